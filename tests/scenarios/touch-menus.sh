@@ -3,32 +3,6 @@
 # light theme, at scale 1 and 2. With a second argument the screenshots are kept in that folder.
 # Usage: touch-menus.sh PROGRAM [SHOTS]
 set -u
-program=$1
-shots=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-for scale in 1 2; do
-    for theme in dark light; do
-        run="$work/$theme-$scale"
-        mkdir -p "$run" && cd "$run" || exit 1
-        # The first start shows the help over the bars; Escape puts it away.
-        printf 'expect /touch/help true\nkey Escape\nexpect /touch/help false\n' >drive
-        if [ "$theme" = light ]; then
-            printf 'menu Edit > Preferences > Interface\nclick #137222\nclick #ok\n' >>drive
-        fi
-        # Places on the page are given at scale 1, as "@X,Y@".
-        awk -v scale="$scale" '{
-            while (match($0, /@[0-9]+,[0-9]+@/)) {
-                split(substr($0, RSTART + 1, RLENGTH - 2), at, ",")
-                $0 = substr($0, 1, RSTART - 1) at[1] * scale "," at[2] * scale substr($0, RSTART + RLENGTH)
-            }
-            print
-        }' "$here/touch-menus.drive" >>drive
-        "$program" --headless --touch --scale "$scale" --profile profile --drive drive \
-            || { echo "touch-menus: $theme at scale $scale failed"; exit 1; }
-        if [ -n "$shots" ]; then
-            mkdir -p "$shots" && for shot in *.png; do cp "$shot" "$shots/$theme-$scale-$shot"; done
-        fi
-    done
-done
+. "$here/touch-scenario.sh"
+touch_scenario touch-menus "$1" "${2:-}" "$here/touch-menus.drive"

@@ -2,6 +2,7 @@
 
 #include "host/documents/Document.h"
 #include "host/documents/DocumentIdentifier.h"
+#include "host/documents/DocumentPages.h"
 #include "host/documents/DocumentSpreads.h"
 #include "host/documents/FrameContent.h"
 #include "host/documents/FrameKind.h"
@@ -23,9 +24,15 @@ namespace {
 const BossClass kDocument{kDocumentBoss,
                           {Implementation<Document>(), Implementation<DocumentSpreads>(),
                            Implementation<DocumentIdentifier>(), Implementation<DataHolder<IRecoveredDocumentFlag>>(),
-                           Implementation<RulerUnits>(), kSubjectImpl}};
+                           Implementation<RulerUnits>(), Implementation<DocumentPages>(),
+                           Implementation<MasterSpreadList>(), Implementation<PlaceGunState>(), kSubjectImpl}};
 const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
+// A master spread's name is its `IStringValue`.
+const BossClass kMasterSpread{kMasterSpreadBoss,
+                              {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(),
+                               Implementation<MasterSpreadMark>(), kStringValueImpl, kSubjectImpl}};
+const BossClass kPage{kPageBoss, {Implementation<PageHierarchy>()}};
 // A layer's name is its `IStringValue`.
 const BossClass kLayer{kLayerBoss,
                        {Implementation<PageItemHierarchy>(), kStringValueImpl, Implementation<LayerFlags>()}};

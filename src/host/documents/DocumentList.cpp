@@ -49,6 +49,15 @@ void SignalDocument(IDataBase* dataBase, ServiceID which)
     signal->Signal(which);
 }
 
+} // namespace
+
+void DocumentList::Signal(const IDocument& document, ServiceID which)
+{
+    SignalDocument(DataBaseOf(document), which);
+}
+
+namespace {
+
 InterfacePtr<IDocument> RootOf(IDataBase& dataBase)
 {
     return InterfacePtr<IDocument>(UIDRef(&dataBase, dataBase.GetRootUID()));
@@ -128,6 +137,9 @@ DocumentList::OpenResult DocumentList::Open(const TyFile& file, const Acceptance
         return {nullptr, kUnknownFormatError};
     if (!DocumentModel::IsWellFormed(*opened.dataBase))
         return {nullptr, kDamagedDataError};
+    const bool modified = opened.dataBase->IsModified();
+    DocumentModel::AddMissingPageObjects(*opened.dataBase);
+    opened.dataBase->SetModified(modified);
     const InterfacePtr<IDocument> root = RootOf(*opened.dataBase);
     root->SetName(NameOf(file));
     DocumentRecords::Note(*root, "Opened from " + file.GetPath().filename().string());

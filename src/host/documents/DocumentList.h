@@ -56,6 +56,8 @@ public:
     /// The document's database, which expires as the document closes; empty for a document that is not in the list.
     [[nodiscard]] std::weak_ptr<IDataBase> Watch(const IDocument& document) const;
     [[nodiscard]] bool IsOpen(const IDocument& document) const { return IndexOf(document) >= 0; }
+    /// Sends the signal to its responders with the document, as the list sends its own (`IDocumentSignalInfo`).
+    static void Signal(const IDocument& document, ServiceID which);
 
 private:
     [[nodiscard]] int32_t IndexOf(const IDocument& document) const;

@@ -1,11 +1,13 @@
 #include "host/documents/DocumentModel.h"
 
 #include "host/documents/DocumentBosses.h"
+#include "host/documents/DocumentPages.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageList.h"
 #include "hostlib/document/ISpreadContents.h"
 
 #include <algorithm>
@@ -17,12 +19,72 @@ void BuildNewDocument(IDataBase& dataBase)
 {
     const UID root = dataBase.NewUID(kDocumentBoss);
     dataBase.SetRootUID(root);
+    InsertSpreadOfOnePage(dataBase, 0, kDefaultPage);
+}
+
+UID NewPage(IDataBase& dataBase, UID spread)
+{
+    const UID page = dataBase.NewUID(kPageBoss);
+    if (const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(&dataBase, page)); hierarchy)
+        static_cast<PageHierarchy*>(hierarchy.get())->SetSpread(spread);
+    return page;
+}
+
+void AddMissingPageObjects(IDataBase& dataBase)
+{
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    const InterfacePtr<IMasterSpreadList> masters(UIDRef(&dataBase, dataBase.GetRootUID()));
+    std::vector<UID> all;
+    for (int32_t i = 0; spreads && i < spreads->GetSpreadCount(); ++i)
+        all.push_back(spreads->GetNthSpreadUID(i));
+    for (int32_t i = 0; masters && i < masters->GetMasterSpreadCount(); ++i)
+        all.push_back(masters->GetNthMasterSpreadUID(i));
+    for (const UID spread : all) {
+        const InterfacePtr<ISpreadContents> contents(UIDRef(&dataBase, spread));
+        if (!contents)
+            continue;
+        std::vector<UID> pages = contents->GetPageUIDs();
+        pages.resize(contents->GetPageBounds().size(), kInvalidUID);
+        if (std::find(pages.begin(), pages.end(), kInvalidUID) == pages.end())
+            continue;
+        for (UID& page : pages)
+            if (page == kInvalidUID)
+                page = NewPage(dataBase, spread);
+        contents->SetPages(contents->GetPageBounds(), std::move(pages));
+    }
+}
+
+UIDRef InsertSpreadOfOnePage(IDataBase& dataBase, int32_t index, const ZqRect& bounds)
+{
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&dataBase, dataBase.GetRootUID()));
+    if (!spreads)
+        return {};
     const UID spread = dataBase.NewUID(kSpreadBoss);
-    InterfacePtr<IDocumentSpreads>(UIDRef(&dataBase, root))->AppendSpread(spread);
-    InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread))->SetPageBounds({kDefaultPage});
+    spreads->InsertSpread(spread, index);
+    const UID page = NewPage(dataBase, spread);
+    InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread))->SetPages({bounds}, {page});
     const auto layer = dataBase.NewObject<IStringValue>(kLayerBoss);
     layer->Set(ZqString::Literal("Layer 1"));
     InterfacePtr<IPageItemHierarchy>(UIDRef(&dataBase, spread))->AddChild(GetUID(layer));
+    return {&dataBase, page};
+}
+
+void DeleteSpread(const UIDRef& spread)
+{
+    IDataBase* dataBase = spread.GetDataBase();
+    const InterfacePtr<ISpreadContents> contents(spread);
+    const InterfacePtr<IPageItemHierarchy> hierarchy(spread);
+    if (!dataBase || !contents || !hierarchy)
+        return;
+    while (hierarchy->GetChildCount() > 0)
+        DeletePageItem(UIDRef(dataBase, hierarchy->GetChildUID(hierarchy->GetChildCount() - 1)));
+    for (const UID page : contents->GetPageUIDs())
+        if (page != kInvalidUID)
+            dataBase->DeleteUID(page);
+    contents->SetPages({}, {});
+    if (const InterfacePtr<IDocumentSpreads> spreads(UIDRef(dataBase, dataBase->GetRootUID())); spreads)
+        spreads->RemoveSpread(spread.GetUID());
+    dataBase->DeleteUID(spread.GetUID());
 }
 
 namespace {
@@ -30,7 +92,7 @@ namespace {
 /// The classes that may stand under a boss of each class.
 bool MayHoldChild(ClassID parent, ClassID child)
 {
-    if (parent == kSpreadBoss)
+    if (parent == kSpreadBoss || parent == kMasterSpreadBoss)
         return child == kLayerBoss;
     if (parent == kLayerBoss || parent == kGroupBoss)
         return child == kFrameBoss || child == kGroupBoss;
@@ -51,12 +113,34 @@ bool IsWellFormed(IDataBase& dataBase)
     };
     std::set<UID> seen;
     std::vector<Pending> pending;
-    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i) {
-        const UID spread = spreads->GetNthSpreadUID(i);
-        if (dataBase.GetClass(spread) != kSpreadBoss || !InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread)))
+    // Each page is an object of its own that stands in its spread, once.
+    const auto pagesAreSound = [&dataBase, &seen](UID spread) {
+        const InterfacePtr<ISpreadContents> contents(UIDRef(&dataBase, spread));
+        for (const UID page : contents->GetPageUIDs()) {
+            // A page without an object is given one as the document opens.
+            if (page == kInvalidUID)
+                continue;
+            const InterfacePtr<IPageItemHierarchy> placement(UIDRef(&dataBase, page));
+            if (dataBase.GetClass(page) != kPageBoss || !placement || placement->GetParentUID() != spread
+                || !seen.insert(page).second)
+                return false;
+        }
+        return true;
+    };
+    const auto addSpread = [&](UID spread, ClassID spreadClass) {
+        if (dataBase.GetClass(spread) != spreadClass || !InterfacePtr<ISpreadContents>(UIDRef(&dataBase, spread))
+            || !pagesAreSound(spread))
             return false;
         pending.push_back({spread, 0});
-    }
+        return true;
+    };
+    for (int32_t i = 0; i < spreads->GetSpreadCount(); ++i)
+        if (!addSpread(spreads->GetNthSpreadUID(i), kSpreadBoss))
+            return false;
+    if (const InterfacePtr<IMasterSpreadList> masters(UIDRef(&dataBase, dataBase.GetRootUID())); masters)
+        for (int32_t i = 0; i < masters->GetMasterSpreadCount(); ++i)
+            if (!addSpread(masters->GetNthMasterSpreadUID(i), kMasterSpreadBoss))
+                return false;
     while (!pending.empty()) {
         const auto [parent, nesting] = pending.back();
         pending.pop_back();

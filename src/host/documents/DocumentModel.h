@@ -27,6 +27,16 @@ void BuildNewDocument(IDataBase& dataBase);
 [[nodiscard]] bool IsWellFormed(IDataBase& dataBase);
 
 [[nodiscard]] UIDRef FirstSpread(IDataBase& dataBase);
+
+/// A new page's object, held by `spread`; the caller lists it in the spread's `ISpreadContents`.
+[[nodiscard]] UID NewPage(IDataBase& dataBase, UID spread);
+/// Gives every page of a document saved before pages were objects an object of its own.
+void AddMissingPageObjects(IDataBase& dataBase);
+/// A new spread of one page of `bounds`, with one layer, before the spread at `index` (at the end outside the list);
+/// answers its page.
+UIDRef InsertSpreadOfOnePage(IDataBase& dataBase, int32_t index, const ZqRect& bounds);
+/// Takes the spread, and all that stands on it and its pages, out of the document.
+void DeleteSpread(const UIDRef& spread);
 /// The front layer of the first spread: where new frames go.
 [[nodiscard]] UIDRef TargetLayer(IDataBase& dataBase);
 /// Where a placed picture `width` by `height` pixels lands: at the first page's top left inside its margins, a point

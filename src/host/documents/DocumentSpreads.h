@@ -13,6 +13,9 @@ public:
     [[nodiscard]] int32_t GetSpreadCount() const override { return static_cast<int32_t>(spreads_.size()); }
     [[nodiscard]] UID GetNthSpreadUID(int32_t index) const override;
     void AppendSpread(UID spread) override;
+    void InsertSpread(UID spread, int32_t index) override;
+    void RemoveSpread(UID spread) override;
+    [[nodiscard]] int32_t GetSpreadIndex(UID spread) const override;
 
     void ReadWrite(IZqStream& stream) { stream.Xfer(spreads_); }
 

@@ -9,12 +9,16 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IContextualUIDUsageLogger.h"
+#include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPageItemLock.h"
+#include "hostlib/document/IPageList.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/document/PageCommands.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/observers/LazyNotificationData.h"
 #include "hostlib/session/ISession.h"
 
 #include <algorithm>
@@ -54,8 +58,9 @@ protected:
     }
     void ArrangeAnnouncements() const { DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), kContentProtocol, Announce); }
 
-private:
     void DoNotify() override { AnnounceContentChange(DocumentRef(), kContentProtocol); }
+
+private:
     static void Announce(const UIDRef& document, ZqIID protocol) { AnnounceContentChange(document, protocol); }
 };
 
@@ -164,17 +169,55 @@ private:
     ZqString CreateName() override { return ZqString::Literal("Delete"); }
 };
 
+/// Tells the document's lazy observers of its spreads that pages came or went: which, when the command is done, and
+/// that anything may have changed when it is undone or redone.
+class PageCmd : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+protected:
+    void ArrangePageAnnouncements() const
+    {
+        ArrangeAnnouncements();
+        DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), IDocumentSpreads::kIID, AnnouncePages);
+    }
+    void NotePagesAdded(const std::vector<UID>& pages) { NotePages(pages, true); }
+    void NotePagesDeleted(const std::vector<UID>& pages) { NotePages(pages, false); }
+
+private:
+    void DoNotify() override
+    {
+        PageItemCmd::DoNotify();
+        if (const InterfacePtr<ISubject> subject(DocumentRef()); subject && changes_)
+            subject->PostLazyNotification(IDocumentSpreads::kIID, std::move(changes_));
+    }
+    void NotePages(const std::vector<UID>& pages, bool added)
+    {
+        if (!changes_)
+            changes_ = std::make_unique<ListLazyNotificationData<UID>>();
+        for (const UID page : pages)
+            added ? changes_->ItemAdded(page) : changes_->ItemDeleted(page);
+    }
+    static void AnnouncePages(const UIDRef& document, ZqIID protocol)
+    {
+        if (const InterfacePtr<ISubject> subject(document); subject)
+            subject->PostLazyNotification(protocol);
+    }
+
+    std::unique_ptr<ListLazyNotificationData<UID>> changes_;
+};
+
 /// Between pages that stand side by side in a spread, in points.
 constexpr ZqReal kPageGap = 36;
 
-class AddPageCmd final : public PageItemCmd {
+class AddPageCmd final : public PageCmd {
 public:
-    using PageItemCmd::PageItemCmd;
+    using PageCmd::PageCmd;
 
 private:
     void Do() override
     {
-        ArrangeAnnouncements();
+        ArrangePageAnnouncements();
         const InterfacePtr<ISpreadContents> contents(GetItemList().GetRef(0));
         if (!contents) {
             ErrorUtils::ZqSetGlobalErrorCode(kFailure);
@@ -185,10 +228,111 @@ private:
         const ZqRect added =
             pages.empty() ? last : ZqRect::FromSize({last.right + kPageGap, last.top}, last.Width(), last.Height());
         pages.push_back(added);
-        contents->SetPageBounds(std::move(pages));
+        std::vector<UID> objects = contents->GetPageUIDs();
+        objects.resize(pages.size() - 1, kInvalidUID);
+        const UIDRef spread = GetItemList().GetRef(0);
+        objects.push_back(DocumentModel::NewPage(*spread.GetDataBase(), spread.GetUID()));
+        NotePagesAdded({objects.back()});
+        contents->SetPages(std::move(pages), std::move(objects));
         SetData<IRectangleValue>(this, added);
     }
     ZqString CreateName() override { return ZqString::Literal("Add Page"); }
+};
+
+/// The spread that holds the page of the document's, -1 for none; and the page's bounds.
+std::pair<int32_t, ZqRect> PlaceOfPage(const UIDRef& page)
+{
+    IDataBase* dataBase = page.GetDataBase();
+    const InterfacePtr<IPageItemHierarchy> placement(page);
+    if (!dataBase || dataBase->GetClass(page.GetUID()) != kPageBoss || !placement)
+        return {-1, {}};
+    const InterfacePtr<IDocumentSpreads> spreads(UIDRef(dataBase, dataBase->GetRootUID()));
+    const InterfacePtr<ISpreadContents> contents(UIDRef(dataBase, placement->GetParentUID()));
+    if (!spreads || !contents)
+        return {-1, {}};
+    const auto& objects = contents->GetPageUIDs();
+    const auto at = std::find(objects.begin(), objects.end(), page.GetUID());
+    if (at == objects.end())
+        return {-1, {}};
+    return {spreads->GetSpreadIndex(placement->GetParentUID()),
+            contents->GetPageBounds()[static_cast<size_t>(at - objects.begin())]};
+}
+
+class InsertPageCmd final : public PageCmd {
+public:
+    using PageCmd::PageCmd;
+
+private:
+    void Do() override
+    {
+        ArrangePageAnnouncements();
+        const UIDRef page = GetItemList().GetRef(0);
+        const auto [spread, bounds] = PlaceOfPage(page);
+        if (spread < 0) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        const ZqRect size = ZqRect::FromSize({0, 0}, bounds.Width(), bounds.Height());
+        const UIDRef added = DocumentModel::InsertSpreadOfOnePage(*page.GetDataBase(), spread + 1, size);
+        NotePagesAdded({added.GetUID()});
+        SetItemList(UIDList(added));
+    }
+    ZqString CreateName() override { return ZqString::Literal("Add Page"); }
+};
+
+/// A spread left without pages goes, with what stands on it; the document keeps at least one page.
+class DeletePagesCmd final : public PageCmd {
+public:
+    using PageCmd::PageCmd;
+
+private:
+    void Do() override
+    {
+        ArrangePageAnnouncements();
+        IDataBase* dataBase = GetItemList().GetDataBase();
+        const InterfacePtr<IPageList> pages(DocumentRef());
+        if (!dataBase || !pages || !AllArePagesOf(*pages) || pages->GetPageCount() <= GetItemList().Length()) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        std::vector<UID> deleted;
+        for (int32_t i = 0; i < GetItemList().Length(); ++i) {
+            DeletePage(GetItemList().GetRef(i));
+            deleted.push_back(GetItemList().At(i));
+        }
+        NotePagesDeleted(deleted);
+    }
+    ZqString CreateName() override
+    {
+        return ZqString::Literal(GetItemList().Length() == 1 ? "Delete Page" : "Delete Pages");
+    }
+
+    [[nodiscard]] bool AllArePagesOf(const IPageList& pages) const
+    {
+        std::set<UID> distinct;
+        for (int32_t i = 0; i < GetItemList().Length(); ++i)
+            if (pages.GetPageIndex(GetItemList().At(i)) < 0 || !distinct.insert(GetItemList().At(i)).second)
+                return false;
+        return !distinct.empty();
+    }
+
+    static void DeletePage(const UIDRef& page)
+    {
+        const InterfacePtr<IPageItemHierarchy> placement(page);
+        const UIDRef spread(page.GetDataBase(), placement->GetParentUID());
+        const InterfacePtr<ISpreadContents> contents(spread);
+        std::vector<ZqRect> bounds = contents->GetPageBounds();
+        std::vector<UID> objects = contents->GetPageUIDs();
+        const auto at = std::find(objects.begin(), objects.end(), page.GetUID());
+        if (objects.size() == 1) {
+            DocumentModel::DeleteSpread(spread);
+            return;
+        }
+        bounds.erase(bounds.begin() + (at - objects.begin()));
+        objects.erase(at);
+        contents->SetPages(std::move(bounds), std::move(objects));
+        page.GetDataBase()->DeleteUID(page.GetUID());
+    }
 };
 
 const BossClass kCreateFrameCmd{
@@ -197,6 +341,8 @@ const BossClass kMovePageItemsCmd{kMovePageItemsCmdBoss, {Implementation<MovePag
 const BossClass kResizePageItemCmd{kResizePageItemCmdBoss, {Implementation<ResizePageItemCmd>(), kRectangleValueImpl}};
 const BossClass kDeletePageItemsCmd{kDeletePageItemsCmdBoss, {Implementation<DeletePageItemsCmd>()}};
 const BossClass kAddPageCmd{kAddPageCmdBoss, {Implementation<AddPageCmd>(), kRectangleValueImpl}};
+const BossClass kInsertPageCmd{kInsertPageCmdBoss, {Implementation<InsertPageCmd>()}};
+const BossClass kDeletePagesCmd{kDeletePagesCmdBoss, {Implementation<DeletePagesCmd>()}};
 
 InterfacePtr<ICommand> CommandOn(ClassID commandClass, UIDList items)
 {
@@ -322,6 +468,19 @@ ZqRect AddPage(const UIDRef& spread)
     if (CmdUtils::ProcessCommand(command) != kSuccess)
         return kEmptyRect;
     return GetData<IRectangleValue>(command.get());
+}
+
+UIDRef InsertPageAfter(const UIDRef& page)
+{
+    const auto command = CommandOn(kInsertPageCmdBoss, UIDList(page));
+    if (CmdUtils::ProcessCommand(command) != kSuccess || command->GetItemList().IsEmpty())
+        return {};
+    return command->GetItemList().GetRef(0);
+}
+
+ErrorCode DeletePages(const UIDList& pages)
+{
+    return CmdUtils::ProcessCommand(CommandOn(kDeletePagesCmdBoss, pages));
 }
 
 ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,

@@ -16,6 +16,7 @@ inline constexpr auto kMovePageItemsCmdBoss = IdFromName<ClassID>("MovePageItems
 inline constexpr auto kResizePageItemCmdBoss = IdFromName<ClassID>("ResizePageItemCmdBoss");
 inline constexpr auto kDeletePageItemsCmdBoss = IdFromName<ClassID>("DeletePageItemsCmdBoss");
 inline constexpr auto kAddPageCmdBoss = IdFromName<ClassID>("AddPageCmdBoss");
+inline constexpr auto kInsertPageCmdBoss = IdFromName<ClassID>("InsertPageCmdBoss");
 
 /// The undoable edits of page items. Each is one step in its document's history, named as Edit > Undo shows it,
 /// and announces the change on the document under `kContentProtocol`, also when it is undone or redone.
@@ -39,6 +40,11 @@ UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& n
 /// A page after the spread's last, of the same size, to its right; answers the new page's bounds, or an empty
 /// rectangle when the command failed.
 ZqRect AddPage(const UIDRef& spread);
+/// A page of the same size as `page`, in a spread of its own right after `page`'s spread; answers the new page, or an
+/// empty reference when the command failed.
+UIDRef InsertPageAfter(const UIDRef& page);
+/// Deletes the pages, as `kDeletePagesCmdBoss` does.
+ErrorCode DeletePages(const UIDList& pages);
 /// Has the frame show the pictures that a generative request made, the first of them, in place of what it held.
 ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
                                 std::vector<IGeneratedImageRecord::Picture> pictures);

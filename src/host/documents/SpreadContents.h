@@ -13,10 +13,14 @@ public:
 
     [[nodiscard]] const std::vector<ZqRect>& GetPageBounds() const override { return pages_; }
     void SetPageBounds(std::vector<ZqRect> pages) override;
+    [[nodiscard]] const std::vector<UID>& GetPageUIDs() const override { return pageUIDs_; }
+    void SetPages(std::vector<ZqRect> bounds, std::vector<UID> pages) override;
     [[nodiscard]] ZqRect GetPasteboardBounds() const override;
 
-    void ReadWrite(IZqStream& stream) { stream.Xfer(pages_); }
+    /// A spread saved before its pages were objects has only their bounds.
+    void ReadWrite(IZqStream& stream);
 
 private:
     std::vector<ZqRect> pages_;
+    std::vector<UID> pageUIDs_;
 };

@@ -34,6 +34,8 @@ constexpr char16_t kClass[] = u"TessaryDocumentWindow";
 constexpr UINT kCloseRequested = WM_APP + 71;
 /// The same for a close that asks nothing, as a plug-in's command does.
 constexpr UINT kCloseWindow = WM_APP + 72;
+/// The same for telling that the window came to the front, once what brought it there is over.
+constexpr UINT kCameToFront = WM_APP + 73;
 constexpr char16_t kOwnerProperty[] = u"TessaryDocumentWindowOwner";
 
 bool RegisterWindowClass(WNDPROC procedure)
@@ -410,6 +412,12 @@ void DocumentWindow::RequestClose()
         closeRequested_ = PostMessageW(window_, kCloseRequested, 0, 0) != 0;
 }
 
+void DocumentWindow::TellCameToFront()
+{
+    if (window_ && !frontToldLater_)
+        frontToldLater_ = PostMessageW(window_, kCameToFront, 0, 0) != 0;
+}
+
 void DocumentWindow::WindowActivated()
 {
     view_->BringToFront();
@@ -435,6 +443,15 @@ LRESULT DocumentWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPAR
             self->events_.closeRequested(*self);
         if (!alive.expired())
             self->closeRequested_ = false;
+        return 0;
+    }
+    if (message == kCameToFront) {
+        // Only while it is still the window in front.
+        auto* self = static_cast<DocumentWindow*>(GetPropW(window, kOwnerProperty));
+        if (self)
+            self->frontToldLater_ = false;
+        if (self && self->events_.cameToFront && LayoutView::Front() == self->view_.get())
+            self->events_.cameToFront(*self);
         return 0;
     }
     if (message == kCloseWindow) {

@@ -29,6 +29,8 @@ public:
         std::function<void(DocumentWindow&)> closeRequested;
         /// The window became the one the user works in.
         std::function<void(DocumentWindow&)> activated;
+        /// Its view came to the front, told once what brought it there is over, and only while it is still there.
+        std::function<void(DocumentWindow&)> cameToFront;
         /// The window is asked to close by its presentation, once the asker's event is over.
         std::function<void(DocumentWindow&)> closeWindow;
     };
@@ -67,6 +69,8 @@ public:
     void RequestClose();
     /// The palette library made this window its target: its view comes to the front.
     void WindowActivated();
+    /// Has `cameToFront` told once the event under way is over.
+    void TellCameToFront();
     /// The palette library took the window out of full screen.
     void LeftFullScreen();
     [[nodiscard]] bool IsMarkedModified() const;
@@ -101,6 +105,8 @@ private:
     bool documentOpen_ = true;
     /// A close asked for by the close box is waiting to be asked.
     bool closeRequested_ = false;
+    /// Its coming to the front is waiting to be told.
+    bool frontToldLater_ = false;
     bool viewLent_ = false;
     /// Lives as long as the window, so that a handler can tell whether the window went while it ran.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

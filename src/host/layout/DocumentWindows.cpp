@@ -3,6 +3,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/layout/LayoutView.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/document/IPresentationCmdData.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
@@ -47,11 +48,17 @@ DocumentWindows::DocumentWindows(HWND frame, std::function<void(IDocument&)> clo
     const TarnHostEventHandler handler{this, &DocumentWindows::OnLayoutCompleted};
     const TarnHostEventType kinds[] = {TarnHostEvent_WorkspaceLayoutCompleted};
     TarnHostEventInstallHandler(WorkspaceTarget(), &handler, 1, kinds);
+    LayoutView::AddFrontListener(this, [this] {
+        for (const auto& window : windows_)
+            if (&window->View() == LayoutView::Front())
+                window->TellCameToFront();
+    });
     Sync();
 }
 
 DocumentWindows::~DocumentWindows()
 {
+    LayoutView::RemoveFrontListener(this);
     const TarnHostEventHandler handler{this, &DocumentWindows::OnLayoutCompleted};
     TarnHostEventRemoveHandler(WorkspaceTarget(), &handler);
     // Out of the list before they go, as in RemoveWindows.
@@ -109,6 +116,12 @@ DocumentWindow::Events DocumentWindows::EventsFor()
     return {
         .closeRequested = [this](DocumentWindow& window) { RequestClose(window); },
         .activated = {},
+        // Whoever follows the document window in front hears when another comes there.
+        .cameToFront =
+            [](DocumentWindow& window) {
+                if (IDocument* document = window.GetDocument())
+                    DocumentList::Signal(*document, kFrontPresentationSignal);
+            },
         .closeWindow = [this](DocumentWindow& window) { CloseUnlessLast(window); },
     };
 }

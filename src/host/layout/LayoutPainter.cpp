@@ -150,12 +150,20 @@ void LayoutPainter::PaintSpread(const UIDRef& spread, const ZqRect& visible, con
     for (const ZqRect& page : contents->GetPageBounds())
         PaintPage(page);
     pages_ = contents->GetPageBounds();
+    if (preview_) {
+        cairo_save(cairo_);
+        for (const ZqRect& page : pages_)
+            RectanglePath(cairo_, Snapped(toView_.Transform(page)));
+        cairo_clip(cairo_);
+    }
     for (const auto& [item, bounds] : items) {
         // As `Overlaps`, here where every item of a large spread passes.
         if (bounds.left <= visible.right && bounds.right >= visible.left && bounds.top <= visible.bottom
             && bounds.bottom >= visible.top)
             PaintItem(item);
     }
+    if (preview_)
+        cairo_restore(cairo_);
 }
 
 void LayoutPainter::PaintDragOutline(const ZqRect& box) const
@@ -273,6 +281,8 @@ cairo_surface_t* LayoutPainter::ReadPicture(const std::string& name) const
 
 void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const
 {
+    if (preview_)
+        return;
     cairo_set_line_width(cairo_, 1);
     SetColor(cairo_, kFrameEdge, 0.6);
     cairo_move_to(cairo_, box.left, box.top);

@@ -72,6 +72,8 @@ public:
         greekPictures_ = pictures;
         greekText_ = text;
     }
+    /// Paints only what prints: items are cut at the pages' edges and empty frames show no edges.
+    void SetPreview(bool preview) { preview_ = preview; }
     /// A page item of a spread and its bounds, in pasteboard points.
     struct Item {
         UIDRef item;
@@ -112,6 +114,7 @@ private:
     ZqMatrix toView_;
     std::filesystem::path pictureFolder_;
     DecodedPictures* generatedPictures_ = nullptr;
+    bool preview_ = false;
     bool greekPictures_ = false;
     bool greekText_ = false;
     /// The spread's pages while it is painted.

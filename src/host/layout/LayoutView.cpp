@@ -14,9 +14,12 @@
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageList.h"
+#include "hostlib/document/IPreviewMode.h"
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/events/LmEvent.h"
@@ -329,6 +332,10 @@ void LayoutView::ShowDocument(IDocument* document)
     IDataBase* dataBase = document ? DocumentList::DataBaseOf(*document) : nullptr;
     dataBase_ = dataBase ? dataBase->weak_from_this() : std::weak_ptr<IDataBase>();
     spread_ = dataBase ? DocumentModel::FirstSpread(*dataBase) : UIDRef();
+    spreadIndex_ = 0;
+    shownPage_ = kInvalidUID;
+    if (const auto preference = FromWorkspace<IPreviewMode>(); preference && dataBase)
+        preview_ = preference->IsPreview();
     Attach();
     StartSelection(dataBase);
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
@@ -339,6 +346,123 @@ void LayoutView::ShowDocument(IDocument* document)
     MoveSpriteWithView();
     AnnounceScaled({IViewScale::kShownSpreadChanged, IViewScale::kScaleChanged});
     AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    AnnounceShownPage();
+}
+
+bool LayoutView::IsSpreadOfDocument(const UIDRef& spread) const
+{
+    const auto dataBase = dataBase_.lock();
+    if (!dataBase || spread.GetDataBase() != dataBase.get())
+        return false;
+    const UIDRef root(dataBase.get(), dataBase->GetRootUID());
+    const InterfacePtr<IDocumentSpreads> spreads(root);
+    const InterfacePtr<IMasterSpreadList> masters(root);
+    return (spreads && spreads->GetSpreadIndex(spread.GetUID()) >= 0)
+           || (masters && masters->GetMasterSpreadIndex(spread.GetUID()) >= 0);
+}
+
+void LayoutView::ShowSpread(const UIDRef& spread, bool fit)
+{
+    if (!IsSpreadOfDocument(spread))
+        return;
+    const bool other = spread != spread_;
+    spread_ = spread;
+    const auto dataBase = dataBase_.lock();
+    if (const InterfacePtr<IDocumentSpreads> spreads(UIDRef(dataBase.get(), dataBase->GetRootUID())); spreads)
+        if (const int32_t index = spreads->GetSpreadIndex(spread.GetUID()); index >= 0)
+            spreadIndex_ = index;
+    const ZqReal before = viewport_.GetZoom();
+    if (const InterfacePtr<ISpreadContents> contents(spread_); contents) {
+        viewport_.SetPasteboard(contents->GetPasteboardBounds());
+        if (fit) {
+            FitPages(viewport_, spread_);
+        } else if (!contents->GetPageBounds().empty()) {
+            const ZqRect first = contents->GetPageBounds().front();
+            viewport_.ScrollBy(viewport_.PasteboardToView().Transform(ZqPoint{first.left, first.top}));
+        }
+    }
+    keepFitted_ = fit;
+    Invalidate();
+    MoveSpriteWithView();
+    if (other) {
+        if (const InterfacePtr<ISubject> subject(GetBoss()); subject)
+            subject->Change(IViewScale::kShownSpreadChangedMessage, IViewScale::kIID);
+        AnnounceScaled({IViewScale::kShownSpreadChanged});
+    }
+    AnnounceZoomChangedFrom(before);
+    AnnounceMoved();
+}
+
+void LayoutView::ShowPage(const UIDRef& page, bool fit)
+{
+    const InterfacePtr<IPageItemHierarchy> placement(page);
+    if (!placement || page.GetDataBase()->GetClass(page.GetUID()) != kPageBoss)
+        return;
+    const UIDRef spread(page.GetDataBase(), placement->GetParentUID());
+    if (spread != spread_)
+        ShowSpread(spread, false);
+    const InterfacePtr<ISpreadContents> contents(spread_);
+    if (spread != spread_ || !contents)
+        return;
+    const auto& pages = contents->GetPageUIDs();
+    const auto at = std::find(pages.begin(), pages.end(), page.GetUID());
+    if (at == pages.end())
+        return;
+    const ZqRect bounds = contents->GetPageBounds()[static_cast<size_t>(at - pages.begin())];
+    const ZqReal before = viewport_.GetZoom();
+    if (fit) {
+        viewport_.FitArea(bounds);
+    } else {
+        const ZqPoint centre = viewport_.PasteboardToView().Transform(
+            ZqPoint{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
+        viewport_.ScrollBy(centre - viewport_.GetViewSize() / 2);
+    }
+    keepFitted_ = false;
+    Invalidate();
+    MoveSpriteWithView();
+    AnnounceZoomChangedFrom(before);
+    AnnounceMoved();
+}
+
+UIDRef LayoutView::CurrentVisiblePage() const
+{
+    const InterfacePtr<ISpreadContents> contents(spread_);
+    if (!contents || !GetDocument())
+        return {};
+    const ZqRect visible = viewport_.VisibleArea();
+    UID best = kInvalidUID;
+    ZqReal bestArea = 0;
+    const auto& bounds = contents->GetPageBounds();
+    const auto& pages = contents->GetPageUIDs();
+    for (size_t i = 0; i < bounds.size() && i < pages.size(); ++i) {
+        const ZqRect shown = Intersection(bounds[i], visible);
+        const ZqReal area = shown.IsEmpty() ? 0 : shown.Width() * shown.Height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = pages[i];
+        }
+    }
+    return best == kInvalidUID ? UIDRef() : UIDRef(spread_.GetDataBase(), best);
+}
+
+void LayoutView::AnnounceShownPage()
+{
+    const UID page = CurrentVisiblePage().GetUID();
+    if (page == shownPage_)
+        return;
+    shownPage_ = page;
+    if (const InterfacePtr<ISubject> subject(GetBoss()); subject)
+        subject->Change(IViewScale::kShownPageChangedMessage, IViewScale::kIID);
+}
+
+void LayoutView::SetPreview(bool preview)
+{
+    if (preview_ == preview)
+        return;
+    preview_ = preview;
+    Invalidate();
+    if (const InterfacePtr<ISubject> subject(GetBoss()); subject)
+        subject->PostLazyNotification(IPreviewMode::kIID, nullptr);
 }
 
 void LayoutView::ZoomBy(ZqReal factor)
@@ -413,20 +537,31 @@ void LayoutView::AnnounceZoomChangedFrom(ZqReal before) const
         AnnounceScaled({IViewScale::kScaleChanged});
 }
 
-void LayoutView::AnnounceMoved() const
+void LayoutView::AnnounceMoved()
 {
     if (Front() == this)
         AnnounceOnSession(IActiveContext::kContextViewMoved, IActiveContext::kContextViewProtocol);
+    AnnounceShownPage();
 }
 
 void LayoutView::OnDocumentChanged()
 {
     ++changes_;
+    // A spread that has gone, with its last page or by an undo, gives way to the one that stands where it stood.
+    if (const auto dataBase = dataBase_.lock(); dataBase && !IsSpreadOfDocument(spread_)) {
+        const InterfacePtr<IDocumentSpreads> spreads(UIDRef(dataBase.get(), dataBase->GetRootUID()));
+        if (spreads && spreads->GetSpreadCount() > 0) {
+            ShowSpread(UIDRef(dataBase.get(),
+                              spreads->GetNthSpreadUID(std::clamp(spreadIndex_, 0, spreads->GetSpreadCount() - 1))),
+                       true);
+            return;
+        }
+    }
     // The change may have been to the spread's pages.
     if (const InterfacePtr<ISpreadContents> contents(spread_); contents)
         viewport_.SetPasteboard(contents->GetPasteboardBounds());
     Invalidate();
-    // What it shows may have moved on the screen.
+    // What it shows may have moved on the screen, and the pages may have changed under it.
     AnnounceMoved();
 }
 
@@ -490,6 +625,7 @@ void LayoutView::UI_DrawContent(lumoui::Scrivet& context)
         itemsOf_ = {spread, changes_};
     }
     painter.SetGeneratedPictures(&generatedPictures_);
+    painter.SetPreview(preview_);
     painter.PaintSpread(spread, Intersection(painted, viewport_.VisibleArea()), items_);
     const UIDList selected = dataBase ? GetSelectedItems() : UIDList();
     for (int32_t i = 0; i < selected.Length(); ++i) {

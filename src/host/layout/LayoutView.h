@@ -44,6 +44,17 @@ public:
     /// Null also once the document has closed.
     [[nodiscard]] IDocument* GetDocument() const;
     [[nodiscard]] UIDRef GetSpread() const { return spread_; }
+    /// Shows another spread of the document, or one of its master spreads, with its pages fitted into the view when
+    /// `fit`, else with its first page at the view's top left. Nothing for what is neither.
+    void ShowSpread(const UIDRef& spread, bool fit);
+    /// Brings the page into sight, its spread shown first when need be: fitted into the view when `fit`, else centred
+    /// at the zoom it has.
+    void ShowPage(const UIDRef& page, bool fit);
+    /// The page of the shown spread of which the view shows the most; empty when it shows none of them.
+    [[nodiscard]] UIDRef CurrentVisiblePage() const;
+    /// Whether the view shows its pages as they print: without the pasteboard and the edges of empty frames.
+    [[nodiscard]] bool IsPreview() const { return preview_; }
+    void SetPreview(bool preview);
 
     [[nodiscard]] const LayoutViewport& Viewport() const { return viewport_; }
     /// About the view's centre.
@@ -182,12 +193,16 @@ private:
 
     static int& SelectionActionUsers();
     /// While in front: the places of what it shows on the screen have changed.
-    void AnnounceMoved() const;
+    void AnnounceMoved();
     /// To the lazy observers of its scale: the scale or the spread shown has changed.
     void AnnounceScaled(std::initializer_list<ClassID> changes) const;
     /// Only when the zoom is no longer `before`.
     void AnnounceZoomChangedFrom(ZqReal before) const;
     void OnDocumentChanged();
+    /// Tells the view's observers when the page that it shows most of is another than it was.
+    void AnnounceShownPage();
+    /// Whether the spread is one of the shown document's, or one of its master spreads.
+    [[nodiscard]] bool IsSpreadOfDocument(const UIDRef& spread) const;
     void Attach();
     void Detach();
     void StartSelection(IDataBase* dataBase);
@@ -201,6 +216,10 @@ private:
     /// The document may close under the view, which then shows the empty ground.
     std::weak_ptr<IDataBase> dataBase_;
     UIDRef spread_;
+    /// Where the shown spread stood among the document's: when it goes, the spread there now is shown.
+    int32_t spreadIndex_ = 0;
+    UID shownPage_ = kInvalidUID;
+    bool preview_ = false;
     LayoutViewport viewport_;
     InterfacePtr<LayoutViewObserver> observer_;
     lumoui::IntrusivePtr<PopupMenuNode> contextMenu_;

@@ -1,6 +1,8 @@
 #include "host/scripting/VeltControlWidget.h"
 
 #include "host/scripting/VeltControlTypes.h"
+#include "host/scripting/VeltCustomView.h"
+#include "host/scripting/VeltDrawingResources.h"
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "libs/scripting_ui/ElementBase.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -56,7 +59,7 @@ constexpr std::array kCreators{
     MakeWidget<Kind::kRadioButton>, MakeWidget<Kind::kLabel>,       MakeWidget<Kind::kTextField>,
     MakeWidget<Kind::kSlider>,      MakeWidget<Kind::kProgressBar>, MakeWidget<Kind::kImage>,
     MakeWidget<Kind::kListBox>,     MakeWidget<Kind::kDropDown>,    MakeWidget<Kind::kTreeView>,
-    MakeWidget<Kind::kListItem>,
+    MakeWidget<Kind::kCustom>,      MakeWidget<Kind::kListItem>,
 };
 static_assert(kCreators.size() == std::size_t(Kind::kListItem) + 1);
 
@@ -83,6 +86,43 @@ std::u16string Text(const String& text)
     return text.text();
 }
 
+/// An edit field that tells its widget when the person may have moved the selection, by the keyboard or the mouse, so
+/// that the element reads it anew.
+class SelectingTextField : public TextField {
+public:
+    explicit SelectingTextField(std::function<void()> moved)
+        : moved_(std::move(moved))
+    {
+    }
+    bool UI_DoMouseDown(UI_Node& target, const lumoui::ui::MouseEvent& event) override
+    {
+        return told(TextField::UI_DoMouseDown(target, event));
+    }
+    bool UI_DoMouseMove(UI_Node& target, const lumoui::ui::MouseEvent& event) override
+    {
+        return told(TextField::UI_DoMouseMove(target, event));
+    }
+    bool UI_DoMouseDoubleClick(UI_Node& target, const lumoui::ui::MouseEvent& event) override
+    {
+        return told(TextField::UI_DoMouseDoubleClick(target, event));
+    }
+    bool UI_DoKeyboardEvent(UI_Node& target, const lumoui::ui::KeyboardEvent& event) override
+    {
+        return told(TextField::UI_DoKeyboardEvent(target, event));
+    }
+    /// The widget goes: the field, which others may still hold, tells nobody.
+    void forget() { moved_ = nullptr; }
+
+private:
+    bool told(bool handled)
+    {
+        if (handled && moved_)
+            moved_();
+        return handled;
+    }
+    std::function<void()> moved_;
+};
+
 } // namespace
 
 Velt::WidgetCreator VeltControlWidget::creatorFor(const String& className)
@@ -90,6 +130,8 @@ Velt::WidgetCreator VeltControlWidget::creatorFor(const String& className)
     // A script's window is a node of our framework that holds its controls.
     if (className == String(u"Window"))
         return MakeWidget<Kind::kPanel>;
+    if (className == String(u"Custom"))
+        return MakeWidget<Kind::kCustom>;
     const VeltControlType* type = findVeltControlType(className);
     return type ? kCreators[std::size_t(type->widget)] : nullptr;
 }
@@ -97,6 +139,7 @@ Velt::WidgetCreator VeltControlWidget::creatorFor(const String& className)
 VeltControlWidget::VeltControlWidget(Velt::ElementBase* element, Kind kind)
     : UIWidget(element)
     , kind_(kind)
+    , state_(std::make_unique<VeltGState>(this))
 {
     if (showsItems())
         itemList_ = std::make_unique<ItemList>(*this);
@@ -116,6 +159,8 @@ VeltControlWidget::~VeltControlWidget()
         field->SetOnChange({});
         field->SetOnCommit({});
     }
+    if (auto* field = dynamic_cast<SelectingTextField*>(node_.get()))
+        field->forget();
     if (auto* slider = dynamic_cast<Slider*>(node_.get()))
         slider->SetOnChange({});
     if (auto* rows = dynamic_cast<RowView*>(node_.get()))
@@ -160,7 +205,10 @@ void VeltControlWidget::makeNode()
         node_ = lumoui::MakeRef<Label>();
         break;
     case Kind::kTextField:
-        node_ = lumoui::MakeRef<TextField>();
+        node_ = lumoui::MakeRef<SelectingTextField>([this] {
+            if (getElement())
+                markPropertyChanged(Velt::kVeProperty_TextSelection);
+        });
         break;
     case Kind::kSlider:
         node_ = lumoui::MakeRef<Slider>(0.0, kDefaultMaximum);
@@ -181,6 +229,12 @@ void VeltControlWidget::makeNode()
         treeModel_ = std::make_shared<TreeModel>();
         node_ = lumoui::MakeRef<TreeView>(treeModel_);
         break;
+    case Kind::kCustom: {
+        auto node = lumoui::MakeRef<VeltCustomNode>(*this);
+        drawing_ = std::make_unique<VeltDrawingSurface>(*node);
+        node_ = node;
+        break;
+    }
     case Kind::kListItem:
         // Items have a widget of their own class.
         node_ = lumoui::MakeRef<UI_Node>();
@@ -230,8 +284,15 @@ void VeltControlWidget::userChanged(std::uint32_t id, const char* handler)
         element->callHandler(String(handler));
 }
 
+Velt::UIWidgetGState* VeltControlWidget::getGState()
+{
+    return state_.get();
+}
+
 void* VeltControlWidget::getInterface(int kind)
 {
+    if (kind == Velt::UIWidgetDrawingInterface::kKind && drawing_)
+        return drawing_.get();
     if (kind == Velt::UIWidgetListInterface::kKind && itemList_)
         return itemList_.get();
     return UIWidget::getInterface(kind);
@@ -264,7 +325,7 @@ void VeltControlWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& he
 
 void VeltControlWidget::getWidgetBounds(JqCore::Rect& bounds)
 {
-    getBounds(bounds);
+    bounds = JqCore::Rect{};
 }
 
 void VeltControlWidget::getWindowRelativeBounds(JqCore::Rect& bounds)
@@ -371,6 +432,8 @@ String& VeltControlWidget::getText(String& out)
         return out = String(static_cast<Label&>(*node_).GetText());
     case Kind::kTextField:
         return out = String(static_cast<TextField&>(*node_).GetText());
+    case Kind::kPanel:
+        return out = caption_;
     default:
         refuse();
     }
@@ -395,6 +458,9 @@ void VeltControlWidget::setText(const String& given)
         return;
     case Kind::kTextField:
         static_cast<TextField&>(*node_).SetText(Text(text));
+        return;
+    case Kind::kPanel:
+        caption_ = given;
         return;
     default:
         refuse();
@@ -441,6 +507,61 @@ void VeltControlWidget::setValues(double value, double minValue, double maxValue
     barRange_ = {minValue, maxValue};
     const double range = maxValue - minValue;
     bar->SetValue(range > 0 ? float((value - minValue) / range) : 0.0f);
+}
+
+void VeltControlWidget::getScrollDeltas(double& stepDelta, double& jumpDelta)
+{
+    auto* slider = dynamic_cast<Slider*>(node_.get());
+    if (!slider)
+        refuse();
+    stepDelta = slider->GetArrowStep();
+    jumpDelta = slider->GetPageStep();
+}
+
+void VeltControlWidget::setScrollDeltas(double stepDelta, double jumpDelta)
+{
+    auto* slider = dynamic_cast<Slider*>(node_.get());
+    if (!slider)
+        refuse();
+    slider->SetKeySteps(stepDelta, jumpDelta);
+}
+
+String& VeltControlWidget::getJustify(String& out)
+{
+    return out = justify_;
+}
+
+void VeltControlWidget::setJustify(const String& justify)
+{
+    justify_ = justify;
+    auto* label = dynamic_cast<Label*>(node_.get());
+    if (!label)
+        return;
+    if (justify.ucmp(String(u"center")) == 0)
+        label->SetAlignment(lumoui::scrivet::TextAlignment::kCenter);
+    else if (justify.ucmp(String(u"right")) == 0)
+        label->SetAlignment(lumoui::scrivet::TextAlignment::kRight);
+    else
+        label->SetAlignment(lumoui::scrivet::TextAlignment::kLeft);
+}
+
+void VeltControlWidget::getTextSelection(std::uint32_t& start, std::uint32_t& end)
+{
+    auto* field = dynamic_cast<TextField*>(node_.get());
+    if (!field)
+        refuse();
+    start = std::uint32_t(field->GetModel().SelectionStart());
+    end = std::uint32_t(field->GetModel().SelectionEnd());
+}
+
+void VeltControlWidget::setTextSelection(std::uint32_t start, std::uint32_t end)
+{
+    auto* field = dynamic_cast<TextField*>(node_.get());
+    if (!field)
+        refuse();
+    const std::size_t length = field->GetText().size();
+    field->GetModel().Select(std::min<std::size_t>(start, length), std::min<std::size_t>(end, length));
+    field->Invalidate();
 }
 
 bool VeltControlWidget::isVisible()
@@ -518,6 +639,11 @@ bool VeltControlWidget::selectItem(Velt::ElementBase* item)
         }
     }
     rebuilding_ = false;
+    // The items read whether they are selected anew.
+    for (Velt::ElementBase* shown : all) {
+        if (Velt::UIWidget* widget = shown->getWidget())
+            widget->markPropertyChanged(Velt::kVeProperty_Selected);
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "libs/scripting_ui/UIElementInterface.h"
 #include "libs/scripting_ui/UIWidget.h"
+#include "libs/scripting_ui/UIWidgetDrawing.h"
+#include "libs/scripting_ui/UIWidgetGState.h"
 #include "libs/scripting_ui/UIWidgetInterfaces.h"
 
 #include "platform/lumo/ui/UI_Node.h"
@@ -36,6 +38,8 @@ public:
         kListBox,
         kDropDown,
         kTreeView,
+        /// A custom element: what its script draws.
+        kCustom,
         /// An item of a list: a row of its list's control, with no control of its own.
         kListItem,
     };
@@ -58,10 +62,15 @@ public:
     }
     /// The items changed in number, order or text: the rows are made anew, the selection kept.
     void itemsChanged();
+    /// A custom element's drawing interface is kind 0.
     [[nodiscard]] void* getInterface(int kind) override;
+    /// Each widget has drawing attributes of its own.
+    [[nodiscard]] Velt::UIWidgetGState* getGState() override;
     /// The control leaves the screen with the element that it served.
     void invalidate() override;
     void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
+    /// The room the control needs outside its rectangle, which the layout keeps free: none, since our controls draw
+    /// their focus rings within their bounds.
     void getWidgetBounds(JqCore::Rect& bounds) override;
     void getWindowRelativeBounds(JqCore::Rect& bounds) override;
     [[nodiscard]] bool isActive() override;
@@ -80,6 +89,15 @@ public:
     void setTitle(const JqCore::String& title) override;
     void getValues(double& value, double& minValue, double& maxValue) override;
     void setValues(double value, double minValue, double maxValue) override;
+    /// A scroll bar's arrow-key and page steps.
+    void getScrollDeltas(double& stepDelta, double& jumpDelta) override;
+    void setScrollDeltas(double stepDelta, double jumpDelta) override;
+    /// A label stands its lines by the justification; other controls keep it, as a button keeps its title centred.
+    JqCore::String& getJustify(JqCore::String& out) override;
+    void setJustify(const JqCore::String& justify) override;
+    /// An edit field's selection, in characters.
+    void getTextSelection(std::uint32_t& start, std::uint32_t& end) override;
+    void setTextSelection(std::uint32_t start, std::uint32_t end) override;
     [[nodiscard]] bool isVisible() override;
     void setVisible(bool visible) override;
     /// "onClick" clicks a button as the user would; other events call the element's handler of that name.
@@ -122,11 +140,16 @@ private:
     void userChanged(std::uint32_t id, const char* handler);
 
     Kind kind_;
+    std::unique_ptr<Velt::UIWidgetGState> state_;
+    std::unique_ptr<Velt::UIWidgetDrawingInterface> drawing_;
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> node_;
     /// The radio buttons among this panel's children share one group.
     std::shared_ptr<lumoui::controls::RadioGroup> radioGroup_;
     /// The range a script gave a progress bar, which itself goes from 0 to 1.
     std::pair<double, double> barRange_{0, 100};
+    JqCore::String justify_{u"left"};
+    /// The caption of a panel or tab, which our plain nodes do not draw.
+    JqCore::String caption_;
     std::unique_ptr<ItemList> itemList_;
     std::shared_ptr<lumoui::controls::TreeModel> treeModel_;
     /// The element of each row of the tree model, in model order.
@@ -144,7 +167,8 @@ public:
 
     [[nodiscard]] void* getInterface(int kind) override;
     void getPreferredSize(std::uint32_t& width, std::uint32_t& height) override;
-    void getWidgetBounds(JqCore::Rect& bounds) override { bounds = bounds_; }
+    /// A row needs no room outside itself.
+    void getWidgetBounds(JqCore::Rect& bounds) override { bounds = JqCore::Rect{}; }
     void getBounds(JqCore::Rect& bounds) override { bounds = bounds_; }
     void setBounds(const JqCore::Rect& bounds) override { bounds_ = bounds; }
     [[nodiscard]] bool isEnabled() override { return enabled_; }
@@ -154,11 +178,14 @@ public:
     JqCore::String& getText(JqCore::String& out) override { return out = text_; }
     void setText(const JqCore::String& text) override;
     void setImage(JqCore::LiveObject*) override { }
+    JqCore::String& getJustify(JqCore::String& out) override { return out = justify_; }
+    void setJustify(const JqCore::String& justify) override { justify_ = justify; }
     [[nodiscard]] bool canFocus() override { return false; }
 
 private:
     std::unique_ptr<Velt::UIWidgetListItemInterface> item_;
     JqCore::String text_;
+    JqCore::String justify_{u"left"};
     JqCore::Rect bounds_;
     bool enabled_ = true;
     bool visible_ = true;

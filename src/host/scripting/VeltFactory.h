@@ -18,8 +18,8 @@
 /// are there for every script engine of the interface scope, "main" among them. It reports the library's
 /// version, 2.1.5, and shows the scripts' dialogs through the scripting core. Scripts' menus go into the application's
 /// menus, and script names of texts and pictures are the host's (VeltResourceNames). It has no script windows of its
-/// own for Window.find to find, and fonts, images, brushes and pens of the drawing layer are not made here yet: the
-/// library answers their absence as an error of the script's call.
+/// own for Window.find to find. Its fonts, images, brushes and pens are those of our drawing layer
+/// (VeltDrawingResources.h), and custom elements draw on our custom node.
 class VeltFactory : public Velt::Factory {
 public:
     static constexpr std::uint32_t kLibraryVersion = (2u << 16) | (1u << 8) | 5u;

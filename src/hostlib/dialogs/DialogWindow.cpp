@@ -355,7 +355,11 @@ controls::Button* DialogWindow::EscapeButton() const
 bool DialogWindow::OnKeyDown(WPARAM key)
 {
     if (key == WPARAM(ui::keys::kEscape)) {
-        PressCancel();
+        // Without a button to press, Escape is the close box, which the window's owner may handle.
+        if (cancelButton_ || EscapeButton())
+            PressCancel();
+        else if (window_)
+            SendMessageW(window_, WM_CLOSE, 0, 0);
         return true;
     }
     if (key == WPARAM(ui::keys::kReturn)) {

@@ -19,7 +19,8 @@ class UI_WindowHost;
 /// the dialog ends; a modeless one leaves the owner alone and tells a listener when it ends. Tab and Shift+Tab move
 /// through the controls; the first focus is on the first field or else on the default button, never on a link, which
 /// Space would follow. Enter presses the default button unless a push button has the focus or a field refuses its
-/// text; Escape or the close box presses the cancel button or, without one, the first shown button marked for Escape.
+/// text; Escape or the close box presses the cancel button or, without one, the first shown button marked for Escape;
+/// without either, Escape closes the window as the close box does.
 /// A dialog never stands taller or wider than the work area of its screen: content that does not fit then scrolls, and
 /// Tab brings what it reaches into view.
 class DialogWindow {

@@ -28,7 +28,13 @@ public:
     static constexpr ZqIID kIID{1282};
 
     [[nodiscard]] virtual const std::vector<ZqRect>& GetPageBounds() const = 0;
+    /// Keeps the pages' objects, of which a longer list has none for the pages added.
     virtual void SetPageBounds(std::vector<ZqRect> pages) = 0;
+    /// The object of each page (`kPageBoss`), in the order of `GetPageBounds`; shorter than that, or with
+    /// `kInvalidUID` for a page, only in a document saved before pages were objects, until it is opened.
+    [[nodiscard]] virtual const std::vector<UID>& GetPageUIDs() const = 0;
+    /// Both lists at once, of the same length.
+    virtual void SetPages(std::vector<ZqRect> bounds, std::vector<UID> pages) = 0;
     /// The pages and the room around them in which items may lie off the pages.
     [[nodiscard]] virtual ZqRect GetPasteboardBounds() const = 0;
 

@@ -13,5 +13,8 @@ inline constexpr ActionID kPlaceFileAction{263};
 /// Fits the pages of the front view's spread into the view, and keeps them fitted while the view's size changes.
 inline constexpr ActionID kFitWindowAction{118787};
 
+/// After a page was chosen from a list of pages: the keyboard goes back to the front layout view.
+inline constexpr ActionID kPageChosenAction{118788};
+
 /// Shows the front view at 100 %, about the view's centre.
 inline constexpr ActionID kActualSizeAction{118791};

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "hostlib/base/ZqPoint.h"
+#include "hostlib/commands/ICommand.h"
+#include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/InterfacePtr.h"
 #include "platform/windows/Types.h"
+
+class IMasterSpreadList;
 
 /// A utility: the view at the front, the one that the user works in.
 class FrontDocumentUtils : public IZqUnknown {
@@ -21,6 +26,35 @@ public:
     /// The same for a window that shares its view with the document's other windows
     /// (`IPresentationTargetOption`): every view of the front document is drawn anew.
     virtual void RedrawFrontDocumentViews() { }
+
+    // The pages and spreads that a layout view shows. `view` is a layout view's boss; for anything else these answer
+    // none.
+
+    /// The page that shows most of itself in the view; empty when it shows none.
+    [[nodiscard]] virtual UIDRef GetCurrentVisiblePage(const IZqUnknown* /*view*/) const { return {}; }
+    /// The spread that the view shows, when it is no master spread; `kInvalidUID` otherwise.
+    [[nodiscard]] virtual UID GetCurrentSpread(const IZqUnknown* /*view*/) const { return kInvalidUID; }
+    /// The master spread of `masters` that the view shows; `kInvalidUID` when it shows none of them.
+    [[nodiscard]] virtual UID GetCurrentMasterSpread(const IZqUnknown* /*view*/,
+                                                     const IMasterSpreadList* /*masters*/) const
+    {
+        return kInvalidUID;
+    }
+    /// Adds a page after `page`, in a spread of its own after the page's spread, as one step of the history, and shows
+    /// it in the front view; answers the new page, empty when none was added.
+    virtual UIDRef AddPageAfter(const UIDRef& /*page*/) { return {}; }
+    /// How many document windows show a layout view.
+    [[nodiscard]] virtual int32_t GetLayoutWindowCount() const { return 0; }
+    /// A command that brings the view's spread into sight: with `what` 0 the whole spread, with 1 its current page;
+    /// with `fit` non-zero fitted into the window. Empty for what is no layout view.
+    [[nodiscard]] virtual InterfacePtr<ICommand> MakeViewCommand(const IZqUnknown* /*view*/, int32_t /*what*/,
+                                                                 int32_t /*fit*/) const
+    {
+        return {};
+    }
+    /// The window of `presentation` is about to be asked about its preview mode: its views catch up with a change of
+    /// the preference that they have not yet heard of.
+    virtual void SyncPreviewMode(IZqUnknown* /*presentation*/) { }
 };
 
 /// On a view: what it keeps of its drawing, which must be drawn again where the selection was.

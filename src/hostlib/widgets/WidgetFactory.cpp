@@ -1,5 +1,6 @@
 #include "hostlib/widgets/WidgetFactory.h"
 
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/events/IEventHandler.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -43,6 +44,7 @@ const BossClass kListWidget{
     kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListWidgetDataImpl, kListRowSelectorImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};
 const BossClass kDropDownWidget{kDropDownWidgetBoss, kWidgetBoss, {kDropDownStringsImpl, kDropDownSelectionImpl}};
+const BossClass kPageListDropDownWidget{kPageListDropDownWidgetBoss, kDropDownWidgetBoss, {kObjectListValueImpl}};
 const BossClass kSliderWidget{kSliderWidgetBoss, kWidgetBoss, {kRealValueDataImpl}};
 const BossClass kIconButtonWidget{kIconButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl}};
 const BossClass kTriStateButtonWidget{kTriStateButtonWidgetBoss, kButtonWidgetBoss, {kTriStateControlDataImpl}};

@@ -41,6 +41,9 @@ inline constexpr auto kCheckBoxWidgetBoss = IdFromName<ClassID>("CheckBoxWidgetB
 inline constexpr auto kListWidgetBoss = IdFromName<ClassID>("ListWidgetBoss");
 inline constexpr auto kProgressWidgetBoss = IdFromName<ClassID>("ProgressWidgetBoss");
 inline constexpr auto kDropDownWidgetBoss = IdFromName<ClassID>("DropDownWidgetBoss");
+/// A drop-down of a document's pages: its `IObjectListValue` holds the object of each entry, and the host's
+/// `IPageListFiller` fills both.
+inline constexpr auto kPageListDropDownWidgetBoss = IdFromName<ClassID>("PageListDropDownWidgetBoss");
 inline constexpr auto kSliderWidgetBoss = IdFromName<ClassID>("SliderWidgetBoss");
 inline constexpr auto kIconButtonWidgetBoss = IdFromName<ClassID>("IconButtonWidgetBoss");
 /// A push button that tells of its clicks under the three-state value's protocol, as the buttons of a menu that also

@@ -1,6 +1,7 @@
 #include "libs/scripting_ui/ElementBase.h"
 
 #include "libs/scripting_ui/Bounds.h"
+#include "libs/scripting_ui/CustomElement.h"
 #include "libs/scripting_ui/Dimension.h"
 #include "libs/scripting_ui/ElementHooks.h"
 #include "libs/scripting_ui/ElementTypeRegistry.h"
@@ -505,11 +506,21 @@ WidgetCreator ElementBase::getWidgetCreator(const String& theme)
     return creator ? *creator : nullptr;
 }
 
-int ElementBase::createCustomElement(const String&, const String&, std::uint32_t, JqCore::Listener*,
-                                     JqCore::Error* error)
+int ElementBase::createCustomElement(const String& className, const String& type, std::uint32_t options,
+                                     JqCore::Listener* observer, JqCore::Error* error)
 {
-    // Custom element classes come with the custom element itself.
-    return RuntimeError(Code::kNotSupported).report(error);
+    try {
+        // A type taken already is refused before the new prototype registers its class: a prototype that failed
+        // halfway would be left in the registries after it was freed.
+        if (ElementTypeRegistry::get().prototypes.contains(ElementTypeRegistry::typeKey(nullptr, type), false))
+            throw RuntimeError(ErrorCode::kTypeAlreadyRegistered, type);
+        // The prototype registers itself; the registries hold it from then on.
+        const auto prototype = RefPtr<CustomElement>::adopt(
+            new CustomElement(className, type, CustomElement::kindFlagsForOptions(options), observer));
+        return 0;
+    } catch (const RuntimeError& e) {
+        return e.report(error);
+    }
 }
 
 void ElementBase::createWidget()

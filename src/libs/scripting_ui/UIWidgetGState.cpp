@@ -4,6 +4,7 @@
 #include "libs/scripting_ui/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velt {
 
@@ -76,13 +77,13 @@ void UIWidgetGState::setFont(UIFont* font)
 JqCore::String& UIWidgetGState::getFontFamily(JqCore::String& out)
 {
     VELT_TO_BACK_END(getFontFamily(out));
-    return out = font_ ? font_->getFamilyName() : JqCore::String();
+    return out = font_ ? font_->getFamily() : JqCore::String();
 }
 
 JqCore::String& UIWidgetGState::getFontStyle(JqCore::String& out)
 {
     VELT_TO_BACK_END(getFontStyle(out));
-    return out = font_ ? font_->getStyleText() : JqCore::String();
+    return out = font_ ? font_->getStyleName() : JqCore::String();
 }
 
 double UIWidgetGState::getFontSize()
@@ -387,7 +388,9 @@ void adjustBrightness(const float in[4], float out[4], float amount)
         return;
     }
 
-    // All three differ: scale back until no channel passes 1.
+    // All three differ: scale back until no channel passes 1. Each step takes the factor down, whichever way the
+    // amount goes, so that channels above 1 darkened end too.
+    const float step = std::abs(amount) * 0.25f;
     bool retried = false;
     while (true) {
         const float candidate[4] = {red * f, green * f, blue * f, retried ? in[3] : 1.0f};
@@ -395,7 +398,7 @@ void adjustBrightness(const float in[4], float out[4], float amount)
             std::copy(candidate, candidate + 4, out);
             return;
         }
-        f -= amount * 0.25f;
+        f -= step;
         retried = true;
         std::copy(in, in + 4, out);
         if (!(f > 0))

@@ -16,6 +16,8 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace JqScript {
 
@@ -55,6 +57,9 @@ struct Engine::Impl {
     std::shared_ptr<Engine*> self;
     /// The wrapper of each live object that scripts hold, kept from the collector while listed.
     std::unordered_map<JqCore::LiveObject*, JSObjectRef> wrappers;
+    /// The method functions of listed objects, made once each: a script that calls a method in a loop reads it
+    /// every time. Each holds its object, which the sweep counts; they go with the object's wrapper.
+    std::unordered_map<JqCore::LiveObject*, std::vector<std::pair<std::uint32_t, js::Value>>> methods;
     std::unordered_set<JqCore::String> invalidClasses;
     int depth = 0; // how many evaluations and calls of this engine run on the stack
 };

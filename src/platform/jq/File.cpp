@@ -74,6 +74,22 @@ String File::readAll(String::Encoding encoding)
     return String::decode(bytes, encoding);
 }
 
+String File::read(std::size_t count, String::Encoding encoding)
+{
+    if (!handle_ || mode_ != Mode::kRead)
+        return {};
+    std::string bytes(count, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, count, handle_.get()));
+    return String::decode(bytes, encoding);
+}
+
+int File::rewind()
+{
+    if (!handle_ || std::fseek(handle_.get(), 0, SEEK_SET) != 0)
+        return ErrorCode::kIOError;
+    return 0;
+}
+
 int File::close()
 {
     if (!handle_)

@@ -27,6 +27,10 @@ public:
     int flush();
     /// The whole content from the current position.
     [[nodiscard]] String readAll(String::Encoding encoding = String::Encoding::kUTF8);
+    /// At most `count` bytes from the current position, fewer at the end of the file.
+    [[nodiscard]] String read(std::size_t count, String::Encoding encoding = String::Encoding::kUTF8);
+    /// Back to the start; 0 or 49.
+    int rewind();
     /// Closes; a file opened for writing takes its place now. 0 or 49.
     int close();
     [[nodiscard]] const FileSpec& getSpec() const { return *spec_; }

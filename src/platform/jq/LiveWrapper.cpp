@@ -114,6 +114,19 @@ js::Value MethodFunction(Engine::Impl& engine, LiveObject& object, std::uint32_t
         });
 }
 
+/// The method's function: for an object that the engine lists, the one made at the first read.
+JSValueRef CachedMethodFunction(Engine::Impl& engine, LiveObject& object, std::uint32_t id, const String& name)
+{
+    if (!engine.wrappers.contains(&object))
+        return MethodFunction(engine, object, id, name).Get();
+    auto& made = engine.methods[&object];
+    for (const auto& [madeID, function] : made)
+        if (madeID == id)
+            return function.Get();
+    made.emplace_back(id, MethodFunction(engine, object, id, name));
+    return made.back().second.Get();
+}
+
 JSValueRef GetProperty(JSContextRef context, JSObjectRef object, JSStringRef nameRef, JSValueRef* exception)
 {
     try {
@@ -141,7 +154,7 @@ JSValueRef GetProperty(JSContextRef context, JSObjectRef object, JSStringRef nam
                 return nullptr;
             }
             if (JqCore::IsMethodKind(flags))
-                return MethodFunction(*engine, live, id, name).Get();
+                return CachedMethodFunction(*engine, live, id, name);
             code = live.get(id, value, &error);
             if (code == ErrorCode::kNotHandled && !IsDeclared(live, id))
                 code = live.genericGet(id, value, &error);
@@ -371,8 +384,13 @@ void Engine::Impl::sweepWrappers()
 {
     const auto& engine = js::Engine();
     for (auto it = wrappers.begin(); it != wrappers.end();) {
-        // Only the wrapper holds the object: nothing outside scripts needs the two to stay one.
-        if (it->first->getRefCount() <= 1) {
+        // Only the wrapper and its method functions hold the object: nothing outside scripts needs the two to stay
+        // one.
+        const auto made = methods.find(it->first);
+        const std::size_t functions = made == methods.end() ? 0 : made->second.size();
+        if (it->first->getRefCount() <= 1 + int(functions)) {
+            if (made != methods.end())
+                methods.erase(made);
             engine.JSValueUnprotect(context.Get(), it->second);
             it = wrappers.erase(it);
         } else {
@@ -385,6 +403,7 @@ void Engine::Impl::detachWrappers()
 {
     const auto& engine = js::Engine();
     std::vector<RefPtr<LiveObject>> released;
+    methods.clear();
     for (const auto& [object, wrapper] : wrappers) {
         if (Wrapper* data = WrapperOf(wrapper))
             released.push_back(std::move(data->object));

@@ -297,6 +297,21 @@ String String::toUpper() const
     return MapCase(text_, true);
 }
 
+String String::toMixedCase() const
+{
+    std::u16string out;
+    out.reserve(text_.size());
+    std::size_t index = 0;
+    bool wordStart = true;
+    while (index < text_.size()) {
+        const char32_t c = lumocore::NextCodePoint(std::u16string_view(text_), index);
+        const bool letter = u_isalpha(UChar32(c));
+        lumocore::AppendCodePoint(out, char32_t(wordStart ? u_toupper(UChar32(c)) : u_tolower(UChar32(c))));
+        wordStart = !letter && !u_isdigit(UChar32(c));
+    }
+    return String(std::move(out));
+}
+
 int String::cmp(const String& other) const
 {
     const int c = text_.compare(other.text_);

@@ -147,6 +147,8 @@ public:
     [[nodiscard]] String strip() const;
     [[nodiscard]] String toLower() const;
     [[nodiscard]] String toUpper() const;
+    /// Each word's first letter upper case and the rest lower case: "times new ROMAN" gives "Times New Roman".
+    [[nodiscard]] String toMixedCase() const;
 
     /// Exact comparison, by code units: negative, 0 or positive.
     [[nodiscard]] int cmp(const String& other) const;

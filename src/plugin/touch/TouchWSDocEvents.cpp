@@ -7,6 +7,7 @@
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
@@ -72,6 +73,8 @@ void TouchDocumentRecoveryObserver::AutoAttach()
         AttachTo(application.get(), kWindowListProtocol);
         AttachTo(application.get(), IOpenDocumentList::kIID);
     }
+    // The front view zooms, scrolls or shows a change of its document: the touch window's title follows.
+    AttachTo(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
 }
 
 void TouchDocumentRecoveryObserver::AutoDetach()
@@ -80,6 +83,7 @@ void TouchDocumentRecoveryObserver::AutoDetach()
         DetachFrom(application.get(), kWindowListProtocol);
         DetachFrom(application.get(), IOpenDocumentList::kIID);
     }
+    DetachFrom(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
 }
 
 void TouchDocumentRecoveryObserver::Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy)
@@ -94,6 +98,11 @@ void TouchDocumentRecoveryObserver::Update(ClassID change, ISubject*, ZqIID prot
     }
     if (!InTouchMode())
         return;
+    if (change == IActiveContext::kContextViewMoved && protocol == IActiveContext::kContextViewProtocol) {
+        if (TyTouchFrontisController::IsInitialized())
+            TyTouchFrontisController::GetDocContainerView()->RefreshTitle();
+        return;
+    }
     if (change == kPresentationOpenedChange && protocol == kWindowListProtocol) {
         // A window that opens while the touch workspace shows is shown in its container, unless it is there already.
         IDocumentPresentation* active = ActivePresentation();

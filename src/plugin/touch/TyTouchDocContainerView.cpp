@@ -98,12 +98,22 @@ void TyTouchDocContainerView::SetPresentation(IDocumentPresentation* presentatio
     fPresentation = presentation;
     if (!presentation)
         return;
-    // The touch window is titled after the document shown, with its zoom.
+    fTitle.clear();
+    RefreshTitle();
+}
+
+void TyTouchDocContainerView::RefreshTitle()
+{
     const Utils<ITouchWSUtils> touch;
-    if (IDocument* document = presentation->GetDocument(); document && touch) {
-        ZqString title;
-        touch->SetTouchWindowTitle(touch->GetDocumentTitle(title, document, true).GetWideString());
-    }
+    IDocument* document = fPresentation ? fPresentation->GetDocument() : nullptr;
+    if (!document || !touch)
+        return;
+    ZqString title;
+    std::u16string shown = touch->GetDocumentTitle(title, document, true).GetWideString();
+    if (shown == fTitle)
+        return;
+    fTitle = std::move(shown);
+    touch->SetTouchWindowTitle(fTitle);
 }
 
 void TyTouchDocContainerView::AdoptPresentation(IDocumentPresentation* presentation)

@@ -4,12 +4,16 @@
 #include "host/layout/LayoutView.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/document/ITouchModePresentation.h"
 #include "hostlib/document/PresentationList.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/services/CResponder.h"
+#include "hostlib/session/services/CServiceProvider.h"
+#include "hostlib/session/services/ISignalSender.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/api/TarnDocks.h"
@@ -22,6 +26,20 @@
 #include <vector>
 
 namespace {
+
+/// Notes the documents of the windows that came to the front.
+class FrontResponder final : public CResponder {
+public:
+    using CResponder::CResponder;
+    void Respond(ISignalSender& signal) override
+    {
+        if (const InterfacePtr<IDocumentSignalInfo> info(&signal); info)
+            told.push_back(InterfacePtr<IDocument>(info->GetDocument()).get());
+    }
+    static inline std::vector<IDocument*> told;
+};
+const BossClass kFrontResponderBoss{IdFromName<ClassID>("DocumentWindowsTestFrontResponder"),
+                                    {Provides<kFrontPresentationSignal>(), Implementation<FrontResponder>()}};
 
 /// The plug-in gives a document its list of windows; the plain one stands in for it here.
 const AddIn kPresentationsOnDocument{kDocumentBoss, {Implementation<PresentationList>()}};
@@ -104,11 +122,21 @@ TEST_F(DocumentWindowsTest, WhoFollowsTheFrontWindowIsToldWhenAnotherComesForwar
     TarnIntRect tab{};
     ASSERT_EQ(TarnTabGroupGetGlobalPartBounds(group, firstWindow->TarnDocument(), 1, &tab), kTarnNoError);
     ASSERT_TRUE(TarnWorkspaceClickDocks(tab.x + 20.f, tab.y + tab.height / 2.f));
+    PumpMessages(display_);
+    FrontResponder::told.clear();
     firstWindow->Activate(); // already in front: nobody is told again
+    PumpMessages(display_);
     windows_->WindowOf(*second)->Activate();
+    PumpMessages(display_);
     LayoutView::RemoveFrontListener(this);
     firstWindow->Activate();
+    // A window that was in front only for a moment is not told of.
+    windows_->WindowOf(*second)->Activate();
+    firstWindow->Activate();
+    PumpMessages(display_);
     EXPECT_EQ(told, (std::vector<IDocument*>{first, second}));
+    // The signal of a document window come to the front tells its responders once the activation is over.
+    EXPECT_EQ(FrontResponder::told, (std::vector<IDocument*>{first, second, first}));
 
     EXPECT_EQ(LayoutView::FrontShowingOther(nullptr)->GetDocument(), first);
     EXPECT_EQ(LayoutView::FrontShowingOther(first)->GetDocument(), second);

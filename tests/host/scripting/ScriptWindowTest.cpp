@@ -1,9 +1,11 @@
+#include "host/scripting/VeltControlWidget.h"
 #include "host/scripting/VeltWindowWidget.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "libs/scripting_ui/ElementBase.h"
 
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/values/Slider.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
@@ -131,6 +133,69 @@ TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButt
     EXPECT_GT(frame.right - frame.left, 100);
     EXPECT_GT(frame.bottom - frame.top, 50);
     EXPECT_EQ(Text("[d.row.field.text, d.buttons.ok.text].join()"), "10,OK");
+}
+
+TEST_F(ScriptWindowTest, EveryControlOfARowShowsInsideItWithItsValue)
+{
+    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& {
+        JqCore::Variant element;
+        engine_.Engine().evaluate(JqCore::String(name), element);
+        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
+    };
+    // The distance row of the example dialog, beside a list wider than it; filled, the row is as wide as the list and
+    // lays out its children again.
+    for (const char* alignment : {"left", "fill"}) {
+        SCOPED_TRACE(alignment);
+        ASSERT_EQ(Run("var d = new Window('dialog', 'Move'); d.alignChildren = '" + std::string(alignment)
+                      + "';"
+                        "var list = d.add('listbox'); list.add('item', 'All frames');"
+                        "list.preferredSize = [300, 80];"
+                        "var row = d.add('group');"
+                        "var label = row.add('statictext', undefined, '&Distance:');"
+                        "var slider = row.add('slider', undefined, 10, 0, 72);"
+                        "var field = row.add('edittext', undefined, '10'); field.characters = 4;"
+                        "var unit = row.add('statictext', undefined, 'pt');"
+                        "d.add('button', undefined, 'OK', {name: 'ok'});")
+                      .code,
+                  0);
+        during = [&](DialogWindow&) {
+            const lumoui::RectF row = node("row").GetBounds();
+            float right = 0;
+            for (const char* name : {"label", "slider", "field", "unit"}) {
+                const lumoui::RectF own = node(name).GetBounds();
+                SCOPED_TRACE(name);
+                EXPECT_GE(own.x, right);
+                EXPECT_GT(own.width, 0);
+                EXPECT_LE(own.x + own.width, row.width);
+                EXPECT_LE(own.y + own.height, row.height);
+                right = own.x + own.width;
+            }
+            EXPECT_EQ(dynamic_cast<lumoui::controls::Slider&>(node("slider")).GetValue(), 10);
+            // Laid out again, everything stays where it is.
+            const std::string before = Nested("[field.location[0], field.location[1]].join()");
+            const float x = node("field").GetBounds().x;
+            Nested("d.layout.layout(true);");
+            EXPECT_EQ(Nested("[field.location[0], field.location[1]].join()"), before);
+            EXPECT_EQ(node("field").GetBounds().x, x);
+            hands_.PressChord({display::Key::Enter});
+        };
+        EXPECT_EQ(Text("d.show()"), "1");
+        EXPECT_EQ(Text("slider.value + ' ' + field.text"), "10 10");
+    }
+}
+
+TEST_F(ScriptWindowTest, EscapeClosesADialogWithoutCancelButtonAsItsCloseBoxDoes)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog'); d.add('button', undefined, 'OK', {name: 'ok'});"
+                  "d.add('edittext', undefined, 'typed');")
+                  .code,
+              0);
+    during = [&](DialogWindow&) {
+        hands_.PressChord({display::Key::Escape});
+        // A dialog that Escape left open takes Enter, for its OK button.
+        hands_.PressChord({display::Key::Enter});
+    };
+    EXPECT_EQ(Text("d.show()"), "2");
 }
 
 TEST_F(ScriptWindowTest, WindowsWaitWhileADialogRunsAndAreEnabledAfterwards)

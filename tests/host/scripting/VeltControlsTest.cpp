@@ -9,6 +9,9 @@
 #include "platform/lumo/controls/lists/ListView.h"
 #include "platform/lumo/controls/lists/TreeView.h"
 #include "platform/lumo/controls/popups/DropDown.h"
+#include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/controls/values/Slider.h"
 
 #include "tests/libs/scripting_ui/ElementFixture.h"
 
@@ -96,10 +99,11 @@ TEST_F(VeltControlsTest, EveryClassIsARealControlThatMeasuresItself)
         auto& widget = widgetOf(*element);
         EXPECT_EQ(widget.kind(), type.widget);
         EXPECT_EQ(widget.node().GetParent(), &widgetOf(*window).node());
+        // The layout keeps no room outside a control's rectangle: ours draw within their bounds.
         widget.setBounds(JqCore::Rect{5, 6, 75, 36});
-        JqCore::Rect bounds;
+        JqCore::Rect bounds{1, 1, 1, 1};
         element->getWidgetBounds(bounds);
-        EXPECT_EQ(bounds, (JqCore::Rect{5, 6, 75, 36})) << element->getClassName().encode();
+        EXPECT_EQ(bounds, JqCore::Rect{}) << element->getClassName().encode();
         // Containers and images without an image have no size of their own.
         if (type.kindFlags & (Velt::ElementKind::kContainer | Velt::ElementKind::kImage))
             continue;
@@ -133,6 +137,111 @@ TEST_F(VeltControlsTest, AddsArgumentsGiveEachClassWhatItTakes)
     field->put(Velt::kVeProperty_Characters, Variant(20));
     field->getPreferredSize(wide, height);
     EXPECT_GT(wide, narrow + 100);
+}
+
+TEST_F(VeltControlsTest, WhatTheManagersPutReachesTheControlsBeforeAndAfterTheyAreMade)
+{
+    struct Case {
+        const char16_t* type;
+        std::uint32_t id;
+        Variant before;
+        Variant after;
+    };
+    const Case cases[] = {
+        {u"statictext", Velt::kVeProperty_Justify, Variant(u"center"), Variant(u"right")},
+        {u"button", Velt::kVeProperty_Justify, Variant(u"right"), Variant(u"left")},
+        {u"edittext", Velt::kVeProperty_Justify, Variant(u"center"), Variant(u"left")},
+        {u"panel", Velt::kVeProperty_Text, Variant(u"Options"), Variant(u"More")},
+        {u"tab", Velt::kVeProperty_Text, Variant(u"First"), Variant(u"Second")},
+        {u"scrollbar", Velt::kVeProperty_StepDelta, Variant(5), Variant(2)},
+        {u"scrollbar", Velt::kVeProperty_JumpDelta, Variant(20), Variant(30)},
+    };
+    std::vector<Velt::ElementBase*> made;
+    for (const auto& c : cases) {
+        made.push_back(add(String(c.type)));
+        ASSERT_EQ(made.back()->put(c.id, c.before), 0);
+    }
+    // A window whose controls hold these values shows.
+    ASSERT_EQ(window->createWidgets(nullptr), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Velt::ElementBase& element = *made[i];
+        SCOPED_TRACE(String(c.type).encode());
+        element.pullFromWidget(c.id);
+        EXPECT_EQ(get(element, c.id), c.before);
+        ASSERT_EQ(element.put(c.id, c.after), 0);
+        element.pullFromWidget(c.id);
+        EXPECT_EQ(get(element, c.id), c.after);
+    }
+    // A label stands its text as it is justified; a scroll bar's arrow keys go by its step.
+    auto* label = add(String(u"statictext"));
+    auto* bar = add(String(u"scrollbar"), Array{Variant(0), Variant(0), Variant(100)});
+    ASSERT_EQ(window->createWidgets(nullptr), 0);
+    ASSERT_EQ(label->put(Velt::kVeProperty_Justify, Variant(u"center")), 0);
+    EXPECT_EQ(dynamic_cast<lumoui::controls::Label&>(widgetOf(*label).node()).GetAlignment(),
+              lumoui::scrivet::TextAlignment::kCenter);
+    ASSERT_EQ(bar->put(Velt::kVeProperty_StepDelta, Variant(5)), 0);
+    ASSERT_EQ(bar->put(Velt::kVeProperty_JumpDelta, Variant(25)), 0);
+    auto& slider = dynamic_cast<lumoui::controls::Slider&>(widgetOf(*bar).node());
+    lumoui::ui::KeyboardEvent key;
+    key.key = lumoui::ui::keys::kRight;
+    slider.UI_DoKeyboardEvent(slider, key);
+    EXPECT_EQ(get(*bar, Velt::kVeProperty_Value), Variant(5.0));
+    key.key = lumoui::ui::keys::kPageUp;
+    slider.UI_DoKeyboardEvent(slider, key);
+    EXPECT_EQ(get(*bar, Velt::kVeProperty_Value), Variant(30.0));
+}
+
+TEST_F(VeltControlsTest, AnEditFieldsSelectionIsReplacedByWhatAScriptAssigns)
+{
+    auto* field = add(String(u"edittext"), Array{Variant(u"Hello world")});
+    ASSERT_EQ(window->createWidgets(nullptr), 0);
+    auto& text = dynamic_cast<lumoui::controls::TextField&>(widgetOf(*field).node());
+    // The person selects the last word with the keyboard.
+    lumoui::ui::KeyboardEvent key;
+    key.key = lumoui::ui::keys::kEnd;
+    text.UI_DoKeyboardEvent(text, key);
+    key.key = lumoui::ui::keys::kLeft;
+    key.modifiers = lumoui::ui::kShift;
+    for (int i = 0; i < 5; ++i)
+        text.UI_DoKeyboardEvent(text, key);
+    EXPECT_EQ(get(*field, Velt::kVeProperty_TextSelection), Variant(u"world"));
+    ASSERT_EQ(field->put(Velt::kVeProperty_TextSelection, Variant(u"there")), 0);
+    EXPECT_EQ(text.GetText(), u"Hello there");
+    EXPECT_EQ(get(*field, Velt::kVeProperty_Text), Variant(u"Hello there"));
+    // The caret stands behind what was put in, with nothing selected.
+    EXPECT_EQ(text.GetModel().GetCaret(), 11u);
+    EXPECT_EQ(get(*field, Velt::kVeProperty_TextSelection), Variant(u""));
+}
+
+TEST_F(VeltControlsTest, AScriptSelectsItemsOfTheHostsLists)
+{
+    for (const char16_t* type : {u"listbox", u"dropdownlist", u"treeview"}) {
+        SCOPED_TRACE(String(type).encode());
+        auto* list = add(String(type));
+        std::vector<Velt::ElementBase*> items;
+        for (const char16_t* text : {u"One", u"Two", u"Three"})
+            items.push_back(addItem(*list, text));
+        ASSERT_EQ(window->createWidgets(nullptr), 0);
+        EXPECT_EQ(get(*items[1], Velt::kVeProperty_Enabled), Variant(true));
+        // A list takes its items by index or as objects; a tree as objects.
+        const bool tree = String(type) == String(u"treeview");
+        const auto target = [&](std::size_t i) {
+            return tree ? Variant(static_cast<JqCore::LiveObject*>(items[i])) : Variant(double(i));
+        };
+
+        ASSERT_EQ(list->put(Velt::kVeProperty_Selection, target(1)), 0);
+        EXPECT_EQ(Velt::ElementBase::from(get(*list, Velt::kVeProperty_Selection)), items[1]);
+        EXPECT_EQ(get(*items[1], Velt::kVeProperty_Selected), Variant(true));
+
+        // A disabled item is no target: the selection stays. What the script gives next is taken.
+        ASSERT_EQ(items[2]->put(Velt::kVeProperty_Enabled, Variant(false)), 0);
+        ASSERT_EQ(list->put(Velt::kVeProperty_Selection, target(2)), 0);
+        EXPECT_EQ(Velt::ElementBase::from(get(*list, Velt::kVeProperty_Selection)), items[1]);
+        ASSERT_EQ(list->put(Velt::kVeProperty_Selection, Variant(Array{target(0), Variant(9)})), 0);
+        EXPECT_EQ(get(*items[1], Velt::kVeProperty_Selected), Variant(false));
+        EXPECT_EQ(get(*items[0], Velt::kVeProperty_Selected), Variant(true));
+    }
 }
 
 TEST_F(VeltControlsTest, AListShowsItsItemsAndTheUsersChoiceComesBack)

@@ -2,6 +2,7 @@
 
 #include "libs/scripting_ui/Bounds.h"
 #include "libs/scripting_ui/UIWidgetInterfaces.h"
+#include "libs/scripting_ui/ValueHelpers.h"
 #include "libs/scripting_ui/WindowGeometryProperties.h"
 
 #include "LayoutFixture.h"
@@ -75,11 +76,16 @@ TEST_F(GeometryPropertiesTest, ANewLimitResizesTheWidgetAtOnce)
     button->setValue<Point>(kVeProperty_Location, 0, 0);
     button->setValue<Dimension>(kVeProperty_Size, 100, 80);
     ASSERT_EQ(button->widget().current.right, 100);
+    // The size object a script holds is its own: the new limit leaves it as it was.
+    Variant held;
+    ASSERT_EQ(button->get(kVeProperty_Size, held), 0);
 
     ASSERT_EQ(button->setValue<Dimension>(kVeProperty_MaximumSize, 60, 90), 0);
     EXPECT_EQ(sizeOf(*button), std::pair(60, 80));
     EXPECT_EQ(button->widget().current.right, 60);
     EXPECT_EQ(sizeOf(*button, kVeProperty_MaximumSize), std::pair(60, 90));
+    ASSERT_NE(valueObject<Dimension>(held), nullptr);
+    EXPECT_EQ(valueObject<Dimension>(held)->width(), 100);
 
     ASSERT_EQ(button->setValue<Dimension>(kVeProperty_MinimumSize, 10, 85), 0);
     EXPECT_EQ(sizeOf(*button), std::pair(60, 85));

@@ -1,5 +1,6 @@
 #include "libs/scripting_ui/UIWidgetGState.h"
 
+#include "DrawingFixture.h"
 #include "ElementFixture.h"
 
 #include <array>
@@ -36,41 +37,8 @@ public:
     TestGState state;
 };
 
-/// A brush of a colour of its own, or of a theme colour when given an index.
-class TestBrush : public Velt::UIBrush {
-public:
-    explicit TestBrush(Rgba color)
-        : color_(color)
-    {
-    }
-    explicit TestBrush(std::int32_t themeIndex)
-        : themeIndex_(themeIndex)
-    {
-    }
-    bool getColor(Rgba& rgba) const override
-    {
-        rgba = color_;
-        return themeIndex_ < 0;
-    }
-    bool getThemeIndex(std::int32_t& index) const override
-    {
-        if (themeIndex_ < 0)
-            return false;
-        index = themeIndex_;
-        return true;
-    }
-
-private:
-    Rgba color_;
-    std::int32_t themeIndex_ = -1;
-};
-
-class TestFont : public Velt::UIFont {
-public:
-    String getFamilyName() const override { return String(u"Serif"); }
-    String getStyleText() const override { return String(u"bold"); }
-    double getSize() const override { return 12; }
-};
+using fixture::TestBrush;
+using fixture::TestFont;
 
 /// A window, a group in it and a button in the group, each with a widget of its own state.
 class UIWidgetGStateTest : public fixture::ElementTest {
@@ -200,6 +168,7 @@ TEST(AdjustBrightnessTest, Channels)
         {{0.4f, 0.2f, 0.4f, 1}, 0.5f, {0.6f, 0.2f, 0.6f, 1}},          // red = blue
         {{0.2f, 0.3f, 0.4f, 0.5f}, 0.5f, {0.3f, 0.45f, 0.6f, 1}},      // all differ, within 1
         {{0.9f, 0.3f, 0.4f, 0.5f}, 0.4f, {0.99f, 0.33f, 0.44f, 0.5f}}, // scaled back in steps
+        {{2, 3, 4, 1}, -0.5f, {0.5f, 0.75f, 1, 1}},                    // darkened from above 1, it ends within 1
     };
     for (const auto& c : cases) {
         std::array<float, 4> out{};

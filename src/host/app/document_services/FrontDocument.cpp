@@ -1,13 +1,18 @@
 // Tells plug-ins which document and view the user works in.
 #include "host/app/menus/DocumentMenus.h"
+#include "host/documents/FrameCommands.h"
 #include "host/layout/DocumentWindow.h"
 #include "host/layout/LayoutView.h"
+#include "host/layout/ViewCommands.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IPageList.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "platform/windows/window/Windows.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +64,52 @@ public:
         for (LayoutView* view : LayoutView::Views())
             if (view->GetDocument() == front->GetDocument())
                 view->Invalidate();
+    }
+
+    [[nodiscard]] UIDRef GetCurrentVisiblePage(const IZqUnknown* view) const override
+    {
+        const LayoutView* shown = LayoutView::FromBoss(view);
+        return shown ? shown->CurrentVisiblePage() : UIDRef();
+    }
+    [[nodiscard]] UID GetCurrentSpread(const IZqUnknown* view) const override
+    {
+        const LayoutView* shown = LayoutView::FromBoss(view);
+        if (!shown || !shown->GetDocument() || InterfacePtr<IMasterSpreadMark>(shown->GetSpread()))
+            return kInvalidUID;
+        return shown->GetSpread().GetUID();
+    }
+    [[nodiscard]] UID GetCurrentMasterSpread(const IZqUnknown* view, const IMasterSpreadList* masters) const override
+    {
+        const LayoutView* shown = LayoutView::FromBoss(view);
+        if (!shown || !shown->GetDocument() || !masters)
+            return kInvalidUID;
+        return masters->GetMasterSpreadIndex(shown->GetSpread().GetUID()) >= 0 ? shown->GetSpread().GetUID()
+                                                                               : kInvalidUID;
+    }
+    UIDRef AddPageAfter(const UIDRef& page) override
+    {
+        const UIDRef added = FrameCommands::InsertPageAfter(page);
+        if (LayoutView* view = LayoutView::Front();
+            view && added.GetDataBase() && view->GetSpread().GetDataBase() == added.GetDataBase())
+            view->ShowPage(added, true);
+        return added;
+    }
+    [[nodiscard]] int32_t GetLayoutWindowCount() const override
+    {
+        const auto views = LayoutView::Views();
+        return static_cast<int32_t>(
+            std::count_if(views.begin(), views.end(), [](const LayoutView* view) { return view->GetDocument(); }));
+    }
+    [[nodiscard]] InterfacePtr<ICommand> MakeViewCommand(const IZqUnknown* view, int32_t what,
+                                                         int32_t fit) const override
+    {
+        return MakeViewSpreadCommand(view, what, fit != 0);
+    }
+    void SyncPreviewMode(IZqUnknown*) override
+    {
+        // Each view keeps its own mode once it shows a document; only its drawing may be behind.
+        for (LayoutView* view : LayoutView::Views())
+            view->Invalidate();
     }
 };
 

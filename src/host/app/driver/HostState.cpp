@@ -136,9 +136,14 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             shown["value"] = box->IsChecked();
         else if (const auto* radio = dynamic_cast<const lumoui::controls::RadioButton*>(&node))
             shown["value"] = radio->IsChosen();
-        else if (const auto* list = dynamic_cast<const lumoui::controls::DropDown*>(&node))
+        else if (const auto* list = dynamic_cast<const lumoui::controls::DropDown*>(&node)) {
             shown["value"] = list->GetChosen() ? json(*list->GetChosen()) : json(nullptr);
-        else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
+            json items = json::array();
+            for (std::size_t index = 0; index < list->GetChoices().size(); ++index)
+                items.push_back(
+                    {{"text", lumocore::ToUTF8(list->GetChoices()[index])}, {"enabled", list->IsChoiceEnabled(index)}});
+            shown["items"] = std::move(items);
+        } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
             shown["value"] = slider->GetValue();
         else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
             AddPopupItems(*popup, shown);
@@ -496,7 +501,11 @@ json TouchWorkspace()
         const auto* helpContainer = window->FindNode("Touch Help Container");
         help = helpContainer && helpContainer->IsVisible();
     }
-    return {{"mode", switcher->GetWorkspaceMode()}, {"containers", containers}, {"help", help}};
+    const auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr;
+    return {{"mode", switcher->GetWorkspaceMode()},
+            {"containers", containers},
+            {"help", help},
+            {"title", window && window->GetNativeWindow() ? json(TitleOf(window->GetNativeWindow())) : json(nullptr)}};
 }
 
 /// The interface's brightness, 0 (dark) to 1 (light), as the session's preferences have it; null without them.

@@ -110,6 +110,7 @@ SelectionMenus::~SelectionMenus()
                                 kAddPageAction,
                                 kFitWindowAction,
                                 kActualSizeAction,
+                                kPageChosenAction,
                                 ItemActions::kBringForwardStepAction,
                                 ItemActions::kSendBackwardStepAction,
                                 ItemActions::kLockPositionAction,
@@ -172,6 +173,17 @@ void SelectionMenus::AddPageActions()
             [] {
                 if (LayoutView* view = LayoutView::Front(); view && view->GetDocument())
                     view->FitToWindow();
+            },
+        .update = withView,
+        .area = kArea,
+    });
+    application_.actions.AddAction({
+        .id = kPageChosenAction,
+        .name = u"Return to Layout",
+        .perform =
+            [] {
+                if (LayoutView* view = LayoutView::Front(); view && view->GetDocument())
+                    view->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
             },
         .update = withView,
         .area = kArea,

@@ -1,5 +1,6 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ public:
 
     void AddString(const ZqString& text, int32_t index, bool translate) override
     {
-        Edit([&](std::vector<std::u16string>& entries, std::optional<std::size_t>& chosen) {
+        Edit([&](std::vector<std::u16string>& entries, std::vector<bool>& enabled, std::optional<std::size_t>& chosen) {
             const auto at = index < 0 || std::size_t(index) > entries.size() ? entries.size() : std::size_t(index);
             entries.insert(entries.begin() + std::ptrdiff_t(at), Shown(text, translate));
+            enabled.insert(enabled.begin() + std::ptrdiff_t(at), true);
             if (chosen && *chosen >= at)
                 ++*chosen;
         });
@@ -25,10 +27,11 @@ public:
 
     void RemoveString(int32_t index) override
     {
-        Edit([&](std::vector<std::u16string>& entries, std::optional<std::size_t>& chosen) {
+        Edit([&](std::vector<std::u16string>& entries, std::vector<bool>& enabled, std::optional<std::size_t>& chosen) {
             if (index < 0 || std::size_t(index) >= entries.size())
                 return;
             entries.erase(entries.begin() + index);
+            enabled.erase(enabled.begin() + index);
             if (chosen == std::size_t(index))
                 chosen.reset();
             else if (chosen && *chosen > std::size_t(index))
@@ -38,7 +41,7 @@ public:
 
     void ReplaceString(int32_t index, const ZqString& text, bool translate) override
     {
-        Edit([&](std::vector<std::u16string>& entries, std::optional<std::size_t>&) {
+        Edit([&](std::vector<std::u16string>& entries, std::vector<bool>&, std::optional<std::size_t>&) {
             if (index >= 0 && std::size_t(index) < entries.size())
                 entries[std::size_t(index)] = Shown(text, translate);
         });
@@ -46,8 +49,9 @@ public:
 
     void Clear() override
     {
-        Edit([](std::vector<std::u16string>& entries, std::optional<std::size_t>& chosen) {
+        Edit([](std::vector<std::u16string>& entries, std::vector<bool>& enabled, std::optional<std::size_t>& chosen) {
             entries.clear();
+            enabled.clear();
             chosen.reset();
         });
     }
@@ -76,6 +80,18 @@ public:
         return found == entries.end() ? -1 : int32_t(found - entries.begin());
     }
 
+    void EnableString(int32_t index, bool enabled) override
+    {
+        if (auto* dropDown = Control(); dropDown && index >= 0)
+            dropDown->SetChoiceEnabled(std::size_t(index), enabled);
+    }
+
+    [[nodiscard]] bool IsStringEnabled(int32_t index) const override
+    {
+        const auto* dropDown = Control();
+        return dropDown && index >= 0 && dropDown->IsChoiceEnabled(std::size_t(index));
+    }
+
 private:
     [[nodiscard]] static std::u16string Shown(const ZqString& text, bool translate)
     {
@@ -88,7 +104,8 @@ private:
         return hosted ? hosted->GetControl<DropDown>() : nullptr;
     }
 
-    /// Editing the entries is a program's change: the chosen entry follows its text and nobody is told.
+    /// Editing the entries is a program's change: the chosen entry and the disabled ones follow their texts and nobody
+    /// is told.
     template <class Change>
     void Edit(Change change)
     {
@@ -96,10 +113,31 @@ private:
         if (!dropDown)
             return;
         auto entries = dropDown->GetChoices();
+        std::vector<bool> enabled(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            enabled[i] = dropDown->IsChoiceEnabled(i);
         auto chosen = dropDown->GetChosen();
-        change(entries, chosen);
+        change(entries, enabled, chosen);
         dropDown->SetChoices(std::move(entries));
+        for (std::size_t i = 0; i < enabled.size(); ++i)
+            if (!enabled[i])
+                dropDown->SetChoiceEnabled(i, false);
         dropDown->Choose(chosen);
+        LayOutAgain(*dropDown);
+    }
+
+    /// Entries of another width change the drop-down's size: the rows and columns around it lay it out again, from
+    /// the outermost.
+    static void LayOutAgain(DropDown& dropDown)
+    {
+        Box* outermost = nullptr;
+        for (auto* node = dropDown.GetParent(); node; node = node->GetParent())
+            if (auto* box = dynamic_cast<Box*>(node))
+                outermost = box;
+            else
+                break;
+        if (outermost)
+            outermost->Layout();
     }
 };
 

@@ -14,6 +14,10 @@ public:
     static constexpr ZqIID kIID{1554};
     static constexpr ClassID kScaleChanged{1951};
     static constexpr ClassID kShownSpreadChanged{1952};
+    /// Told to the view's regular observers under this interface's id: the page that the view shows most of, or the
+    /// spread that it shows, is another.
+    static constexpr ClassID kShownPageChangedMessage{1949};
+    static constexpr ClassID kShownSpreadChangedMessage{1953};
 
     [[nodiscard]] virtual ZqReal GetScale() const = 0;
     /// About the view's centre; a scale beyond what the view can show is brought within it.

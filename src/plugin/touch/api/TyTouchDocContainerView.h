@@ -27,6 +27,9 @@ public:
     void SetPresentation(IDocumentPresentation* presentation, std::int32_t mode);
     /// Not referenced; null while none is shown.
     [[nodiscard]] IDocumentPresentation* GetPresentation() const { return fPresentation; }
+    /// Titles the touch window after the document shown, with its zoom and whether it has changes, when that title is
+    /// another than the one it has.
+    void RefreshTitle();
     /// The presentation must be a document window's ("docPresentation").
     [[nodiscard]] static bool IsPresentationUsedInTouchMode(IDocumentPresentation* presentation);
     /// Fits the shown presentation again while the touch workspace is on.
@@ -48,6 +51,7 @@ private:
     void FitPresentation(IDocumentPresentation* presentation);
 
     IDocumentPresentation* fPresentation = nullptr;
+    std::u16string fTitle;
     double fWidth = 0;
     double fHeight = 0;
     std::shared_ptr<std::function<void()>> fSizeChangedFunction;

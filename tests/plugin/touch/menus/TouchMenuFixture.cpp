@@ -4,9 +4,7 @@
 #include "host/documents/FrameCommands.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/ItemActions.h"
-#include "hostlib/base/Resources.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -24,14 +22,12 @@
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/WidgetFactory.h"
-#include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/UI_SubView.h"
 #include "plugin/touch/TouchContainerUtils.h"
 #include "plugin/touch/TouchPanelWindow.h"
 #include "plugin/touch/TyTouchPanelView.h"
-#include "tests/support/NotedUsage.h"
+#include "tests/plugin/touch/TouchPanelFixture.h"
 
 namespace {
 
@@ -176,8 +172,7 @@ TouchMenuTest::TouchMenuTest()
         return true;
     }())
 {
-    NotedUsage::events.clear();
-    NotedUsage::enabled = true;
+    touch_test::ResetNotedUsage();
     document_ = list_->New();
     dataBase_ = DocumentList::DataBaseOf(*document_);
     for (const auto& provider : QueryServices<ICSBProvider>(kCSBProviderService)) {
@@ -207,21 +202,9 @@ TouchMenuTest::TouchMenuTest()
     AddClipboardActions(menus_.actions);
 
     // The menu as the panel manager makes it from its view resource, in its wrapper and palette.
-    const auto files = Resources::FindAll("/9200.view");
-    EXPECT_EQ(files.size(), 1u);
-    if (files.empty())
+    menu_ = touch_test::LoadPanel("/9200.view");
+    if (!menu_)
         return;
-    auto parsed = ViewResource::LoadWidgets(files.front());
-    auto* widgets = std::get_if<ViewResource::Widgets>(&parsed);
-    EXPECT_TRUE(widgets) << std::get<std::string>(parsed);
-    if (!widgets)
-        return;
-    menu_ = WidgetFactory::MakeWidgetTree(widgets->top, [widgets](const lumoui::ui::UI_Node& node) {
-        const auto found = widgets->classes.find(&node);
-        return found != widgets->classes.end() ? found->second : kInvalidClass;
-    });
-    const auto size = lumoui::controls::PreferredSizeOf(*widgets->top);
-    widgets->top->SetBounds({0, 0, size.width, size.height});
 
     wrapper_ = CreateObject<IControlView>(TyTouchPanelView::kTouchPanelWrapperBoss);
     InterfacePtr<IHostedWidgetNode>(wrapper_.get())->SetNode(lumocore::MakeRef<lumoui::ui::UI_SubView>());
@@ -301,8 +284,7 @@ InterfacePtr<IControlView> TouchMenuTest::Widget(WidgetID widget) const
 
 lumoui::ui::UI_Node* TouchMenuTest::Node(WidgetID widget) const
 {
-    const InterfacePtr<IHostedWidgetNode> hosted(Widget(widget).get());
-    return hosted ? hosted->GetNode() : nullptr;
+    return touch_test::NodeOf(menu_.get(), widget);
 }
 
 void TouchMenuTest::Click(WidgetID widget)
@@ -310,39 +292,22 @@ void TouchMenuTest::Click(WidgetID widget)
     lumoui::ui::UI_Node* node = Node(widget);
     ASSERT_NE(node, nullptr) << ToNumber(widget);
     ASSERT_TRUE(node->IsVisibleInTree()) << ToNumber(widget) << " is hidden";
-    const auto bounds = node->GetLocalBounds();
-    Press(*node, {bounds.width / 2, bounds.height / 2});
-    Release(*node, {bounds.width / 2, bounds.height / 2});
+    touch_test::Tap(*node);
 }
 
-// The touch window is not hosted by a window of the display here: the mouse reaches the control as its window would
-// route it there.
 void TouchMenuTest::Press(lumoui::ui::UI_Node& node, lumoui::PointF local)
 {
-    lumoui::ui::MouseEvent event;
-    event.type = lumoui::ui::MouseEvent::Type::kPress;
-    event.button = lumoui::ui::MouseButton::kLeft;
-    event.buttons = 1;
-    event.position = local;
-    node.UI_DoMouseDown(node, event);
+    touch_test::Press(node, local);
 }
 
 void TouchMenuTest::Move(lumoui::ui::UI_Node& node, lumoui::PointF local)
 {
-    lumoui::ui::MouseEvent event;
-    event.button = lumoui::ui::MouseButton::kLeft;
-    event.buttons = 1;
-    event.position = local;
-    node.UI_DoMouseMove(node, event);
+    touch_test::Move(node, local);
 }
 
 void TouchMenuTest::Release(lumoui::ui::UI_Node& node, lumoui::PointF local)
 {
-    lumoui::ui::MouseEvent event;
-    event.type = lumoui::ui::MouseEvent::Type::kRelease;
-    event.button = lumoui::ui::MouseButton::kLeft;
-    event.position = local;
-    node.UI_DoMouseUp(node, event);
+    touch_test::Release(node, local);
 }
 
 bool TouchMenuTest::Shown(WidgetID widget) const

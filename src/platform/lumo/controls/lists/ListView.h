@@ -13,6 +13,9 @@ public:
 
     void SetItems(std::vector<std::u16string> items);
     [[nodiscard]] const std::vector<std::u16string>& GetItems() const { return items_; }
+    /// Rows beyond `enabled` are enabled; a disabled row is drawn dimmed and is not chosen.
+    void SetRowsEnabled(std::vector<bool> enabled);
+    [[nodiscard]] bool IsRowEnabled(std::size_t row) const { return row >= enabled_.size() || enabled_[row]; }
     std::size_t GetRowCount() const override { return items_.size(); }
 
 protected:
@@ -20,6 +23,7 @@ protected:
 
 private:
     std::vector<std::u16string> items_;
+    std::vector<bool> enabled_;
 };
 
 } // namespace lumoui::controls

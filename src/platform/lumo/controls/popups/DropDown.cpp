@@ -28,6 +28,7 @@ IntrusivePtr<ListView> MakeChoiceList(const std::vector<std::u16string>& choices
 
 DropDown::DropDown(std::vector<std::u16string> choices)
     : choices_(std::move(choices))
+    , enabled_(choices_.size(), true)
 {
     if (!choices_.empty())
         chosen_ = 0;
@@ -42,6 +43,7 @@ DropDown::~DropDown()
 void DropDown::SetChoices(std::vector<std::u16string> choices)
 {
     choices_ = std::move(choices);
+    enabled_.assign(choices_.size(), true);
     if (chosen_ && *chosen_ >= choices_.size())
         chosen_ = choices_.empty() ? std::nullopt : std::optional<std::size_t>(0);
     Invalidate();
@@ -55,6 +57,21 @@ void DropDown::Choose(std::optional<std::size_t> index)
     Invalidate();
 }
 
+void DropDown::SetChoiceEnabled(std::size_t index, bool enabled)
+{
+    if (index >= choices_.size())
+        return;
+    enabled_.resize(choices_.size(), true);
+    enabled_[index] = enabled;
+    if (auto* list = popup_ && IsOpen() ? dynamic_cast<ListView*>(&popup_->GetContent()) : nullptr)
+        list->SetRowsEnabled(enabled_);
+}
+
+bool DropDown::IsChoiceEnabled(std::size_t index) const
+{
+    return index < choices_.size() && (index >= enabled_.size() || enabled_[index]);
+}
+
 void DropDown::SetTitle(std::u16string title)
 {
     title_ = std::move(title);
@@ -63,7 +80,7 @@ void DropDown::SetTitle(std::u16string title)
 
 void DropDown::ChooseByUser(std::size_t index)
 {
-    if (index >= choices_.size() || chosen_ == index)
+    if (index >= choices_.size() || chosen_ == index || !IsChoiceEnabled(index))
         return;
     Choose(index);
     if (onChange_)
@@ -81,10 +98,14 @@ void DropDown::Open()
         return;
     auto list = MakeChoiceList(choices_, GetBounds().width);
     list->SelectRow(chosen_);
+    list->SetRowsEnabled(enabled_);
     popup_ = MakeRef<Popup>(list);
     const WeakPtr<DropDown> self(this);
     list->SetOnChoose([self](std::size_t row) {
         if (auto* dropDown = self.get()) {
+            // A disabled row keeps the list open, as a disabled menu item keeps its menu.
+            if (!dropDown->IsChoiceEnabled(row))
+                return;
             dropDown->popup_->Close();
             dropDown->ChooseByUser(row);
         }

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] const std::vector<std::u16string>& GetChoices() const { return choices_; }
     void Choose(std::optional<std::size_t> index);
     [[nodiscard]] std::optional<std::size_t> GetChosen() const { return chosen_; }
+    /// A disabled choice is shown dimmed in the list and cannot be chosen there, nor by the arrow keys. Every choice is
+    /// enabled when the choices are set.
+    void SetChoiceEnabled(std::size_t index, bool enabled);
+    [[nodiscard]] bool IsChoiceEnabled(std::size_t index) const;
     /// What it shows while nothing is chosen: the name of a drop-down whose choices are actions, which is left with
     /// none chosen so that every choice is a change.
     void SetTitle(std::u16string title);
@@ -44,6 +48,7 @@ private:
     void ChooseByUser(std::size_t index);
 
     std::vector<std::u16string> choices_;
+    std::vector<bool> enabled_;
     std::optional<std::size_t> chosen_;
     std::u16string title_;
     std::function<void()> onChange_;

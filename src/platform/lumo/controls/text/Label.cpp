@@ -55,12 +55,22 @@ void Label::SetRoomFor(std::u16string sample)
     roomFor_ = std::move(sample);
 }
 
+void Label::SetAlignment(scrivet::TextAlignment alignment)
+{
+    if (alignment_ == alignment)
+        return;
+    alignment_ = alignment;
+    Invalidate();
+}
+
 scrivet::TextFormat Label::Format() const
 {
     scrivet::TextFormat format;
     // Its text stands in the middle of the room it keeps.
     if (!roomFor_.empty())
         format.alignment = scrivet::TextAlignment::kCenter;
+    if (alignment_)
+        format.alignment = *alignment_;
     if (wrapWidth_) {
         format.overflow = scrivet::TextOverflow::kWrap;
         format.maxLines = maxLines_;

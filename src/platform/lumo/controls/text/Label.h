@@ -23,6 +23,9 @@ public:
     /// Keeps room for this text however short its own text is, as a counter that its figures change does, so that
     /// a longer text shown later fits the place it was laid out in. Its text stands in the middle of that room.
     void SetRoomFor(std::u16string sample);
+    /// Where its lines stand within its width: left, centred or right; the start of a line until it is given one.
+    void SetAlignment(scrivet::TextAlignment alignment);
+    [[nodiscard]] scrivet::TextAlignment GetAlignment() const { return Format().alignment; }
 
     SizeF GetPreferredSize() const override;
     /// Whether it is laid out narrower than its one line of text, or its text wraps to more lines than it shows: the
@@ -43,6 +46,7 @@ private:
     std::optional<float> wrapWidth_;
     int maxLines_ = 0;
     std::u16string roomFor_;
+    std::optional<scrivet::TextAlignment> alignment_;
 };
 
 } // namespace lumoui::controls

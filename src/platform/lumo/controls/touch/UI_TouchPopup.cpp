@@ -17,6 +17,8 @@ namespace keys = ui::keys;
 namespace {
 
 constexpr char16_t kDivider[] = u"-";
+/// The least room for the text of a drop-down, in grid steps.
+constexpr float kLeastTextSpacings = 24;
 
 /// One row of the open list: its text as a label, so that it reads as what it says, and the whole row to tap.
 class PopupRow final : public ButtonBase {
@@ -269,6 +271,8 @@ SizeF UI_Popup::GetPreferredSize() const
     if (!RechoosingChanges())
         for (const auto& item : items_)
             widest = std::max(widest, std::ceil(scrivet::MeasureText(item.text, BodyFont()).width));
+    // Empty, or with short entries, it keeps room for a name, so that it still reads as a list to open.
+    widest = std::max(widest, Metrics().Spacing(kLeastTextSpacings));
     return {widest + Metrics().Spacing(2) + Metrics().Spacing(6), std::max(Metrics().controlHeight, ItemHeight())};
 }
 

@@ -29,6 +29,13 @@ void Slider::SetRange(double minimum, double maximum)
     Invalidate();
 }
 
+void Slider::SetKeySteps(double arrow, double page)
+{
+    // Not a number is no step: the defaults.
+    arrowStep_ = arrow > 0 ? arrow : 0;
+    pageStep_ = page > 0 ? page : 0;
+}
+
 double Slider::Held(double value) const
 {
     const double steps = std::round((std::clamp(value, minimum_, maximum_) - minimum_) / step_);
@@ -127,15 +134,15 @@ bool Slider::UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event)
 {
     if (event.type != KeyboardEvent::Type::kKeyDown || (event.modifiers & (ui::kControl | ui::kAlt)))
         return false;
-    const double page = std::max(step_, (maximum_ - minimum_) / 10);
+    const double page = GetPageStep();
     switch (event.key) {
     case keys::kLeft:
     case keys::kDown:
-        StepByKey(value_ - step_);
+        StepByKey(value_ - GetArrowStep());
         return true;
     case keys::kRight:
     case keys::kUp:
-        StepByKey(value_ + step_);
+        StepByKey(value_ + GetArrowStep());
         return true;
     case keys::kPageDown:
         StepByKey(value_ - page);

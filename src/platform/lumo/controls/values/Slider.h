@@ -2,6 +2,7 @@
 
 #include "platform/lumo/controls/Control.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace lumoui::controls {
@@ -19,6 +20,14 @@ public:
     void SetRange(double minimum, double maximum);
     [[nodiscard]] double GetMinimum() const { return minimum_; }
     [[nodiscard]] double GetMaximum() const { return maximum_; }
+    /// How far an arrow key and Page Up or Page Down move the value, each held to whole steps; 0 or less goes back to
+    /// the one step, and to a tenth of the range (at least a step), that they move until they are given.
+    void SetKeySteps(double arrow, double page);
+    [[nodiscard]] double GetArrowStep() const { return arrowStep_ > 0 ? arrowStep_ : step_; }
+    [[nodiscard]] double GetPageStep() const
+    {
+        return pageStep_ > 0 ? pageStep_ : std::max(step_, (maximum_ - minimum_) / 10);
+    }
     /// Told of each change the user makes.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
     /// Told when the user takes hold of the thumb and when they let it go, by the mouse or by a key.
@@ -52,6 +61,8 @@ private:
     double minimum_;
     double maximum_;
     double step_;
+    double arrowStep_ = 0;
+    double pageStep_ = 0;
     double value_;
     bool dragging_ = false;
     std::function<void()> onChange_;

@@ -77,6 +77,31 @@ TEST(DropDown, ArrowsChooseWhileClosedAndTheOpenListChoosesOrCancels)
     EXPECT_EQ(changes, 4);
 }
 
+// A disabled choice, as a list of pages disables its command for a lone page, is no choice from the open list nor
+// by the arrow keys, and stays disabled while other entries change.
+TEST(DropDown, ADisabledChoiceIsNeverChosenByTheUser)
+{
+    ControlHarness ui;
+    auto pages = ui.Add(MakeRef<DropDown>(std::vector<std::u16string>{u"Page 1", u"Delete"}));
+    int changes = 0;
+    pages->SetOnChange([&] { ++changes; });
+    pages->SetChoiceEnabled(1, false);
+    ui.Focus(*pages);
+    ui.Key(keys::kDown);
+    EXPECT_EQ(pages->GetChosen(), 0u);
+    ui.Key(keys::kSpace);
+    ASSERT_TRUE(pages->IsOpen());
+    ui.Key(keys::kDown);
+    ui.Key(keys::kReturn);
+    EXPECT_TRUE(pages->IsOpen()) << "the list stays open, as a menu does over a disabled item";
+    EXPECT_EQ(pages->GetChosen(), 0u);
+    EXPECT_EQ(changes, 0);
+    ui.Key(keys::kEscape);
+    pages->SetChoiceEnabled(1, true);
+    ui.Key(keys::kDown);
+    EXPECT_EQ(pages->GetChosen(), 1u);
+}
+
 TEST(Popup, APressOutsideClosesItAndGoesNoFurther)
 {
     ControlHarness ui;

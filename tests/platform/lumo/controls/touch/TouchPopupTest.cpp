@@ -35,6 +35,17 @@ IntrusivePtr<Popup> Filled(ControlHarness& ui, Noted& noted)
     return popup;
 }
 
+// The document list of the touch workspace is empty until a document opens: it keeps the width of one with a name.
+TEST(UI_TouchPopup, AnEmptyListIsAsWideAsOneThatNamesADocument)
+{
+    ControlHarness ui;
+    auto empty = ui.Add(MakeRef<UI_TouchPopup>());
+    auto named = ui.Add(MakeRef<UI_TouchPopup>());
+    named->AddItem(u"Untitled-1");
+    named->SetValue(0);
+    EXPECT_GE(empty->GetPreferredSize().width, named->GetPreferredSize().width);
+}
+
 TEST(UI_TouchPopup, ATapOnARowChoosesItOnceAndDividersAndDisabledRowsAreNoChoice)
 {
     ControlHarness ui;

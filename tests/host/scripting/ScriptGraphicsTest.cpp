@@ -1,0 +1,114 @@
+#include "host/scripting/VeltControlWidget.h"
+#include "libs/scripting_ui/ElementBase.h"
+
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/scrivet/Scrivet.h"
+#include "platform/lumo/theme/ThemeManager.h"
+
+#include "ScriptingFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lumoui::scrivet::RasterImage;
+using lumoui::scrivet::Scrivet;
+
+/// Scripts that draw in custom elements, measure text and use pictures, on the host's drawing layer.
+class ScriptGraphicsTest : public ScriptingFixture {
+protected:
+    /// What the element that `script` names shows, drawn on pixels of its own at `scale`.
+    lumocore::IntrusivePtr<RasterImage> Picture(std::string_view script, float scale = 1)
+    {
+        JqCore::Variant value;
+        EXPECT_EQ(engine_.Engine().evaluate(JqCore::String(script), value), 0);
+        Velt::ElementBase* element = Velt::ElementBase::from(value);
+        auto* widget = element ? dynamic_cast<VeltControlWidget*>(element->getWidget()) : nullptr;
+        if (!widget)
+            return nullptr;
+        const lumoui::RectF bounds = widget->node().GetBounds();
+        auto image = RasterImage::Create(int(bounds.width * scale), int(bounds.height * scale), scale);
+        Scrivet context(*image);
+        widget->node().UI_Draw(context);
+        return image;
+    }
+
+    display::OffscreenDisplay display_;
+};
+
+constexpr std::uint32_t kRed = 0xFFFF0000;
+
+TEST_F(ScriptGraphicsTest, ACustomViewShowsWhatItsOnDrawFills)
+{
+    ASSERT_EQ(Run("var w = new Window('palette', 'Chart');"
+                  "var v = w.add('customView');"
+                  "v.preferredSize = [40, 30];"
+                  "var seen = [];"
+                  "v.onDraw = function(state) {"
+                  "  var g = this.graphics;"
+                  "  seen.push(typeof state.mouseOver);"
+                  "  g.rectPath(10, 10, 20, 10);"
+                  "  g.fillPath(g.newBrush(g.BrushType.SOLID_COLOR, [1, 0, 0]));"
+                  "  g.newPath(); g.moveTo(0, 29); g.lineTo(40, 29);"
+                  "  g.strokePath(g.newPen(g.PenType.SOLID_COLOR, [0, 0, 1], 1));"
+                  "};"
+                  "w.show();")
+                  .code,
+              0);
+    for (const float scale : {1.f, 1.5f, 2.f}) {
+        SCOPED_TRACE(scale);
+        const auto image = Picture("v", scale);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetPixel(int(15 * scale), int(15 * scale)), kRed);
+        // The edges of the rectangle fall on whole pixels: nothing half red beside it.
+        EXPECT_EQ(image->GetPixel(int(10 * scale), int(10 * scale)), kRed);
+        EXPECT_NE(image->GetPixel(int(10 * scale) - 1, int(15 * scale)) & 0x00FF0000, 0x00800000u);
+    }
+    EXPECT_EQ(Text("seen[0]"), "boolean");
+    // Drawing is for onDraw alone.
+    EXPECT_EQ(Text("try { v.graphics.fillPath(v.graphics.newBrush(0, [1, 0, 0])); 'drawn' } catch (e) { e.number }"),
+              "32");
+}
+
+TEST_F(ScriptGraphicsTest, TextIsMeasuredInTheFontOfTheElement)
+{
+    ASSERT_EQ(Run("var w = new Window('palette'); var v = w.add('customView');"
+                  "v.graphics.font = 'dialog:20';"
+                  "var small = v.graphics.measureString('Revenue', Velt.newFont('dialog:10'));"
+                  "var large = v.graphics.measureString('Revenue');")
+                  .code,
+              0);
+    EXPECT_EQ(Text("large.width > small.width * 1.5 && large.height > small.height"), "true");
+    EXPECT_EQ(Text("v.graphics.font.size"), "20");
+    EXPECT_EQ(Text("Velt.newFont('dialog').family.length > 0"), "true");
+}
+
+TEST_F(ScriptGraphicsTest, PicturesAreDecodedOnlyFromWholeFiles)
+{
+    // A 1 x 1 PNG, and the same file cut short and with a header that claims a size far beyond its bytes.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
+                          "\0\0\0\rIDATx\x9c"
+                          "c\xf8\xcf\xc0\xf0\x1f\0\x05\0\x01\xff\x89\x99=\x1d\0\0\0\0IEND\xae"
+                          "B`\x82",
+                          70);
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\0\0\x7f\xff\0\0\x7f\xff", 8));
+    const TempFolder folder;
+    const auto whole = folder.Write("dot.png", png).string();
+    const auto cut = folder.Write("cut.png", png.substr(0, 30)).string();
+    const auto lying = folder.Write("huge.png", huge).string();
+    EXPECT_EQ(Text("var i = Velt.newImage('" + whole + "'); i.size.width + 'x' + i.size.height + ' ' + i.format"),
+              "1x1 PNG");
+    EXPECT_EQ(Text("var c = Velt.newImage('" + cut + "'); c.size.width + 'x' + c.size.height"), "0x0");
+    EXPECT_EQ(Text("var h = Velt.newImage('" + lying + "'); h.size.width + 'x' + h.size.height"), "0x0");
+    EXPECT_EQ(Text("try { Velt.newImage('" + whole + ".missing'); 'made' } catch (e) { e.number }"), "48");
+    // A name of the host's resources is one of its own pictures.
+    EXPECT_EQ(Text("var r = Velt.newImage('harbour'); r.format + ' ' + (r.size.width > 0 && r.size.height > 0)"),
+              "resource true");
+}
+
+} // namespace
