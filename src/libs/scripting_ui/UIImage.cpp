@@ -75,7 +75,7 @@ bool IsResourceName(const String& name)
     return service && service->findResource(name, where);
 }
 
-/// The spec of a path as a script wrote it, made absolute against the working folder.
+/// The path as a script wrote it, made absolute against the working folder.
 RefPtr<FileSpec> ResolvedSpec(const String& path)
 {
     std::error_code failed;
