@@ -18,3 +18,10 @@ inline constexpr ActionID kPageChosenAction{118788};
 
 /// Shows the front view at 100 %, about the view's centre.
 inline constexpr ActionID kActualSizeAction{118791};
+
+/// Fits the pictures of the selected frames into their frames, each kept in proportion and covering its frame.
+inline constexpr ActionID kFillFrameAction{119681};
+/// Fits each selected frame's whole picture into it, kept in proportion and centred.
+inline constexpr ActionID kFitContentProportionallyAction = IdFromName<ActionID>("FitContentProportionallyAction");
+/// Stretches each selected frame's picture to its frame.
+inline constexpr ActionID kFitContentToFrameAction = IdFromName<ActionID>("FitContentToFrameAction");

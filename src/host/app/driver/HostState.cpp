@@ -16,6 +16,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -362,6 +363,9 @@ json FrontView()
             if (const InterfacePtr<IFrameContent> content(item); content) {
                 shown["kind"] = static_cast<int32_t>(content->GetKind());
                 shown["content"] = content->GetContent().GetUTF8String();
+                if (const InterfacePtr<IFrameFitting> fitting(item);
+                    fitting && content->GetKind() == IFrameContent::Kind::kPicture)
+                    shown["fitting"] = static_cast<int32_t>(fitting->GetFitting());
             }
             if (const InterfacePtr<IItemLink> link(item); link && link->GetResourceUID() != kInvalidUID) {
                 const InterfacePtr<ILinkedResource> resource(UIDRef(item.GetDataBase(), link->GetResourceUID()));

@@ -22,6 +22,7 @@ namespace {
 constexpr char kEditMenu[] = "Main:&Edit";
 constexpr char kObjectMenu[] = "Main:&Object";
 constexpr char kArrangeMenu[] = "Main:&Object:&Arrange";
+constexpr char kFittingMenu[] = "Main:&Object:&Fitting";
 constexpr char kLayoutContextMenu[] = "RtMouseLayout";
 constexpr char kDefaultContextMenu[] = "RtMouseDefault";
 constexpr char kArea[] = "Edit";
@@ -116,7 +117,10 @@ SelectionMenus::~SelectionMenus()
                                 ItemActions::kLockPositionAction,
                                 ItemActions::kUnlockAllAction,
                                 ItemActions::kGroupAction,
-                                ItemActions::kUngroupAction};
+                                ItemActions::kUngroupAction,
+                                kFillFrameAction,
+                                kFitContentProportionallyAction,
+                                kFitContentToFrameAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
     for (const ActionID action : owned) {
@@ -238,6 +242,11 @@ void SelectionMenus::AddItemActions()
     };
     for (ActionDefinition& action : ItemActions::Definitions(context))
         application_.actions.AddAction(std::move(action));
+    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    application_.menus.AddSubmenu(kFittingMenu, 200);
+    application_.menus.AddMenuItem(kFillFrameAction, kFittingMenu, 100);
+    application_.menus.AddMenuItem(kFitContentProportionallyAction, kFittingMenu, 110);
+    application_.menus.AddMenuItem(kFitContentToFrameAction, kFittingMenu, 120);
 }
 
 void SelectionMenus::AddRelinkToAsset()

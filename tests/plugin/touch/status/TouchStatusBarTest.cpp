@@ -225,7 +225,8 @@ TEST_F(TouchStatusBarTest, DeleteCurrentPageDeletesTheShownPageAsOneStepUnlessTh
     DeliverLazyNotifications();
     EXPECT_THAT(Entries(), ElementsAre("Page 1", "-", "Delete Current Page (off)"));
     EXPECT_EQ(Selected(), 0);
-    EXPECT_THAT(Logged(), ElementsAre("TWS/Button/NewPage", "TWS/Button/DeleteCurrentPage", "TWS/Button/DeleteCurrentPage"));
+    EXPECT_THAT(Logged(),
+                ElementsAre("TWS/Button/NewPage", "TWS/Button/DeleteCurrentPage", "TWS/Button/DeleteCurrentPage"));
 
     const UIDRef document(dataBase_, dataBase_->GetRootUID());
     EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepName(0, document).GetUTF8String(), "Delete Page");
