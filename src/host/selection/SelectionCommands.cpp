@@ -125,6 +125,14 @@ ErrorCode PasteItems(IDataBase& dataBase, const std::vector<ScrapItem>& items, U
     return RunEdit(dataBase, ZqString::Literal("Paste"), [&] { placed = FrameScrap::Place(dataBase, items); });
 }
 
+ErrorCode PlaceItems(const UIDRef& layer, const std::vector<ScrapItem>& items, ZqPoint offset, UIDList& placed)
+{
+    IDataBase* dataBase = layer.GetDataBase();
+    if (!dataBase || items.empty())
+        return kFailure;
+    return RunEdit(*dataBase, ZqString::Literal("Place"), [&] { placed = FrameScrap::PlaceOn(layer, items, offset); });
+}
+
 ErrorCode RemoveItems(const UIDList& items, const ZqString& name)
 {
     IDataBase* dataBase = items.GetDataBase();

@@ -11,6 +11,8 @@ namespace SelectionCommands {
 
 /// Adds the items to the document in front of its target layer; `placed` is what was made. "Paste".
 ErrorCode PasteItems(IDataBase& dataBase, const std::vector<ScrapItem>& items, UIDList& placed);
+/// Adds the items in front of the layer, offset by `offset`; `placed` is what was made. "Place".
+ErrorCode PlaceItems(const UIDRef& layer, const std::vector<ScrapItem>& items, ZqPoint offset, UIDList& placed);
 /// Takes the items out of the document under the step's name, "Cut" or "Clear".
 ErrorCode RemoveItems(const UIDList& items, const ZqString& name);
 

@@ -10,6 +10,9 @@ inline constexpr ActionID kAddPageAction{6218};
 /// Places a file into the front view's document, as File > Place does: the host's way to import a file.
 inline constexpr ActionID kPlaceFileAction{263};
 
+/// Adds a master spread to the front view's document and shows it.
+inline constexpr ActionID kNewMasterSpreadAction = IdFromName<ActionID>("NewMasterSpreadAction");
+
 /// Fits the pages of the front view's spread into the view, and keeps them fitted while the view's size changes.
 inline constexpr ActionID kFitWindowAction{118787};
 

@@ -42,7 +42,8 @@ public:
 
     [[nodiscard]] char At(int x, int y) const
     {
-        const auto* row = cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
+        const auto* row =
+            cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
         const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
         if ((pixel >> 24) == 0)
             return '.';

@@ -144,9 +144,10 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                 items.push_back(
                     {{"text", lumocore::ToUTF8(list->GetChoices()[index])}, {"enabled", list->IsChoiceEnabled(index)}});
             shown["items"] = std::move(items);
-        } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
+        } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node)) {
             shown["value"] = slider->GetValue();
-        else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
+            shown["maximum"] = slider->GetMaximum();
+        } else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
             AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
