@@ -31,7 +31,6 @@
 
 namespace review_scene {
 
-
 inline constexpr const char* kProductionKey = "0123456789abcdef0123456789abcdef";
 inline constexpr const char* kStagingKey = "fedcba9876543210fedcba9876543210";
 /// The review panel asks for the identity token of this service type.
@@ -168,9 +167,8 @@ protected:
     /// Runs a script whose host calls wait for the main thread, which turns meanwhile.
     std::string RunWhileTheMainLoopTurns(const std::string& source)
     {
-        auto answer = thread_.Call([this, source] {
-            return ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString();
-        });
+        auto answer = thread_.Call(
+            [this, source] { return ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString(); });
         const auto ready = [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
         // In short turns: the script's answer may come just after the last call that it posted.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -123,7 +123,8 @@ void ReviewSetPanelVisibility(const Info& info)
     const napi_value object = ArgumentObject(info);
     if (!object)
         return;
-    const bool visible = zekclient::NapiGetBool(*info.context, NapiGetProperty(*info.context, object, keys::kVisibility));
+    const bool visible =
+        zekclient::NapiGetBool(*info.context, NapiGetProperty(*info.context, object, keys::kVisibility));
     PostToComments([visible](ReviewCommentsUtils& comments) { comments.SetPanelVisibility(visible); });
 }
 
@@ -153,9 +154,8 @@ void ReviewUpdateCommentCounts(const Info& info)
     std::string reason = zekclient::NapiGetString(context, NapiGetProperty(context, object, keys::kReason));
     const bool show = zekclient::NapiGetBool(context, NapiGetProperty(context, object, keys::kShowAnnotations));
     zekclient::PostToMainThread([changes = std::move(changes), reason = std::move(reason), show] {
-        const fenlab::serialize::JsonValue::Map update{{keys::kData, CommentChangesToJson(changes)},
-                                                       {keys::kReason, reason},
-                                                       {keys::kShowAnnotations, show}};
+        const fenlab::serialize::JsonValue::Map update{
+            {keys::kData, CommentChangesToJson(changes)}, {keys::kReason, reason}, {keys::kShowAnnotations, show}};
         if (const Utils<ReviewCommentsUtils> comments; comments)
             comments->UpdateCommentCounts(Encode(update, true));
     });
@@ -187,7 +187,8 @@ void ReviewHandleCommentsSyncResult(const Info& info)
         {keys::kFailedIds,
          StringList(zekclient::NapiReadStringArray(context, NapiGetProperty(context, object, keys::kFailedIds)))}};
     std::string text = Encode(result, true);
-    PostToComments([text = std::move(text)](ReviewCommentsUtils& comments) { comments.ReceiveCommentsSyncResult(text); });
+    PostToComments(
+        [text = std::move(text)](ReviewCommentsUtils& comments) { comments.ReceiveCommentsSyncResult(text); });
 }
 
 void ReviewSetHasUnreadComments(const Info& info)
