@@ -122,6 +122,33 @@ TEST_F(ReviewHostFunctionsTest, AnnotationsOfTheWrongShapeOrWithoutADocumentReac
     EXPECT_TRUE(LocalReview::Instance().applied.empty());
 }
 
+TEST_F(ReviewHostFunctionsTest, HostileValuesReadAsNothingAndTheReadGoesOn)
+{
+    // A getter that throws, a symbol that has no text, a proxy that refuses every question and a cycle.
+    Outcome(R"(
+        const cycle = {id: "cycle"}; cycle.target = {selector: {node: cycle}};
+        const refusing = new Proxy({}, {get() { throw new Error("no"); }, has() { throw new Error("no"); }});
+        host.info(27, [
+            {get id() { throw new Error("refused"); }, bodyValue: "after the refusal"},
+            {id: Symbol("s"), target: refusing, creator: refusing},
+            cycle,
+            refusing,
+        ]);
+        host.info(19, {payload: refusing});
+        host.info(28, {assetId: Symbol("a"), updatedIds: refusing});
+    )");
+    ASSERT_EQ(LocalReview::Instance().applied.size(), 1U);
+    const json payload = json::parse(LocalReview::Instance().applied.front());
+    ASSERT_EQ(payload["commentData"].size(), 4U);
+    EXPECT_EQ(payload["commentData"][0]["bodyValue"], "after the refusal");
+    EXPECT_EQ(payload["commentData"][2]["id"], "cycle");
+    EXPECT_EQ(payload["commentData"][2]["target"]["selector"]["node"]["index"], 0);
+    EXPECT_TRUE(LocalReview::Instance().selected.empty());
+    ASSERT_EQ(LocalReview::Instance().syncResults.size(), 1U);
+    EXPECT_EQ(json::parse(LocalReview::Instance().syncResults[0])["updatedIds"], json::array());
+    EXPECT_FALSE(Logged().empty()) << "the refusals are logged";
+}
+
 TEST_F(ReviewHostFunctionsTest, OnlyTheExactSelectTriggerSelects)
 {
     Outcome(R"(
