@@ -173,12 +173,14 @@ TEST(WebPage, RefusesLinksOutOfTheFolderAndScriptURLs)
             document.getElementById("script").click();
             document.getElementById("outside").click();
             setTimeout(() => host.done(String(window.open("index.html"))), 50);
+            setTimeout(() => document.getElementById("file").click(), 100);
         });
     )js",
         "<a id=script href='javascript:host.ran()'>run</a> <a id=outside href='http://example.invalid/'>out</a>"
-        "<img src='http://example.invalid/x.png'>");
+        "<img src='http://example.invalid/x.png'><a id=file href='data.bin'>file</a>",
+        [](const TempFolder& folder) { folder.Write("help/data.bin", std::string(4096, '\0')); });
     ASSERT_TRUE(loaded.WaitForCalls(1));
-    ASSERT_TRUE(loaded.page.PumpUntil([&] { return loaded.page.Refusals().size() >= 3; }, kPatience));
+    ASSERT_TRUE(loaded.page.PumpUntil([&] { return loaded.page.Refusals().size() >= 4; }, kPatience));
     // No pop-up opens.
     EXPECT_THAT(loaded.listener.calls, ElementsAre("host.done('null',)"));
     const auto refused = [&](std::string_view what) {
@@ -188,6 +190,9 @@ TEST(WebPage, RefusesLinksOutOfTheFolderAndScriptURLs)
     EXPECT_TRUE(refused("javascript:host.ran()")) << testing::PrintToString(loaded.page.Refusals());
     EXPECT_TRUE(refused("http://example.invalid/:")) << testing::PrintToString(loaded.page.Refusals());
     EXPECT_TRUE(refused("http://example.invalid/x.png")) << testing::PrintToString(loaded.page.Refusals());
+    EXPECT_TRUE(loaded.page.PumpUntil(
+        [&] { return refused(FileURL(loaded.folder / "help/data.bin") + ": no download starts"); }, kPatience))
+        << testing::PrintToString(loaded.page.Refusals());
     EXPECT_EQ(loaded.listener.navigated.size(), 1u);
 }
 
