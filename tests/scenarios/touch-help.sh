@@ -17,3 +17,5 @@ cd "$work" || exit 1
     || { echo "the help at scale 2 failed"; exit 1; }
 "$program" --headless --touch --scale 1 --profile new --drive "$here/touch-help-new.drive" \
     || { echo "the help's New Document failed"; exit 1; }
+"$program" --headless --touch --scale 1 --profile quit --drive "$here/touch-help-new-quit.drive" \
+    || { echo "quitting after the help's New Document failed"; exit 1; }

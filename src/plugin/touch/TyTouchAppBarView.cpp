@@ -461,6 +461,10 @@ void TyTouchAppBarView::ShowSelectedWhenShownIsGone(IDocumentPresentation* activ
     if (IDocumentPresentation* selected = GetDocumentAt(documents->GetValue())) {
         ShowInDocContainer(selected);
         RebuildDocumentList();
+    } else if (container->GetPresentation()) {
+        // No open document is left to show: the window of the one that closed goes next, without a word to the
+        // container, so the container lets it go now.
+        container->SetPresentation(nullptr, TyTouchDocContainerView::kRemoveOnly);
     }
 }
 
