@@ -121,6 +121,19 @@ bool IsHomeScreenWorkspace(const ZqString& name)
 
 } // namespace
 
+TY_UI_TorvPlimView::TY_UI_TorvPlimView(ActionCallback action, SecondCallback second, ResourceReader reader)
+    : UITorvPlimView(action, second, reader)
+{
+    // Focusable, so that a press on one of the bar's controls, which keep the focus where it was, ends here.
+    SetFocusable(true);
+}
+
+bool TY_UI_TorvPlimView::UI_GainKeyboardFocus(lumoui::ui::FocusReason)
+{
+    TyTouchAppBarView::ReturnFocus();
+    return true;
+}
+
 TyTouchAppBarView::~TyTouchAppBarView()
 {
     fDocumentToolTip.reset();
@@ -154,8 +167,7 @@ void TyTouchAppBarView::Create()
     params.extent = {0, 0};
     fContainer = CreateTouchContainer(params);
 
-    fSubView = lumocore::MakeRef<TorvPlimLayoutUtils::UITorvPlimView>(nullptr, nullptr,
-                                                                      &TyTouchPlimLayoutView::ReadLayoutResource);
+    fSubView = lumocore::MakeRef<TY_UI_TorvPlimView>(nullptr, nullptr, &TyTouchPlimLayoutView::ReadLayoutResource);
     const std::string sheet = ReadText(std::to_string(kSheetResource) + ".trv");
     const std::string layout = ReadText(std::to_string(kLayoutResource) + ".plim");
     fSubView->LoadLayout(&CFrontisIconsProvider::Get(), layout.c_str(), sheet.c_str());
@@ -182,6 +194,7 @@ void TyTouchAppBarView::OnViewCreated()
     const auto bind = [this](ButtonBase* control, std::function<void(const ControlChangedMessage&)> handle) {
         if (!control)
             return;
+        control->SetChangeFocusOnClick(false);
         auto changed = std::make_shared<Changed>(std::move(handle));
         fChangeFunctions.push_back(changed);
         if (auto* popup = dynamic_cast<lumoui::controls::UI_Popup*>(control)) {

@@ -10,6 +10,15 @@
 
 class IDocumentPresentation;
 
+/// The view of the application bar's layout. A tap on the bar never keeps the keyboard: where the view would take
+/// the focus, the document in front gets it back.
+class TY_UI_TorvPlimView final : public TorvPlimLayoutUtils::UITorvPlimView {
+public:
+    TY_UI_TorvPlimView(ActionCallback action, SecondCallback second, ResourceReader reader);
+
+    bool UI_GainKeyboardFocus(lumoui::ui::FocusReason reason) override;
+};
+
 /// The bar across the top of the touch workspace, laid out from its sheet and layout: the file menu, save and close,
 /// the drop-down of the open documents, the drop-down of the classic workspaces, the button that leaves the touch
 /// workspace and the help. The controller makes the one bar and passes the documents' and workspaces' events on to it.
@@ -45,6 +54,9 @@ public:
     [[nodiscard]] TorvPlimLayoutUtils::UITorvPlimView* GetView() const { return fSubView.get(); }
     [[nodiscard]] lumoworkspace::sharedui::UI_TouchContainerInterface* GetContainer() const { return fContainer.get(); }
 
+    /// The keyboard goes back to the document in front.
+    static void ReturnFocus();
+
 private:
     using Changed = lumoui::controls::UI_PictureButton::ChangedFunction;
 
@@ -62,8 +74,6 @@ private:
     /// Selects the switcher's item of the classic workspace among the workspaces of kind 1, by its index there.
     void SelectWorkspaceItem(std::int32_t kindOneIndex);
     [[nodiscard]] static bool NeedsSave();
-    /// The keyboard goes back to the document in front.
-    static void ReturnFocus();
 
     std::map<std::int32_t, IDocumentPresentation*> fDocumentMap;
     std::shared_ptr<std::function<std::u16string()>> fDocumentToolTip;

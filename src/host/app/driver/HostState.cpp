@@ -46,6 +46,7 @@
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocuments.h"
@@ -122,6 +123,7 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
         const auto rect = node.GetBoundsInRoot().Scaled(scale);
         controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()},
                                       {"visible", seen && node.IsVisibleInTree()},
+                                      {"focused", node.HasKeyboardFocus()},
                                       {"bounds",
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
@@ -489,6 +491,17 @@ json ActiveWorkspace()
     return name->Get().GetUTF8String();
 }
 
+/// Where the touch window's keys go: the name of the focused node, or of the nearest named node that holds it;
+/// null when nothing there has the focus.
+json TouchFocus(const lumoui::ui::UI_Node* window)
+{
+    const auto* root = window ? window->GetRootNode() : nullptr;
+    for (const auto* node = root ? root->GetFocusedNode() : nullptr; node; node = node->GetParent())
+        if (!node->GetNodeId().empty())
+            return node->GetNodeId();
+    return nullptr;
+}
+
 /// The workspace mode (1 classic, 2 touch) and the touch window's containers in their order, with whether each
 /// shows; null where there is no touch workspace.
 json TouchWorkspace()
@@ -510,6 +523,7 @@ json TouchWorkspace()
     return {{"mode", switcher->GetWorkspaceMode()},
             {"containers", containers},
             {"help", help},
+            {"focus", TouchFocus(window)},
             {"title", window && window->GetNativeWindow() ? json(TitleOf(window->GetNativeWindow())) : json(nullptr)}};
 }
 

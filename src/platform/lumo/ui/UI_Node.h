@@ -65,6 +65,9 @@ public:
     [[nodiscard]] bool IsEnabledInTree() const;
     void SetFocusable(bool focusable) { focusable_ = focusable; }
     [[nodiscard]] bool IsFocusable() const { return focusable_; }
+    /// Whether a press on it moves the keyboard focus to it; one that answers false leaves the choice to its
+    /// ancestors, as a button of a tool bar leaves the focus with the document.
+    [[nodiscard]] virtual bool ChangesFocusOnClick() const { return true; }
     /// The mouse is over it or over a node below it.
     [[nodiscard]] bool IsHovered() const { return hovered_; }
 

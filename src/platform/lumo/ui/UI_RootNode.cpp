@@ -212,7 +212,7 @@ void UI_RootNode::FocusOnPress(UI_Node& target)
         return;
     // The press gives the focus to the nearest node that takes it; a press elsewhere leaves the focus where it is.
     for (UI_Node* walk = &target; walk; walk = walk->GetParent()) {
-        if (walk->IsFocusable()) {
+        if (walk->IsFocusable() && walk->ChangesFocusOnClick()) {
             walk->UI_GainKeyboardFocus(FocusReason::kMouse);
             return;
         }

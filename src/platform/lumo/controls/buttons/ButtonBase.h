@@ -18,6 +18,10 @@ public:
     /// As the user's click would.
     void Activate();
 
+    /// A control that keeps the focus where it was when it is clicked still takes it from the keyboard.
+    void SetChangeFocusOnClick(bool change) { changeFocusOnClick_ = change; }
+    [[nodiscard]] bool ChangesFocusOnClick() const override { return changeFocusOnClick_; }
+
     bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
     bool UI_DoMouseMove(UI_Node& target, const MouseEvent& event) override;
     bool UI_DoMouseUp(UI_Node& target, const MouseEvent& event) override;
@@ -37,6 +41,7 @@ private:
     std::function<void()> onActivate_;
     bool spaceHeld_ = false;
     bool mouseHeld_ = false;
+    bool changeFocusOnClick_ = true;
 };
 
 } // namespace lumoui::controls
