@@ -1,4 +1,5 @@
 #include "hostlib/menus/ApplicationMenus.h"
+#include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/core/Unicode.h"
@@ -140,6 +141,18 @@ TEST_F(TouchBarsTest, TheFileMenuPerformsItsItemsAndWithoutADocumentOffersNoDocu
     menu.ChooseItem(TyTouchAppBarView::kPlace);
     menu.ChooseItem(TyTouchAppBarView::kSave);
     EXPECT_THAT(performed_, ElementsAre(257, 259, 267));
+}
+
+TEST_F(TouchBarsTest, SaveFollowsOnlyWhetherTheDocumentNeedsSavingNotWhetherOneIsOpen)
+{
+    // With documents open the sheet says so and the layout is recomputed; a document in front that is saved and
+    // unchanged (here: none in front) still leaves the Save button off.
+    auto& view = *AppBar().GetView();
+    ASSERT_TRUE(view.GetSheet());
+    lumotorvplim::SetSheetCellValue(*view.GetSheet(), corvane::name_t("DocumentPresent"), corvane::any_regular_t(true));
+    view.RefreshSheet();
+    EXPECT_TRUE(Named<UI_TouchPopup>("DocumentName").IsEnabledInTree()) << "the sheet took the value";
+    EXPECT_FALSE(Named<lumoui::controls::ButtonBase>("SaveDocument").IsEnabled());
 }
 
 TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOneWhereItIsListed)
