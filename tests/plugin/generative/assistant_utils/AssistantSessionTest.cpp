@@ -19,6 +19,8 @@ using testing::ElementsAre;
 struct Identity {
     std::string userId;
     std::string token;
+    /// The identity service may still report a sign-in of a user whose account it no longer trusts.
+    bool lastUserValid = true;
 
     void SignIn(std::string id, std::string accessToken)
     {
@@ -40,7 +42,7 @@ public:
 
     std::string GetSignedInUserID() const override { return TheIdentity().userId; }
     bool IsStagingEnvironment() const override { return false; }
-    bool IsLastUserValid() const override { return !TheIdentity().userId.empty(); }
+    bool IsLastUserValid() const override { return !TheIdentity().userId.empty() && TheIdentity().lastUserValid; }
     int32_t GetUserSignInStatus() const override { return TheIdentity().userId.empty() ? 0 : 1; }
     bool IsEnterpriseID() const override { return false; }
     std::string GetAccessToken(int32_t serviceType) const override
@@ -105,6 +107,20 @@ TEST_F(AssistantSessionTest, SignedOutNothingIsSent)
     EXPECT_EQ(AssistantSession::GetBearerToken(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "GetBearerToken: Retrieved token is empty\n");
     EXPECT_EQ(AssistantSession::GetUserGuid(), "guid-7");
+}
+
+TEST_F(AssistantSessionTest, AUserWhoseAccountIsNoLongerValidCountsAsSignedOut)
+{
+    // The host's account service decides who is signed in, for the token and the GUID alike.
+    identity.SignIn("guid-7", "tok");
+    identity.lastUserValid = false;
+    AssistantSession session = MakeSession();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(session.CreateSession(), "");
+    EXPECT_EQ(AssistantSession::GetUserGuid(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "GetBearerToken: User not signed in\nGetUserGuid: Failed to retrieve KYR user GUID (err=0)\n");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(AssistantSessionTest, CreatesASessionWithTheMultipartRequestAndLogsIt)
