@@ -56,6 +56,8 @@ public:
     void LogPromptLimitReached(const std::string& name, const std::string& size) override;
     void LogAssistantUsageEvent(TySDMEvent event, const IDocument* document, bool flag) override;
 
+    /// Where the requests go: the deployment's service, unless settings were given since.
+    [[nodiscard]] const AssistantServiceSettings& GetServiceSettings() const { return m_session.GetSettings(); }
     /// The files attached to the latest prompt, full paths in the order attached.
     [[nodiscard]] const std::vector<std::string>& GetUploadedFiles() const { return m_uploadedFiles; }
     [[nodiscard]] const std::string& GetConversationId() const { return m_conversationId; }

@@ -1,19 +1,26 @@
 #include "plugin/generative/assistant_utils/AssistantSession.h"
 
+#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/Clock.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/ConversationLog.h"
+#include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
+#include "tests/platform/windows/winhttp/server/TestCertificate.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Who is signed in, as the identity service would say.
 struct Identity {
@@ -214,4 +221,40 @@ TEST_F(AssistantSessionTest, TheLocalSetupAsksTheDevelopmentServer)
     EXPECT_EQ(session.CreateSession(), "local");
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].body, kBody);
+}
+
+TEST_F(AssistantSessionTest, TheAssistantTalksToTheServiceThatTheDeploymentNames)
+{
+    const TempFolder folder;
+    const TestCertificate certificate{folder.Path()};
+    const ScopedEnvironment trusted("SSL_CERT_FILE", certificate.pemFile().string());
+    LoopbackServer service{&certificate};
+    service.on("/services/session/create", [](const ServerRequest&) {
+        return ServerResponse{200, "OK", {{"x-session-id", "s-9"}}, ""};
+    });
+    service.on("/services/v2/predict", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, ""}; });
+    identity.SignIn("guid-7", "tok");
+
+    CloudServiceSettings deployment;
+    deployment.assistant = {"https://127.0.0.1:" + std::to_string(service.port()), "deployed-key", "engine-9"};
+    SetCloudServiceSettings(deployment);
+    const Utils<ICreativeAssistantUtils> assistant;
+    SetCloudServiceSettings({});
+    ASSERT_TRUE(assistant);
+    const auto* made = dynamic_cast<const CreativeAssistantUtils*>(assistant.get());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetServiceSettings().localPort, 8080);
+
+    (void)assistant->ProcessPrompt("Hello", "user");
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].target, "/services/session/create");
+    EXPECT_EQ(sent[0].header("x-api-key"), "deployed-key");
+    EXPECT_EQ(sent[1].target, "/services/v2/predict");
+    EXPECT_EQ(sent[1].header("x-api-key"), "deployed-key");
+    EXPECT_EQ(sent[1].header("x-session-id"), "s-9");
+    EXPECT_THAT(sent[1].body, HasSubstr("\"oraku:engine\": \"engine-9\"\n"));
+    // The key never reaches the log.
+    for (const std::string& line : made->GetLog().GetPendingLines())
+        EXPECT_THAT(line, testing::Not(HasSubstr("deployed-key")));
 }
