@@ -123,7 +123,6 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
         const auto rect = node.GetBoundsInRoot().Scaled(scale);
         controls[node.GetNodeId()] = {{"enabled", node.IsEnabledInTree()},
                                       {"visible", seen && node.IsVisibleInTree()},
-                                      {"focused", node.HasKeyboardFocus()},
                                       {"bounds",
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
