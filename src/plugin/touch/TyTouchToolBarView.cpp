@@ -195,6 +195,7 @@ void TyTouchToolBarView::Dress(TY_UI_TouchToolBoxItem& item, const ZqString& nam
 {
     item.SetNodeId(name.GetPlatformString());
     item.SetToolTip(name.Translated().GetWideString());
+    item.SetToolTipWidth(kToolTipWidth);
     TY_UI_TouchToolBoxItem* button = &item;
     // The button holds both: each lives as long as the button, and the bar outlives its buttons.
     item.SetImageSupplyFunction(std::make_shared<lumoui::controls::UI_PictureButton::ImageSupplyFunction>(
@@ -343,7 +344,7 @@ void TyTouchToolBarView::BuildEditToolBox(bool first)
             continue;
         auto button = MakeRef<TY_UI_TouchToolBoxItem>(entry.icon, kFrontisPlugIn, false);
         const std::uint32_t code = static_cast<std::uint32_t>(fEditBoxIndex) << 16 | row << 8;
-        Dress(*button, ZqString::Literal(entry.name), [this, code] { OnEditItemChanged(code); });
+        Dress(*button, ZqString::Key(entry.name), [this, code] { OnEditItemChanged(code); });
         button->SetSpringLoaded(true);
         button->SetVisible(true);
         button->UI_SetDisabled(true);

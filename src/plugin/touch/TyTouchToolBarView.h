@@ -27,6 +27,8 @@ class TyTouchToolBarView final : public TyTouchContainerView {
 public:
     /// No such tool.
     static constexpr std::uint32_t kNoTool = 0xFFFFFFFF;
+    /// The width to which every button's tool tip wraps.
+    static constexpr float kToolTipWidth = 400;
     /// The edit entries' bits, in their order.
     static constexpr std::uint32_t kUndoBit = 1;
     static constexpr std::uint32_t kRedoBit = 2;

@@ -131,13 +131,18 @@ TEST(UITorvPlimView, TheApplicationBarLaysOutFromItsSheetAndLayout)
                            "WorkspaceToggleButton", "TouchWorkspaceHelp"})
         EXPECT_TRUE(TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(view, id)) << id;
 
-    // Without a document the document's commands are off, until the sheet says one is open.
+    // Without a document the document's commands are off, until the sheet says one is open; Save is the bar's own
+    // to set, from whether the document needs saving.
+    const auto close = TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(view, "CloseDocument");
     const auto save = TorvPlimLayoutUtils::UITorvPlimView::FindNodeByID(view, "SaveDocument");
-    EXPECT_FALSE(save->IsEnabled());
+    EXPECT_FALSE(close->IsEnabled());
     lumotorvplim::SetSheetCellValue(*view->GetSheet(), corvane::name_t("DocumentPresent"),
                                     corvane::any_regular_t(true));
     view->RefreshSheet();
-    EXPECT_TRUE(save->IsEnabled());
+    EXPECT_TRUE(close->IsEnabled());
+    save->UI_SetDisabled(true);
+    view->RefreshSheet();
+    EXPECT_FALSE(save->IsEnabled());
 
     view->ResizeLayout(0, 900, 0);
     EXPECT_NE(view->GetBounds().width, 900) << "a size of 0 changes nothing";

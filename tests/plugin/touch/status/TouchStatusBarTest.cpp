@@ -188,10 +188,15 @@ TEST_F(TouchStatusBarTest, TapsAddPagesMoveBetweenThemAndTheListFollows)
     EXPECT_THAT(Logged(), ElementsAre("TWS/Button/NewPage", "TWS/Button/NewPage", "TWS/Button/PreviousPage",
                                       "TWS/Button/PreviousPage", "TWS/Button/NextPage", "TWS/Button/SelectPage"));
 
-    // Zoomed in so that the spread is wider than the window, the buttons still move by page.
+    // A spread of two pages, zoomed in so that it is wider than the window: back from its second page the button
+    // moves by page, to its first, not to the spread before.
+    (void)FrameCommands::AddPage(view_->GetSpread());
+    ASSERT_EQ(Pages()->GetPageCount(), 4);
+    Choose(3);
+    ASSERT_EQ(ShownPage(), 3);
     view_->SetZoom(4);
     Tap(Bar::kPreviousButton);
-    EXPECT_EQ(ShownPage(), 1);
+    EXPECT_EQ(ShownPage(), 2);
 }
 
 TEST_F(TouchStatusBarTest, DeleteCurrentPageDeletesTheShownPageAsOneStepUnlessThePlaceGunHoldsItsSpread)

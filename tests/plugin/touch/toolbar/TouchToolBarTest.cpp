@@ -141,6 +141,19 @@ TEST_F(TouchToolBarTest, ToolsOfOneGroupAndNumberShareAPlaceAndEachGroupIsABox)
     EXPECT_EQ(bar.GetCurrentCode(), 0u);
     EXPECT_EQ(bar.GetContentView()->GetBounds().width, 50.0f);
     EXPECT_FALSE(ui[0][0].subBarContainer->IsVisible()) << "closed until tapped";
+
+    // Every button's tip, the tools', their strips' and the edit box's, wraps at one width.
+    std::vector<const TY_UI_TouchToolBoxItem*> buttons;
+    for (const auto& box : ui)
+        for (const auto& tile : box) {
+            for (const auto& item : tile.items)
+                buttons.push_back(item.get());
+            for (const auto& item : tile.subItems)
+                buttons.push_back(item.get());
+        }
+    ASSERT_GT(buttons.size(), 8u);
+    for (const auto* button : buttons)
+        EXPECT_EQ(button->GetToolTipWidth(), TyTouchToolBarView::kToolTipWidth) << button->GetNodeId();
 }
 
 TEST_F(TouchToolBarTest, ASharedPlaceOpensItsStripAndTheToolChosenThereShowsInTheColumn)

@@ -18,6 +18,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 using lumoui::controls::UI_Popup;
@@ -199,22 +202,31 @@ TEST_F(TouchBarsTest, TheControlBarShowsATileOfAtLeastFiftyForEachControlInOrder
     const auto& groups = bar.GetTileList()->GetTileGroups();
     ASSERT_EQ(static_cast<std::int32_t>(groups.size()), controls->GetControlCount());
     ASSERT_GE(groups.size(), 2u);
+    // The bar's own tiles, top to bottom, name controls of ascending order.
+    const auto orderOf = [&controls](const std::string& name) {
+        for (std::int32_t index = 0; index < controls->GetControlCount(); ++index)
+            if (controls->GetControl(index)->GetName().Translated().GetUTF8String() == name)
+                return controls->GetControl(index)->GetOrder();
+        ADD_FAILURE() << "no control named " << name;
+        return std::numeric_limits<ZqReal>::lowest();
+    };
+    std::vector<ZqReal> orders;
     float lastTop = -1;
     for (std::size_t index = 0; index < groups.size(); ++index) {
         ITouchControl* control = controls->GetControl(static_cast<std::int32_t>(index));
         const auto& group = *groups[index];
         EXPECT_EQ(group.GetNodeId(), control->GetName().Translated().GetUTF8String()) << "in the manager's order";
+        orders.push_back(orderOf(group.GetNodeId()));
         EXPECT_GT(group.GetBounds().y, lastTop) << "one below another";
         lastTop = group.GetBounds().y;
         EXPECT_GE(group.GetBounds().width, TyTouchControlBarView::kMinimumTileSize);
         EXPECT_GE(group.GetBounds().height, TyTouchControlBarView::kMinimumTileSize);
-        if (index > 0) {
-            EXPECT_LE(controls->GetControl(static_cast<std::int32_t>(index - 1))->GetOrder(), control->GetOrder());
-        }
         auto* button = controls->GetControlView(static_cast<std::int32_t>(index));
         EXPECT_EQ(button->GetToolTip(), control->GetName().Translated().GetWideString());
         EXPECT_EQ(button->GetToolTipWidth(), TyTouchControlBarView::kToolTipWidth);
     }
+    EXPECT_TRUE(std::ranges::is_sorted(orders)) << testing::PrintToString(orders);
+    EXPECT_LT(orders.front(), orders.back()) << "the orders differ, so that a wrong order shows";
 
     // A tap on the first tile opens its panel, a floating container of the touch window named after the control.
     controls->GetControlView(0)->Activate();
