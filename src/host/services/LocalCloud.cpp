@@ -1,4 +1,5 @@
 #include "host/services/LocalCloud.h"
+#include "host/services/LocalReview.h"
 #include "host/services/LocalSharing.h"
 
 #include "hostlib/base/FileUtils.h"
@@ -167,6 +168,13 @@ public:
     {
         if (const auto launcher = FromSession<ShareSheetLauncher>())
             launcher->ShowShareSheet();
+    }
+
+    ZqString GetReviewDocumentId(const IDocument* document) const override
+    {
+        if (!document)
+            return {};
+        return ZqString::Literal(LocalReview::Instance().DocumentOf(TitleOfDocument(document)).reviewDocumentId);
     }
 
 private:
