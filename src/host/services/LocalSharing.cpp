@@ -50,8 +50,8 @@ public:
         ++State().sheetOpenings;
         State().sheetShown = true;
         if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss))
-            manager->Internal_ShowPanelByExtensionId(ZqString::Literal(LocalSharing::kShareSheetExtension),
-                                                     ZqString(), true);
+            manager->Internal_ShowPanelByExtensionId(ZqString::Literal(LocalSharing::kShareSheetExtension), ZqString(),
+                                                     true);
         if (const auto panels = FromSession<IZekPanelManager>())
             panels->RefreshPanel(LocalSharing::kShareSheetExtension);
     }

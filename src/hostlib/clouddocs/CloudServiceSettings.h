@@ -22,6 +22,8 @@ struct CloudServiceSettings {
     /// The installation's own production flag; it picks the cloud-document client's secret, whatever the
     /// environment of the identity service.
     bool productionInstallation = true;
+    /// The maker's page that tells more of editing a copy where it is not offered: an HTTPS address.
+    std::string copyCollaborationLearnMorePage;
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.
@@ -31,5 +33,7 @@ void SetCloudServiceSettings(CloudServiceSettings settings);
 // The forms of the settings, by which the host refuses a value that is not one.
 
 [[nodiscard]] bool IsServiceOrigin(const std::string& text);
+/// An HTTPS address with a host, and a path or none.
+[[nodiscard]] bool IsWebPageAddress(const std::string& text);
 [[nodiscard]] bool IsReviewApiKey(const std::string& text);
 [[nodiscard]] bool IsDocumentsClientSecret(const std::string& text);

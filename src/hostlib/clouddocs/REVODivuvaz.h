@@ -38,8 +38,8 @@ public:
     virtual void FetchAsset(const std::string& cloudKey,
                             std::function<void(std::shared_ptr<const CloudAsset>)> done) = 0;
     /// Fetches the team that owns the asset.
-    virtual void FetchTeam(const CloudAsset& asset, std::function<void(std::shared_ptr<const CloudTeamResult>)> done)
-        = 0;
+    virtual void FetchTeam(const CloudAsset& asset,
+                           std::function<void(std::shared_ptr<const CloudTeamResult>)> done) = 0;
     /// Reads again what the cloud holds of the key, as after its sharing changed; `done` tells whether it could.
     virtual void Refresh(const std::string& cloudKey, std::function<void(bool)> done) = 0;
 };
