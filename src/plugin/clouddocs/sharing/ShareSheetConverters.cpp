@@ -122,19 +122,18 @@ napi_value ConfigurationToNapi(Context& context, const Sharing::Configuration& d
 {
     const auto held = Hold(context);
     const napi_value object = zekclient::NapiCreateObject(context);
-    NapiSetProperties(context, object, keys::kEnv, data.env, keys::kApiKey, data.apiKey, keys::kHasReviewAccess,
-                      data.hasReviewAccess, keys::kEnableAnalytics, data.enableAnalytics, keys::kIsDocumentActive,
-                      data.isDocumentActive, keys::kIsDocumentSupported, data.isDocumentSupported, keys::kPlatform,
-                      data.platform, keys::kOsVersion, data.osVersion, keys::kAppCode, data.appCode,
-                      keys::kAppVersion, data.appVersion, keys::kDevice, data.device, keys::kLocale, data.locale,
-                      keys::kS4rEnabled, data.s4rEnabled, keys::kBadgeS4R, data.badgeS4R, keys::kUserNotAuthorized,
-                      data.userNotAuthorized, keys::kAllowGroups, data.allowGroups, keys::kIsPreloaded,
-                      data.isPreloaded, keys::kFoliosetClientId, data.foliosetClientId, keys::kIdpClientId,
-                      data.idpClientId, keys::kInvitationServiceApiKey, data.invitationServiceApiKey,
-                      keys::kPeopleGraphAPIKey, data.peopleGraphAPIKey, keys::kStorageRepositoryApiKey,
-                      data.storageRepositoryApiKey, keys::kIsLegacy, data.isLegacy, keys::kOpenedDialog,
-                      data.openedDialog, keys::kHostArtifactManagement, data.hostArtifactManagement,
-                      keys::kEnablePassword, data.enablePassword, keys::kShowCloseButton, data.showCloseButton);
+    NapiSetProperties(
+        context, object, keys::kEnv, data.env, keys::kApiKey, data.apiKey, keys::kHasReviewAccess, data.hasReviewAccess,
+        keys::kEnableAnalytics, data.enableAnalytics, keys::kIsDocumentActive, data.isDocumentActive,
+        keys::kIsDocumentSupported, data.isDocumentSupported, keys::kPlatform, data.platform, keys::kOsVersion,
+        data.osVersion, keys::kAppCode, data.appCode, keys::kAppVersion, data.appVersion, keys::kDevice, data.device,
+        keys::kLocale, data.locale, keys::kS4rEnabled, data.s4rEnabled, keys::kBadgeS4R, data.badgeS4R,
+        keys::kUserNotAuthorized, data.userNotAuthorized, keys::kAllowGroups, data.allowGroups, keys::kIsPreloaded,
+        data.isPreloaded, keys::kFoliosetClientId, data.foliosetClientId, keys::kIdpClientId, data.idpClientId,
+        keys::kInvitationServiceApiKey, data.invitationServiceApiKey, keys::kPeopleGraphAPIKey, data.peopleGraphAPIKey,
+        keys::kStorageRepositoryApiKey, data.storageRepositoryApiKey, keys::kIsLegacy, data.isLegacy,
+        keys::kOpenedDialog, data.openedDialog, keys::kHostArtifactManagement, data.hostArtifactManagement,
+        keys::kEnablePassword, data.enablePassword, keys::kShowCloseButton, data.showCloseButton);
 
     if (ModeIs(keys::kShareModeShare)) {
         NapiSetProperties(context, object, keys::kShowSwitchFooter, data.showSwitchFooter, keys::kShowSettingsButton,
@@ -166,8 +165,7 @@ napi_value InviteDialogDataToNapi(Context& context, const Sharing::InviteDialogD
     const napi_value object = zekclient::NapiCreateObject(context);
     NapiSetProperties(context, object, keys::kAllowRemoveAll, data.allowRemoveAll, keys::kAvailableRoles,
                       StringsToNapi(context, data.availableRoles), keys::kInviteEnabled, data.inviteEnabled,
-                      keys::kDisableOrgAccess, data.disableOrgAccess, keys::kDisableLinkAccess,
-                      data.disableLinkAccess);
+                      keys::kDisableOrgAccess, data.disableOrgAccess, keys::kDisableLinkAccess, data.disableLinkAccess);
     if (CopyOfLiveDocument())
         NapiSetProperties(context, object, keys::kReadOnlyLinkAccess, data.readOnlyLinkAccess);
     return object;

@@ -72,7 +72,8 @@ const IZqUnknown* FrontDocument()
 bool IsCloudDocument(const IZqUnknown* document)
 {
     const Utils<IShareSheetUtils> share;
-    return document && share && share->IsCloudDocument(InterfacePtr<IDocument>(const_cast<IZqUnknown*>(document)).get());
+    return document && share
+           && share->IsCloudDocument(InterfacePtr<IDocument>(const_cast<IZqUnknown*>(document)).get());
 }
 
 void CloseShareSheet()
@@ -213,9 +214,8 @@ void saveToCloudBeforeInvite(bool enableLCE)
     if (gate && gate->IsSharingAvailable()) {
         if (const Utils<CloudDocActionUtils> actions; actions) {
             InterfacePtr<IZqUnknown> held(document);
-            actions->RegisterSaveCompletion([held = std::move(held), mode](std::int32_t result) {
-                onSaveToCloudDone(held, mode, result);
-            });
+            actions->RegisterSaveCompletion(
+                [held = std::move(held), mode](std::int32_t result) { onSaveToCloudDone(held, mode, result); });
         }
     } else {
         ShowShareSheet();
@@ -281,7 +281,7 @@ void reconfigureShareStatus(const std::vector<std::string>& accepted, const std:
         const std::string key = cloud ? cloud->GetCloudKey(document) : std::string();
         if (!key.empty())
             if (const auto assets = cloud->GetAssetManager())
-                assets->Refresh(key, [](bool) { });
+                assets->Refresh(key, [](bool) {});
     }
     if (getOpenedDialog() == keys::kShareModeInviteToEditCopy
         && getDocumentMediaType() == keys::kLiveCloudDocumentMimeType)

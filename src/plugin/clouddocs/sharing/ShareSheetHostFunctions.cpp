@@ -155,9 +155,8 @@ PanelPromise ShareSheetGetKYRDataAsync()
         promise->reject();
         return promise;
     }
-    promise->resolve([data = std::move(data)](const std::shared_ptr<Context>& context) {
-        return KYRDataToNapi(*context, data);
-    });
+    promise->resolve(
+        [data = std::move(data)](const std::shared_ptr<Context>& context) { return KYRDataToNapi(*context, data); });
     return promise;
 }
 

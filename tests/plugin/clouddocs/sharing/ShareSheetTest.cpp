@@ -18,10 +18,10 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/js/Context.h"
 #include "platform/js/NativeFunction.h"
 #include "platform/lumo/core/Configuration.h"
-#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/zek/host/HostObject.h"
 #include "platform/zek/host/ShareSheetHostAPIProvider.h"
 #include "plugin/extensions/client/api/IZekClientHelper.h"
@@ -70,10 +70,7 @@ class TestFront final : public CZqUnknown<FrontDocumentUtils> {
 public:
     using CZqUnknown::CZqUnknown;
     const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
-    const IZqUnknown* GetFrontDocument() const override
-    {
-        return FrontTitle().empty() ? nullptr : TheDocument().get();
-    }
+    const IZqUnknown* GetFrontDocument() const override { return FrontTitle().empty() ? nullptr : TheDocument().get(); }
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>()}};
@@ -125,15 +122,15 @@ protected:
     {
         OnScript([this, context] {
             const JSContextRef ref = context->Script().Get();
-            context->Script().Global().SetProperty(
-                "report", js::MakeFunction(ref, "report", [this](const js::CallInfo& call) {
-                    {
-                        const std::lock_guard lock(reportsMutex_);
-                        reports_.push_back(call.Argument(0).ToString());
-                    }
-                    loop_->Post([] {}, 0);
-                    return js::Value();
-                }));
+            context->Script().Global().SetProperty("report",
+                                                   js::MakeFunction(ref, "report", [this](const js::CallInfo& call) {
+                                                       {
+                                                           const std::lock_guard lock(reportsMutex_);
+                                                           reports_.push_back(call.Argument(0).ToString());
+                                                       }
+                                                       loop_->Post([] {}, 0);
+                                                       return js::Value();
+                                                   }));
         });
     }
 
@@ -153,10 +150,11 @@ protected:
     std::string Settled(const std::string& call)
     {
         const std::size_t before = Reports().size();
-        const auto reports = RunUntilReported(
-            call + ".then(v => report('resolved ' + (typeof v === 'string' ? v : JSON.stringify(v))),"
-                   " e => report('rejected ' + e))",
-            before + 1);
+        const auto reports =
+            RunUntilReported(call
+                                 + ".then(v => report('resolved ' + (typeof v === 'string' ? v : JSON.stringify(v))),"
+                                   " e => report('rejected ' + e))",
+                             before + 1);
         return reports.size() > before ? reports[before] : std::string("nothing");
     }
 
@@ -301,8 +299,8 @@ TEST_F(ShareSheetTest, TheOwnerCheckAcceptsTheDigestOfTheGuidOrOfTheAuthenticati
         std::string digest;
         const char* notAuthorized;
     };
-    for (const Case& item : {Case{sha256("guid-1"), "false"}, Case{sha256("auth-1"), "false"},
-                             Case{sha256("someone else"), "true"}}) {
+    for (const Case& item :
+         {Case{sha256("guid-1"), "false"}, Case{sha256("auth-1"), "false"}, Case{sha256("someone else"), "true"}}) {
         LocalReview::Instance().documents["Owned.tysd"].ownerDigest = item.digest;
         EXPECT_EQ(Settled("host.promise(2).then(v => v.userNotAuthorized)"),
                   std::string("resolved ") + item.notAuthorized);
@@ -381,8 +379,8 @@ TEST_F(ShareSheetTest, AnInviteSentReachesEveryListenerOfTheShareSheetsCallback)
     InstallReport(second);
     InstallReport(third);
     const std::size_t before = provider->CountListeners("SHARESHEETCALLBACK");
-    for (const auto& [context, name] : {std::pair{ScriptFixture::context_, "first"}, std::pair{second, "second"},
-                                        std::pair{third, "third"}})
+    for (const auto& [context, name] :
+         {std::pair{ScriptFixture::context_, "first"}, std::pair{second, "second"}, std::pair{third, "third"}})
         OnScript([&, context = context, name = std::string(name)] {
             context->Script().Evaluate("host.addCallback('SHARESHEETCALLBACK', m => report('" + name + " ' + m))",
                                        "sharesheet.js");
@@ -421,7 +419,8 @@ TEST_F(ShareSheetTest, InviteResultsOfAnyShapeHandOverOnlyWhatTheyHold)
         {R"('{"recipients":[{"statusCode":201,"email":"a@example.com"},{"statusCode":409,"email":"b c@x"},)"
          R"({"email":"nostatus@x"},"plain",{"statusCode":201,"email":""},{"statusCode":"201","email":"s@x"},)"
          R"({"statusCode":201,"email":7},{"statusCode":1e12,"email":"huge@x"}]}')",
-         {"a@example.com", ""}, {"b c@x", "huge@x"}},
+         {"a@example.com", ""},
+         {"b c@x", "huge@x"}},
         {R"('{"recipients":{"statusCode":201}}')", {}, {}},
         {"'not json'", {}, {}},
         {"{recipients: []}", {}, {}},
@@ -461,8 +460,8 @@ TEST_F(ShareSheetTest, TheSheetsRequestsReachTheHostOnlyWithTheValuesTheyNeed)
     EXPECT_EQ(LocalSharing::Instance().mode, "inviteToEditCopy");
     EXPECT_EQ(LocalSharing::Instance().sheetOpenings, 1);
 
-    ExpectedAssertions expected({"JSON decoding failed while reading opened dialog id",
-                                 "Something wrong with Sharesheet OnSave JSON data"});
+    ExpectedAssertions expected(
+        {"JSON decoding failed while reading opened dialog id", "Something wrong with Sharesheet OnSave JSON data"});
     Run("host.action(5, '{'); host.info(12, 'not json')");
     Settle();
     EXPECT_TRUE(LocalExtensions::Instance().surfacesShown.empty());
@@ -474,17 +473,16 @@ TEST_F(ShareSheetTest, ShareForReviewAndCopyCollaborationSetTheModeAndTellTheHos
     Run("host.action(39)");
     Settle();
     EXPECT_EQ(LocalSharing::Instance().mode, "artifact");
-    EXPECT_THAT(LocalSharing::Instance().steps,
-                testing::ElementsAre("begin-review", "flow-starting", "dialog-state:1", "flow:share-for-review",
-                                     "review-started"));
+    EXPECT_THAT(LocalSharing::Instance().steps, testing::ElementsAre("begin-review", "flow-starting", "dialog-state:1",
+                                                                     "flow:share-for-review", "review-started"));
 
     LocalSharing::Instance().steps.clear();
     Run("host.action(38)");
     Settle();
     EXPECT_EQ(LocalSharing::Instance().mode, "inviteToEditCopy");
     EXPECT_THAT(LocalSharing::Instance().steps,
-                testing::ElementsAre("source:share-button", "flow-starting", "flow:copy-collaborate",
-                                     "dialog-state:1", "prepare-copy", "report:share-button"));
+                testing::ElementsAre("source:share-button", "flow-starting", "flow:copy-collaborate", "dialog-state:1",
+                                     "prepare-copy", "report:share-button"));
 
     // Where copies are not offered, the user is told so, and may read more.
     LocalSharing::Instance().steps.clear();
@@ -511,8 +509,8 @@ TEST_F(ShareSheetTest, TheThemeFollowsTheBrightnessAndIsEmptyForOneWithoutATheme
     const auto preferences = FromWorkspace<IUserInterfacePreferences>();
     ASSERT_TRUE(preferences);
     // Unlike the panels' theme name, a brightness without a theme of its own gives the empty text.
-    const std::pair<ZqReal, const char*> cases[] = {
-        {0.51, "light"}, {0.5, "dark"}, {0.5000000001, "dark"}, {1.0, "lightest"}, {0.0, "darkest"}, {0.6, ""}};
+    const std::pair<ZqReal, const char*> cases[] = {{0.51, "light"},   {0.5, "dark"},    {0.5000000001, "dark"},
+                                                    {1.0, "lightest"}, {0.0, "darkest"}, {0.6, ""}};
     for (const auto& [brightness, name] : cases) {
         SCOPED_TRACE(name);
         preferences->SetUIBrightness(brightness);
