@@ -16,6 +16,8 @@ let records = null;
 let loading = false;
 let addresses = "";
 let status = "";
+/// The addresses of the last invitation that were not addresses at all.
+let refusedNote = "";
 
 function settle(promise) {
   return Promise.resolve(promise).then((value) => ({ value }), () => ({ value: null }));
@@ -57,9 +59,10 @@ function invite() {
   const result = { recipients: typed.map((r) => ({ statusCode: r.valid ? 201 : 400, email: r.email })) };
   host.info(kInfo.inviteResult, JSON.stringify(result));
   const refused = typed.filter((r) => !r.valid).map((r) => r.email);
-  if (refused.length < typed.length) host.info(kInfo.inviteSent);
-  status = refused.length ? "Not an e-mail address: " + refused.join(", ") : "Sending invitations…";
+  refusedNote = refused.length ? "Not an e-mail address: " + refused.join(", ") : "";
+  status = refused.length < typed.length ? "Sending invitations…" : refusedNote;
   addresses = refused.join(", ");
+  if (refused.length < typed.length) host.info(kInfo.inviteSent);
   draw();
 }
 
@@ -130,7 +133,7 @@ function draw() {
   if (status) children.push({ type: "label", id: "share-status", secondary: true, wrap: 230, text: status });
   children.push({ type: "separator" });
   children.push({ type: "row", spacing: 1, children: [
-    { type: "button", id: "share-mode-invite", text: "Invite", disabled: mode() === "share" },
+    { type: "button", id: "share-mode-invite", text: "Edit", disabled: mode() === "share" },
     { type: "button", id: "share-mode-review", text: "Review", disabled: mode() === "artifact" },
     { type: "button", id: "share-mode-copy", text: "Copy", disabled: mode() === "inviteToEditCopy" },
   ] });
@@ -151,7 +154,7 @@ if (host) {
     let parsed = null;
     try { parsed = JSON.parse(message); } catch (error) { parsed = null; }
     if (parsed && parsed.callback === "inviteSent") {
-      status = "Invitations sent.";
+      status = refusedNote ? "Invitations sent. " + refusedNote : "Invitations sent.";
       draw();
     }
   });

@@ -277,6 +277,11 @@ bool UI_WindowHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
         if (button.type == MouseEvent::Type::kPress && GetCapture() != window_)
             SetCapture(window_);
         root_->DispatchMouseEvent(event);
+        // A press into a field for text gives this window the keyboard, which may be the frame's until then, as
+        // for a panel docked in it.
+        if (const UI_Node* focused = root_->GetFocusedNode();
+            button.type == MouseEvent::Type::kPress && focused && focused->TakesTextInput() && GetFocus() != window_)
+            SetFocus(window_);
         if (button.type == MouseEvent::Type::kRelease && (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0
             && GetCapture() == window_) {
             releasingCapture_ = true;
@@ -313,7 +318,13 @@ bool UI_WindowHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam)
         return false;
     }
     // What the nodes leave goes on to the window's own procedure, as Alt+F4 must.
-    return root_->DispatchKeyboardEvent(event);
+    if (root_->DispatchKeyboardEvent(event))
+        return true;
+    // Plain keys stay with a field for text, so that typing is never taken for a command of the window around it.
+    const UI_Node* focused = root_->GetFocusedNode();
+    const bool functionKey = event.key >= 0x70 && event.key <= 0x87;
+    return focused && focused->TakesTextInput() && event.type != KeyboardEvent::Type::kText && !functionKey
+           && !(event.modifiers & (kControl | kAlt));
 }
 
 } // namespace lumoui::ui
