@@ -34,10 +34,12 @@ protected:
 TEST_F(CloudServiceSettingsFileTest, TakesBothEnvironmentsAndTheInstallationsFlag)
 {
     const std::string said = Read(std::string(R"({"production": {"storageOrigin": "https://store.example",
-        "webAppOrigin": "https://app.example", "reviewApiKey": ")") + kProductionKey + R"(",
-        "documentsClientSecret": ")" + kProductionSecret + R"("},
-        "staging": {"storageOrigin": "https://store-stage.example:8443", "reviewApiKey": ")" + kStagingKey +
-                                  R"(", "documentsClientSecret": ")" + kStagingSecret + R"("},
+        "webAppOrigin": "https://app.example", "reviewApiKey": ")")
+                                  + kProductionKey + R"(",
+        "documentsClientSecret": ")"
+                                  + kProductionSecret + R"("},
+        "staging": {"storageOrigin": "https://store-stage.example:8443", "reviewApiKey": ")"
+                                  + kStagingKey + R"(", "documentsClientSecret": ")" + kStagingSecret + R"("},
         "productionInstallation": false})");
     EXPECT_EQ(said, "");
     const CloudServiceSettings settings = GetCloudServiceSettings();
@@ -80,6 +82,18 @@ TEST_F(CloudServiceSettingsFileTest, AMissingOrDamagedFileLeavesEverySettingEmpt
 
     EXPECT_THAT(Read("[1, 2"), HasSubstr("not a JSON object"));
     EXPECT_EQ(GetCloudServiceSettings().production.storageOrigin, "");
+}
+
+TEST_F(CloudServiceSettingsFileTest, TheLearnMorePageOfCopiesIsAnHttpsAddress)
+{
+    EXPECT_EQ(Read(R"({"copyCollaborationLearnMorePage": "https://help.example/copies?x=1"})"), "");
+    EXPECT_EQ(GetCloudServiceSettings().copyCollaborationLearnMorePage, "https://help.example/copies?x=1");
+    for (const char* refused : {"http://help.example/copies", "https://help.example/a page", "javascript:alert(1)"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THAT(Read(std::string(R"({"copyCollaborationLearnMorePage": ")") + refused + R"("})"),
+                    HasSubstr("copyCollaborationLearnMorePage"));
+        EXPECT_EQ(GetCloudServiceSettings().copyCollaborationLearnMorePage, "");
+    }
 }
 
 } // namespace

@@ -293,6 +293,17 @@ bool UI_WindowHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
     return false;
 }
 
+namespace {
+
+/// A key that gives a character as it is typed: the space, a digit, a letter, the number pad's, punctuation.
+bool TypesText(int key)
+{
+    return key == 0x20 || (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A) || (key >= 0x60 && key <= 0x6F)
+           || (key >= 0xBA && key <= 0xC0) || (key >= 0xDB && key <= 0xDF) || key == 0xE2;
+}
+
+} // namespace
+
 bool UI_WindowHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam)
 {
     KeyboardEvent event{.key = int(wParam), .modifiers = HeldModifiers()};
@@ -320,10 +331,10 @@ bool UI_WindowHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam)
     // What the nodes leave goes on to the window's own procedure, as Alt+F4 must.
     if (root_->DispatchKeyboardEvent(event))
         return true;
-    // Plain keys stay with a field for text, so that typing is never taken for a command of the window around it.
+    // The keys that type stay with a field for text, so that typing is never taken for a command of the window
+    // around it; Enter, Escape, Tab and the like go on, as to a dialog's buttons.
     const UI_Node* focused = root_->GetFocusedNode();
-    const bool functionKey = event.key >= 0x70 && event.key <= 0x87;
-    return focused && focused->TakesTextInput() && event.type != KeyboardEvent::Type::kText && !functionKey
+    return focused && focused->TakesTextInput() && event.type != KeyboardEvent::Type::kText && TypesText(event.key)
            && !(event.modifiers & (kControl | kAlt));
 }
 
