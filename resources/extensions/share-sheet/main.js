@@ -18,6 +18,8 @@ let addresses = "";
 let status = "";
 /// The addresses of the last invitation that were not addresses at all.
 let refusedNote = "";
+/// What the field was left holding after the last invitation: the addresses that were turned down.
+let lastRefused = "";
 
 function settle(promise) {
   return Promise.resolve(promise).then((value) => ({ value }), () => ({ value: null }));
@@ -62,6 +64,7 @@ function invite() {
   refusedNote = refused.length ? "Not an e-mail address: " + refused.join(", ") : "";
   status = refused.length < typed.length ? "Sending invitations…" : refusedNote;
   addresses = refused.join(", ");
+  lastRefused = addresses;
   if (refused.length < typed.length) host.info(kInfo.inviteSent);
   draw();
 }
@@ -98,12 +101,14 @@ function inviteRows(asset, invite) {
       text: "Others can edit a copy of a live document in the cloud." }];
   }
   if (!inCloud(asset)) {
-    return [{ type: "button", id: "share-save", text: "Save to Cloud", default: true, disabled: asset.isSaving }];
+    return [{ type: "button", id: "share-save", text: "Save to Cloud", default: true, focus: true,
+      disabled: asset.isSaving }];
   }
   const role = asset.roles && asset.roles.length ? asset.roles[0].label : "";
   return [
     { type: "label", id: "share-role", secondary: true, text: role === "EDIT_COPY" ? "They edit a copy." : "They can edit." },
-    { type: "textfield", id: "share-addresses", placeholder: "name@example.com, …", value: addresses },
+    { type: "textfield", id: "share-addresses", placeholder: "name@example.com, …", value: addresses, focus: true,
+      commitOnFocusLoss: false },
     { type: "button", id: "share-invite", text: "Invite", default: true, disabled: invite.inviteEnabled === false },
   ];
 }
@@ -114,7 +119,7 @@ function reviewRows(asset, artifact) {
     text: artifact.status === "success" ? "Reviewers comment on a copy; the document stays yours."
                                         : "Open a document to share it for review." });
   if (artifact.status === "success")
-    rows.push({ type: "button", id: "share-review-start", text: "Share for Review", default: true,
+    rows.push({ type: "button", id: "share-review-start", text: "Share for Review", default: true, focus: true,
       disabled: asset.isShareForReviewDisabled === true });
   return rows;
 }
@@ -137,7 +142,9 @@ function draw() {
     { type: "button", id: "share-mode-review", text: "Review", disabled: mode() === "artifact" },
     { type: "button", id: "share-mode-copy", text: "Copy", disabled: mode() === "inviteToEditCopy" },
   ] });
-  children.push({ type: "button", id: "share-close", text: "Close" });
+  // Without anything else to do, the keyboard starts at Close.
+  const focusElsewhere = JSON.stringify(children).includes('"focus":true');
+  children.push({ type: "button", id: "share-close", text: "Close", focus: !focusElsewhere });
   panel.setView({ type: "column", spacing: 2, padding: 2, fill: true, children });
 }
 
@@ -165,7 +172,8 @@ panel.onShow(() => { status = ""; load(); draw(); });
 panel.onControl((control, event, value) => {
   if (!host) return;
   if (control === "share-addresses" && event === "change") addresses = value;
-  else if (control === "share-addresses" && event === "commit") { addresses = value; invite(); }
+  // Tab commits the field too: only what is new is sent.
+  else if (control === "share-addresses" && event === "commit") { const fresh = value !== lastRefused; addresses = value; if (fresh) invite(); }
   else if (event !== "click") return;
   else if (control === "share-invite") invite();
   else if (control === "share-save") { status = "Saving to the cloud first…"; host.info(kInfo.save, JSON.stringify({ enableLCE: false })); draw(); }

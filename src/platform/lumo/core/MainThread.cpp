@@ -15,9 +15,7 @@ struct WaitingCall {
 std::atomic<std::thread::id> mainThread = std::this_thread::get_id();
 std::mutex mutex;
 std::shared_ptr<AsyncEventLoopAdaptor> mainLoop;
-/// Never destroyed: calls that wait at exit may hold code of modules that were unloaded before this one, whose
-/// destructors cannot run any more.
-std::vector<WaitingCall>& waitingCalls = *new std::vector<WaitingCall>();
+std::vector<WaitingCall> waitingCalls;
 
 } // namespace
 

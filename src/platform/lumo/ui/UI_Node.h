@@ -65,8 +65,6 @@ public:
     [[nodiscard]] bool IsEnabledInTree() const;
     void SetFocusable(bool focusable) { focusable_ = focusable; }
     [[nodiscard]] bool IsFocusable() const { return focusable_; }
-    /// Typed text is meant for it: the window that shows it takes the keyboard when a press gives it the focus.
-    [[nodiscard]] virtual bool TakesTextInput() const { return false; }
     /// The mouse is over it or over a node below it.
     [[nodiscard]] bool IsHovered() const { return hovered_; }
 

@@ -11,10 +11,7 @@ void PostToMainThread(std::function<void()> closure)
         loop->Post(std::move(closure), 0);
         return;
     }
-    // Once the application quits, no loop comes any more: the closure goes now, while the module that made it is
-    // still loaded, and not at exit. Before the main loop is registered, the framework keeps it for the loop.
-    if (AppIsQuitting())
-        return;
+    // Before the main loop is registered, the framework keeps the closure for it rather than lose it.
     lumocore::threads::AsyncCallFromMainThread(std::move(closure));
 }
 

@@ -104,21 +104,4 @@ TEST_F(MainThreadHandOffTest, ABuildThatThrowsSomethingOtherThanAStandardExcepti
     EXPECT_EQ(failing.get(), "");
 }
 
-TEST_F(MainThreadHandOffTest, AfterTheApplicationQuitsWithoutALoopAClosureGoesAtOnce)
-{
-    // Kept for a loop that never comes, it would be destroyed at exit, after the module whose code it holds.
-    lumocore::threads::RegisterMainThread(nullptr);
-    lumocore::appstatemanager::SetState(State::kWillTerminate);
-    auto held = std::make_shared<int>(1);
-    zekclient::PostToMainThread([held] {});
-    EXPECT_EQ(held.use_count(), 1);
-
-    // Before the loop is there, the closure waits for it.
-    lumocore::appstatemanager::SetState(State::kRunning);
-    bool ran = false;
-    zekclient::PostToMainThread([&ran] { ran = true; });
-    lumocore::threads::RegisterMainThread(loop_);
-    EXPECT_TRUE(loop_->RunUntil([&] { return ran; }));
-}
-
 } // namespace

@@ -36,7 +36,6 @@ public:
 
     SizeF GetPreferredSize() const override;
     bool StretchesAlong() const override { return true; }
-    bool TakesTextInput() const override { return true; }
 
     bool UI_DoMouseDown(UI_Node& target, const MouseEvent& event) override;
     bool UI_DoMouseMove(UI_Node& target, const MouseEvent& event) override;

@@ -277,11 +277,6 @@ bool UI_WindowHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
         if (button.type == MouseEvent::Type::kPress && GetCapture() != window_)
             SetCapture(window_);
         root_->DispatchMouseEvent(event);
-        // A press into a field for text gives this window the keyboard, which may be the frame's until then, as
-        // for a panel docked in it.
-        if (const UI_Node* focused = root_->GetFocusedNode();
-            button.type == MouseEvent::Type::kPress && focused && focused->TakesTextInput() && GetFocus() != window_)
-            SetFocus(window_);
         if (button.type == MouseEvent::Type::kRelease && (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0
             && GetCapture() == window_) {
             releasingCapture_ = true;
@@ -292,17 +287,6 @@ bool UI_WindowHost::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
     }
     return false;
 }
-
-namespace {
-
-/// A key that gives a character as it is typed: the space, a digit, a letter, the number pad's, punctuation.
-bool TypesText(int key)
-{
-    return key == 0x20 || (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A) || (key >= 0x60 && key <= 0x6F)
-           || (key >= 0xBA && key <= 0xC0) || (key >= 0xDB && key <= 0xDF) || key == 0xE2;
-}
-
-} // namespace
 
 bool UI_WindowHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -329,13 +313,7 @@ bool UI_WindowHost::OnKey(UINT message, WPARAM wParam, LPARAM lParam)
         return false;
     }
     // What the nodes leave goes on to the window's own procedure, as Alt+F4 must.
-    if (root_->DispatchKeyboardEvent(event))
-        return true;
-    // The keys that type stay with a field for text, so that typing is never taken for a command of the window
-    // around it; Enter, Escape, Tab and the like go on, as to a dialog's buttons.
-    const UI_Node* focused = root_->GetFocusedNode();
-    return focused && focused->TakesTextInput() && event.type != KeyboardEvent::Type::kText && TypesText(event.key)
-           && !(event.modifiers & (kControl | kAlt));
+    return root_->DispatchKeyboardEvent(event);
 }
 
 } // namespace lumoui::ui
