@@ -176,6 +176,7 @@ public:
             return {};
         return ZqString::Literal(LocalReview::Instance().DocumentOf(TitleOfDocument(document)).reviewDocumentId);
     }
+    void SetHasUnreadComments(bool unread) override { LocalReview::Instance().hasUnreadComments = unread; }
 
 private:
     static void OpenSheetToShare()
