@@ -341,7 +341,8 @@ TEST_F(ShareSheetTest, InvitingALocalDocumentSavesItToTheCloudFirstAndThenResume
     Show("Invite.tysd", "share");
     ASSERT_EQ(Settled("host.promise(1).then(v => [v.isSaving, v.resourceId === ''].join())"), "resolved false,true");
 
-    RunUntilReported("host.info(12, JSON.stringify({enableLCE: false})); report('saving')", Reports().size() + 1);
+    // The request only posts the flow; the main loop runs it below, one call at a time.
+    Run("host.info(12, JSON.stringify({enableLCE: false}))");
     // The save-as picker shows, and the session holds why, until the save has ended.
     ASSERT_TRUE(loop_->RunUntil([] { return !LocalCloud::Instance().savedToCloud.empty(); }));
     EXPECT_EQ(GetSessionIntValue(kShareSaveReasonKey), 1027);
