@@ -163,6 +163,25 @@ void markSubtreeUnsynced(ElementBase& element)
         markSubtreeUnsynced(*element.childAt(i));
 }
 
+/// Before an element's widget goes, what the person changed in it (a ticked box, a typed text) is read into the
+/// element, so that the script finds it once the dialog has closed and the next show puts it back.
+void keepWidgetValues(ElementBase& element)
+{
+    if (!element.getWidget())
+        return;
+    std::vector<std::uint32_t> ids;
+    element.enumerate(ids, kPropertyMask);
+    for (const auto id : ids) {
+        if (element.isStored(id))
+            continue;
+        try {
+            element.pullFromWidget(id);
+        } catch (const RuntimeError&) {
+            // A value the widget cannot give stays as it was.
+        }
+    }
+}
+
 } // namespace
 
 WindowComponentMakers& getWindowComponentMakers()
@@ -702,11 +721,13 @@ void WindowElement::destroyWidget()
             for (std::size_t i = 0; i < element.getChildren().getLength(); ++i) {
                 ElementBase& child = *element.childAt(i);
                 children(child);
+                keepWidgetValues(child);
                 child.deleteWidget();
             }
         }
     };
     Walk::children(*this);
+    keepWidgetValues(*this);
     deleteWidget();
     markSubtreeUnsynced(*this);
     widgetsCreated_ = false;

@@ -116,6 +116,54 @@ TEST_F(ScriptWindowTest, TheKeyboardReachesTheDefaultAndCancelButtonsAndMovesThe
     EXPECT_EQ(Text("log.join(' ')"), "change");
 }
 
+TEST_F(ScriptWindowTest, MnemonicsAndShortcutKeysWorkTheirControls)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog'); var log = [];"
+                  "var field = d.add('edittext', undefined, '');"
+                  "var apply = d.add('button', undefined, '&Apply');"
+                  "apply.onClick = function() { log.push('apply'); };"
+                  "var wrap = d.add('checkbox', undefined, '&Wrap');"
+                  "var off = d.add('button', undefined, '&Later'); off.enabled = false;"
+                  "off.onClick = function() { log.push('later'); };"
+                  "var reload = d.add('button', undefined, 'Reload'); reload.shortcutKey = 'F5';"
+                  "reload.onClick = function() { log.push('reload'); };"
+                  "d.add('button', undefined, 'OK', {name: 'ok'});"
+                  "d.add('button', undefined, 'Cancel', {name: 'cancel'});")
+                  .code,
+              0);
+    using display::Key;
+    struct Case {
+        std::vector<display::KeyChord> keys;
+        const char* log;
+        const char* field;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        // Alt and the marked letter press the button, from the field where the focus starts, and keep the dialog.
+        {{{Key::Alt, Key{'A'}}, {Key::Alt, Key{'A'}}}, "apply apply", "", "false"},
+        // A check box is ticked by its mnemonic as by a click; the tick outlives the dialog.
+        {{{Key::Alt, Key{'W'}}}, "", "", "true"},
+        // A disabled button's mnemonic does nothing.
+        {{{Key::Alt, Key{'L'}}}, "", "", "false"},
+        // The letter alone in a field is typed, and kept; a shortcut key without Alt (F5) works from anywhere.
+        {{{Key{'A'}}, {Key(0x74)}}, "reload", "a", "false"},
+        // Away from the field the marked letter alone is the mnemonic.
+        {{{Key::Tab}, {Key{'A'}}}, "apply", "", "false"},
+    };
+    for (const Case& c : cases) {
+        Run("log = []; field.text = ''; wrap.value = false;");
+        during = [&](DialogWindow&) {
+            for (const auto& chord : c.keys)
+                hands_.PressChord(chord);
+            hands_.PressChord({Key::Escape});
+        };
+        EXPECT_EQ(Text("d.show()"), "2");
+        EXPECT_EQ(Text("log.join(' ')"), c.log);
+        EXPECT_EQ(Text("field.text"), c.field);
+        EXPECT_EQ(Text("String(wrap.value)"), c.wrapped);
+    }
+}
+
 TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButtons)
 {
     ASSERT_EQ(Run("var d = new Window(\"dialog { text: 'Move Frames', alignChildren: 'fill',"
