@@ -123,8 +123,9 @@ void VeltControlElement::putCreationArguments(const JqCore::Array& args)
     }
     if (value)
         putArgument(Velt::kVeProperty_Value, *value, args, code);
-    if (!(type_.managers & VeltManager::kListItem))
-        putCreationPropertiesArgument(used, args);
+    // The creation properties follow the class's own arguments; their name names the child in its parent.
+    if (!(type_.managers & VeltManager::kListItem) && putCreationPropertiesArgument(used, args))
+        applyCreationProperties();
 }
 
 void VeltControlElement::addItemTexts(std::size_t index, const JqCore::Array& args)

@@ -311,6 +311,18 @@ TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
         EXPECT_EQ(Text(c.script), c.answer) << c.script;
 }
 
+TEST_F(ScriptWindowTest, CreationPropertiesAfterTheArgumentsNameTheChild)
+{
+    ASSERT_EQ(Run("var w = new Window('palette');"
+                  "var b = w.add('button', undefined, 'OK', {name: 'ok'});"
+                  "var f = w.add('edittext', [0, 0, 80, 20], 'Ada', {name: 'who'});"
+                  "var s = w.add('slider', undefined, 5, 0, 10, {name: 'much'});")
+                  .code,
+              0);
+    EXPECT_EQ(Text("[w.ok === b, w.who === f, w.much === s, w.children.who === f, f.text, s.value].join()"),
+              "true,true,true,true,Ada,5");
+}
+
 TEST_F(ScriptWindowTest, NotifyWithoutANameRunsWhatTheControlCallsWhenWorked)
 {
     struct Case {
