@@ -293,6 +293,8 @@ const void* UIFont::getAs(std::uint32_t tag) const
 
 bool UIFont::operator==(const JqCore::LiveObject& other) const
 {
+    // Fonts are values: the core's test stands for the identity number, as for the geometry values, since object
+    // identity would make two fonts of the same face never equal.
     const auto* font = static_cast<const UIFont*>(other.getAs(kTag));
     return font && font->getObjectID() == getObjectID() && font->family_ == family_ && font->style_ == style_
            && font->size_ == size_;

@@ -222,6 +222,7 @@ const void* UIImage::getAs(std::uint32_t tag) const
 
 bool UIImage::operator==(const JqCore::LiveObject& other) const
 {
+    // Images are values, as fonts are: the identity number in place of object identity, then every state.
     const auto* image = static_cast<const UIImage*>(other.getAs(kTag));
     if (!image || image->getObjectID() != getObjectID())
         return false;
