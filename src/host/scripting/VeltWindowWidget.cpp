@@ -1,6 +1,7 @@
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "host/scripting/MainScriptEngine.h"
+#include "host/scripting/VeltPlatformServices.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/KeyState.h"
@@ -79,22 +80,6 @@ public:
 private:
     std::chrono::milliseconds limit_{MainScriptEngine::kTimeLimit};
 };
-
-/// The modifier keys held now, as the library counts them.
-std::uint32_t HeldModifiers()
-{
-    const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-    std::uint32_t modifiers = 0;
-    if (down(VK_SHIFT))
-        modifiers |= Velt::kModifierShift;
-    if (down(VK_CONTROL))
-        modifiers |= Velt::kModifierCtrl;
-    if (down(VK_MENU))
-        modifiers |= Velt::kModifierAlt;
-    if (down(VK_LWIN) || down(VK_RWIN))
-        modifiers |= Velt::kModifierMeta;
-    return modifiers;
-}
 
 bool IsModifierKey(WPARAM key)
 {
@@ -473,7 +458,7 @@ bool VeltWindowWidget::handleShortcut(WPARAM key)
     Velt::ElementBase* element = getElement();
     if (!element || IsModifierKey(key))
         return false;
-    const std::uint32_t modifiers = HeldModifiers();
+    const std::uint32_t modifiers = VeltPlatformServices::heldModifiers();
     // Without Ctrl, Alt or the command key, a key that types in an edit field is typing, not a shortcut.
     const bool typing = (modifiers & ~Velt::kModifierShift) == 0 && Velt::charOfKeyCode(std::uint32_t(key)) != 0
                         && dynamic_cast<const lumoui::controls::TextField*>(root_->GetFocusedNode()) != nullptr;

@@ -1,3 +1,4 @@
+#include "host/scripting/VeltContainerNodes.h"
 #include "host/scripting/VeltControlWidget.h"
 #include "host/scripting/VeltWindowWidget.h"
 #include "hostlib/dialogs/DialogWindow.h"
@@ -6,6 +7,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/values/Slider.h"
+#include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
@@ -309,6 +311,66 @@ TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
     ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
     for (const Case& c : cases)
         EXPECT_EQ(Text(c.script), c.answer) << c.script;
+}
+
+TEST_F(ScriptWindowTest, ATabbedPanelShowsThePageWhoseTabWasClicked)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog');"
+                  "var tabs = d.add('tabbedpanel');"
+                  "var one = tabs.add('tab', undefined, 'General').add('checkbox', undefined, 'One');"
+                  "var two = tabs.add('tab', undefined, 'Stroke').add('checkbox', undefined, 'Two');")
+                  .code,
+              0);
+    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& {
+        JqCore::Variant element;
+        engine_.Engine().evaluate(JqCore::String(name), element);
+        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
+    };
+    during = [&](DialogWindow& dialog) {
+        // The window's own mouse messages, at points of its client area.
+        const auto click = [&](lumoui::RectF rect) {
+            const LPARAM at = MAKELPARAM(int(rect.x + rect.width / 2), int(rect.y + rect.height / 2));
+            PostMessageW(dialog.GetWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+            PostMessageW(dialog.GetWindow(), WM_LBUTTONUP, 0, at);
+        };
+        auto& strip = dynamic_cast<VeltTabbedPanelNode&>(node("tabs"));
+        EXPECT_TRUE(node("one").IsVisibleInTree());
+        EXPECT_FALSE(node("two").IsVisibleInTree());
+        // The pages lie on one another: the same click ticks the box of whichever page shows.
+        ASSERT_EQ(node("one").GetBoundsInRoot(), node("two").GetBoundsInRoot());
+        lumoui::RectF second = strip.TabRect(1);
+        second.x += strip.GetBoundsInRoot().x;
+        second.y += strip.GetBoundsInRoot().y;
+        const auto key = [&](int which, bool down) {
+            PostMessageW(dialog.GetWindow(), down ? WM_KEYDOWN : WM_KEYUP, WPARAM(which), 0);
+        };
+        click(node("one").GetBoundsInRoot());
+        click(second);
+        click(node("one").GetBoundsInRoot());
+        // Ctrl+Tab goes round to the first page and takes the keyboard there: Space unticks the first box.
+        key(VK_CONTROL, true);
+        key(VK_TAB, true);
+        key(VK_TAB, false);
+        key(VK_CONTROL, false);
+        key(VK_SPACE, true);
+        key(VK_SPACE, false);
+        PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(Text("d.show()"), "2");
+    EXPECT_EQ(Text("[one.value, two.value].join()"), "false,true");
+}
+
+TEST_F(ScriptWindowTest, APanelKeepsItsChildrenClearOfItsFrameAndCaption)
+{
+    ASSERT_EQ(Run("var w = new Window('palette');"
+                  "var titled = w.add('panel', undefined, 'Size'); var plain = w.add('panel');")
+                  .code,
+              0);
+    const std::string left = Text("titled.margins.left");
+    EXPECT_EQ(Text("[plain.margins.left, plain.margins.top, plain.margins.right].join()"),
+              left + "," + left + "," + left);
+    EXPECT_EQ(Text("titled.margins.top > titled.margins.left"), "true");
+    EXPECT_GT(std::stoi(left), 0);
 }
 
 TEST_F(ScriptWindowTest, CreationPropertiesAfterTheArgumentsNameTheChild)
