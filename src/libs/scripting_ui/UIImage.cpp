@@ -151,12 +151,7 @@ void UIImage::setStates(const Array& args)
         addComponent(sharedProperties.get());
         attached_ = true;
     }
-    if (!listening_) {
-        if (VeltBase* global = VeltBase::getInstance()) {
-            global->addListener(this, kMessageTerminated);
-            listening_ = true;
-        }
-    }
+    listening_.start(*this);
 }
 
 void UIImage::setState(std::uint32_t index, const Variant& value)
@@ -398,24 +393,17 @@ void UIImage::releaseStates()
         state.file.reset();
         state.object.reset();
     }
-    if (!listening_)
-        return;
-    listening_ = false;
-    if (VeltBase* global = VeltBase::getInstance())
-        global->removeListener(this, kMessageTerminated);
+    listening_.stop(*this);
 }
 
 // --- members ---
 
 UIImageProperties::UIImageProperties()
-    : JqCore::LiveComponent(imageRegistry.acquire())
+    : RegistryComponent(imageRegistry)
 {
 }
 
-UIImageProperties::~UIImageProperties()
-{
-    imageRegistry.release();
-}
+UIImageProperties::~UIImageProperties() = default;
 
 int UIImageProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {
@@ -451,14 +439,11 @@ int UIImageProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant
 }
 
 VeltImageProperties::VeltImageProperties()
-    : JqCore::LiveComponent(veltImageRegistry.acquire())
+    : RegistryComponent(veltImageRegistry)
 {
 }
 
-VeltImageProperties::~VeltImageProperties()
-{
-    veltImageRegistry.release();
-}
+VeltImageProperties::~VeltImageProperties() = default;
 
 int VeltImageProperties::call(JqCore::LiveObject& object, std::uint32_t id, const Array& args, Variant& result,
                               JqCore::Error* error)

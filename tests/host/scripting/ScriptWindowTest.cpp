@@ -50,6 +50,14 @@ protected:
         return widget ? widget->window() : nullptr;
     }
 
+    /// The node of the control that a script expression gives.
+    lumoui::ui::UI_Node& NodeOf(const char* script)
+    {
+        JqCore::Variant element;
+        engine_.Engine().evaluate(JqCore::String(script), element);
+        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
+    }
+
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
     std::function<void(DialogWindow&)> during;
@@ -187,11 +195,7 @@ TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButt
 
 TEST_F(ScriptWindowTest, EveryControlOfARowShowsInsideItWithItsValue)
 {
-    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& {
-        JqCore::Variant element;
-        engine_.Engine().evaluate(JqCore::String(name), element);
-        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
-    };
+    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& { return NodeOf(name); };
     // The distance row of the example dialog, beside a list wider than it; filled, the row is as wide as the list and
     // lays out its children again.
     for (const char* alignment : {"left", "fill"}) {
@@ -321,11 +325,7 @@ TEST_F(ScriptWindowTest, ATabbedPanelShowsThePageWhoseTabWasClicked)
                   "var two = tabs.add('tab', undefined, 'Stroke').add('checkbox', undefined, 'Two');")
                   .code,
               0);
-    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& {
-        JqCore::Variant element;
-        engine_.Engine().evaluate(JqCore::String(name), element);
-        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
-    };
+    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& { return NodeOf(name); };
     during = [&](DialogWindow& dialog) {
         // The window's own mouse messages, at points of its client area.
         const auto click = [&](lumoui::RectF rect) {

@@ -198,7 +198,8 @@ TEST_F(ReviewRecordsTest, TheDocumentStateCountsOpenDocumentsUnlessTheHomeScreen
         int32_t openDocuments;
         const char* state;
     };
-    for (const Case& item : {Case{false, 2, "documentOpen"}, Case{true, 2, "noDocument"}, Case{false, 0, "noDocument"}}) {
+    for (const Case& item :
+         {Case{false, 2, "documentOpen"}, Case{true, 2, "noDocument"}, Case{false, 0, "noDocument"}}) {
         SCOPED_TRACE(item.state);
         TheScene().homeScreen = item.homeScreen;
         TheScene().openDocuments = item.openDocuments;
@@ -295,8 +296,8 @@ TEST_F(ReviewRecordsTest, TheIdentityDataNeedsASignedInUserAndCarriesABearerToke
 TEST_F(ReviewRecordsTest, OnlyTheFourBrightnessesOfAThemeGiveItsName)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.51, "light"},        {0.5100000001, "light"}, {0.0, "darkest"}, {1.0, "lightest"}, {0.5, "dark"},
-        {0.500000005, "dark"}, {0.50000002, ""},        {0.75, ""}};
+        {0.51, "light"}, {0.5100000001, "light"}, {0.0, "darkest"}, {1.0, "lightest"},
+        {0.5, "dark"},   {0.500000005, "dark"},   {0.50000002, ""}, {0.75, ""}};
     for (const auto& [brightness, name] : cases) {
         SCOPED_TRACE(brightness);
         EXPECT_EQ(review::ThemeNameOfBrightness(brightness), name);
