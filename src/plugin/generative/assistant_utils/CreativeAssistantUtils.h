@@ -61,6 +61,8 @@ public:
     void LogPromptLimitReached(const std::string& name, const std::string& size) override;
     void LogAssistantUsageEvent(TySDMEvent event, const IDocument* document, bool flag) override;
 
+    /// Where the requests go: the deployment's service, unless settings were given since.
+    [[nodiscard]] const AssistantServiceSettings& GetServiceSettings() const { return m_session.GetSettings(); }
     /// Runs a generated script in the engine "main" as one step of Edit > Undo (taken back when it fails), tells the
     /// service how it went, and answers the panel's reply to the service's answer. Exceptions pass to the caller.
     std::string ExecuteScript(const std::string& script);
