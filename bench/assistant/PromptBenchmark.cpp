@@ -1,6 +1,6 @@
-// A prompt's round trip with a document of two pages and a hundred frames in front: the snapshot, its export and
-// unpacking into the context, the request, and the reading of the answer. The server on loopback answers at once, so
-// the time is the assistant's own.
+// A prompt's round trip with the assistant's sample document in front: the snapshot, its export and unpacking into
+// the context, the request, and the reading of the answer. The server on loopback answers at once, so the time is the
+// assistant's own.
 
 #include "examples/assistant_server/AssistantServer.h"
 #include "host/documents/DocumentList.h"
@@ -11,7 +11,6 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
-#include "hostlib/document/ISpreadContents.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -25,19 +24,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = IFrameContent::Kind;
 
-void FillDocument(IDataBase& dataBase)
+/// The sample that the assistant's onboarding opens, to try a first prompt on.
+TyFile SampleDocument()
 {
-    const UIDRef spread = DocumentModel::FirstSpread(dataBase);
-    InterfacePtr<ISpreadContents>(spread)->SetPageBounds({{0, 0, 612, 792}, {612, 0, 1224, 792}});
-    const UIDRef layer = DocumentModel::TargetLayer(dataBase);
-    const Kind kinds[] = {Kind::kText, Kind::kPicture, Kind::kEmpty};
-    for (int i = 0; i < 100; ++i) {
-        const ZqRect box = ZqRect::FromSize({(i % 10) * 120.0, (i / 10) * 75.0}, 100, 60);
-        DocumentModel::CreateFrame(layer, box, kinds[i % 3],
-                                   ZqString::Literal("Frame " + std::to_string(i) + ": a line of copy for the page"));
-    }
+    TyFile sample = FileUtils::GetPresetsFolder(ZqString::Literal("WhatsNewOnboarding"));
+    FileUtils::AppendPath(&sample, ZqString::Literal("AiAssistant"));
+    FileUtils::AppendPath(&sample, ZqString::Literal("SampleAiAssistantFile.tysd"));
+    return sample;
 }
 
 void PromptRoundTrip(benchmark::State& state)
@@ -51,8 +45,9 @@ void PromptRoundTrip(benchmark::State& state)
         LocalIdentity::Instance().SignIn("guid-bench", "bench-token");
         AssistantServer server;
         const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
-        IDocument* document = DocumentList::Get()->New();
-        FillDocument(*DocumentList::DataBaseOf(*document));
+        IDocument* document = DocumentList::Get()->Open(SampleDocument()).document;
+        if (!document)
+            state.SkipWithError("The assistant's sample document cannot be opened.");
         auto view = lumoui::MakeRef<LayoutView>();
         view->SetBounds({0, 0, 800, 600});
         view->ShowDocument(document);

@@ -1,6 +1,6 @@
 // The Review panel: the front document's pages and the comments that reviewers left on them. It asks the host for
 // the document as a reviewable asset, the review configuration and the signed-in user, reports when it shows and
-// which comment is chosen, and hands a new pin comment on the chosen page to the host to apply.
+// which comment is chosen, and hands a new comment, pinned to the chosen page, to the host to apply.
 "use strict";
 
 const panel = tessary.panel("main");
@@ -16,6 +16,8 @@ let comments = [];
 let page = 0;
 let chosen = -1;
 let status = "";
+// What the user is writing; the field is not drawn again while they type.
+let draft = "";
 
 // The host settles its promises before it hands them over; a refusal reads as nothing.
 async function ask(number) {
@@ -54,16 +56,22 @@ function reportCounts(reason, added) {
 
 function pinComment() {
   if (!asset || !asset.validNodes.length) return;
+  const text = draft.trim();
+  if (!text) {
+    status = "Write the comment first.";
+    return;
+  }
   const node = asset.validNodes[page];
   const annotation = {
     type: "Annotation", motivation: "commenting", status: "unresolved", annotationType: "pin",
-    bodyValue: "Please check this page.", created: new Date(0).toISOString(),
+    bodyValue: text, created: new Date(0).toISOString(),
     creator: { name: identity && identity.id ? "You" : "Guest", type: "Person" },
     target: { source: asset.documentId || asset.name, selector: {
       type: "pin", subtype: "note", noteX: 36, noteY: 36, boundingBox: [36, 36, 16, 16],
       node: { index: page, id: Number(node.id), clientAdjustedIndexToId: false, indices: [] } } },
   };
   host.info(kApply, [annotation]);
+  draft = "";
   status = "Comment added to " + node.title;
   reportCounts("add", [annotation]);
 }
@@ -105,6 +113,8 @@ function draw() {
       { type: "label", id: "review-comments-title", text: "Comments" },
       { type: "list", id: "review-comments", rows: 5, disabled: !list.length,
         items: commentRows().map((row, index) => (index === chosen && list.length ? "\u25b8 " : "  ") + row) },
+      { type: "textfield", id: "review-comment", placeholder: "Write a comment", value: draft,
+        commitOnFocusLoss: false, disabled: !hasPages },
       { type: "row", spacing: 1, children: [
         { type: "button", id: "review-pin", text: "Pin Comment", default: true, disabled: !hasPages },
         { type: "button", id: "review-refresh", text: "Refresh" },
@@ -124,6 +134,14 @@ panel.onShow((state) => {
 });
 
 panel.onControl((control, event, value) => {
+  if (control === "review-comment") {
+    if (typeof value === "string") draft = value;
+    if (event === "commit") {
+      pinComment();
+      draw();
+    }
+    return;
+  }
   if (control === "review-pages" && event === "select") {
     const row = Number(value);
     if (asset && row >= 0 && row < asset.validNodes.length) page = row;

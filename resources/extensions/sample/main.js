@@ -67,7 +67,8 @@ const kinds = [
   { label: "real", call: (host) => host.real(0) },
   { label: "boolean", call: (host) => host.boolean(0) },
   { label: "action", call: (host) => host.action(34, "") },
-  { label: "native call information", call: (host) => host.info(2, "sample", 1) },
+  // Number 0 has no host function behind it; the others open and drive the share sheet.
+  { label: "native call information", call: (host) => host.info(0, "sample", 1) },
 ];
 
 function ask() {
@@ -85,7 +86,7 @@ function ask() {
       answers.push(kind.label + ": " + error.message);
     }
   }
-  for (const [label, id] of [["promise that resolves", 9], ["promise that rejects", 0]]) {
+  for (const [label, id] of [["promise that resolves", 9], ["promise that rejects", 6]]) {
     try {
       Promise.resolve(host.promise(id)).then(
         (value) => { answers.push(label + ": resolved " + JSON.stringify(value)); draw(); },

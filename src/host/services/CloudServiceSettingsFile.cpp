@@ -29,7 +29,7 @@ void ReadSetting(const JsonValue::Map& members, const std::string& section, cons
     if (found->second.GetType() == JsonType::kString && isOfForm(found->second.GetString()))
         into = found->second.GetString();
     else
-        Refuse(section + "." + key);
+        Refuse(section.empty() ? std::string(key) : section + "." + key);
 }
 
 void ReadEnvironment(const JsonValue::Map& members, const char* section, CloudServiceSettings::Environment& into)
@@ -79,6 +79,8 @@ void ReadCloudServiceSettings(const TyFile& file)
             ReadEnvironment(members, "production", settings.production);
             ReadEnvironment(members, "staging", settings.staging);
             ReadAssistant(members, settings.assistant);
+            ReadSetting(members, "", "copyCollaborationLearnMorePage", IsWebPageAddress,
+                        settings.copyCollaborationLearnMorePage);
             if (const auto flag = members.find("productionInstallation"); flag != members.end()) {
                 if (flag->second.GetType() == JsonType::kBool)
                     settings.productionInstallation = flag->second.GetBool();

@@ -1,17 +1,21 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalReview.h"
+#include "host/services/LocalSharing.h"
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
+#include "hostlib/clouddocs/REVODivuvaz.h"
+#include "hostlib/clouddocs/ShareSheetLauncher.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
+#include "platform/lumo/core/MainThread.h"
 
 #include <charconv>
 #include <fstream>
@@ -30,6 +34,64 @@ public:
     }
 };
 
+std::string TitleOfDocument(const IZqUnknown* document)
+{
+    const InterfacePtr<IDocument> doc(document);
+    return doc ? doc->GetName().GetUTF8String() : std::string();
+}
+
+/// The cloud's assets as LocalCloud holds them. Each fetch answers at once, on the caller's thread.
+class LocalAssetManager final : public lumoclouddoc::REVODivuvaz {
+public:
+    std::string LookUp(const std::string& cloudKey, bool fileName) const override
+    {
+        const LocalCloud::Asset* asset = Find(cloudKey);
+        if (!asset)
+            return {};
+        return fileName ? asset->fileName : asset->id;
+    }
+
+    void FetchAsset(const std::string& cloudKey,
+                    std::function<void(std::shared_ptr<const lumoclouddoc::CloudAsset>)> done) override
+    {
+        const LocalCloud::Asset* asset = Find(cloudKey);
+        if (!done)
+            return;
+        if (!asset || asset->id.empty())
+            return done(nullptr);
+        done(std::make_shared<const lumoclouddoc::CloudAsset>(lumoclouddoc::CloudAsset{
+            .id = asset->id, .fileName = asset->fileName, .offersShareForReview = asset->offersShareForReview}));
+    }
+
+    void FetchTeam(const lumoclouddoc::CloudAsset& asset,
+                   std::function<void(std::shared_ptr<const lumoclouddoc::CloudTeamResult>)> done) override
+    {
+        if (!done)
+            return;
+        auto result = std::make_shared<lumoclouddoc::CloudTeamResult>();
+        for (const auto& [title, held] : LocalCloud::Instance().assets)
+            if (held.id == asset.id && !held.teamName.empty())
+                result->team = std::make_shared<const lumoclouddoc::CloudTeam>(
+                    lumoclouddoc::CloudTeam{.assetId = held.teamId, .name = held.teamName});
+        done(std::move(result));
+    }
+
+    void Refresh(const std::string& cloudKey, std::function<void(bool)> done) override
+    {
+        ++LocalCloud::Instance().assetRefreshes;
+        if (done)
+            done(Find(cloudKey) != nullptr);
+    }
+
+private:
+    static const LocalCloud::Asset* Find(const std::string& cloudKey)
+    {
+        const auto& assets = LocalCloud::Instance().assets;
+        const auto found = assets.find(LocalCloud::TitleOf(cloudKey));
+        return found == assets.end() ? nullptr : &found->second;
+    }
+};
+
 class LocalCloudConnection final : public CZqUnknown<CloudAssetManagerHolder> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -45,6 +107,19 @@ public:
         const std::string title = LocalCloud::TitleOf(cloudID);
         return LocalCloud::Instance().CloudIDOf(title).empty() ? std::string() : "collab:" + title;
     }
+
+    std::string GetCloudKey(const IZqUnknown* document) const override
+    {
+        return LocalCloud::Instance().CloudIDOf(TitleOfDocument(document));
+    }
+
+    std::shared_ptr<lumoclouddoc::REVODivuvaz> GetAssetManager() const override
+    {
+        if (!LocalCloud::Instance().connected)
+            return nullptr;
+        static const auto manager = std::make_shared<LocalAssetManager>();
+        return manager;
+    }
 };
 
 class LocalFeatureGate final : public CZqUnknown<FeatureGateUtils> {
@@ -56,12 +131,8 @@ public:
     bool IsDocumentCloseTracked() const override { return true; }
 };
 
-std::string TitleOfDocument(const IDocument* document)
-{
-    return document ? document->GetName().GetUTF8String() : std::string();
-}
-
-/// There is no one to invite here and no cloud to save to: asking for either sheet is only recorded.
+/// The share sheet is the supplied extension's panel; it opens in the mode "share" for a document in the cloud and
+/// for one that must be saved there first. What is asked is also recorded.
 class LocalShareSheet final : public CZqUnknown<IShareSheetUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -73,11 +144,32 @@ public:
     void ShowShareSheet(const IDocument* document) override
     {
         LocalCloud::Instance().shared.push_back(TitleOfDocument(document));
+        OpenSheetToShare();
     }
     void ShowSaveToCloudSheet(const IDocument* document) override
     {
         LocalCloud::Instance().savedToShare.push_back(TitleOfDocument(document));
+        OpenSheetToShare();
     }
+    bool ShouldWarnAboutInteractiveElements() const override
+    {
+        return LocalSharing::Instance().warnAboutInteractiveElements;
+    }
+    void HandleShareText(const std::string& text, std::int32_t mode) override
+    {
+        LocalSharing::Instance().texts.emplace_back(text, mode);
+    }
+    void HandleShareTextAlternate(const std::string& text, std::int32_t mode) override
+    {
+        LocalSharing::Instance().texts.emplace_back(text, mode);
+    }
+    void InvokeShareAction() override { LocalSharing::Instance().steps.push_back("share-action"); }
+    void OpenSharePanel() override
+    {
+        if (const auto launcher = FromSession<ShareSheetLauncher>())
+            launcher->ShowShareSheet();
+    }
+
     ZqString GetReviewDocumentId(const IDocument* document) const override
     {
         if (!document)
@@ -85,6 +177,15 @@ public:
         return ZqString::Literal(LocalReview::Instance().DocumentOf(TitleOfDocument(document)).reviewDocumentId);
     }
     void SetHasUnreadComments(bool unread) override { LocalReview::Instance().hasUnreadComments = unread; }
+
+private:
+    static void OpenSheetToShare()
+    {
+        if (const auto launcher = FromSession<ShareSheetLauncher>()) {
+            launcher->SetShareMode("share");
+            launcher->ShowShareSheet();
+        }
+    }
 };
 
 /// There is no desktop application here to hear a message: it is only recorded.
@@ -163,6 +264,25 @@ void ReadCollaborators(std::map<std::string, std::list<PresenceProfile>>& collab
 
 } // namespace
 
+void LocalCloud::SaveToCloud(const std::string& title)
+{
+    if (title.empty())
+        return;
+    Asset& asset = assets[title];
+    if (asset.id.empty())
+        asset.id = "urn:aaid:sc:local:" + std::to_string(assets.size());
+    if (asset.fileName.empty())
+        asset.fileName = title.find('.') == std::string::npos ? title + ".tysd" : title;
+    savedToCloud.push_back(title);
+    // The save ends after the request that started it, as a save to the cloud does.
+    lumocore::threads::AsyncCallFromMainThread([] {
+        auto completion = std::move(LocalSharing::Instance().saveCompletion);
+        LocalSharing::Instance().saveCompletion = nullptr;
+        if (completion)
+            completion(0);
+    });
+}
+
 const std::list<PresenceProfile>& LocalCloud::CollaboratorsOf(const std::string& title)
 {
     static const std::list<PresenceProfile> none;
@@ -177,7 +297,9 @@ const std::list<PresenceProfile>& LocalCloud::CollaboratorsOf(const std::string&
 
 std::string LocalCloud::CloudIDOf(const std::string& title)
 {
-    return CollaboratorsOf(title).empty() ? std::string() : std::string(kCloudPrefix) + title;
+    if (title.empty() || (CollaboratorsOf(title).empty() && !assets.contains(title)))
+        return {};
+    return std::string(kCloudPrefix) + title;
 }
 
 std::string LocalCloud::TitleOf(const std::string& id)

@@ -31,6 +31,27 @@ public:
     };
     std::vector<Message> messages;
 
+    /// An asset that the cloud holds for a document.
+    struct Asset {
+        /// Empty while the document is still being saved.
+        std::string id;
+        std::string fileName;
+        std::string mediaType = "document/vnd.corvane.tessary+rhm";
+        bool offersShareForReview = true;
+        /// The team that owns it; none without a name.
+        std::string teamId;
+        std::string teamName;
+    };
+    /// The documents that the cloud holds, by the document's title.
+    std::map<std::string, Asset> assets;
+    /// The titles of the documents saved to the cloud through the share sheet, oldest first.
+    std::vector<std::string> savedToCloud;
+    int assetRefreshes = 0;
+
+    /// Saves the document with that title to the cloud, as the save-as picker does, and tells the share sheet's
+    /// flow on the next turn of the main loop that the save went through.
+    void SaveToCloud(const std::string& title);
+
     /// The collaborators present in each document, by the document's title. Unless a test sets them, they come from
     /// "Collaborators.txt" in the profile, read once: a line for each, with the document's title, the collaborator's
     /// name, the ring colour as #RRGGBB and, optionally, a picture file, separated by tabs.
@@ -44,7 +65,8 @@ public:
 
     /// The collaborators of the document with that title; none for a document that is not shared.
     [[nodiscard]] const std::list<PresenceProfile>& CollaboratorsOf(const std::string& title);
-    /// A shared document's id in the cloud, "cloud:" and its title; empty for one that is not shared.
+    /// A cloud document's id in the cloud, "cloud:" and its title; empty for one that the cloud does not hold (that
+    /// has no asset and no collaborators).
     [[nodiscard]] std::string CloudIDOf(const std::string& title);
     /// The title of the document with that cloud id or collaboration id.
     [[nodiscard]] static std::string TitleOf(const std::string& id);

@@ -1,5 +1,6 @@
 #include "host/services/LocalExtensions.h"
 
+#include "host/services/LocalCloud.h"
 #include "host/services/LocalGenerativeRequests.h"
 
 #include "hostlib/document/IDocument.h"
@@ -10,6 +11,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 
 #include <algorithm>
@@ -138,6 +140,30 @@ public:
         const std::int32_t dot = name.LastIndexOfWChar(u'.');
         if (dot != ZqString::kNotFound && dot + 1 < name.WCharLength())
             extension = name.Substring(dot + 1);
+    }
+
+    void GetMediaType(const IZqUnknown* document, ZqString& mediaType) override
+    {
+        mediaType = ZqString();
+        const InterfacePtr<IDocument> doc(document);
+        if (!doc)
+            return;
+        const auto& assets = LocalCloud::Instance().assets;
+        const auto found = assets.find(doc->GetName().GetUTF8String());
+        if (found != assets.end())
+            mediaType = ZqString::Literal(found->second.mediaType);
+    }
+
+    // The save-as picker of cloud documents saves the front document to the local cloud at once.
+    void ShowSurface(const ZqString& name, bool show) override
+    {
+        State().surfacesShown.push_back(name.GetUTF8String());
+        if (!show || name.GetUTF8String() != "saveAsDocumentPicker")
+            return;
+        const Utils<FrontDocumentUtils> front;
+        const InterfacePtr<IDocument> document(front ? front->GetFrontDocument() : nullptr);
+        if (document)
+            LocalCloud::Instance().SaveToCloud(document->GetName().GetUTF8String());
     }
 };
 

@@ -76,6 +76,8 @@ public:
     bool cloudWorkflowActive = false;
     /// The usage events that extension panels' ways into the host logged.
     std::vector<TySDMEvent> panelUsageEvents;
+    /// The surfaces of the cloud panels that were asked for by name, such as "saveAsDocumentPicker".
+    std::vector<std::string> surfacesShown;
 
     void Reset() { *this = LocalExtensions(); }
 };

@@ -22,6 +22,10 @@ public:
 
     std::string GetSignedInUserID() const override { return State().userId; }
     bool IsStagingEnvironment() const override { return State().staging; }
+    std::string GetAuthenticationID() const override
+    {
+        return State().userId.empty() ? std::string() : State().authenticationId;
+    }
     bool IsLastUserValid() const override { return !State().userId.empty(); }
     int32_t GetUserSignInStatus() const override { return State().userId.empty() ? 0 : 1; }
     bool IsEnterpriseID() const override { return State().enterprise; }

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] static LocalIdentity& Instance();
 
     std::string userId;
+    /// The id under which the service authenticates the user, beside the GUID.
+    std::string authenticationId;
     std::string email;
     /// The user's country, as two letters.
     std::string country = "US";

@@ -110,6 +110,8 @@ public:
     bool IsCloudAsset() const override { return Known().cloudAsset; }
     std::string GetAssetIdentifier() const override { return Known().assetId; }
     std::string GetAssetName() const override { return Known().assetName; }
+    std::string GetModificationDate() const override { return Known().modificationDate; }
+    std::string GetOwnerDigest() const override { return Known().ownerDigest; }
 
 private:
     [[nodiscard]] LocalReview::Document Known() const

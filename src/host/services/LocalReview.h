@@ -20,6 +20,9 @@ public:
         /// The asset shared for review in the document's place, and its name; empty while none is.
         std::string assetId;
         std::string assetName;
+        /// When the asset was last changed, and the digest of its owner's id.
+        std::string modificationDate;
+        std::string ownerDigest;
     };
     /// Documents that the cloud holds and that have no entry here are known to review under their cloud id.
     std::map<std::string, Document> documents;

@@ -2,7 +2,12 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <memory>
 #include <string>
+
+namespace lumoclouddoc {
+class REVODivuvaz;
+}
 
 /// What the session holds of its connection to the cloud.
 struct CloudConnectionState {
@@ -25,4 +30,9 @@ public:
         (void)cloudID;
         return {};
     }
+    /// The key under which the cloud-document library knows the document (a document's boss, or null); empty for one
+    /// that the cloud does not hold.
+    [[nodiscard]] virtual std::string GetCloudKey(const IZqUnknown* /*document*/) const { return {}; }
+    /// The cloud-document library's asset manager; empty while the session has none.
+    [[nodiscard]] virtual std::shared_ptr<lumoclouddoc::REVODivuvaz> GetAssetManager() const { return {}; }
 };

@@ -52,6 +52,17 @@ bool IsServiceOrigin(const std::string& text)
                                [](char c) { return IsAsciiLetterOrDigit(c) || c == '.' || c == '-' || c == ':'; });
 }
 
+bool IsWebPageAddress(const std::string& text)
+{
+    const std::size_t slash = text.find('/', std::string_view("https://").size());
+    const std::string origin = text.substr(0, slash);
+    if (!IsServiceOrigin(origin))
+        return false;
+    // The path may not hold blanks or control characters, which no address carries.
+    return std::ranges::all_of(std::string_view(text).substr(origin.size()),
+                               [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7f; });
+}
+
 bool IsReviewApiKey(const std::string& text)
 {
     return text.size() == 32 && std::ranges::all_of(text, IsLowerHex);

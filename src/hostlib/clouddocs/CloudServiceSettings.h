@@ -33,6 +33,8 @@ struct CloudServiceSettings {
     /// environment of the identity service.
     bool productionInstallation = true;
     Assistant assistant;
+    /// The maker's page that tells more of editing a copy where it is not offered: an HTTPS address.
+    std::string copyCollaborationLearnMorePage;
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.
@@ -42,6 +44,8 @@ void SetCloudServiceSettings(CloudServiceSettings settings);
 // The forms of the settings, by which the host refuses a value that is not one.
 
 [[nodiscard]] bool IsServiceOrigin(const std::string& text);
+/// An HTTPS address with a host, and a path or none.
+[[nodiscard]] bool IsWebPageAddress(const std::string& text);
 [[nodiscard]] bool IsReviewApiKey(const std::string& text);
 [[nodiscard]] bool IsDocumentsClientSecret(const std::string& text);
 /// One or more visible ASCII characters (no blank, no control character), which stand in a request header as they are.

@@ -15,4 +15,8 @@ public:
     [[nodiscard]] virtual std::string GetAssetIdentifier() const = 0;
     /// That asset's name; empty when there is none.
     [[nodiscard]] virtual std::string GetAssetName() const = 0;
+    /// When the asset was last changed, as the service writes it; empty when there is none.
+    [[nodiscard]] virtual std::string GetModificationDate() const { return {}; }
+    /// The SHA-256 digest, as lowercase hexadecimal text, of the id of the user who owns the asset; empty for none.
+    [[nodiscard]] virtual std::string GetOwnerDigest() const { return {}; }
 };

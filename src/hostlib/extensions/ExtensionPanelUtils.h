@@ -18,4 +18,8 @@ public:
     /// The file extension, without its dot, under which the cloud keeps the document (a document's boss, or null for
     /// none); empty when there is none.
     virtual void GetFileExtension(const IZqUnknown* document, ZqString& extension) = 0;
+    /// The media type under which the cloud keeps the document (a document's boss, or null); empty when it keeps none.
+    virtual void GetMediaType(const IZqUnknown* /*document*/, ZqString& mediaType) { mediaType = ZqString(); }
+    /// Shows a surface of the cloud panels by its name, such as "saveAsDocumentPicker".
+    virtual void ShowSurface(const ZqString& /*name*/, bool /*show*/) { }
 };

@@ -22,6 +22,8 @@ public:
     /// The id of the signed-in user (a GUID); empty when nobody is known.
     [[nodiscard]] virtual std::string GetSignedInUserID() const = 0;
     [[nodiscard]] virtual bool IsStagingEnvironment() const = 0;
+    /// The id under which the service authenticates the signed-in user, beside the user's GUID; empty for none.
+    [[nodiscard]] virtual std::string GetAuthenticationID() const { return {}; }
     [[nodiscard]] virtual bool IsLastUserValid() const = 0;
     /// 1 while the user is signed in.
     [[nodiscard]] virtual int32_t GetUserSignInStatus() const = 0;

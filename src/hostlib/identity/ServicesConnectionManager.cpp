@@ -48,6 +48,17 @@ int32_t GetUserGuid(std::string& guid, bool)
     return 0;
 }
 
+int32_t GetUserAuthId(std::string& id)
+{
+    id.clear();
+    const Utils<IIdentityService> identity;
+    if (!identity)
+        return 1;
+    if (IsSignedUser())
+        id = identity->GetAuthenticationID();
+    return 0;
+}
+
 std::string GetUserEmail()
 {
     const Utils<IAccountManager> account;

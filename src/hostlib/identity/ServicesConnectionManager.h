@@ -24,6 +24,9 @@ public:
 /// Fills `guid` with the signed-in user's GUID, empty while nobody is signed in; 0 when the account service answered,
 /// 1 when there is none to ask. `prompt` would let the service ask the user to sign in.
 int32_t GetUserGuid(std::string& guid, bool prompt);
+/// Fills `id` with the id under which the identity service authenticates the signed-in user, empty while nobody is
+/// signed in; 0 when the account service answered, 1 when there is none to ask.
+int32_t GetUserAuthId(std::string& id);
 /// The signed-in user's e-mail address; empty while nobody is signed in.
 [[nodiscard]] std::string GetUserEmail();
 /// Five characters such as "en_US"; "en_US" without an account service.

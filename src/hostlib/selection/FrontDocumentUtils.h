@@ -18,6 +18,8 @@ public:
     [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
     /// The document that the front view shows, not referenced; null when no document is open.
     [[nodiscard]] virtual const IZqUnknown* GetFrontDocument() const { return nullptr; }
+    /// Whether a document (a boss that `GetFrontDocument` answered) can be worked on, as it cannot while it closes.
+    [[nodiscard]] virtual bool IsDocumentUsable(const IZqUnknown* document) const { return document != nullptr; }
     /// A point of the screen in the pasteboard coordinates of the view, a boss that `GetFrontView` answered.
     [[nodiscard]] virtual ZqPoint ScreenToLayout(const IZqUnknown* /*view*/, POINT /*screen*/) const { return {}; }
     /// A document window has come to the front: the view it shows is drawn anew, since only the front view shows the

@@ -84,6 +84,18 @@ TEST_F(CloudServiceSettingsFileTest, AMissingOrDamagedFileLeavesEverySettingEmpt
     EXPECT_EQ(GetCloudServiceSettings().production.storageOrigin, "");
 }
 
+TEST_F(CloudServiceSettingsFileTest, TheLearnMorePageOfCopiesIsAnHttpsAddress)
+{
+    EXPECT_EQ(Read(R"({"copyCollaborationLearnMorePage": "https://help.example/copies?x=1"})"), "");
+    EXPECT_EQ(GetCloudServiceSettings().copyCollaborationLearnMorePage, "https://help.example/copies?x=1");
+    for (const char* refused : {"http://help.example/copies", "https://help.example/a page", "javascript:alert(1)"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THAT(Read(std::string(R"({"copyCollaborationLearnMorePage": ")") + refused + R"("})"),
+                    HasSubstr("copyCollaborationLearnMorePage"));
+        EXPECT_EQ(GetCloudServiceSettings().copyCollaborationLearnMorePage, "");
+    }
+}
+
 } // namespace
 
 TEST_F(CloudServiceSettingsFileTest, TakesTheAssistantsServiceAndRefusesWhatCannotStandInARequest)

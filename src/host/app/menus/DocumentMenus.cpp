@@ -13,6 +13,7 @@
 #include "host/layout/LayoutView.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -732,6 +733,21 @@ void DocumentMenus::AddActions()
                            },
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
+    actions.AddAction({.id = kShareAction,
+                       .name = u"S&hare...",
+                       .perform = onFront([](IDocument& document) {
+                           const Utils<IShareSheetUtils> share;
+                           if (!share)
+                               return;
+                           // As the application bar's Share button does.
+                           if (share->IsCloudDocument(&document))
+                               share->ShowShareSheet(&document);
+                           else
+                               share->ShowSaveToCloudSheet(&document);
+                       }),
+                       .update = withFront,
+                       .area = kArea});
+    application_.menus.AddMenuItem(kShareAction, kFileMenu, 720);
     actions.AddAction({.id = kExportPdfAction,
                        .name = u"&PDF",
                        .perform = onFront([this](IDocument& document) { ExportPdf(document, PdfBeside(document)); }),

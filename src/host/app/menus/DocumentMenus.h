@@ -41,6 +41,8 @@ public:
     static constexpr ActionID kCheckAction{30290};
     /// File > Export > PDF: the front document's pages, beside it as "NAME.pdf", written in the background.
     static constexpr ActionID kExportPdfAction{30300};
+    /// File > Share...: the share sheet for the front document, which saves it to the cloud first when it is not there.
+    static constexpr auto kShareAction = IdFromName<ActionID>("ShareDocumentAction");
     /// Window > Arrange > New Window for "NAME": another window onto the front document.
     static constexpr auto kNewWindowAction = IdFromName<ActionID>("NewWindowAction");
     static constexpr char kExtension[] = ".tysd";

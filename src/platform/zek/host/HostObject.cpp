@@ -5,6 +5,7 @@
 #include "platform/js/ScriptError.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/zek/host/ClientHostAPI.h"
+#include "platform/zek/host/ShareSheetHostAPIProvider.h"
 #include "platform/zek/napi/Environment.h"
 #include "platform/zek/seal/Context.h"
 #include "platform/zek/seal/NAPIHandleScope.h"
@@ -242,6 +243,19 @@ void InstallHostObject(const std::shared_ptr<Context>& context)
     host.SetProperty("theme", Method(context, "host.theme", [](const CallInfo& call, const auto&) {
                          const auto themeName = lumozekhost::GetUIThemeInfoAPIObject().themeName;
                          return Value::String(call.context, themeName ? themeName() : std::string());
+                     }));
+    host.SetProperty("addCallback", Method(context, "host.addCallback", [](const CallInfo& call, const auto& context) {
+                         const Value name = call.Argument(0);
+                         const Value function = call.Argument(1);
+                         if (name.GetType() != Value::Type::String || !function.IsFunction())
+                             throw ScriptError("host.addCallback takes a callback name and a function", "TypeError");
+                         auto listener = std::make_shared<lumozekhost::ShareSheetHostAPIProvider::Listener>();
+                         listener->context = context;
+                         listener->receiver = Value::Undefined(call.context);
+                         listener->function = function;
+                         lumozekhost::ShareSheetHostAPIProvider::Instance()->AddListener(name.ToString(),
+                                                                                         std::move(listener));
+                         return Value();
                      }));
     context->Script().Global().SetProperty("host", host);
 }

@@ -66,6 +66,19 @@ napi_value Context::makeStringValue(const char* text, std::size_t length)
     return value;
 }
 
+napi_value Context::callAsFunction(napi_value function, napi_value receiver, std::size_t argc, const napi_value* argv)
+{
+    napi_value result = nullptr;
+    if (napi_call_function(env, receiver, function, argc, argv, &result) == napi_ok)
+        return result;
+    napi_value exception = nullptr;
+    if (napi_get_and_clear_last_exception(env, &exception) == napi_ok && exception) {
+        const MessageSource source{"callAsFunction"};
+        logException(exception, &source, false, nullptr);
+    }
+    return nullptr;
+}
+
 std::string Context::valueToString(napi_value value)
 {
     if (!value || napi_env__::Get(value).IsEmpty())

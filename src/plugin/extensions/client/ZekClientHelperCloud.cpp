@@ -1,7 +1,11 @@
-// The host functions of the version timeline and the share sheet. Until cloud documents reach panels, each gives
-// its kind's neutral answer.
+// The host functions of the version timeline and the share sheet. The share sheet's are its own bindings'; until
+// the timeline reaches panels, each of its functions gives its kind's neutral answer.
 
 #include "plugin/extensions/client/ZekClientHelper.h"
+
+#include "plugin/clouddocs/api/ShareSheetHostFunctions.h"
+
+namespace share = ShareSheetHostBindings;
 
 std::string ZekClientHelper::TimelineGetCloudDocClientId()
 {
@@ -40,81 +44,133 @@ std::string ZekClientHelper::TimelineGetAssetMediaTypeString()
 
 std::string ZekClientHelper::ShareSheetGetAppLocale()
 {
-    return {};
+    return share::ShareSheetGetAppLocale();
 }
 
 void ZekClientHelper::TimelineRestoreVersion(const std::string&) { }
 
-void ZekClientHelper::ShareSheetSetOpenedDialog(const std::string&) { }
+void ZekClientHelper::ShareSheetSetOpenedDialog(const std::string& text)
+{
+    share::ShareSheetSetOpenedDialog(text);
+}
 
-void ZekClientHelper::ShareSheetStartCopyCollaboration(const std::string&) { }
+void ZekClientHelper::ShareSheetStartCopyCollaboration(const std::string& text)
+{
+    share::ShareSheetStartCopyCollaboration(text);
+}
 
-void ZekClientHelper::ShareSheetStartShareForReview(const std::string&) { }
+void ZekClientHelper::ShareSheetStartShareForReview(const std::string& text)
+{
+    share::ShareSheetStartShareForReview(text);
+}
 
-void ZekClientHelper::ShareSheetQueryUtilsInt() { }
+void ZekClientHelper::ShareSheetQueryUtilsInt()
+{
+    share::ShareSheetQueryUtilsInt({});
+}
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetArtifactMetadataAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetArtifactMetadataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetAssetDataAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetAssetDataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetConfigurationAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetConfigurationAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetKYRDataAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetKYRDataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetInviteDialogDataAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetInviteDialogDataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetThemeAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetThemeAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ShareSheetGetAccessTokenAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetAccessTokenAsync();
 }
 
+// The timeline shows the theme as the share sheet does.
 ZekClientHelper::Promise ZekClientHelper::TimelineGetThemeAsync()
 {
-    return nullptr;
+    return share::ShareSheetGetThemeAsync();
 }
 
-void ZekClientHelper::ShareSheetLogInviteToEditEvent() { }
+void ZekClientHelper::ShareSheetLogInviteToEditEvent()
+{
+    share::ShareSheetLogInviteToEditEvent();
+}
 
-void ZekClientHelper::ShareSheetCallSessionHook() { }
+void ZekClientHelper::ShareSheetCallSessionHook()
+{
+    share::ShareSheetCallSessionHook();
+}
 
-void ZekClientHelper::ShareSheetHandleInviteResult(const Info&) { }
+void ZekClientHelper::ShareSheetHandleInviteResult(const Info& info)
+{
+    share::ShareSheetHandleInviteResult(info);
+}
 
-void ZekClientHelper::ShareSheetPassStringToUtils() { }
+void ZekClientHelper::ShareSheetPassStringToUtils()
+{
+    share::ShareSheetPassStringToUtils();
+}
 
-void ZekClientHelper::ShareSheetNotifyInviteSent() { }
+void ZekClientHelper::ShareSheetNotifyInviteSent()
+{
+    share::ShareSheetNotifyInviteSent();
+}
 
-void ZekClientHelper::ShareSheetSetSessionFlag() { }
+void ZekClientHelper::ShareSheetSetSessionFlag()
+{
+    share::ShareSheetSetSessionFlag();
+}
 
-void ZekClientHelper::ShareSheetInvokeUtilsAction() { }
+void ZekClientHelper::ShareSheetInvokeUtilsAction()
+{
+    share::ShareSheetInvokeUtilsAction();
+}
 
-void ZekClientHelper::ShareSheetHandleShareResult(const Info&) { }
+void ZekClientHelper::ShareSheetHandleShareResult(const Info& info)
+{
+    share::ShareSheetHandleShareResult(info);
+}
 
-void ZekClientHelper::ShareSheetOnSave(const Info&) { }
+void ZekClientHelper::ShareSheetOnSave(const Info& info)
+{
+    share::ShareSheetOnSave(info);
+}
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode0(const Info&) { }
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode0(const Info& info)
+{
+    share::ShareSheetPostShareUtilsString(info, 0);
+}
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode1(const Info&) { }
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode1(const Info& info)
+{
+    share::ShareSheetPostShareUtilsString(info, 1);
+}
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode2(const Info&) { }
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode2(const Info& info)
+{
+    share::ShareSheetPostShareUtilsString(info, 2);
+}
 
-void ZekClientHelper::ShareSheetPostShareUtilsStringMode3(const Info&) { }
+void ZekClientHelper::ShareSheetPostShareUtilsStringMode3(const Info& info)
+{
+    share::ShareSheetPostShareUtilsString(info, 3);
+}

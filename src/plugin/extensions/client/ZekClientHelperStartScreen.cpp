@@ -234,7 +234,7 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
             if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
                 return;
             if (const Utils<ICreativeAssistantUtils> assistant; assistant)
-                assistant->TryAssistant();
+                assistant->OpenSampleDocument();
             return;
         }
         if (const Utils<IZekHomeScreenUtils> opener; opener)

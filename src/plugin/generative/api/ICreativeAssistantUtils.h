@@ -55,8 +55,9 @@ public:
     /// Runs a tool that the panel asks for, described as {"tool_name", "script", "attached_file_paths",
     /// "cppParameter"}; answers {"success", "result", "error", "execution_time_ms"}.
     virtual std::string ExecuteToolCall(const std::string& /*toolCall*/) { return {}; }
-    /// Opens the assistant's sample document, to try the assistant on.
-    virtual void TryAssistant() { }
+    /// Opens the assistant's sample document, to try the assistant on, with the assistant's panel beside it. Does
+    /// nothing while the assistant is switched off or the sample is missing.
+    virtual void OpenSampleDocument() { }
     /// The feedback dialog's outcome: `feedbackType` "dislike" or a like, `closeKind` "submit" or a cancel.
     virtual void SendFeedbackAnalytics(const std::string& /*feedbackType*/, const std::string& /*optionsString*/,
                                        const std::string& /*textFeedback*/, const std::string& /*userPrompt*/,

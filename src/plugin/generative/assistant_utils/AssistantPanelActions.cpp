@@ -1,7 +1,14 @@
 // What the assistant's panel asks of the assistant besides prompts: approving or rejecting a generated script, running
 // a tool that the panel names, and trying the assistant on its sample document.
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
+#include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
@@ -19,7 +26,10 @@ using fenlab::serialize::JsonValue;
 constexpr char kNoPendingScript[] = "Error: No pending script found to execute.";
 constexpr char kScriptRejected[] =
     "The user has rejected the script generated and doesn't want to execute the destructive operation.";
-constexpr char kSampleDocument[] = "SampleAiAssistantFile";
+/// The sample document that the assistant's onboarding opens, among the presets.
+constexpr char kSampleFolder[] = "WhatsNewOnboarding";
+constexpr char kSampleSubFolder[] = "AiAssistant";
+constexpr char kSampleFile[] = "SampleAiAssistantFile.tysd";
 
 constexpr char kUnknownError[] = "I encountered an unknown error while processing your request. Please try again.";
 
@@ -141,8 +151,27 @@ std::string CreativeAssistantUtils::ExecuteToolCall(const std::string& toolCall)
     }
 }
 
-void CreativeAssistantUtils::TryAssistant()
+void CreativeAssistantUtils::OpenSampleDocument()
 {
-    if (const Utils<IZekHomeScreenUtils> home; home)
-        home->Open(IZekHomeScreenUtils::kDescription, kSampleDocument);
+    if (!FeatureFlagStatus::IsCreativeAssistantEnabled())
+        return;
+    TyFile sample = FileUtils::GetPresetsFolder(ZqString::Literal(kSampleFolder));
+    if (sample.IsEmpty())
+        return;
+    FileUtils::AppendPath(&sample, ZqString::Literal(kSampleSubFolder));
+    FileUtils::AppendPath(&sample, ZqString::Literal(kSampleFile));
+    if (!FileUtils::DoesFileExist(sample))
+        return;
+    if (const Utils<IZekHomeScreenUtils> opener; opener)
+        opener->Open(IZekHomeScreenUtils::kFilePath, FileUtils::TyFileToZqString(sample).GetUTF8String());
+    const Utils<FrontDocumentUtils> front;
+    if (!front || !front->GetFrontDocument())
+        return;
+    const auto extensions = FromSession<IZekPanelManager>();
+    const InterfacePtr<IZekPanel> panel =
+        extensions ? extensions->QueryPanelByExtensionID(kCreativeAssistantExtension) : InterfacePtr<IZekPanel>{};
+    if (!panel)
+        return;
+    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
+        panels->ShowPanel(panel->GetActionID(), true);
 }

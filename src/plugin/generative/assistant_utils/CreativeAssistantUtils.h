@@ -40,7 +40,7 @@ public:
     std::string ApproveScript() override;
     std::string RejectScript() override;
     std::string ExecuteToolCall(const std::string& toolCall) override;
-    void TryAssistant() override;
+    void OpenSampleDocument() override;
     void SendFeedbackAnalytics(const std::string& feedbackType, const std::string& optionsString,
                                const std::string& textFeedback, const std::string& userPrompt,
                                const std::string& aiResponse, const std::string& closeKind) override;

@@ -2,6 +2,7 @@
 
 #include "tests/plugin/extensions/FakeEngine.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
@@ -923,7 +924,7 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
     };
     const Case cases[] = {
         {"host.action(17, 'TryGenEffect')", "brochure.tysd"},
-        {"host.general.action(6, 'TryAiAssistant')", "brochure.tysd"},
+        {"host.general.action(6, 'TryAiAssistant')", "SampleAiAssistantFile.tysd"},
         {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", "preset.tysd"},
         {R"(host.action(0, '{"mime_type":"image/tessary","url":"/nowhere/described.tysd"}'))", "described.tysd"},
         {"host.action(17, '/nowhere/path.tysd')", "path.tysd"},
@@ -943,6 +944,18 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
     }
     // The document-open text is the path that was opened last.
     EXPECT_THAT(RunWhileTheMainLoopTurns("host.text(14)"), testing::EndsWith("/nowhere/path.tysd"));
+
+    // The assistant's sample opens only while the assistant is on, and only when it is among the presets.
+    Opened().clear();
+    TyFeatureManager::ClearFeatures();
+    Utils<ICreativeAssistantUtils>()->OpenSampleDocument();
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    const TempFolder presets;
+    FileUtils::SetPresetsFolder(TyFile(presets.Path()));
+    Run("host.general.action(6, 'TryAiAssistant')");
+    Settle();
+    FileUtils::SetPresetsFolder(TyFile());
+    EXPECT_THAT(Opened(), testing::IsEmpty());
     TyFeatureManager::ClearFeatures();
 }
 

@@ -1012,3 +1012,22 @@ TEST_F(ConversationTest, AToolCallsAttachedFilesReplaceThePromptsOnlyWhenGivenAs
     (void)assistant_->ExecuteToolCall(R"({"tool_name":"generate_script","args":{},"attached_file_paths":[]})");
     EXPECT_TRUE(assistant_->GetUploadedFiles().empty());
 }
+
+TEST_F(ConversationTest, TheServicesIdentifiersStayInsideTheirStringsInAToolResponse)
+{
+    // No session yet: the service refuses the tool response, which leaves the reading of its answer to fail.
+    EXPECT_THROW(
+        (void)assistant_->ParseServiceResponse(
+            ServiceAnswer(R"({"conversation_id":"c\"1","query_id":"q\\2","chs_genai_conversations_uri":"u\"4",)"
+                          R"("tool_execution":{"tool_call_id":"t\"3","args":{"script":"'x'"}}})"),
+            true),
+        std::runtime_error);
+    const auto sent = Sent("/services/v2/predict");
+    ASSERT_EQ(sent.size(), 1u);
+    JsonValue request = QueryRequest(sent[0]);
+    EXPECT_EQ(request["conversation_id"].GetString(), "c\"1");
+    EXPECT_EQ(request["query_id"].GetString(), "q\\2");
+    EXPECT_EQ(request["chs_genai_conversations_uri"].GetString(), "u\"4");
+    EXPECT_EQ(request["tool_response"]["tool_call_id"].GetString(), "t\"3");
+    EXPECT_EQ(request["app_type"].GetString(), "tessary");
+}

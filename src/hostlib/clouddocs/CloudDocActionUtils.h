@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hostlib/object_model/IZqUnknown.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+/// A utility of the host: the actions on cloud documents that panels start.
+class CloudDocActionUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{91266};
+
+    /// How a save to the cloud ended, as the completion callback hears it.
+    enum SaveResult : std::int32_t { kSaved = 0, kSavedAs = 2, kSaveCancelled = 6 };
+    using SaveCompletion = std::function<void(std::int32_t result)>;
+
+    /// A message to the cloud panels, such as "reconfigureShareStatus".
+    virtual void SendMessage(const std::string& message) = 0;
+    /// Called once, on the main thread, when the next save to the cloud ends, whatever its result.
+    virtual void RegisterSaveCompletion(SaveCompletion completion) = 0;
+};
