@@ -1,5 +1,6 @@
 // The script tool: a script that the prediction service generates runs in the host's engine "main", at once or once the
 // user has approved it, and its outcome goes back to the service as a tool response.
+#include "plugin/generative/assistant_utils/ScriptTool.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/scripting/IOmbrelUtils.h"
@@ -8,7 +9,6 @@
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/PredictionRequest.h"
 #include "plugin/generative/assistant_utils/RequestDump.h"
-#include "plugin/generative/assistant_utils/ScriptTool.h"
 
 #include <chrono>
 
@@ -78,9 +78,9 @@ std::string CreativeAssistantUtils::RequestToolResponse(bool success, const std:
     std::string token;
     GetBearerToken(token);
     try {
-        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         const std::string boundary = PredictionRequest::ToolResponseBoundary(now);
         std::map<std::string, std::string> headers;
         const auto request = NewServiceRequest(token, boundary, headers);
