@@ -2,8 +2,8 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/SessionDataBase.h"
 #include "hostlib/document/IDocument.h"
-#include "hostlib/document/IStylePackService.h"
 #include "hostlib/document/IStyleLists.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -166,13 +166,13 @@ protected:
     ExecutionContext context_;
     TempFolder folder_;
     SessionDataBase session_{TyFile(folder_ / "session")};
-    bool sessionSingletons_ = (context_.SetSingletonSource([this](ClassID boss) { return session_.QuerySingleton(boss); }),
-                               true);
+    bool sessionSingletons_ =
+        (context_.SetSingletonSource([this](ClassID boss) { return session_.QuerySingleton(boss); }), true);
     Scene scene_;
     Document first_;
     Document second_;
-    InterfacePtr<SmartStylesPanelSelectionObserver> observer_ = CreateObject<SmartStylesPanelSelectionObserver>(
-        SmartStylesPanelSelectionObserver::kBoss, IObserver::kIID);
+    InterfacePtr<SmartStylesPanelSelectionObserver> observer_ =
+        CreateObject<SmartStylesPanelSelectionObserver>(SmartStylesPanelSelectionObserver::kBoss, IObserver::kIID);
     UIDRef sessionWorkspace_ = GetUIDRef(FromWorkspace<IPreferenceWorkspace>().get());
 };
 
