@@ -47,8 +47,8 @@ public:
         // The look as its declarations, as a frame keeps its own.
         std::string declarations = FormatTextStyle(value_.look);
         stream.Xfer(kind, value_.name, declarations);
-        value_.kind = kind >= 0 && static_cast<std::size_t>(kind) < kKindCount ? static_cast<Kind>(kind)
-                                                                                : Kind::kParagraph;
+        value_.kind =
+            kind >= 0 && static_cast<std::size_t>(kind) < kKindCount ? static_cast<Kind>(kind) : Kind::kParagraph;
         value_.look = ParseTextStyle(declarations);
     }
 
@@ -111,9 +111,8 @@ private:
     UID workspace_ = kInvalidUID;
 };
 
-const BossClass kDocumentWorkspace{kDocumentWorkspaceBoss,
-                                   kWorkspaceBoss,
-                                   {Implementation<WorkspaceStyles>(), kSubjectImpl}};
+const BossClass kDocumentWorkspace{
+    kDocumentWorkspaceBoss, kWorkspaceBoss, {Implementation<WorkspaceStyles>(), kSubjectImpl}};
 const BossClass kStyle{kStyleBoss, {Implementation<StyleEntryData>()}};
 const AddIn kOnDocument{kDocumentBoss, {Implementation<DocumentWorkspace>()}};
 // The session's styles, which new documents begin with; its workspace already has a subject.
@@ -181,8 +180,7 @@ void AddDocumentWorkspace(IDataBase& dataBase)
 
 UIDRef WorkspaceOfDocument(IDataBase* dataBase)
 {
-    const InterfacePtr<IDocumentWorkspace> document(
-        dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
+    const InterfacePtr<IDocumentWorkspace> document(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
     return document ? document->GetWorkspaceRef() : UIDRef();
 }
 
@@ -238,8 +236,7 @@ ZqString NextStyleName(const UIDRef& workspace, Kind kind)
 {
     const InterfacePtr<IStyleLists> lists(workspace);
     for (int number = 1;; ++number) {
-        const ZqString name =
-            ZqString::Literal(std::string(kKindNames[IndexOf(kind)]) + " " + std::to_string(number));
+        const ZqString name = ZqString::Literal(std::string(kKindNames[IndexOf(kind)]) + " " + std::to_string(number));
         if (!lists || lists->FindStyle(kind, name) == kInvalidUID)
             return name;
     }

@@ -1,6 +1,6 @@
+#include "host/documents/StyleLists.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/HostModule.h"
-#include "host/documents/StyleLists.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
@@ -71,9 +71,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const UID style : InterfacePtr<IStyleLists>(workspace)->GetStyles(kind))
-            names.push_back(InterfacePtr<IStyleEntryData>(UIDRef(workspace.GetDataBase(), style))
-                                ->GetValue()
-                                .name.GetUTF8String());
+            names.push_back(
+                InterfacePtr<IStyleEntryData>(UIDRef(workspace.GetDataBase(), style))->GetValue().name.GetUTF8String());
         return names;
     }
     void Watch(const UIDRef& workspace)

@@ -66,8 +66,7 @@ StyleMenus::StyleMenus(ApplicationMenus& application)
                 const UIDRef workspace = TargetWorkspace();
                 StyleLists::RedefineStyle(workspace, NewestParagraphStyle(workspace), SelectedLook());
             },
-        .update =
-            [](ActionState& state) { state.enabled = NewestParagraphStyle(TargetWorkspace()) != kInvalidUID; },
+        .update = [](ActionState& state) { state.enabled = NewestParagraphStyle(TargetWorkspace()) != kInvalidUID; },
         .area = kArea,
     });
     application_.menus.AddMenuItem(kNewParagraphStyleAction, kTypeMenu, kNewStylePosition);

@@ -2,15 +2,15 @@
 
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
-#include "hostlib/document/IStylePackService.h"
 #include "hostlib/document/IStyleLists.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/extensions/client/PanelObserverIds.h"
 #include "plugin/extensions/client/SelectionObserverService.h"
-#include "platform/lumo/core/Assertions.h"
 
 #include <cstdio>
 #include <vector>
@@ -24,8 +24,7 @@ constexpr ImplementationOf<ISelectionSessionService> kSmartStylesPanelServiceImp
 REGISTER_IMPLEMENTATION(SmartStylesPanelService, kSmartStylesPanelServiceImpl);
 
 const BossClass kObserverBoss{SmartStylesPanelSelectionObserver::kBoss, {kSmartStylesPanelSelectionObserverImpl}};
-const AddIn kServiceOnSession{kSessionBoss,
-                              {kSmartStylesPanelServiceImpl.As(kSmartStylesPanelSelectionObserverIID)}};
+const AddIn kServiceOnSession{kSessionBoss, {kSmartStylesPanelServiceImpl.As(kSmartStylesPanelSelectionObserverIID)}};
 
 /// The two lists, in the order in which it attaches to them.
 constexpr ZqIID kStyleProtocols[] = {kStyleListProtocol, IStyleEntryData::kIID};
@@ -112,7 +111,8 @@ void SmartStylesPanelSelectionObserver::LazyUpdate(ISubject* subject, ZqIID prot
         list->BreakoutChanges(&added, &deleted, &changed);
     if (protocol != kStyleListProtocol && protocol != IStyleEntryData::kIID) {
         char text[96];
-        std::snprintf(text, sizeof text, "SmartStylesPanelSelectionObserver::LazyUpdate does not support this protocal (%x)",
+        std::snprintf(text, sizeof text,
+                      "SmartStylesPanelSelectionObserver::LazyUpdate does not support this protocal (%x)",
                       static_cast<unsigned>(protocol));
         ASSERT_FAIL(text);
         return;
