@@ -1,4 +1,5 @@
 #include "host/services/LocalCloud.h"
+#include "host/services/LocalReview.h"
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
@@ -76,6 +77,12 @@ public:
     void ShowSaveToCloudSheet(const IDocument* document) override
     {
         LocalCloud::Instance().savedToShare.push_back(TitleOfDocument(document));
+    }
+    ZqString GetReviewDocumentId(const IDocument* document) const override
+    {
+        if (!document)
+            return {};
+        return ZqString::Literal(LocalReview::Instance().DocumentOf(TitleOfDocument(document)).reviewDocumentId);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 class IDocument;
@@ -15,4 +16,6 @@ public:
     virtual void ShowShareSheet(const IDocument* document) = 0;
     /// A document only on this machine: the sheet that saves it to the cloud first, so that it can be shared.
     virtual void ShowSaveToCloudSheet(const IDocument* document) = 0;
+    /// The id under which the review service knows the document; empty for one that it does not.
+    [[nodiscard]] virtual ZqString GetReviewDocumentId(const IDocument* /*document*/) const { return {}; }
 };

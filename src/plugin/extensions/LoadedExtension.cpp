@@ -1,6 +1,7 @@
 #include "plugin/extensions/LoadedExtension.h"
 
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/base/ZqString.h"
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekNetworkHandler.h"
@@ -9,6 +10,8 @@
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Trace.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/input/Clipboard.h"
 #include "plugin/extensions/ExtensionLog.h"
 #include "plugin/extensions/ExtensionPanelNode.h"
 #include "plugin/extensions/PanelView.h"
@@ -188,6 +191,8 @@ void LoadedExtension::Handle(const std::string& text)
             network->Cancel(message["requestId"].get<std::string>());
     } else if (kind == "log")
         lumocore::debug::Trace(2, "zek", manifest_.id + ": " + message.value("text", std::string()));
+    else if (kind == "copy" && message.contains("text") && message["text"].is_string())
+        windows::SetClipboardText(ZqString::Literal(message["text"].get<std::string>()).GetWideString());
 }
 
 void LoadedExtension::SetView(const json& message)
@@ -211,11 +216,34 @@ void LoadedExtension::SetView(const json& message)
         return;
     }
     auto& node = *found->second;
+    auto made = std::get<lumoui::IntrusivePtr<lumoui::ui::UI_Node>>(std::move(built));
+    // The script says which of the control events it had taken in when it declared the view.
+    const json heard = message.value("heard", json());
+    const std::uint64_t heardUpTo = heard.is_number_unsigned() ? heard.get<std::uint64_t>() : 0;
+    std::vector<std::string> typedSince;
+    for (const auto& [field, sequence] : lastChanges_[panel]) {
+        if (sequence > heardUpTo)
+            typedSince.push_back(field);
+    }
+    // The control that has the keyboard keeps it in the new view, unless the script gives it to another.
+    const auto* root = node.GetRootNode();
+    const auto* focusedBefore = root ? root->GetFocusedNode() : nullptr;
+    std::string focused = focusedBefore && node.IsAncestorOf(*focusedBefore) ? focusedBefore->GetNodeId() : "";
+    if (std::string declared = PanelView::FocusedId(message.value("view", json())); !declared.empty())
+        focused = std::move(declared);
+
+    const std::vector<lumoui::IntrusivePtr<lumoui::ui::UI_Node>> previous = node.GetChildren();
     while (!node.GetChildren().empty())
         node.RemoveChild(*node.GetChildren().back());
-    node.AddChild(std::get<lumoui::IntrusivePtr<lumoui::ui::UI_Node>>(std::move(built)));
+    node.AddChild(std::move(made));
     node.Layout();
     node.Invalidate();
+    if (!focused.empty()) {
+        if (auto* control = node.FindNode(focused); control && control->IsEnabledInTree())
+            (void)control->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kProgram);
+    }
+    for (const auto& old : previous)
+        PanelView::KeepTypedText(*old, node, typedSince);
 }
 
 void LoadedExtension::ShowPanel(const std::string& panel)
@@ -235,11 +263,15 @@ void LoadedExtension::OnControlEvent(const std::string& panel, const std::string
                                      const std::string& value)
 {
     json parsed = json::parse(value, nullptr, false);
+    const std::uint64_t sequence = ++controlEvents_;
+    if (event == "change")
+        lastChanges_[panel][control] = sequence;
     Deliver({{"kind", "control"},
              {"panel", panel},
              {"control", control},
              {"event", event},
-             {"value", parsed.is_discarded() ? json(nullptr) : parsed}});
+             {"value", parsed.is_discarded() ? json(nullptr) : parsed},
+             {"sequence", sequence}});
 }
 
 void LoadedExtension::StartRequest(const json& message)

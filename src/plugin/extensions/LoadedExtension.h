@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ private:
     bool failed_ = false;
     std::vector<InterfacePtr<IZekPanel>> panels_;
     std::map<std::string, lumoui::IntrusivePtr<lumoui::controls::Box>, std::less<>> panelNodes_;
+    /// Control events are numbered as they go to the script, and a text field's last change is kept by panel and
+    /// field, so that a view can be told from the keys that came after the script declared it.
+    std::uint64_t controlEvents_ = 0;
+    std::map<std::string, std::map<std::string, std::uint64_t, std::less<>>, std::less<>> lastChanges_;
     /// Lets callbacks that outlive a stopped script tell that it is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -41,6 +41,22 @@ struct Broken {
     std::string reason;
 };
 
+/// A field that may leave its text unconfirmed when the focus goes, so that "commit" means Enter (or Tab), as a
+/// prompt field that sends what it holds needs.
+class PanelTextField final : public controls::TextField {
+public:
+    explicit PanelTextField(bool commitsOnFocusLoss)
+        : commitsOnFocusLoss_(commitsOnFocusLoss)
+    {
+    }
+
+protected:
+    [[nodiscard]] bool CommitsOnFocusLoss() const override { return commitsOnFocusLoss_; }
+
+private:
+    bool commitsOnFocusLoss_;
+};
+
 struct Builder {
     const fs::path& folder;
     const EventSink& sink;
@@ -128,7 +144,7 @@ IntrusivePtr<UI_Node> Builder::Make(const json& node, int depth)
         button->SetDefault(node.value("default", false));
         made = button;
     } else if (type == "textfield") {
-        auto field = MakeRef<controls::TextField>();
+        auto field = MakeRef<PanelTextField>(node.value("commitOnFocusLoss", true));
         field->SetPlaceholder(Wide(TextOf(node, "placeholder")));
         field->SetText(Wide(TextOf(node, "value")));
         made = field;
@@ -229,6 +245,33 @@ std::variant<IntrusivePtr<UI_Node>, std::string> Build(const json& declaration, 
     } catch (const json::exception&) {
         return std::string("it holds a value of the wrong kind");
     }
+}
+
+void KeepTypedText(const UI_Node& before, UI_Node& after, const std::vector<std::string>& typedSince)
+{
+    for (const std::string& id : typedSince) {
+        const auto* old = dynamic_cast<const controls::TextField*>(const_cast<UI_Node&>(before).FindNode(id));
+        auto* field = dynamic_cast<controls::TextField*>(after.FindNode(id));
+        if (old && field && old->GetText() != field->GetText())
+            field->SetText(old->GetText());
+    }
+}
+
+std::string FocusedId(const json& declaration)
+{
+    if (!declaration.is_object())
+        return {};
+    const auto id = declaration.find("id");
+    if (declaration.value("focus", false) && id != declaration.end() && id->is_string())
+        return id->get<std::string>();
+    const auto children = declaration.find("children");
+    if (children == declaration.end() || !children->is_array())
+        return {};
+    for (const json& child : *children) {
+        if (std::string found = FocusedId(child); !found.empty())
+            return found;
+    }
+    return {};
 }
 
 } // namespace PanelView

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 /// An extension panel's view, which its script declares as data (docs/extensions.md has the format): labels, buttons,
 /// text fields, lists and images, in rows and columns, drawn by our own controls so that it scales and follows the
@@ -21,5 +22,15 @@ using EventSink = std::function<void(const std::string& control, const std::stri
 /// or too large gives the reason in place of nodes.
 [[nodiscard]] std::variant<lumoui::IntrusivePtr<lumoui::ui::UI_Node>, std::string>
 Build(const nlohmann::json& declaration, const std::filesystem::path& folder, const EventSink& sink);
+
+/// A view declared anew replaces the fields in which the user may be typing. Each field of `after` whose id is in
+/// `typedSince`, keys that the script had not heard of when it declared the view, takes the text of its namesake in
+/// `before`, so that no key is lost to a view that was declared before they came.
+void KeepTypedText(const lumoui::ui::UI_Node& before, lumoui::ui::UI_Node& after,
+                   const std::vector<std::string>& typedSince);
+
+/// The id of the first control that the declaration marks with `focus`, to take the keyboard once it is shown; empty
+/// when none does.
+[[nodiscard]] std::string FocusedId(const nlohmann::json& declaration);
 
 } // namespace PanelView

@@ -25,14 +25,19 @@ constexpr std::string_view kPrelude = R"js(
     if (!found) {
       const showHandlers = [];
       const controlHandlers = [];
+      // The last control event taken in, which each view names: keys typed after it are the host's to keep.
+      let heard = 0;
       found = {
         id: id,
-        setView(view) { send({ kind: "view", panel: id, view: view }); },
+        setView(view) { send({ kind: "view", panel: id, view: view, heard: heard }); },
         show() { send({ kind: "show", panel: id }); },
         onShow(handler) { showHandlers.push(handler); },
         onControl(handler) { controlHandlers.push(handler); },
         _shown(state) { for (const handler of showHandlers) handler(state); },
-        _control(message) { for (const handler of controlHandlers) handler(message.control, message.event, message.value); }
+        _control(message) {
+          if (typeof message.sequence === "number") heard = message.sequence;
+          for (const handler of controlHandlers) handler(message.control, message.event, message.value);
+        }
       };
       panels.set(id, found);
     }
@@ -63,7 +68,8 @@ constexpr std::string_view kPrelude = R"js(
       });
     },
     cancelRequest(requestId) { send({ kind: "cancel", requestId: String(requestId) }); },
-    log(text) { send({ kind: "log", text: String(text) }); }
+    log(text) { send({ kind: "log", text: String(text) }); },
+    copyText(text) { send({ kind: "copy", text: String(text) }); }
   });
   Object.defineProperty(global, "tessary", { value: tessary });
 

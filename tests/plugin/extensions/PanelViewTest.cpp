@@ -113,3 +113,26 @@ TEST_F(PanelViewTest, ADeclarationThatIsNotUnderstoodOrTooLargeGivesItsReason)
 }
 
 } // namespace
+
+TEST_F(PanelViewTest, AViewDeclaredAnewKeepsWhatWasTypedSinceTheScriptDeclaredIt)
+{
+    const auto declare = [](const std::string& value) {
+        return json{{"type", "column"},
+                    {"children",
+                     {{{"type", "textfield"}, {"id", "prompt"}, {"value", value}, {"focus", true}},
+                      {{"type", "textfield"}, {"id", "other"}, {"value", value}}}}};
+    };
+    auto before = std::get<lumoui::IntrusivePtr<UI_Node>>(Build(declare("")));
+    dynamic_cast<controls::TextField*>(Find(*before, "prompt"))->SetText(u"typed");
+    dynamic_cast<controls::TextField*>(Find(*before, "other"))->SetText(u"heard");
+
+    // Only the field with keys the script had not taken in keeps them; the other takes what the script declares.
+    auto after = std::get<lumoui::IntrusivePtr<UI_Node>>(Build(declare("new")));
+    PanelView::KeepTypedText(*before, *after, {"prompt", "gone"});
+    EXPECT_EQ(dynamic_cast<controls::TextField*>(Find(*after, "prompt"))->GetText(), u"typed");
+    EXPECT_EQ(dynamic_cast<controls::TextField*>(Find(*after, "other"))->GetText(), u"new");
+
+    EXPECT_EQ(PanelView::FocusedId(declare("")), "prompt");
+    EXPECT_EQ(PanelView::FocusedId({{"type", "textfield"}, {"focus", true}}), "") << "a control without an id";
+    EXPECT_EQ(PanelView::FocusedId(json::array()), "");
+}

@@ -3,6 +3,7 @@
 #include "host/app/session/PlugInModule.h"
 #include "host/app/startup/StartupError.h"
 #include "host/app/startup/Version.h"
+#include "host/services/CloudServiceSettingsFile.h"
 #include "host/services/LocalAccountAvatar.h"
 #include "host/services/LocalCookies.h"
 #include "host/services/LocalIdentity.h"
@@ -53,6 +54,7 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     ReadFeatureCookies();
     ReadFeatureFlags();
     ReadIdentitySettings();
+    ReadCloudServiceSettings();
     ReadTextToCopyState();
     SwitchOnLocalAccountAvatar();
     // What the account tells of the user, for those parts of the interface that differ by country.

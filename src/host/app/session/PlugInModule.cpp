@@ -2,6 +2,7 @@
 
 #include "host/app/startup/StartupError.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "platform/lumo/core/MainThread.h"
 
 #include <dlfcn.h>
 
@@ -38,6 +39,8 @@ PlugInModule::PlugInModule(const std::filesystem::path& file)
 
 PlugInModule::~PlugInModule()
 {
+    // A call that the plug-in posted after the main loop had gone never runs; it goes while its code is still there.
+    lumocore::threads::DiscardWaitingCalls();
     dlclose(handle_);
 }
 

@@ -50,6 +50,19 @@ void AsyncCallFromMainThread(std::function<void()> call, unsigned delayMilliseco
         waitingCalls.push_back({std::move(call), delayMilliseconds});
 }
 
+void DiscardWaitingCalls()
+{
+    std::vector<WaitingCall> dropped;
+    {
+        const std::lock_guard lock(mutex);
+        dropped.swap(waitingCalls);
+    }
+    // Outside the lock: what the calls hold may post again, and that is dropped too.
+    dropped.clear();
+    const std::lock_guard lock(mutex);
+    waitingCalls.clear();
+}
+
 } // namespace lumocore::threads
 
 namespace lumocore::utility {

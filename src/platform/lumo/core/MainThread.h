@@ -27,6 +27,9 @@ void RegisterMainThread(std::shared_ptr<AsyncEventLoopAdaptor> loop);
 
 /// Runs the call later, even when this is the main thread.
 void AsyncCallFromMainThread(std::function<void()> call, unsigned delayMilliseconds = 0);
+/// Drops the calls that wait for a loop, as the program does before it unloads the module whose code they hold: posted
+/// after the loop has gone, they would never run, and would be destroyed only after the module's code had gone.
+void DiscardWaitingCalls();
 
 } // namespace lumocore::threads
 

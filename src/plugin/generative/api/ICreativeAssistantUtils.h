@@ -1,11 +1,14 @@
 #pragma once
 
+#include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/Ids.h"
 #include "plugin/generative/api/AssistantServiceSettings.h"
 
 #include <functional>
 #include <string>
+
+class IDocument;
 
 /// On the utilities boss: the AI assistant. Its panel's actions arrive here on the main thread, and each answers the
 /// panel with a UTF-8 text, as a rule a JSON object. The assistant holds one conversation at a time. An
@@ -87,4 +90,7 @@ public:
     /// The thank-you of the feedback dialog, after "dislike" or a like.
     virtual void LogAIAssistantFeedbackDialogRenderedAnalytics(const std::string& /*feedbackType*/) { }
     virtual void LogPromptLimitReached(const std::string& /*name*/, const std::string& /*size*/) { }
+    /// Every event above goes through here: it gets the identifier of `document`, or without one that of the
+    /// document in the view in front, and goes to the host's usage logging with `flag`.
+    virtual void LogAssistantUsageEvent(TySDMEvent /*event*/, const IDocument* /*document*/, bool /*flag*/) { }
 };

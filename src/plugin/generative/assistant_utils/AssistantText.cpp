@@ -1,10 +1,12 @@
 #include "plugin/generative/assistant_utils/AssistantText.h"
 
 #include "hostlib/base/TyFile.h"
+#include "hostlib/base/ZqString.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/fenlab/serialize/Json.h"
 
-#include <regex>
 #include <sstream>
 
 namespace AssistantText {
@@ -49,21 +51,32 @@ std::string ParsePromptInput(const std::string& promptInput, std::vector<std::st
 
 std::string ExtractMultipartJson(const std::string& body)
 {
-    static const std::regex boundary("--[a-f0-9]+", std::regex::ECMAScript);
-    std::sregex_token_iterator piece(body.begin(), body.end(), boundary, -1);
-    for (; piece != std::sregex_token_iterator(); ++piece) {
-        const std::string text = piece->str();
-        const size_t name = text.find(kResponsesPart);
-        if (name == std::string::npos)
+    // The pieces lie between the matches of "--[a-f0-9]+", found leftmost and longest as a regular expression would
+    // find them; scanned by hand, since a regular expression's matcher recurses for each digit of a long match.
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const std::string_view text(body);
+    size_t pieceStart = 0;
+    for (size_t at = 0;; ++at) {
+        const bool match = at + 2 < text.size() && text[at] == '-' && text[at + 1] == '-' && isDigit(text[at + 2]);
+        if (!match && at < text.size())
             continue;
-        std::string kept = text.substr(name + kResponsesPart.size());
-        if (const size_t headersEnd = kept.find("\r\n\r\n"); headersEnd != std::string::npos)
-            kept.erase(0, headersEnd + 4);
-        if (kept.ends_with("\r\n"))
-            kept.resize(kept.size() - 2);
-        return kept;
+        const std::string_view piece = text.substr(pieceStart, at - pieceStart);
+        if (const size_t name = piece.find(kResponsesPart); name != std::string_view::npos) {
+            std::string_view kept = piece.substr(name + kResponsesPart.size());
+            if (const size_t headersEnd = kept.find("\r\n\r\n"); headersEnd != std::string_view::npos)
+                kept.remove_prefix(headersEnd + 4);
+            if (kept.ends_with("\r\n"))
+                kept.remove_suffix(2);
+            return std::string(kept);
+        }
+        if (at >= text.size())
+            return {};
+        at += 2;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        pieceStart = at;
+        --at; // the loop steps on to the byte after the match
     }
-    return {};
 }
 
 std::string EscapeJsonString(std::string_view text)
@@ -125,6 +138,18 @@ const char* ClassifyPrompt(const std::string& prompt)
             return kind;
     }
     return "Other";
+}
+
+ScriptRun RunEmbeddedScript(const std::string& script)
+{
+    const Utils<IOmbrelUtils> ombrel;
+    if (!ombrel)
+        return {};
+    ZqString result;
+    ZqString error;
+    if (ombrel->RunScript("main", ZqString::Literal(script), {}, result, error) != kSuccess)
+        return {ScriptRun::Outcome::kFailed, error.GetUTF8String()};
+    return {ScriptRun::Outcome::kSucceeded, result.GetUTF8String()};
 }
 
 std::string ReadWholeFile(const TyFile& file)

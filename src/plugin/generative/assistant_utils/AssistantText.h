@@ -21,6 +21,14 @@ inline constexpr size_t kReadWholeFileLimit = 0xC800000;
 [[nodiscard]] std::string EscapeJsonString(std::string_view text);
 /// "Where", "What", "How", "Do" or "Other", by how the prompt begins.
 [[nodiscard]] const char* ClassifyPrompt(const std::string& prompt);
+/// What a script run in the host's engine "main" gave: its result, or the reason it failed.
+struct ScriptRun {
+    enum class Outcome { kNoScripting, kFailed, kSucceeded };
+    Outcome outcome = Outcome::kNoScripting;
+    std::string text;
+};
+/// Runs a script of the assistant's own (UTF-8) in the application's engine, with no arguments.
+[[nodiscard]] ScriptRun RunEmbeddedScript(const std::string& script);
 /// The file's text up to its first zero byte; empty when it is missing, empty, too large or cannot be read whole.
 [[nodiscard]] std::string ReadWholeFile(const TyFile& file);
 

@@ -3,12 +3,15 @@
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFile.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/DocumentExport.h"
@@ -68,12 +71,19 @@ std::string JoinedExtensions(const std::vector<std::string>& files)
     return joined;
 }
 
-/// Empty while no document is open.
-std::string FrontDocumentId()
+/// The document in front, which most of the events concern; null while none is open.
+const IDocument* ActiveDocument()
 {
     const Utils<FrontDocumentUtils> front;
-    const IZqUnknown* document = front ? front->GetFrontDocument() : nullptr;
-    const InterfacePtr<IDataBasePrivate> database(document);
+    // The document lives on after this reference goes: it only names the document.
+    const InterfacePtr<IDocument> document(const_cast<IZqUnknown*>(front ? front->GetFrontDocument() : nullptr));
+    return document.get();
+}
+
+/// The identifier of the document's database; empty without a document.
+std::string DocumentGuid(const IDocument* document)
+{
+    const InterfacePtr<IDataBasePrivate> database(const_cast<IDocument*>(document));
     return database ? database->GetDocumentIdentifier() : std::string();
 }
 
@@ -171,11 +181,11 @@ void CreativeAssistantUtils::SendFeedbackAnalytics(const std::string& feedbackTy
 
     TySDMEvent feedback = AssistantEvent("Feedback", "click", dislike ? "thumbsdown" : "thumbsup");
     feedback.AddSDMData("custom.feedback_comments", commentsJson);
-    LogAssistantUsageEvent(std::move(feedback));
+    LogAssistantUsageEvent(std::move(feedback), ActiveDocument(), true);
 
     TySDMEvent closed = AssistantEvent("Feedback", "click", closeKind == "submit" ? "submit" : "cancel");
     closed.AddSDMData("ui.view_type", dislike ? "Thumbs Down" : "Thumbs Up");
-    LogAssistantUsageEvent(std::move(closed));
+    LogAssistantUsageEvent(std::move(closed), ActiveDocument(), true);
 }
 
 void CreativeAssistantUtils::LogAssistantLaunch(const std::string& viewType)
@@ -183,7 +193,7 @@ void CreativeAssistantUtils::LogAssistantLaunch(const std::string& viewType)
     TySDMEvent event("Agentic", "Chat", "render", "chat-panel");
     event.AddSDMData("event.category", "DESKTOP");
     event.AddSDMData("ui.view_type", viewType);
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), ActiveDocument(), true);
 }
 
 void CreativeAssistantUtils::LogAssistantEntryPoint(ActionID action)
@@ -197,7 +207,7 @@ void CreativeAssistantUtils::LogAssistantEntryPoint(ActionID action)
 
 void CreativeAssistantUtils::LogChatPanelClosed()
 {
-    LogAssistantUsageEvent(AssistantEvent("Chat", "close", "chat-panel"));
+    LogAssistantUsageEvent(AssistantEvent("Chat", "close", "chat-panel"), nullptr, true);
 }
 
 void CreativeAssistantUtils::LogPromptInitiated(const std::string& promptInput, const std::string& promptSource)
@@ -218,14 +228,14 @@ void CreativeAssistantUtils::LogPromptInitiated(const std::string& promptInput, 
         event.AddSDMData("content.type", types);
     event.AddSDMData("content.size", std::to_string(CountWords(prompt)));
     event.AddSDMData("content.category", AssistantText::ClassifyPrompt(prompt));
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), ActiveDocument(), false);
 }
 
 void CreativeAssistantUtils::LogApprovalRendered(const std::string& approvalMessage)
 {
     TySDMEvent event = AssistantEvent("Chat", "render", "needs-approval");
     event.AddSDMData("custom.params", approvalMessage);
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), ActiveDocument(), false);
 }
 
 void CreativeAssistantUtils::LogApprovalClicked(const std::string& action, const std::string& approvalMessage)
@@ -233,19 +243,19 @@ void CreativeAssistantUtils::LogApprovalClicked(const std::string& action, const
     TySDMEvent event = AssistantEvent("Chat", "click", "needs-approval");
     event.AddSDMData("event.value", action == "approve" ? "approve" : "reject");
     event.AddSDMData("custom.params", approvalMessage);
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), ActiveDocument(), false);
 }
 
 void CreativeAssistantUtils::LogOnboardingClosed(const std::string& subtype)
 {
-    LogAssistantUsageEvent(AssistantEvent("Onboarding", "close", subtype));
+    LogAssistantUsageEvent(AssistantEvent("Onboarding", "close", subtype), nullptr, true);
 }
 
 void CreativeAssistantUtils::LogOnboardingRendered(const std::string& subtype, const std::string& viewType)
 {
     TySDMEvent event = AssistantEvent("Onboarding", "render", subtype);
     event.AddSDMData("ui.view_type", viewType);
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), nullptr, true);
 }
 
 void CreativeAssistantUtils::LogChatPanelClick(const std::string& value)
@@ -255,14 +265,14 @@ void CreativeAssistantUtils::LogChatPanelClick(const std::string& value)
         if (value == named)
             event.AddSDMData("event.value", value);
     }
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), nullptr, true);
 }
 
 void CreativeAssistantUtils::LogAIAssistantFeedbackDialogRenderedAnalytics(const std::string& feedbackType)
 {
     TySDMEvent event = AssistantEvent("Feedback", "render", "thankyou");
     event.AddSDMData("ui.view_type", feedbackType == "dislike" ? "Thumbs Down" : "Thumbs Up");
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), nullptr, true);
 }
 
 void CreativeAssistantUtils::LogPromptLimitReached(const std::string& name, const std::string& size)
@@ -270,12 +280,17 @@ void CreativeAssistantUtils::LogPromptLimitReached(const std::string& name, cons
     TySDMEvent event = AssistantEvent("Chat", "prompt_limit_reached", "prompt_limit_reached");
     event.AddSDMData("content.name", name);
     event.AddSDMData("content.size", size);
-    LogAssistantUsageEvent(std::move(event));
+    LogAssistantUsageEvent(std::move(event), ActiveDocument(), false);
 }
 
-void CreativeAssistantUtils::LogAssistantUsageEvent(TySDMEvent event)
+void CreativeAssistantUtils::LogAssistantUsageEvent(TySDMEvent event, const IDocument* document, bool /*flag*/)
 {
-    event.AddSDMData("event.context_guid", FrontDocumentId());
+    if (!document) {
+        const auto context = FromSession<IActiveContext>();
+        document = context ? context->GetContextDocument() : nullptr;
+    }
+    event.AddSDMData("event.context_guid", DocumentGuid(document));
+    // The host's log of generative usage keeps every event alike: the flag asks nothing of it.
     if (const Utils<IGeneratedAssetUtils> log; log)
         log->LogAnalyticsEvent(std::move(event));
 }

@@ -54,6 +54,7 @@ public:
     void LogChatPanelClick(const std::string& value) override;
     void LogAIAssistantFeedbackDialogRenderedAnalytics(const std::string& feedbackType) override;
     void LogPromptLimitReached(const std::string& name, const std::string& size) override;
+    void LogAssistantUsageEvent(TySDMEvent event, const IDocument* document, bool flag) override;
 
     /// The files attached to the latest prompt, full paths in the order attached.
     [[nodiscard]] const std::vector<std::string>& GetUploadedFiles() const { return m_uploadedFiles; }
@@ -82,7 +83,6 @@ private:
         std::string mapping;
     };
 
-    static void LogAssistantUsageEvent(TySDMEvent event);
     /// The work of an export on the worker: the package written from the snapshot, then read into the context.
     static void RunDocumentExport(ExportPacket& packet);
     static void BuildDocumentContext(ExportPacket& packet);

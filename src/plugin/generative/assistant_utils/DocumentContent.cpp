@@ -1,6 +1,6 @@
 // The short description of the front document and its selection that goes with every prompt, written by a script.
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/scripting/IOmbrelUtils.h"
+#include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 
 namespace {
@@ -157,12 +157,14 @@ std::string CreativeAssistantUtils::GetDocumentContentScript() const
 
 std::string CreativeAssistantUtils::GetDocumentContent()
 {
-    const Utils<IOmbrelUtils> ombrel;
-    if (!ombrel)
+    const AssistantText::ScriptRun run = AssistantText::RunEmbeddedScript(GetDocumentContentScript());
+    switch (run.outcome) {
+    case AssistantText::ScriptRun::Outcome::kNoScripting:
         return "Tessary document - Ombrel not available";
-    ZqString result;
-    ZqString error;
-    if (ombrel->RunScript("main", ZqString::Literal(GetDocumentContentScript()), {}, result, error) != kSuccess)
+    case AssistantText::ScriptRun::Outcome::kFailed:
         return "Tessary document - script execution failed";
-    return result.GetUTF8String();
+    case AssistantText::ScriptRun::Outcome::kSucceeded:
+        break;
+    }
+    return run.text;
 }

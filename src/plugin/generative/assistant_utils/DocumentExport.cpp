@@ -13,6 +13,7 @@
 #include "hostlib/tasks/IBackgroundWorkManager.h"
 #include "platform/display/Clock.h"
 #include "platform/fenlab/serialize/Json.h"
+#include "platform/lumo/core/Unicode.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/PredictionRequest.h"
 
@@ -112,6 +113,16 @@ bool IsXmlFile(const std::string& name)
     return name.find(".xml") != std::string::npos;
 }
 
+/// The file's text when it can stand in the context's JSON. A file, or a name, that is not UTF-8 is left out by
+/// itself, so that the rest of the document still gives its context.
+std::string ContextText(const TyFile& file, const std::string& name)
+{
+    if (!lumocore::IsValidUTF8(name))
+        return {};
+    std::string text = AssistantText::ReadWholeFile(file);
+    return lumocore::IsValidUTF8(text) ? text : std::string();
+}
+
 /// File name to text for the folder's XML files that `take` accepts; a file whose text is empty is left out.
 JsonValue XmlFilesOf(const TyFile& folder, const std::function<bool(const TyFile&, const std::string&)>& take)
 {
@@ -121,7 +132,7 @@ JsonValue XmlFilesOf(const TyFile& folder, const std::function<bool(const TyFile
         const std::string name = entry.GetPath().filename().string();
         if (!IsXmlFile(name) || !take(entry, name))
             continue;
-        if (std::string text = AssistantText::ReadWholeFile(entry); !text.empty())
+        if (std::string text = ContextText(entry, name); !text.empty())
             files[name] = std::move(text);
     }
     return files;
@@ -133,8 +144,7 @@ std::string AssistantDocumentContext::FromPackageFolder(const TyFile& extracted)
 {
     JsonValue context;
     context.MakeMap();
-    if (std::string index =
-            AssistantText::ReadWholeFile(FileUtils::Join(extracted, ZqString::Literal("layoutindex.xml")));
+    if (std::string index = ContextText(FileUtils::Join(extracted, ZqString::Literal("layoutindex.xml")), "");
         !index.empty())
         context["layoutindex"] = std::move(index);
     for (const auto& [folderName, member] : kPackageFolders) {
@@ -310,7 +320,7 @@ void CreativeAssistantUtils::BuildDocumentContext(ExportPacket& packet)
         packet.result = context.size() > PredictionRequest::kLongestContext ? std::string() : std::move(context);
         packet.status = kSuccess;
     } catch (const std::exception&) {
-        // A file that is not UTF-8 text cannot stand in JSON.
+        // Nothing that the package holds should fail the encoding; should it still, the prompt goes without context.
         packet.result = "Error: TYML export failed.";
         packet.status = kFailure;
     }

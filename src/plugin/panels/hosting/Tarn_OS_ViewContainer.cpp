@@ -1,11 +1,14 @@
 #include "plugin/panels/hosting/Tarn_OS_ViewContainer.h"
 
+#include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/Theme.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnTheme.h"
+#include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
@@ -75,6 +78,8 @@ void Tarn_OS_ViewContainer::Unbind()
 {
     if (!window_)
         return;
+    if (auto* nodes = lumoui::ui::UI_NodeManager::Get(false))
+        nodes->RemoveMouseEventFilterNode(this);
     const HWND window = std::exchange(window_, nullptr);
     RemovePropW(window, kContainerProperty);
     host_.reset();
@@ -103,6 +108,8 @@ void Tarn_OS_ViewContainer::CreatePlatformWindow()
         return;
     SetPropW(window_, kContainerProperty, this);
     host_ = std::make_unique<lumoui::ui::UI_WindowHost>(window_, lumoui::IntrusivePtr<UI_RootNode>(this));
+    if (auto* nodes = lumoui::ui::UI_NodeManager::Get(true))
+        nodes->AddMouseEventFilterNode(this);
 }
 
 void Tarn_OS_ViewContainer::UI_Show(bool show)
@@ -145,6 +152,40 @@ void Tarn_OS_ViewContainer::UI_DrawContent(lumoui::scrivet::Scrivet& context)
     context.FillRect(GetLocalBounds(), GetPaletteBackgroundColor());
 }
 
+bool Tarn_OS_ViewContainer::TypedIntoField(UINT message, WPARAM key) const
+{
+    const auto* focused = GetFocusedNode();
+    if (!dynamic_cast<const lumoui::controls::TextField*>(focused))
+        return false;
+    // As the menu bar keeps its shortcuts from the focused node: plain keys are typing, function keys and chords with
+    // Control or Alt are commands, and Escape is the application's to cancel with.
+    if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_CHAR)
+        return false;
+    if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+        return false;
+    const bool functionKey = message != WM_CHAR && key >= 0x70 && key <= 0x87;
+    return !functionKey && key != VK_ESCAPE;
+}
+
+bool Tarn_OS_ViewContainer::UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event)
+{
+    if (event.type != lumoui::ui::MouseEvent::Type::kPress || !window_)
+        return false;
+    bool onTextField = false;
+    if (target.GetRootNode() == this) {
+        for (const UI_Node* node = &target; node && !onTextField; node = node->GetParent())
+            onTextField = dynamic_cast<const lumoui::controls::TextField*>(node) && node->IsEnabledInTree();
+    }
+    if (onTextField) {
+        if (GetFocus() != window_)
+            SetFocus(window_);
+    } else if (target.GetRootNode() != this && GetFocus() == window_) {
+        if (const HWND application = GetAncestor(window_, GA_ROOT); application && application != window_)
+            SetFocus(application);
+    }
+    return false;
+}
+
 LRESULT Tarn_OS_ViewContainer::HandleOSEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == GetDeferFitPaletteToPanelMessage()) {
@@ -156,7 +197,7 @@ LRESULT Tarn_OS_ViewContainer::HandleOSEvent(HWND window, UINT message, WPARAM w
     if (message == WM_NCHITTEST
         && TarnWorkspaceIsOnResizeEdge(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))))
         return HTTRANSPARENT;
-    if (IsKeyboardMessage(message)) {
+    if (IsKeyboardMessage(message) && !TypedIntoField(message, wParam)) {
         const HWND application = GetAncestor(window, GA_ROOT);
         if (application && application != window)
             return SendMessageW(application, message, wParam, lParam);

@@ -14,7 +14,8 @@ class ViewContainerOwner;
 /// A tree of interface nodes with a platform window of its own, which the palette library adopts as the content of a
 /// palette or document window. It paints the palette background behind the host's widgets, tells its owner when it
 /// is shown, disabled or activated, passes keys that no node takes to the application window, and receives the
-/// palette fits that were put off while the library was laying out.
+/// palette fits that were put off while the library was laying out. While one of its text fields has the focus, the
+/// plain keys typed into it stay here.
 ///
 /// The window starts as a message-only window; whoever embeds it gives it a parent with `SetParent`.
 class Tarn_OS_ViewContainer : public lumoui::ui::UI_RootNode, public IPlatformWindowNode {
@@ -42,6 +43,9 @@ public:
 
 protected:
     void UI_DrawContent(lumoui::scrivet::Scrivet& context) override;
+    /// A press on a text field gives this window the keyboard, as an edit control takes it; a press anywhere else
+    /// while it has the keyboard gives it back to the application window, where the shortcuts are.
+    bool UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     /// The messages that the window's node tree does not take. Keys that no node took go on to the application window,
     /// where its shortcuts are.
     virtual LRESULT HandleOSEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -50,6 +54,8 @@ private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void CreatePlatformWindow();
     void Unbind();
+    /// A key that a focused text field of this window takes as typing, which goes to no shortcut of the application.
+    [[nodiscard]] bool TypedIntoField(UINT message, WPARAM key) const;
 
     ViewContainerOwner* owner_;
     HWND window_ = nullptr;

@@ -82,5 +82,24 @@ TEST(MainThreadLoopTest, ALoopThatGoesDropsItsCallsAndEndsTheRegistration)
     EXPECT_EQ(calls, 0);
 }
 
+TEST(MainThreadLoopTest, CallsPostedAfterTheLoopWentAreDroppedWhenAskedAndNeverRun)
+{
+    const display::VirtualTime time;
+    int calls = 0;
+    // What a call holds goes with it, while the code that made it is still there to take it apart.
+    auto held = std::make_shared<int>(0);
+    {
+        const UI_MainThreadLoop loop;
+    }
+    AsyncCallFromMainThread([&calls, held] { ++calls; });
+    EXPECT_EQ(held.use_count(), 2);
+    lumocore::threads::DiscardWaitingCalls();
+    EXPECT_EQ(held.use_count(), 1);
+
+    const UI_MainThreadLoop next;
+    windows::DispatchPendingMessages();
+    EXPECT_EQ(calls, 0);
+}
+
 } // namespace
 } // namespace lumoui::ui

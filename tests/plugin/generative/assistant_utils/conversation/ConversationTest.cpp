@@ -13,6 +13,7 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -630,4 +631,106 @@ TEST_F(ConversationTest, TheFeedbackGivesTwoUsageEvents)
         EXPECT_THAT(events[1].GetData(), ElementsAre(Pair("event.category", "DESKTOP"), Pair("ui.view_type", test.view),
                                                      Pair("event.context_guid", "")));
     }
+}
+
+TEST_F(ConversationTest, BadAnswersGiveTheirRepliesWithoutACrash)
+{
+    const std::string unknown =
+        R"({"status":"support","content":"I encountered an unknown error while processing your request. Please try again.","show_copy_button":"false"})";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string huge(12 << 20, 'x');
+    const struct {
+        const char* what;
+        std::string body;
+        std::string reply; // "throws" for the format error
+    } kCases[] = {
+        {"no boundary at all",
+         R"(Content-Disposition: form-data; name="output")"
+         "\r\n\r\n"
+         R"({"data":1})",
+         unknown},
+        {"only closing boundaries", "--Boundary_1--\r\n--Boundary_1--\r\n", "throws"},
+        {"a boundary and nothing after the headers", "--Boundary_1\r\nContent-Disposition: form-data; name=\"output\"",
+         "throws"},
+        {"a deep array", Answer("output", deep), ""},
+        {"a number", Answer("output", "12"), ""},
+        {"a string", Answer("output", "\"text\""), ""},
+        {"null", Answer("output", "null"), ""},
+        {"a reply object of the wrong kind", Answer("output", R"({"data":{"service_response":[1]}})"), unknown},
+        {"a text of the wrong kind", ServiceAnswer(R"({"response_text":{"a":1}})"), unknown},
+        {"identifiers of the wrong kind", ServiceAnswer(R"({"response_text":"T","conversation_id":[],"query_id":{}})"),
+         R"({"status":"support","content":"T","show_copy_button":"false"})"},
+        {"a tool of the wrong kind", ServiceAnswer(R"({"response_text":"T","tool_execution":"run"})"),
+         R"({"status":"support","content":"T","show_copy_button":"false"})"},
+        {"a huge text", ServiceAnswer(R"({"response_text":")" + huge + "\"}"),
+         R"({"status":"support","content":")" + huge + R"(","show_copy_button":"false"})"},
+        {"a huge boundary", "--" + std::string(8 << 20, 'a') + "\r\n" + ServiceAnswer(R"({"response_text":"B"})"),
+         R"({"status":"support","content":"B","show_copy_button":"false"})"},
+        {"a huge body without a part", huge, "throws"},
+    };
+    for (const auto& test : kCases) {
+        if (test.reply == "throws") {
+            EXPECT_THROW((void)assistant_->ParseServiceResponse(test.body, false), std::runtime_error) << test.what;
+            continue;
+        }
+        EXPECT_EQ(assistant_->ParseServiceResponse(test.body, false), test.reply) << test.what;
+    }
+    EXPECT_EQ(assistant_->GetConversationId(), "");
+    EXPECT_EQ(assistant_->GetQueryId(), "");
+}
+
+TEST_F(ConversationTest, ALogFolderThatCannotBeWrittenLeavesTheConversationGoingAndWritesNothingElsewhere)
+{
+    // A file where the folder should be: neither the folder nor a log in it can be made.
+    const fs::path folder = LogFolder();
+    fs::remove_all(folder);
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "in the way";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(assistant_->ProcessPrompt("Hello", "user"), kHello);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("ERROR: Failed to open log file for writing: "));
+    EXPECT_EQ(assistant_->GetConversationId(), "conversation-1");
+    EXPECT_FALSE(assistant_->GetLog().IsOpen());
+    EXPECT_FALSE(assistant_->GetLog().GetPendingLines().empty()) << "kept for a log that can be opened";
+    EXPECT_EQ(ReadFile(folder), "in the way");
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(profile_.Path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(ConversationTest, APackageFileThatIsNotTextLosesOnlyItselfFromTheContext)
+{
+    const fs::path folder = profile_.Path() / "unpacked";
+    const std::pair<std::string, std::string> kFiles[] = {
+        {"layoutindex.xml", "<Document/>"},
+        {"Stories/Story_a.xml", "<Story>é</Story>"},
+        {"Stories/Story_b.xml", "<Story>\xff\xfe</Story>"},
+        {"Stories/Story_\xff.xml", "<Story/>"},
+        {"Spreads/Spread_u1.xml", "<Spread/>"},
+    };
+    for (const auto& [name, text] : kFiles) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+    EXPECT_EQ(AssistantDocumentContext::FromPackageFolder(TyFile(folder)),
+              R"({"layoutindex":"<Document/>","spreads":{"Spread_u1.xml":"<Spread/>"},)"
+              R"("stories":{"Story_a.xml":"<Story>é</Story>"}})");
+}
+
+TEST_F(ConversationTest, UsageEventsNameTheDocumentInFront)
+{
+    IDocument* document = OpenDocument("Any");
+    const InterfacePtr<IDataBasePrivate> database(document);
+    ASSERT_TRUE(database);
+    const std::string guid = database->GetDocumentIdentifier();
+    ASSERT_FALSE(guid.empty());
+    auto& events = LocalGenerativeService::Instance().events;
+    events.clear();
+    // One event that names the document in front, one that names the document of the view in front.
+    assistant_->LogPromptInitiated("How do I start", "user");
+    assistant_->LogChatPanelClosed();
+    ASSERT_EQ(events.size(), 2u);
+    for (const auto& event : events)
+        EXPECT_THAT(event.GetData().back(), Pair("event.context_guid", guid));
 }

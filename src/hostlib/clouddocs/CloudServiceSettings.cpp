@@ -1,0 +1,66 @@
+#include "hostlib/clouddocs/CloudServiceSettings.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+std::mutex& SettingsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+CloudServiceSettings& Settings()
+{
+    static CloudServiceSettings settings;
+    return settings;
+}
+
+bool IsLowerHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+bool IsAsciiLetterOrDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+} // namespace
+
+CloudServiceSettings GetCloudServiceSettings()
+{
+    const std::lock_guard guard(SettingsLock());
+    return Settings();
+}
+
+void SetCloudServiceSettings(CloudServiceSettings settings)
+{
+    const std::lock_guard guard(SettingsLock());
+    Settings() = std::move(settings);
+}
+
+bool IsServiceOrigin(const std::string& text)
+{
+    constexpr std::string_view kScheme = "https://";
+    if (text.size() <= kScheme.size() || !text.starts_with(kScheme) || text.ends_with('/'))
+        return false;
+    // An origin is a host, and perhaps a port: no path, query, fragment, user or space.
+    const std::string_view host = std::string_view(text).substr(kScheme.size());
+    return std::ranges::all_of(host, [](char c) { return IsAsciiLetterOrDigit(c) || c == '.' || c == '-' || c == ':'; });
+}
+
+bool IsReviewApiKey(const std::string& text)
+{
+    return text.size() == 32 && std::ranges::all_of(text, IsLowerHex);
+}
+
+bool IsDocumentsClientSecret(const std::string& text)
+{
+    if (text.size() != 36)
+        return false;
+    return std::all_of(text.begin(), text.begin() + 4, IsAsciiLetterOrDigit)
+           && std::all_of(text.begin() + 4, text.end(),
+                          [](char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-'; });
+}

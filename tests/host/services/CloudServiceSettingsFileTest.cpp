@@ -1,0 +1,85 @@
+#include "host/services/CloudServiceSettingsFile.h"
+
+#include "hostlib/clouddocs/CloudServiceSettings.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kProductionKey = "0123456789abcdef0123456789abcdef";
+constexpr const char* kStagingKey = "fedcba9876543210fedcba9876543210";
+constexpr const char* kProductionSecret = "PRDx-Abcdefghijklmnopqrstuvwxyz_0123";
+constexpr const char* kStagingSecret = "STGx-0123456789_abcdefghijklmnopqrst";
+
+class CloudServiceSettingsFileTest : public testing::Test {
+protected:
+    ~CloudServiceSettingsFileTest() override { SetCloudServiceSettings({}); }
+
+    /// Reads the file and answers what went to standard error.
+    std::string Read(std::string_view json)
+    {
+        const TyFile file(folder_.Write("CloudServices.json", json));
+        testing::internal::CaptureStderr();
+        ReadCloudServiceSettings(file);
+        return testing::internal::GetCapturedStderr();
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(CloudServiceSettingsFileTest, TakesBothEnvironmentsAndTheInstallationsFlag)
+{
+    const std::string said = Read(std::string(R"({"production": {"storageOrigin": "https://store.example",
+        "webAppOrigin": "https://app.example", "reviewApiKey": ")") + kProductionKey + R"(",
+        "documentsClientSecret": ")" + kProductionSecret + R"("},
+        "staging": {"storageOrigin": "https://store-stage.example:8443", "reviewApiKey": ")" + kStagingKey +
+                                  R"(", "documentsClientSecret": ")" + kStagingSecret + R"("},
+        "productionInstallation": false})");
+    EXPECT_EQ(said, "");
+    const CloudServiceSettings settings = GetCloudServiceSettings();
+    EXPECT_EQ(settings.production.storageOrigin, "https://store.example");
+    EXPECT_EQ(settings.production.webAppOrigin, "https://app.example");
+    EXPECT_EQ(settings.production.reviewApiKey, kProductionKey);
+    EXPECT_EQ(settings.production.documentsClientSecret, kProductionSecret);
+    EXPECT_EQ(settings.staging.storageOrigin, "https://store-stage.example:8443");
+    EXPECT_EQ(settings.staging.webAppOrigin, "");
+    EXPECT_EQ(settings.staging.reviewApiKey, kStagingKey);
+    EXPECT_EQ(settings.staging.documentsClientSecret, kStagingSecret);
+    EXPECT_FALSE(settings.productionInstallation);
+}
+
+TEST_F(CloudServiceSettingsFileTest, RefusesAValueNotOfItsFormWithoutShowingIt)
+{
+    // Upper-case hexadecimal, a secret one character short, an origin with a path and one over plain HTTP.
+    const std::string said = Read(R"({"production": {"reviewApiKey": "0123456789ABCDEF0123456789ABCDEF",
+        "documentsClientSecret": "PRDx-Abcdefghijklmnopqrstuvwxyz_012", "storageOrigin": "https://store.example/",
+        "webAppOrigin": "http://app.example"}, "productionInstallation": "yes"})");
+    for (const char* member : {"production.reviewApiKey", "production.documentsClientSecret",
+                               "production.storageOrigin", "production.webAppOrigin", "productionInstallation"})
+        EXPECT_THAT(said, HasSubstr(member));
+    EXPECT_THAT(said, Not(HasSubstr("0123456789ABCDEF")));
+    EXPECT_THAT(said, Not(HasSubstr("Abcdefghij")));
+    const CloudServiceSettings settings = GetCloudServiceSettings();
+    EXPECT_EQ(settings.production.reviewApiKey, "");
+    EXPECT_EQ(settings.production.documentsClientSecret, "");
+    EXPECT_EQ(settings.production.storageOrigin, "");
+    EXPECT_EQ(settings.production.webAppOrigin, "");
+    EXPECT_TRUE(settings.productionInstallation);
+}
+
+TEST_F(CloudServiceSettingsFileTest, AMissingOrDamagedFileLeavesEverySettingEmpty)
+{
+    SetCloudServiceSettings({{"https://old.example", "", kProductionKey, ""}, {}, false});
+    ReadCloudServiceSettings(TyFile(folder_ / "none.json"));
+    EXPECT_EQ(GetCloudServiceSettings().production.reviewApiKey, "");
+    EXPECT_TRUE(GetCloudServiceSettings().productionInstallation);
+
+    EXPECT_THAT(Read("[1, 2"), HasSubstr("not a JSON object"));
+    EXPECT_EQ(GetCloudServiceSettings().production.storageOrigin, "");
+}
+
+} // namespace
