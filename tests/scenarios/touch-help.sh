@@ -1,6 +1,6 @@
 #!/bin/sh
 # The touch help: a web page in the touch window, on the first start and from the application bar, whose buttons
-# call the application; at the screen's scale, and in the light theme.
+# call the application; at the screen's scale and at 2, and in the light theme.
 # Usage: touch-help.sh PROGRAM
 set -u
 program=$1
@@ -13,3 +13,7 @@ cd "$work" || exit 1
     || { echo "the scaled help failed"; exit 1; }
 "$program" --headless --touch --scale 1 --profile first --drive "$here/touch-help-later.drive" \
     || { echo "the help of a later start failed"; exit 1; }
+"$program" --headless --touch --scale 2 --profile sharp --drive "$here/touch-help-sharp.drive" \
+    || { echo "the help at scale 2 failed"; exit 1; }
+"$program" --headless --touch --scale 1 --profile new --drive "$here/touch-help-new.drive" \
+    || { echo "the help's New Document failed"; exit 1; }

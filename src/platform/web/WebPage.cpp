@@ -3,9 +3,11 @@
 #include "platform/lumo/core/MainThread.h"
 #include "platform/web/WebProtocol.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -28,9 +30,9 @@ namespace {
 
 using namespace protocol;
 
-/// The engine's content policy: files and inline styles only, no inline script and no `javascript:` URL, nothing
-/// from the network.
-constexpr char kContentPolicy[] = "default-src file: data:; script-src file:; style-src file: 'unsafe-inline'; "
+/// The engine's content policy: files and inline styles only, no inline script, no `javascript:` or `data:` URL,
+/// nothing from the network. The engine holds the files to the folder.
+constexpr char kContentPolicy[] = "default-src file:; script-src file:; style-src file: 'unsafe-inline'; "
                                   "object-src 'none'; connect-src 'none'; frame-src 'none'";
 /// A page that takes longer than this to show stops holding back the driver.
 constexpr auto kInFlightPatience = std::chrono::seconds(8);
@@ -83,6 +85,25 @@ std::optional<std::string> Unescaped(std::string_view text)
         i += 2;
     }
     return result;
+}
+
+/// The real path of a file, or of one that is missing from a folder that is there: the browser shows its error page
+/// for that one.
+std::optional<std::string> RealPath(const std::string& path)
+{
+    char real[PATH_MAX];
+    if (::realpath(path.c_str(), real))
+        return std::string(real);
+    if (errno != ENOENT)
+        return std::nullopt;
+    const auto slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (slash == std::string::npos || name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+    if (!::realpath(parent.c_str(), real))
+        return std::nullopt;
+    return std::string(real) + "/" + name;
 }
 
 } // namespace
@@ -192,6 +213,11 @@ bool WebPage::IsStarted() const
     return channel_ != nullptr;
 }
 
+int WebPage::EngineProcess() const
+{
+    return channel_ ? static_cast<int>(channel_->process) : -1;
+}
+
 bool WebPage::Start()
 {
     if (channel_)
@@ -229,6 +255,8 @@ bool WebPage::Start()
     Writer start(Kind::Start);
     start.Text(options_.folder).Text(options_.scriptObject).Number(width_).Number(height_);
     start.Number(static_cast<std::int32_t>(options_.background)).Text(kContentPolicy);
+    start.Number((options_.dpiAware ? kStartDPIAware : 0) | (options_.noScrolling ? kStartNoScrolling : 0));
+    start.Number(static_cast<std::int32_t>(std::lround(std::clamp(options_.screenScale, 0.1, 10.0) * 1000.0)));
     Send(start.Bytes());
     if (!styleSheet_.empty())
         SetStyleSheet(styleSheet_);
@@ -268,12 +296,12 @@ bool WebPage::IsAllowedURL(const std::string& url, const std::string& folder)
     const auto path = Unescaped(rest);
     if (!path)
         return false;
-    char real[PATH_MAX];
     char root[PATH_MAX];
-    if (!::realpath(path->c_str(), real) || !::realpath(folder.c_str(), root))
+    const auto real = RealPath(*path);
+    if (!real || !::realpath(folder.c_str(), root))
         return false;
     const std::string inside = std::string(root) + "/";
-    return std::string_view(real).starts_with(inside);
+    return real->starts_with(inside);
 }
 
 void WebPage::Refuse(const std::string& url, const std::string& reason)
@@ -422,14 +450,20 @@ void WebPage::Pump()
         {
             const std::lock_guard guard(channel->lock);
             if (channel->messages.empty()) {
-                if (channel->closed)
-                    SetInFlight(false);
+                if (channel->closed && !ended_)
+                    break;
                 return;
             }
             body = std::move(channel->messages.front());
             channel->messages.pop_front();
         }
         Handle(body);
+    }
+    if (channel && channel->owner == this && !ended_) {
+        // Everything the engine sent is handled, and it sends no more.
+        ended_ = true;
+        SetInFlight(false);
+        listener_.OnEnded();
     }
 }
 
@@ -475,11 +509,14 @@ void WebPage::Handle(const std::string& body)
     case Kind::Committed:
         if (const auto url = reader.Text()) {
             url_ = std::string(*url);
+            holdsObject_ = reader.Number() == 1;
             listener_.OnNavigateComplete(url_);
         }
         return;
     case Kind::Finished:
-        if (const auto url = reader.Text()) {
+        if (const auto url = reader.Text(); url && url->empty()) {
+            SetInFlight(false); // a load that failed, and shows nothing
+        } else if (url) {
             url_ = std::string(*url);
             loaded_ = true;
             SetInFlight(false);
@@ -512,8 +549,11 @@ void WebPage::Handle(const std::string& body)
         return;
     }
     case Kind::ZoomIs:
-        if (const auto percent = reader.Number())
+        if (const auto percent = reader.Number()) {
             zoom_ = *percent;
+            if (const auto asked = reader.Number(); asked && *asked != 0)
+                listener_.OnZoomSet(*asked, *percent);
+        }
         return;
     case Kind::Gone:
         if (const auto reason = reader.Text())
@@ -554,7 +594,9 @@ void WebPage::Handle(const std::string& body)
             else if (what == "errorpage")
                 answer = {ScriptAnswer::Status::Value, listener_.OnNavigateToErrorPage(text) ? "1" : "0"};
         } else {
+            answering_ = true;
             answer = listener_.OnScriptCall(std::string(*object), std::string(*method), arguments);
+            answering_ = false;
         }
         static constexpr CallStatus kStatus[] = {CallStatus::Value, CallStatus::Nothing, CallStatus::Unknown,
                                                  CallStatus::Failed};

@@ -56,6 +56,10 @@ public:
     virtual void OnFrame() { }
     /// The page's measure, asked for by Measure.
     virtual void OnMeasured(int /*width*/, int /*height*/) { }
+    /// The engine has taken the zoom asked for by SetOpticalZoom: the page's zoom is now `percent`.
+    virtual void OnZoomSet(int /*asked*/, int /*percent*/) { }
+    /// The engine's process has ended: nothing that was asked of it comes back.
+    virtual void OnEnded() { }
 };
 
 struct PageOptions {
@@ -65,6 +69,11 @@ struct PageOptions {
     std::string scriptObject;
     /// 0xRRGGBB, shown where the page draws nothing.
     std::uint32_t background = 0xFFFFFF;
+    /// The page's zoom starts at the screen's scale: a pixel of the page is that many of the screen's.
+    bool dpiAware = false;
+    double screenScale = 1.0;
+    /// No scroll bars, and the wheel does not scroll the page; its script and the program still do.
+    bool noScrolling = false;
 };
 
 class WebPage {
@@ -106,6 +115,15 @@ public:
 
     [[nodiscard]] const PageFrame& Frame() const { return frame_; }
     [[nodiscard]] bool IsStarted() const;
+    /// The engine's process has ended since it started.
+    [[nodiscard]] bool HasEnded() const { return ended_; }
+    /// The engine's process, -1 before it starts.
+    [[nodiscard]] int EngineProcess() const;
+    /// Whether the page of the last navigation holds the script object under its name; false when the name was
+    /// taken, or before the engine has said.
+    [[nodiscard]] bool HoldsScriptObject() const { return holdsObject_; }
+    /// The page waits for the listener to answer one of its calls.
+    [[nodiscard]] bool IsAnswering() const { return answering_; }
     [[nodiscard]] const std::string& CurrentURL() const { return url_; }
     /// The folder whose files load.
     [[nodiscard]] const std::string& Folder() const { return options_.folder; }
@@ -155,6 +173,9 @@ private:
     bool inFlight_ = false;
     bool loaded_ = false;
     bool gone_ = false;
+    bool ended_ = false;
+    bool holdsObject_ = false;
+    bool answering_ = false;
     std::chrono::steady_clock::time_point inFlightSince_;
     std::chrono::steady_clock::time_point lastFrameAt_;
     std::chrono::steady_clock::time_point lastSentAt_;

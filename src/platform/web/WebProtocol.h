@@ -17,7 +17,8 @@ inline constexpr std::uint32_t kMaxMessage = 4096u * 4096u * 4u + 64u;
 
 enum class Kind : std::uint8_t {
     // To the engine.
-    Start = 1,  ///< allowed folder, script object name, width, height, background colour, content policy
+    Start = 1,  ///< allowed folder, script object name, width, height, background colour, content policy, flags,
+                ///< screen scale in thousandths
     Load,       ///< URL
     Run,        ///< script
     Resize,     ///< width, height
@@ -32,16 +33,20 @@ enum class Kind : std::uint8_t {
     Quit,
     // To the program.
     Frame = 64, ///< width, height, stride, pixels (premultiplied ARGB32)
-    Committed,  ///< URL: the page of a navigation is there, its scripts about to run
-    Finished,   ///< URL: the page and what it loads have loaded
+    Committed,  ///< URL, object installed (1, 0, or -1 unknown): the page of a navigation is there
+    Finished,   ///< URL: the page and what it loads have loaded; empty: a load that failed and shows nothing is over
     Refused,    ///< URL, reason: a navigation or load that was not allowed
     NewWindow,  ///< URL: a new window that was not opened
     Download,   ///< URL: a download that did not start
     Call,       ///< call number, object, method, arguments (kind and text each); waits for Answer
     Measured,   ///< request number, width, height
-    ZoomIs,     ///< percent
+    ZoomIs,     ///< percent, percent asked for (0 when reported unasked)
     Gone,       ///< reason: the page's process has ended
 };
+
+/// Flags of Start.
+inline constexpr std::int32_t kStartDPIAware = 1;    ///< the page's zoom starts at the screen's scale
+inline constexpr std::int32_t kStartNoScrolling = 2; ///< no scroll bars, and the wheel does not scroll the page
 
 enum class PointerAction : std::int32_t { Move = 0, Press = 1, Release = 2 };
 

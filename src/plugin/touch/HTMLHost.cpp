@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,13 +70,20 @@ HTMLHost::~HTMLHost()
     Destroy();
 }
 
-HRESULT HTMLHost::Create(const std::string& folder, int width, int height)
+HRESULT HTMLHost::Create(const std::string& folder, int width, int height, double screenScale)
 {
     if (page_)
         return S_OK;
     const char* name = GetScriptObjectName();
+    const std::uint32_t flags = GetHostFlags();
+    // The engine has no border to drop and no activation to limit: of the flags, the scale and the scrolling apply.
     page_ = std::make_unique<web::WebPage>(static_cast<web::PageListener&>(*this),
-                                           web::PageOptions{folder, name ? name : "", kBackground});
+                                           web::PageOptions{.folder = folder,
+                                                            .scriptObject = name ? name : "",
+                                                            .background = kBackground,
+                                                            .dpiAware = (flags & kDPIAware) != 0,
+                                                            .screenScale = screenScale,
+                                                            .noScrolling = (flags & kScrollNo) != 0});
     width_ = width;
     height_ = height;
     page_->Resize(width, height);
@@ -88,6 +96,7 @@ void HTMLHost::Destroy()
     if (fitting_)
         fittingAnyPage = false;
     fitting_ = false;
+    zoomAsked_.reset();
     page_.reset();
     scriptObject_.reset();
 }
@@ -131,13 +140,17 @@ bool HTMLHost::InstallScriptObject()
     }
     if (!page_ || !page_->IsStarted())
         return false;
-    // The page's bridge puts the object in when the name is free; a page that defines it keeps its own.
+    // The page's bridge defines the name as the page starts, before the page's own scripts, when the name is free;
+    // a page that has it already keeps its own, and the calls under it never reach this host.
+    if (!page_->HoldsScriptObject()) {
+        scriptObject_.reset();
+        return false;
+    }
     IDispatch* object = CreateScriptObject();
     if (!object)
         return false;
     object->AddRef();
     scriptObject_.reset(object);
-    page_->ExecuteScript(std::string("window.__hostBridge && window.__hostBridge.install(\"") + name + "\");");
     return true;
 }
 
@@ -164,7 +177,7 @@ std::string HTMLHost::GetHostStyleSheet() const
 
 void HTMLHost::AutoFitZoom()
 {
-    if (!ShouldAutoFitZoom() || !page_ || !page_->IsStarted())
+    if (!ShouldAutoFitZoom() || !page_ || !page_->IsStarted() || page_->HasEnded())
         return;
     if (fittingAnyPage)
         return;
@@ -194,6 +207,25 @@ void HTMLHost::OnMeasured(int width, int /*height*/)
     page_->SetStyleSheet(GetHostStyleSheet());
     if (!page_->CurrentURL().empty())
         page_->Navigate(page_->CurrentURL());
+}
+
+void HTMLHost::OnZoomSet(int asked, int percent)
+{
+    if (!zoomAsked_ || *zoomAsked_ != asked)
+        return;
+    zoomAsked_.reset();
+    if (percent != asked)
+        ASSERT_FAIL("Zoom not working in HTMLHost::OnNavigateComplete");
+}
+
+void HTMLHost::OnEnded()
+{
+    // What was asked of the engine does not come back.
+    if (fitting_)
+        fittingAnyPage = false;
+    fitting_ = false;
+    if (std::exchange(zoomAsked_, std::nullopt))
+        ASSERT_FAIL("Zoom not working in HTMLHost::OnNavigateComplete");
 }
 
 void HTMLHost::OnSize(int width, int height)
@@ -253,11 +285,10 @@ void HTMLHost::OnNavigateComplete(const std::string& url)
     InstallScriptObject();
     AutoFitZoom();
     if (ShouldUseOpticalZoom() && page_) {
+        // The engine answers the zoom that it has taken; one that differs, or none, reports the failing set.
         if (const auto zoom = page_->GetOpticalZoom(); zoom && *zoom != zoomPercent_) {
-            if (page_->IsStarted())
-                page_->SetOpticalZoom(zoomPercent_);
-            else
-                ASSERT_FAIL("Zoom not working in HTMLHost::OnNavigateComplete");
+            zoomAsked_ = zoomPercent_;
+            page_->SetOpticalZoom(zoomPercent_);
         }
     }
     if (listener_)

@@ -5,7 +5,9 @@
 #include "platform/windows/input/Dispatch.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 /// Shows one web page for the application: a page of the browser engine that loads only the files of one folder,
@@ -36,9 +38,9 @@ public:
     HTMLHost(const HTMLHost&) = delete;
     HTMLHost& operator=(const HTMLHost&) = delete;
 
-    /// Makes the browser over a client area of that size, in device pixels, loading only files below `folder`. The
-    /// engine itself starts with the first navigation. S_OK, or the failing status.
-    HRESULT Create(const std::string& folder, int width, int height);
+    /// Makes the browser over a client area of that size, in device pixels, loading only files below `folder`, on a
+    /// screen of that scale. The engine itself starts with the first navigation. S_OK, or the failing status.
+    HRESULT Create(const std::string& folder, int width, int height, double screenScale = 1.0);
     /// Tears the browser down; the page is gone.
     void Destroy();
     [[nodiscard]] bool IsCreated() const { return page_ != nullptr; }
@@ -52,7 +54,8 @@ public:
     [[nodiscard]] std::int32_t GetZoom() const { return zoomPercent_; }
     /// `delta` in wheel units, 120 a notch: one notch forward scrolls the page 24 pixels up.
     void ScrollByWheelDelta(std::int16_t delta);
-    /// Gives the loaded page the script object; false without a browser or a name.
+    /// Gives the loaded page the script object: true when the page's global name holds it, false when the page had
+    /// the name already, and without a browser or a name.
     bool InstallScriptObject();
 
     /// The host's style sheet and flags, as the browser takes them.
@@ -104,6 +107,8 @@ private:
                                    const std::vector<web::ScriptArgument>& arguments) override;
     void OnFrame() override;
     void OnMeasured(int width, int height) override;
+    void OnZoomSet(int asked, int percent) override;
+    void OnEnded() override;
 
     INavigateListener* listener_;
     std::unique_ptr<web::WebPage> page_;
@@ -116,6 +121,8 @@ private:
     int height_ = 0;
     /// The page's measure is on its way.
     bool fitting_ = false;
+    /// The optical zoom asked of the engine, until it says that it has it.
+    std::optional<std::int32_t> zoomAsked_;
 
 protected:
     /// New pixels are there; the window repaints.

@@ -56,16 +56,16 @@ int PageButton(MouseButton button)
 
 } // namespace
 
-TY_LUMOHTMLHostWin::TY_LUMOHTMLHostWin(lumoui::ui::UI_Node& parent, std::unique_ptr<HTMLHost> host,
-                                       const std::string& folder)
-    : host_(std::move(host))
+TY_LUMOHTMLHostWin::TY_LUMOHTMLHostWin(lumoui::ui::UI_Node& parent, HostMaker createHTMLHost, const std::string& folder)
 {
+    // The bases are built: the host may keep this node as its listener.
+    host_ = createHTMLHost(*this);
     SetFocusable(true);
     SetBounds(parent.GetLocalBounds());
     const float scale = Scale();
     deviceWidth_ = std::max(1, static_cast<int>(std::lround(GetBounds().width * scale)));
     deviceHeight_ = std::max(1, static_cast<int>(std::lround(GetBounds().height * scale)));
-    (void)host_->Create(folder, deviceWidth_, deviceHeight_);
+    (void)host_->Create(folder, deviceWidth_, deviceHeight_, scale);
     parent.AddChild(this);
     SetVisible(true);
 }
@@ -216,21 +216,20 @@ void TY_LUMOHTMLHostWin::SendKeyToPage(const KeyboardEvent& event)
 
 TouchHelpHTMLHostWin::TouchHelpHTMLHostWin(lumoui::ui::UI_Node& parent)
     : TY_LUMOHTMLHostWin(
-        parent, CreateHTMLHost(*this),
+        parent, &TouchHelpHTMLHostWin::CreateHTMLHost,
         std::filesystem::path(TyTouchFrontisController::HelpPagePath("index.html")).parent_path().string())
 {
     SetNodeId("Touch Help");
 }
 
-std::unique_ptr<HTMLHost> TouchHelpHTMLHostWin::CreateHTMLHost(TouchHelpHTMLHostWin& self)
+std::unique_ptr<HTMLHost> TouchHelpHTMLHostWin::CreateHTMLHost(TY_LUMOHTMLHostWin& node)
 {
-    // The node is not built yet: the host keeps its address, and its paint reaches the node once there is a page.
-    return std::make_unique<TouchHelpHTMLWindow>(&self, [&self] { self.Invalidate(); });
+    return std::make_unique<TouchHelpHTMLWindow>(&node, [&node] { node.Invalidate(); });
 }
 
 bool TouchHelpHTMLHostWin::UI_DoKeyboardEvent(lumoui::ui::UI_Node& /*target*/, const KeyboardEvent& event)
 {
-    if (event.type == KeyboardEvent::Type::kKeyDown && event.CompareShortcut(kCloseHelpKey, 0)) {
+    if (event.CompareShortcut(kCloseHelpKey, 0)) {
         TyTouchFrontisController::ShowTouchHelp(false);
         return true;
     }

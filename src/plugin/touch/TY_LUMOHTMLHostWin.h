@@ -46,9 +46,12 @@ public:
     bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
 
 protected:
-    /// Made inside `parent`, which holds it, over the whole of it, with the host that CreateHTMLHost makes loading
+    /// Makes the HTMLHost of a subclass, whose listener is the node, built as far as this class.
+    using HostMaker = std::unique_ptr<HTMLHost> (*)(TY_LUMOHTMLHostWin& node);
+
+    /// Made inside `parent`, which holds it, over the whole of it, with the host that `createHTMLHost` makes loading
     /// the files below `folder`.
-    TY_LUMOHTMLHostWin(lumoui::ui::UI_Node& parent, std::unique_ptr<HTMLHost> host, const std::string& folder);
+    TY_LUMOHTMLHostWin(lumoui::ui::UI_Node& parent, HostMaker createHTMLHost, const std::string& folder);
 
     void UI_DrawContent(lumoui::scrivet::Scrivet& context) override;
     void UI_DoBoundsChanged() override;
@@ -68,8 +71,8 @@ private:
     int deviceHeight_ = 0;
 };
 
-/// The touch workspace's help page in its container: the help goes away on the framework's help-closing key, and no
-/// other key reaches the framework while the page has the focus.
+/// The touch workspace's help page in its container: the help goes away on the framework's help-closing key, pressed
+/// or released, and no other key reaches the framework while the page has the focus.
 class TouchHelpHTMLHostWin final : public TY_LUMOHTMLHostWin {
 public:
     /// The framework's keyboard code 6, its Escape key.
@@ -80,6 +83,6 @@ public:
     bool UI_DoKeyboardEvent(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event) override;
 
 private:
-    /// A TouchHelpHTMLWindow whose listener is this node.
-    static std::unique_ptr<HTMLHost> CreateHTMLHost(TouchHelpHTMLHostWin& self);
+    /// A TouchHelpHTMLWindow whose listener is the node.
+    static std::unique_ptr<HTMLHost> CreateHTMLHost(TY_LUMOHTMLHostWin& node);
 };

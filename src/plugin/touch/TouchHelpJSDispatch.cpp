@@ -2,6 +2,7 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 
@@ -85,8 +86,12 @@ HRESULT TouchHelpJSDispatch::Invoke(DISPID id, REFIID /*iid*/, LCID /*locale*/, 
         }
         break;
     case kOpenTouchNewDocumentDialog:
-        if (const Utils<ITouchWSUtils> touch; touch)
-            touch->OpenTouchNewDocumentDialog();
+        // The page waits for its call to come back, and the dialog runs until the user closes it: it opens once the
+        // call is over.
+        lumocore::threads::AsyncCallFromMainThread([] {
+            if (const Utils<ITouchWSUtils> touch; touch)
+                touch->OpenTouchNewDocumentDialog();
+        });
         break;
     case kGestureHelpPlayed:
         if (const Utils<ITouchWSUtils> touch; touch)

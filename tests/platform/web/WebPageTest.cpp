@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::EndsWith;
 using web::ScriptAnswer;
 using web::ScriptArgument;
 using web::WebPage;
@@ -31,7 +32,12 @@ struct Recorder : web::PageListener {
 
     void OnNavigateComplete(const std::string& url) override { navigated.push_back(url); }
     void OnDocumentComplete(const std::string& url) override { loaded.push_back(url); }
-    bool OnNavigateToErrorPage(const std::string&) override { return allowErrorPage; }
+    bool OnNavigateToErrorPage(const std::string& url) override
+    {
+        errorPages.push_back(url);
+        return allowErrorPage;
+    }
+    std::vector<std::string> errorPages;
     ScriptAnswer OnScriptCall(const std::string& object, const std::string& method,
                               const std::vector<ScriptArgument>& arguments) override
     {
@@ -63,8 +69,11 @@ struct LoadedPage {
     Recorder listener;
     WebPage page{listener, {(folder / "help").string(), "host", 0x383838}};
 
-    explicit LoadedPage(std::string_view script, std::string_view body = "<p>Help</p>")
+    explicit LoadedPage(std::string_view script, std::string_view body = "<p>Help</p>",
+                        const std::function<void(const TempFolder&)>& write = {})
     {
+        if (write)
+            write(folder);
         folder.Write("help/page.js", script);
         folder.Write("help/index.html", "<!doctype html><html><head><script src=page.js></script></head><body>"
                                             + std::string(body) + "</body></html>");
@@ -93,7 +102,7 @@ TEST(WebPage, RefusesEveryURLOutsideItsFolderWithoutStartingTheEngine)
         FileURL(folder / "other/index.html"),
         FileURL(folder / "help/../other/index.html"),
         FileURL(folder / "help") + "%2F..%2Fother/index.html",
-        FileURL(folder / "help/missing.html"),
+        FileURL(folder / "missing/index.html"),
         "file://elsewhere" + (folder / "help/index.html").string(),
     };
     for (const auto& url : refused)
@@ -101,6 +110,9 @@ TEST(WebPage, RefusesEveryURLOutsideItsFolderWithoutStartingTheEngine)
     EXPECT_FALSE(page.IsStarted());
     EXPECT_EQ(page.Refusals().size(), std::size(refused));
     EXPECT_TRUE(WebPage::IsAllowedURL(FileURL(folder / "help/index.html") + "?a=1#top", (folder / "help").string()));
+    // A page missing from the folder loads the browser's error page, if the listener lets it.
+    EXPECT_TRUE(WebPage::IsAllowedURL(FileURL(folder / "help/missing.html"), (folder / "help").string()));
+    EXPECT_FALSE(WebPage::IsAllowedURL(FileURL(folder / "help/gone/missing.html"), (folder / "help").string()));
 }
 
 TEST(WebPage, DrawsThePageAndReportsItsNavigation)
@@ -161,12 +173,14 @@ TEST(WebPage, RefusesLinksOutOfTheFolderAndScriptURLs)
             document.getElementById("script").click();
             document.getElementById("outside").click();
             setTimeout(() => host.done(String(window.open("index.html"))), 50);
+            setTimeout(() => document.getElementById("file").click(), 100);
         });
     )js",
         "<a id=script href='javascript:host.ran()'>run</a> <a id=outside href='http://example.invalid/'>out</a>"
-        "<img src='http://example.invalid/x.png'>");
+        "<img src='http://example.invalid/x.png'><a id=file href='data.bin'>file</a>",
+        [](const TempFolder& folder) { folder.Write("help/data.bin", std::string(4096, '\0')); });
     ASSERT_TRUE(loaded.WaitForCalls(1));
-    ASSERT_TRUE(loaded.page.PumpUntil([&] { return loaded.page.Refusals().size() >= 3; }, kPatience));
+    ASSERT_TRUE(loaded.page.PumpUntil([&] { return loaded.page.Refusals().size() >= 4; }, kPatience));
     // No pop-up opens.
     EXPECT_THAT(loaded.listener.calls, ElementsAre("host.done('null',)"));
     const auto refused = [&](std::string_view what) {
@@ -176,7 +190,56 @@ TEST(WebPage, RefusesLinksOutOfTheFolderAndScriptURLs)
     EXPECT_TRUE(refused("javascript:host.ran()")) << testing::PrintToString(loaded.page.Refusals());
     EXPECT_TRUE(refused("http://example.invalid/:")) << testing::PrintToString(loaded.page.Refusals());
     EXPECT_TRUE(refused("http://example.invalid/x.png")) << testing::PrintToString(loaded.page.Refusals());
+    EXPECT_TRUE(loaded.page.PumpUntil(
+        [&] { return refused(FileURL(loaded.folder / "help/data.bin") + ": no download starts"); }, kPatience))
+        << testing::PrintToString(loaded.page.Refusals());
     EXPECT_EQ(loaded.listener.navigated.size(), 1u);
+}
+
+TEST(WebPage, LoadsWhatAPageUsesOnlyFromItsFolder)
+{
+    constexpr std::string_view kSquare = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
+    TempFolder outside;
+    outside.Write("other/out.js", "host.ran('outside');");
+    outside.Write("other/out.css", "p { color: rgb(255, 0, 0); }");
+    outside.Write("other/out.svg", kSquare);
+    const std::string elsewhere = FileURL(outside / "other");
+    LoadedPage loaded(R"js(
+        addEventListener("load", () => {
+            const width = (id) => document.getElementById(id).naturalWidth;
+            const style = getComputedStyle(document.getElementById("p"));
+            host.sizes([width("in"), width("out"), width("up"), width("data")].join(" "));
+            host.color(style.color);
+            host.background(style.backgroundColor);
+        });
+    )js",
+                      "<link rel=stylesheet href='in.css'><link rel=stylesheet href='" + elsewhere
+                          + "/out.css'><link rel=stylesheet href='../out.css'><script src='" + elsewhere
+                          + "/out.js'></script><script src='../out.js'></script><img id=in src='in.svg'><img id=out "
+                            "src='"
+                          + elsewhere
+                          + "/out.svg'><img id=up src='../out.svg'><img id=data src=\"data:image/svg+xml,"
+                            "%3Csvg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/%3E\"><p id=p>text</p>",
+                      [&](const TempFolder& folder) {
+                          folder.Write("help/in.svg", kSquare);
+                          folder.Write("help/in.css", "p { background-color: rgb(0, 0, 255); }");
+                          for (const char* name : {"out.js", "out.css", "out.svg"})
+                              folder.Write(name, outside.Read(std::string("other/") + name));
+                      });
+    ASSERT_TRUE(loaded.WaitForCalls(3));
+    EXPECT_THAT(loaded.listener.calls, ElementsAre("host.sizes('10 0 0 0',)", "host.color('rgb(0, 0, 0)',)",
+                                                   "host.background('rgb(0, 0, 255)',)"));
+    // Each refusal is told.
+    for (const std::string& what :
+         {elsewhere + "/out.js", elsewhere + "/out.css", elsewhere + "/out.svg", FileURL(loaded.folder / "out.js"),
+          FileURL(loaded.folder / "out.svg"), std::string("data (img-src)")})
+        EXPECT_TRUE(loaded.page.PumpUntil(
+            [&] {
+                return std::ranges::any_of(loaded.page.Refusals(),
+                                           [&](const std::string& refusal) { return refusal.starts_with(what); });
+            },
+            5s))
+            << what << testing::PrintToString(loaded.page.Refusals());
 }
 
 TEST(WebPage, APageThatNeverEndsItsScriptHoldsNothingUp)
@@ -198,11 +261,68 @@ TEST(WebPage, APageThatNeverEndsItsScriptHoldsNothingUp)
 
 TEST(WebPage, MeasuresThePageByItsViewportWidthOrItsBody)
 {
-    LoadedPage loaded("", "<meta name=VIEWPORT content='initial-scale=1, width=640'><div style='height:300px'></div>");
-    loaded.page.Measure();
-    ASSERT_TRUE(loaded.page.PumpUntil([&] { return loaded.listener.measured.first >= 0; }, kPatience));
-    EXPECT_EQ(loaded.listener.measured.first, 640);
-    EXPECT_GE(loaded.listener.measured.second, 300);
+    constexpr int kBody = 0; // the body's own scroll width
+    const struct {
+        std::string_view meta;
+        int width;
+    } cases[] = {
+        {"<meta name=VIEWPORT content='initial-scale=1, width=640'>", 640},
+        {"<META NAME=viewport content='width=320px'>", 320},
+        {"<meta name=viewport content='width=-5'>", -5},
+        {"<meta name=viewport content='width=0'>", kBody},
+        {"<meta name=viewport content='width=device-width'>", kBody},
+        {"<meta name=viewport content='WIDTH=640'>", kBody},
+        {"<meta name=other content='width=640'>", kBody},
+        {"", kBody},
+    };
+    for (const auto& c : cases) {
+        LoadedPage loaded("", std::string(c.meta) + "<div style='width:150px;height:300px'></div>");
+        loaded.page.Measure();
+        ASSERT_TRUE(loaded.page.PumpUntil([&] { return loaded.listener.measured.first != -1; }, kPatience));
+        // The page is 200 pixels wide, and its body 8 pixels in from both sides.
+        EXPECT_EQ(loaded.listener.measured.first, c.width == kBody ? 184 : c.width) << c.meta;
+        EXPECT_GE(loaded.listener.measured.second, 300) << c.meta;
+    }
+}
+
+TEST(WebPage, ShowsBrokenPagesAndTheErrorPageOfAMissingOneAsTheListenerDecides)
+{
+    TempFolder folder;
+    folder.Write("help/unclosed.html", "<html><head><title>Un<body><div><p>Unclosed <b>bold <table><tr><td>cell <!--");
+    std::string garbage;
+    for (int i = 0; i < 64 * 1024; ++i)
+        garbage += static_cast<char>((i * 7919) & 0xFF);
+    folder.Write("help/garbage.html", garbage);
+    folder.Write("help/index.html", "<p>Help</p>");
+    Recorder listener;
+    WebPage page(listener, {(folder / "help").string(), "host", 0x383838});
+    page.Resize(200, 100);
+    const auto load = [&](const std::string& name) {
+        listener.loaded.clear();
+        listener.navigated.clear();
+        EXPECT_TRUE(page.Navigate(FileURL(folder / "help" / name))) << name;
+        return page.PumpUntil([&] { return !listener.loaded.empty(); }, kPatience);
+    };
+    for (const char* name : {"unclosed.html", "garbage.html"}) {
+        EXPECT_TRUE(load(name)) << name;
+        EXPECT_THAT(listener.navigated, ElementsAre(EndsWith(name)));
+    }
+    // Refused, the error page does not show, and the load is over: the next page loads as ever.
+    listener.loaded.clear();
+    listener.navigated.clear();
+    EXPECT_TRUE(page.Navigate(FileURL(folder / "help/missing.html")));
+    EXPECT_TRUE(
+        page.PumpUntil([&] { return !listener.errorPages.empty() && WebPage::PagesInFlight() == 0; }, kPatience));
+    EXPECT_THAT(listener.errorPages, ElementsAre(FileURL(folder / "help/missing.html")));
+    EXPECT_TRUE(listener.navigated.empty());
+    EXPECT_TRUE(listener.loaded.empty());
+    EXPECT_TRUE(load("index.html"));
+    listener.allowErrorPage = true;
+    EXPECT_TRUE(load("missing.html"));
+    EXPECT_EQ(listener.errorPages.size(), 2u);
+    EXPECT_THAT(listener.navigated, ElementsAre(EndsWith("missing.html")));
+    EXPECT_TRUE(page.IsStarted());
+    EXPECT_FALSE(page.HasEnded());
 }
 
 TEST(WebPage, StyleSheetAndZoomReachThePage)

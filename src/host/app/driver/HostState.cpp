@@ -679,7 +679,8 @@ json BackgroundTasks()
     return tasks;
 }
 
-/// The program's web pages: what each shows, at what zoom and size, with its host style sheet and what it refused.
+/// The program's web pages: what each shows, whether it waits for the program to answer its call, at what zoom and
+/// size, with its host style sheet and what it refused.
 json WebPages()
 {
     json pages = json::array();
@@ -690,6 +691,7 @@ json WebPages()
                          {"url", url},
                          {"page", url.substr(url.find_last_of('/', url.find_first_of("?#")) + 1)},
                          {"loaded", page->IsLoaded()},
+                         {"answering", page->IsAnswering()},
                          {"zoom", zoom ? json(*zoom) : json(nullptr)},
                          {"size", {page->Width(), page->Height()}},
                          {"styleSheet", page->GetStyleSheet()},

@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <glib/gstdio.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,7 +40,8 @@ struct Engine {
     WebKitUserContentManager* content = nullptr;
     WebKitUserStyleSheet* styleSheet = nullptr;
     WebKitUserScript* scheme = nullptr;
-    std::string folder; ///< Real path, with a trailing slash.
+    std::string folder;      ///< Real path, with a trailing slash.
+    std::string givenFolder; ///< As the program named it, made absolute and plain, with a trailing slash.
     std::string objectName;
     std::string input;                ///< Bytes read and not yet taken.
     std::deque<std::string> deferred; ///< Messages that came while a page waited for an answer.
@@ -47,6 +50,21 @@ struct Engine {
     /// The page has loaded: the program hears so after the frame that shows it, or soon without one.
     std::string finishedURL;
     guint finishTimer = 0;
+    /// Every load, not only a navigation, is held to the folder by a rule list that the browser compiles before the
+    /// first page; until then the page to load waits, and without it nothing loads.
+    bool rulesReady = false;
+    bool rulesFailed = false;
+    std::string waitingURL;
+    /// The page of a navigation is there: the program hears so once the page's bridge has said whether it holds the
+    /// script object, or soon without that.
+    std::string committedURL;
+    guint committedTimer = 0;
+    /// -1 before the bridge of the page has said.
+    int objectInstalled = -1;
+    /// The load that is ending failed, and shows no error page.
+    bool failedQuietly = false;
+    /// No scroll bars, and the wheel does not scroll the page: the program scrolls it when it wants.
+    bool noScrolling = false;
 };
 
 Engine engine;
@@ -122,6 +140,23 @@ std::optional<std::string> RealPath(const char* path)
     return std::string(real);
 }
 
+/// The real path of a file, or of one that is missing from a folder that is there: the browser shows its error page
+/// for that one.
+std::optional<std::string> RealPathOfPage(const char* path)
+{
+    if (auto real = RealPath(path))
+        return real;
+    if (errno != ENOENT)
+        return std::nullopt;
+    const std::string text(path);
+    const auto slash = text.rfind('/');
+    const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
+    if (slash == std::string::npos || name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    const auto parent = RealPath(slash == 0 ? "/" : text.substr(0, slash).c_str());
+    return parent ? std::optional(*parent + "/" + name) : std::nullopt;
+}
+
 /// A file URL, query and fragment aside, of a file below the allowed folder.
 bool IsAllowed(const char* uri)
 {
@@ -135,7 +170,7 @@ bool IsAllowed(const char* uri)
     bool allowed = false;
     const char* host = g_uri_get_host(parsed);
     if (g_strcmp0(g_uri_get_scheme(parsed), "file") == 0 && (!host || !*host || g_strcmp0(host, "localhost") == 0)) {
-        if (const auto real = RealPath(g_uri_get_path(parsed)))
+        if (const auto real = RealPathOfPage(g_uri_get_path(parsed)))
             allowed = real->rfind(engine.folder, 0) == 0;
     }
     g_uri_unref(parsed);
@@ -188,7 +223,7 @@ void OnDownload(WebKitWebContext*, WebKitDownload* download, gpointer)
     webkit_download_cancel(download);
 }
 
-void SendZoom();
+void SendZoom(std::int32_t asked = 0);
 
 /// How long a loaded page may take to draw itself before the program hears that it has loaded all the same.
 constexpr guint kFinishedPatienceMs = 300;
@@ -218,13 +253,58 @@ void HoldFinished(const char* uri)
         nullptr);
 }
 
+/// How long a committed page's bridge may take to say whether it holds the object.
+constexpr guint kCommittedPatienceMs = 300;
+
+void SendCommitted()
+{
+    if (engine.committedTimer)
+        g_source_remove(engine.committedTimer);
+    engine.committedTimer = 0;
+    if (engine.committedURL.empty())
+        return;
+    const std::string url = std::exchange(engine.committedURL, {});
+    SendZoom();
+    Writer message(Kind::Committed);
+    message.Text(url).Number(std::exchange(engine.objectInstalled, -1));
+    Send(message);
+}
+
 void OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer)
 {
-    if (event == WEBKIT_LOAD_COMMITTED) {
-        SendZoom();
-        Report(Kind::Committed, webkit_web_view_get_uri(view));
-    } else if (event == WEBKIT_LOAD_FINISHED)
-        HoldFinished(webkit_web_view_get_uri(view));
+    if (event == WEBKIT_LOAD_STARTED) {
+        engine.objectInstalled = -1; // the new page's bridge has yet to say
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+        SendCommitted();
+        const char* uri = webkit_web_view_get_uri(view);
+        engine.committedURL = uri && *uri ? uri : "about:blank";
+        // The page's bridge may have spoken already.
+        if (engine.objectInstalled >= 0)
+            return SendCommitted();
+        engine.committedTimer = g_timeout_add(
+            kCommittedPatienceMs,
+            [](gpointer) -> gboolean {
+                engine.committedTimer = 0;
+                SendCommitted();
+                return G_SOURCE_REMOVE;
+            },
+            nullptr);
+    } else if (event == WEBKIT_LOAD_FINISHED) {
+        SendCommitted();
+        // A load that failed with no error page has nothing that finished: the program hears only that it is over.
+        if (std::exchange(engine.failedQuietly, false))
+            Report(Kind::Finished, "");
+        else
+            HoldFinished(webkit_web_view_get_uri(view));
+    }
+}
+
+/// The bridge of a new page has put the object into it, or found the name taken.
+void OnObjectInstalled(bool installed)
+{
+    engine.objectInstalled = installed ? 1 : 0;
+    if (!engine.committedURL.empty())
+        SendCommitted();
 }
 
 void OnProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer)
@@ -242,6 +322,7 @@ gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, WebKitHitTestResult*,
 // Calls from the page.
 
 void Handle(std::string_view body);
+bool WasBlocked(const std::string& uri);
 
 /// Sends the call and waits for its answer, handling nothing else meanwhile; an empty answer when none comes.
 std::string AskProgram(Writer& call, std::int32_t number)
@@ -300,7 +381,15 @@ std::string AnswerCall(const char* request)
     gchar** fields = g_strsplit(request, ",", -1);
     const guint count = g_strv_length(fields);
     std::string answer = "3";
-    if (count >= 2) {
+    const bool own = count == 3 && Unescape(fields[0]) == "@";
+    if (own && Unescape(fields[1]) == "installed") {
+        // The bridge's own word, which the engine keeps: whether the page's global name holds the object.
+        OnObjectInstalled(Unescape(fields[2]) == "s1");
+    } else if (own && Unescape(fields[1]) == "failed") {
+        // Something that the page uses has not loaded; the program hears of it when the folder's rules blocked it.
+        if (const std::string uri = Unescape(fields[2] + 1); WasBlocked(uri))
+            Report(Kind::Refused, uri.c_str(), "outside the help folder");
+    } else if (count >= 2) {
         const std::int32_t number = engine.nextCall++;
         Writer call(Kind::Call);
         call.Number(number).Text(Unescape(fields[0])).Text(Unescape(fields[1]));
@@ -340,7 +429,8 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error
     const std::string answer = AskProgram(call, number);
     g_idle_add(HandleDeferred, nullptr);
     // The program answers "1" to let the browser's error page show.
-    return answer != "01";
+    engine.failedQuietly = answer != "01";
+    return engine.failedQuietly;
 }
 
 // Drawing.
@@ -395,6 +485,117 @@ void SetScheme(std::string_view name)
     webkit_web_view_run_javascript(engine.view, script.c_str(), nullptr, nullptr, nullptr);
 }
 
+/// A pattern of a rule that matches `url` itself, as JSON carries it. The URL has its quotes and backslashes
+/// escaped already, as %22 and %5C.
+std::string PatternOf(std::string_view url)
+{
+    std::string pattern;
+    for (const char c : url) {
+        if (c != '\0' && std::strchr(".*+?^$()[]{}|", c))
+            pattern += "\\\\";
+        pattern += c;
+    }
+    return pattern;
+}
+
+/// The folder's files, as the browser spells their URLs.
+std::string FolderURL(const std::string& path)
+{
+    char* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    std::string result = uri ? uri : "";
+    g_free(uri);
+    if (!result.empty() && result.back() != '/')
+        result += '/';
+    return result;
+}
+
+void LoadWaitingPage()
+{
+    const std::string uri = std::exchange(engine.waitingURL, {});
+    if (uri.empty())
+        return;
+    if (engine.rulesReady)
+        webkit_web_view_load_uri(engine.view, uri.c_str());
+    else
+        Report(Kind::Refused, uri.c_str(), "its loads cannot be held to the help folder");
+}
+
+void OnRulesCompiled(GObject* source, GAsyncResult* result, gpointer data)
+{
+    auto* store = WEBKIT_USER_CONTENT_FILTER_STORE(source);
+    GError* error = nullptr;
+    if (WebKitUserContentFilter* rules = webkit_user_content_filter_store_save_finish(store, result, &error)) {
+        webkit_user_content_manager_add_filter(engine.content, rules);
+        webkit_user_content_filter_unref(rules);
+        engine.rulesReady = true;
+    } else {
+        Log("cannot hold loads to the help folder: %s", error ? error->message : "no reason given");
+        g_clear_error(&error);
+        engine.rulesFailed = true;
+    }
+    // The browser keeps the compiled rules it uses; the stored copy goes with its folder.
+    char* folder = static_cast<char*>(data);
+    if (GDir* dir = g_dir_open(folder, 0, nullptr)) {
+        while (const char* name = g_dir_read_name(dir)) {
+            char* file = g_build_filename(folder, name, nullptr);
+            (void)g_remove(file);
+            g_free(file);
+        }
+        g_dir_close(dir);
+    }
+    (void)g_rmdir(folder);
+    g_free(folder);
+    g_object_unref(store);
+    LoadWaitingPage();
+}
+
+/// Blocks every load, of a page or of what it uses, but those of the folder's files (by the name given and by the
+/// real one).
+void CompileRules(const std::string& given)
+{
+    std::string rules = R"([{"trigger":{"url-filter":".*"},"action":{"type":"block"}})";
+    std::vector<std::string> folders{FolderURL(engine.folder)};
+    if (char* canonical = g_canonicalize_filename(given.c_str(), nullptr)) {
+        engine.givenFolder = std::string(canonical) + "/";
+        if (const std::string url = FolderURL(canonical); !url.empty() && url != folders.front())
+            folders.push_back(url);
+        g_free(canonical);
+    }
+    for (const std::string& url : folders)
+        if (!url.empty())
+            rules += R"(,{"trigger":{"url-filter":"^)" + PatternOf(url)
+                     + R"(","url-filter-is-case-sensitive":true},"action":{"type":"ignore-previous-rules"}})";
+    rules += "]";
+    char* folder = g_dir_make_tmp("tessary-web-XXXXXX", nullptr);
+    if (!folder) {
+        Log("%s", "cannot hold loads to the help folder: no folder for its rules");
+        engine.rulesFailed = true;
+        return;
+    }
+    WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(folder);
+    GBytes* source = g_bytes_new(rules.data(), rules.size());
+    webkit_user_content_filter_store_save(store, "help-folder", source, nullptr, OnRulesCompiled, folder);
+    g_bytes_unref(source);
+}
+
+/// Whether a load that failed was one that the rules blocked: a URL that names no file below the folder, whether
+/// or not the file is there.
+bool WasBlocked(const std::string& uri)
+{
+    if (uri.empty() || IsAllowed(uri.c_str()))
+        return false;
+    // What is no file, as a data: URL or one of the network, the content policy refuses, and reports.
+    char* path = g_filename_from_uri(uri.c_str(), nullptr, nullptr);
+    if (!path)
+        return false;
+    char* canonical = g_canonicalize_filename(path, nullptr);
+    g_free(path);
+    const std::string name = std::string(canonical) + "/";
+    g_free(canonical);
+    const auto below = [&](const std::string& folder) { return !folder.empty() && name.rfind(folder, 0) == 0; };
+    return !below(engine.folder) && !below(engine.givenFolder);
+}
+
 std::string BridgeScript()
 {
     std::string script = kPageBridge;
@@ -417,6 +618,8 @@ void Start(Reader& reader)
     const auto height = reader.Number();
     const auto background = reader.Number();
     const auto policy = reader.Text();
+    const auto flags = reader.Number();
+    const auto scale = reader.Number();
     if (!reader.Ok() || engine.view)
         return;
     if (const auto real = RealPath(std::string(*folder).c_str()))
@@ -424,6 +627,7 @@ void Start(Reader& reader)
     else
         engine.folder = "/nonexistent/"; // nothing loads
     engine.objectName = std::string(*object);
+    engine.noScrolling = (*flags & kStartNoScrolling) != 0;
 
     static wpe_view_backend_exportable_fdo_client client{};
     client.export_shm_buffer = OnFrame;
@@ -436,6 +640,14 @@ void Start(Reader& reader)
     webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     g_signal_connect(context, "download-started", G_CALLBACK(OnDownload), nullptr);
     engine.content = webkit_user_content_manager_new();
+    CompileRules(std::string(*folder));
+    if (engine.noScrolling) {
+        WebKitUserStyleSheet* bars =
+            webkit_user_style_sheet_new("::-webkit-scrollbar { display: none; }", WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                        WEBKIT_USER_STYLE_LEVEL_USER, nullptr, nullptr);
+        webkit_user_content_manager_add_style_sheet(engine.content, bars);
+        webkit_user_style_sheet_unref(bars);
+    }
     WebKitUserScript* bridge = webkit_user_script_new(BridgeScript().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(engine.content, bridge);
@@ -457,6 +669,11 @@ void Start(Reader& reader)
     const auto rgb = static_cast<std::uint32_t>(*background);
     WebKitColor colour{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1.0};
     webkit_web_view_set_background_color(engine.view, &colour);
+    // A host that knows the screen's scale has a page pixel stand for that many of the screen's, as the page's zoom
+    // of 100 percent does on a screen of scale 1.
+    if ((*flags & kStartDPIAware) && *scale >= 100 && *scale <= 10000)
+        webkit_web_view_set_zoom_level(engine.view, *scale / 1000.0);
+
     g_signal_connect(engine.view, "decide-policy", G_CALLBACK(OnDecidePolicy), nullptr);
     g_signal_connect(engine.view, "create", G_CALLBACK(OnCreate), nullptr);
     g_signal_connect(engine.view, "load-changed", G_CALLBACK(OnLoadChanged), nullptr);
@@ -485,10 +702,10 @@ void OnMeasured(GObject* view, GAsyncResult* result, gpointer data)
     Send(message);
 }
 
-void SendZoom()
+void SendZoom(std::int32_t asked)
 {
     Writer message(Kind::ZoomIs);
-    message.Number(static_cast<std::int32_t>(webkit_web_view_get_zoom_level(engine.view) * 100.0 + 0.5));
+    message.Number(static_cast<std::int32_t>(webkit_web_view_get_zoom_level(engine.view) * 100.0 + 0.5)).Number(asked);
     Send(message);
 }
 
@@ -513,10 +730,14 @@ void Handle(std::string_view body)
     case Kind::Load:
         if (const auto url = reader.Text()) {
             const std::string uri(*url);
-            if (IsAllowed(uri.c_str()))
-                webkit_web_view_load_uri(engine.view, uri.c_str());
-            else
+            if (!IsAllowed(uri.c_str()))
                 Report(Kind::Refused, uri.c_str(), "outside the help folder");
+            else if (engine.rulesFailed)
+                Report(Kind::Refused, uri.c_str(), "its loads cannot be held to the help folder");
+            else if (!engine.rulesReady)
+                engine.waitingURL = uri;
+            else
+                webkit_web_view_load_uri(engine.view, uri.c_str());
         }
         return;
     case Kind::Run:
@@ -530,10 +751,12 @@ void Handle(std::string_view body)
             wpe_view_backend_dispatch_set_size(backend, std::max(1, *width), std::max(1, *height));
         return;
     }
-    case Kind::Zoom:
-        if (const auto percent = reader.Number(); percent && *percent >= 10 && *percent <= 1000)
+    case Kind::Zoom: {
+        const auto percent = reader.Number();
+        if (percent && *percent >= 10 && *percent <= 1000)
             webkit_web_view_set_zoom_level(engine.view, *percent / 100.0);
-        return SendZoom();
+        return SendZoom(percent.value_or(0));
+    }
     case Kind::StyleSheet:
         if (const auto css = reader.Text())
             SetStyleSheet(*css);
@@ -553,8 +776,8 @@ void Handle(std::string_view body)
                 "  if (element.tagName.toUpperCase() !== 'META' || typeof name !== 'string'"
                 "      || name.toLowerCase() !== 'viewport' || typeof content !== 'string') continue;"
                 "  const at = content.indexOf('width='); if (at < 0) continue;"
-                "  const given = parseInt(content.slice(at + 6), 10) || 0;"
-                "  if (given > 0) { width = given; break; } }"
+                "  const given = Math.max(-2147483648, Math.min(2147483647, parseInt(content.slice(at + 6), 10) || 0));"
+                "  if (given !== 0) { width = given; break; } }"
                 " return width + ',' + height; })()",
                 nullptr, OnMeasured, GINT_TO_POINTER(*number));
         return;
@@ -586,7 +809,7 @@ void Handle(std::string_view body)
         const auto y = reader.Number();
         const auto delta = reader.Number();
         const auto modifiers = reader.Number();
-        if (!reader.Ok())
+        if (!reader.Ok() || engine.noScrolling)
             return;
         wpe_input_axis_2d_event event{};
         event.base.type = static_cast<wpe_input_axis_event_type>(wpe_input_axis_event_type_mask_2d
@@ -595,7 +818,7 @@ void Handle(std::string_view body)
         event.base.x = *x;
         event.base.y = *y;
         event.base.modifiers = static_cast<std::uint32_t>(*modifiers);
-        event.y_axis = *delta;
+        event.y_axis = -*delta; // the browser's axis points up
         wpe_view_backend_dispatch_axis_event(backend, &event.base);
         return;
     }

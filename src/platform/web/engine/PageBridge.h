@@ -50,7 +50,9 @@ inline constexpr char kPageBridge[] = R"js(
             },
         }),
     });
-    window.__hostBridge.install("@OBJECT@");
+    // The engine hears whether the page's global name now holds the object, or was taken already.
+    const name = "@OBJECT@";
+    report("installed", name.length > 0 && window.__hostBridge.install(name) ? "1" : "0");
     document.addEventListener("click", (event) => {
         const link = event.target instanceof Element ? event.target.closest("a[href]") : null;
         if (link && /^\s*javascript:/i.test(link.getAttribute("href"))) {
@@ -58,6 +60,12 @@ inline constexpr char kPageBridge[] = R"js(
             event.stopImmediatePropagation();
             report("refused", link.getAttribute("href"));
         }
+    }, true);
+    // What the page uses and cannot load: the engine tells the program of those that were not allowed.
+    window.addEventListener("error", (event) => {
+        const element = event.target;
+        if (element instanceof Element)
+            report("failed", element.currentSrc || element.src || element.href || "");
     }, true);
     document.addEventListener("securitypolicyviolation", (event) => {
         report("refused", (event.blockedURI || "inline") + " (" + event.violatedDirective + ")");

@@ -1,6 +1,7 @@
 // The touch help's page: its script object, its host with a real page of the browser engine, and its node in the
 // touch window.
 
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/touch/HTMLHost.h"
 #include "plugin/touch/TY_LUMOHTMLHostWin.h"
 #include "plugin/touch/TouchHelpJSDispatch.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::EndsWith;
+using web::WebPage;
 
 constexpr auto kPatience = 20s;
 
@@ -154,7 +157,10 @@ struct HostedPages : HTMLHost::INavigateListener {
     Host host{this};
     std::vector<std::string> events;
 
-    HostedPages() { EXPECT_EQ(host.Create((folder / "help").string(), 1280, 400), S_OK); }
+    explicit HostedPages(double screenScale = 1.0)
+    {
+        EXPECT_EQ(host.Create((folder / "help").string(), 1280, 400, screenScale), S_OK);
+    }
 
     bool AllowErrorPage(const ZqString&) override { return false; }
     void OnDocumentComplete(const ZqString& url) override { events.push_back("document " + url.GetUTF8String()); }
@@ -168,7 +174,10 @@ struct HostedPages : HTMLHost::INavigateListener {
         return host.Navigate(ZqString::Literal(URL(page))) == S_OK
                && Until([&] { return events.size() >= before + 2; });
     }
-    bool Until(const std::function<bool()>& done) { return host.GetPage()->PumpUntil(done, kPatience); }
+    bool Until(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience)
+    {
+        return host.GetPage()->PumpUntil(done, patience);
+    }
 };
 
 /// The page that a host fits to its window.
@@ -185,18 +194,53 @@ private:
     IDispatch* CreateScriptObject() override { return new TouchHelpJSDispatch(); }
 };
 
-/// A page that scrolls itself.
-class ScrollingHost final : public HTMLHost {
+/// A page that scrolls itself, on a screen whose scale the host may know, under a script object's name that may be
+/// taken.
+template <bool kAware, const char* kName>
+class ScrollingHostOf final : public HTMLHost {
 public:
-    explicit ScrollingHost(INavigateListener* listener)
-        : HTMLHost(listener, true, false)
+    explicit ScrollingHostOf(INavigateListener* listener)
+        : HTMLHost(listener, true, kAware)
     {
     }
 
 private:
-    const char* GetScriptObjectName() override { return "host"; }
+    const char* GetScriptObjectName() override { return kName; }
     IDispatch* CreateScriptObject() override { return new TouchHelpJSDispatch(); }
 };
+constexpr char kHost[] = "host";
+constexpr char kHistory[] = "history";
+using ScrollingHost = ScrollingHostOf<false, kHost>;
+
+/// A page zoomed as the help is, which runs `installing` as it makes the script object of a page, just before it
+/// zooms the page.
+class ZoomingHost final : public HTMLHost {
+public:
+    explicit ZoomingHost(INavigateListener* listener)
+        : HTMLHost(listener, false, true)
+    {
+    }
+    std::function<void()> installing;
+
+private:
+    bool ShouldAutoFitZoom() override { return false; }
+    bool ShouldUseOpticalZoom() override { return true; }
+    const char* GetScriptObjectName() override { return "host"; }
+    IDispatch* CreateScriptObject() override
+    {
+        if (installing)
+            installing();
+        return new TouchHelpJSDispatch();
+    }
+};
+
+/// Kills the engine of a page; it is gone once the page has heard.
+bool KillEngine(web::WebPage& page)
+{
+    if (page.EngineProcess() <= 0 || ::kill(-page.EngineProcess(), SIGKILL) != 0)
+        return false;
+    return page.PumpUntil([&] { return page.HasEnded(); }, kPatience);
+}
 
 TEST(HTMLHost, TakesAZoomOfTenToAThousandPercent)
 {
@@ -244,6 +288,105 @@ TEST_F(TouchHelpPageTest, FitsAPageToTheWindowByItsViewportWidth)
     EXPECT_EQ(fitted.host.GetHostStyleSheet(),
               "HTML, BODY {overflow-x:hidden; overflow-y:hidden; overflow:hidden; zoom:2;}");
     EXPECT_EQ(fitted.host.GetPage()->GetStyleSheet(), fitted.host.GetHostStyleSheet());
+}
+
+TEST_F(TouchHelpPageTest, GivesTheEngineItsFlags)
+{
+    // A host that is DPI aware has the page zoomed to the screen's scale from the start.
+    HostedPages<ScrollingHostOf<true, kHost>> aware(1.5);
+    HostedPages<ScrollingHost> unaware(1.5);
+    aware.Write("index.html", "<p>Help</p>");
+    unaware.Write("index.html", "<p>Help</p>");
+    ASSERT_TRUE(aware.Load("index.html"));
+    ASSERT_TRUE(unaware.Load("index.html"));
+    EXPECT_EQ(aware.host.GetPage()->GetOpticalZoom(), 150);
+    EXPECT_EQ(unaware.host.GetPage()->GetOpticalZoom(), 100);
+
+    // With no scrolling, the wheel leaves a page alone that would scroll itself; the host still scrolls it.
+    const std::string page = R"(<style>html, body { overflow: auto !important }</style><script src=page.js></script>
+                                <div style='height:5000px'></div>)";
+    const std::string script = R"js(
+        addEventListener("scroll", () => (window.touchHelp || window.host).hostAppTWSGestureHelpPlayed(String(scrollY)));
+    )js";
+    HostedPages<TouchHelpHTMLWindow> help;
+    for (auto* pages : {&help.folder, &unaware.folder}) {
+        pages->Write("help/tall.html", page);
+        pages->Write("help/page.js", script);
+    }
+    ASSERT_TRUE(unaware.Load("tall.html"));
+    // The pointer comes over the page, once it has settled, before it turns the wheel, as a hand's does.
+    ASSERT_TRUE(unaware.Until([] { return WebPage::PagesInFlight() == 0; }));
+    unaware.host.OnMouse(WebPage::MouseAction::Move, 10, 10, 0);
+    unaware.host.GetPage()->SendWheel(10, 10, 100, 0);
+    if (!unaware.Until([] { return !NotedUsage::events.empty(); })) {
+        // Where the page stands, for the failure's message.
+        unaware.host.ExecuteScript(ZqString::Literal(
+            "host.hostAppTWSGestureHelpPlayed(scrollY + ' of ' + document.documentElement.scrollHeight)"));
+        unaware.Until([] { return !NotedUsage::events.empty(); });
+        FAIL() << "the wheel scrolls a page of its own " << testing::PrintToString(NotedUsage::events);
+    }
+    EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSGestureHelpPlayed/100")) << "down, for a positive number";
+    // A notch forward scrolls a page that scrolls itself up, as the host scrolls one that cannot.
+    NotedUsage::events.clear();
+    unaware.host.OnMouseWheel(120, 10, 10);
+    ASSERT_TRUE(unaware.Until([] { return !NotedUsage::events.empty(); }));
+    EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSGestureHelpPlayed/76"));
+    NotedUsage::events.clear();
+    ASSERT_TRUE(help.Load("tall.html"));
+    ASSERT_TRUE(help.Until([] { return WebPage::PagesInFlight() == 0; }));
+    help.host.OnMouse(WebPage::MouseAction::Move, 10, 10, 0);
+    help.host.GetPage()->SendWheel(10, 10, 100, 0);
+    help.host.ScrollByWheelDelta(-120);
+    ASSERT_TRUE(help.Until([] { return !NotedUsage::events.empty(); }));
+    EXPECT_FALSE(help.Until([] { return NotedUsage::events.size() > 1; }, 500ms));
+    EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSGestureHelpPlayed/24"));
+}
+
+TEST_F(TouchHelpPageTest, OnlyAFreeNameTakesTheScriptObject)
+{
+    HostedPages<TouchHelpHTMLWindow> help;
+    HostedPages<ScrollingHostOf<false, kHistory>> taken;
+    help.Write("index.html", "<p>Help</p>");
+    taken.Write("index.html", "<p>Help</p>");
+    ASSERT_TRUE(help.Load("index.html"));
+    ASSERT_TRUE(taken.Load("index.html"));
+    EXPECT_NE(help.host.GetScriptObject(), nullptr);
+    EXPECT_TRUE(help.host.InstallScriptObject());
+    EXPECT_EQ(taken.host.GetScriptObject(), nullptr) << "the page keeps its own history";
+    EXPECT_FALSE(taken.host.InstallScriptObject());
+}
+
+TEST_F(TouchHelpPageTest, AnEngineThatEndsLetsOtherPagesFitAndReportsTheZoomThatItNeverSet)
+{
+    std::vector<std::string> assertions;
+    const lumocore::debug::AssertionListener listening(
+        [&](const lumocore::debug::Assertion& assertion) { assertions.push_back(assertion.text); });
+    // The zoom is set and taken.
+    HostedPages<ZoomingHost> zoomed;
+    zoomed.Write("index.html", "<p>Help</p>");
+    zoomed.host.SetZoom(150);
+    ASSERT_TRUE(zoomed.Load("index.html"));
+    ASSERT_TRUE(zoomed.Until([&] { return zoomed.host.GetPage()->GetOpticalZoom() == 150; }));
+    EXPECT_TRUE(assertions.empty());
+    // The engine ends before it can set the zoom of the next page.
+    zoomed.host.SetZoom(200);
+    zoomed.host.installing = [&] { ::kill(-zoomed.host.GetPage()->EngineProcess(), SIGKILL); };
+    EXPECT_EQ(zoomed.host.Navigate(ZqString::Literal(zoomed.URL("index.html"))), S_OK);
+    ASSERT_TRUE(zoomed.Until([&] { return zoomed.host.GetPage()->HasEnded(); }));
+    EXPECT_THAT(assertions, ElementsAre("Zoom not working in HTMLHost::OnNavigateComplete"));
+
+    // A page whose engine ends while it fits does not keep the others from fitting.
+    HostedPages<FittedHost> ended;
+    ended.Write("index.html", "<p>Narrow</p>");
+    ASSERT_TRUE(ended.Load("index.html"));
+    ASSERT_TRUE(ended.Until([&] { return WebPage::PagesInFlight() == 0; }));
+    ASSERT_TRUE(KillEngine(*ended.host.GetPage()));
+    ended.host.AutoFitZoom();
+    ended.host.GetPage()->Pump();
+    HostedPages<FittedHost> fitted;
+    fitted.Write("index.html", "<meta name=viewport content='width=640'><p>Wide</p>");
+    ASSERT_TRUE(fitted.Load("index.html"));
+    EXPECT_TRUE(fitted.Until([&] { return fitted.host.GetZoomFactor() == 2.0; }));
 }
 
 TEST_F(TouchHelpPageTest, AWheelNotchScrollsTheHelpPage24Pixels)
@@ -362,10 +505,12 @@ TEST_F(TouchHelpNodeTest, TurnsWholeWheelNotchesIntoScrollingAndTakesEveryKey)
     EXPECT_TRUE(Help().UI_DoKeyboardEvent(Help(), letter));
     EXPECT_TRUE(Help().UI_DoKeyboardEvent(Help(), shiftedEscape));
     EXPECT_TRUE(TyTouchFrontisController::IsTouchHelpShown()) << "only the bare key closes the help";
-    const lumoui::ui::KeyboardEvent escape{.type = lumoui::ui::KeyboardEvent::Type::kKeyDown,
-                                           .key = lumoui::ui::keys::kEscape};
-    EXPECT_TRUE(Help().UI_DoKeyboardEvent(Help(), escape));
-    EXPECT_FALSE(TyTouchFrontisController::IsTouchHelpShown());
+    // The key closes the help pressed or released.
+    for (const auto type : {lumoui::ui::KeyboardEvent::Type::kKeyDown, lumoui::ui::KeyboardEvent::Type::kKeyUp}) {
+        TyTouchFrontisController::ShowTouchHelp(true);
+        EXPECT_TRUE(Help().UI_DoKeyboardEvent(Help(), {.type = type, .key = lumoui::ui::keys::kEscape}));
+        EXPECT_FALSE(TyTouchFrontisController::IsTouchHelpShown()) << static_cast<int>(type);
+    }
 }
 
 } // namespace
