@@ -11,9 +11,11 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/services/ISignalSender.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -248,6 +250,9 @@ IDocument* DocumentList::Add(std::shared_ptr<IDataBase> dataBase, const ZqString
     const InterfacePtr<ISubject> subject(document);
     if (const InterfacePtr<IObserver> observer(document); observer && subject)
         subject->AttachObserver(observer.get(), IDocument::kIID);
+    // The document is shown in front: the start screen, where there is one, makes way for it.
+    if (const Utils<IHomeScreenUtils> home; home)
+        home->ShowHomeScreen(false);
     Announce(message, *document);
     if (message == kNewDocumentMessage)
         SignalDocument(DataBaseOf(*document), kAfterNewDocSignal);

@@ -84,6 +84,7 @@ public:
             return {};
         return ZqString::Literal(LocalReview::Instance().DocumentOf(TitleOfDocument(document)).reviewDocumentId);
     }
+    void SetHasUnreadComments(bool unread) override { LocalReview::Instance().hasUnreadComments = unread; }
 };
 
 /// There is no desktop application here to hear a message: it is only recorded.

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
-/// The review service as this machine knows it: what it holds of each document, by the document's title. It reaches
-/// no server; tests and scripts set what it answers.
+/// The review service as this machine knows it: what it holds of each document and the comments on it, by the
+/// document's title, and what the review panel told the host. It reaches no server; tests, scripts and the profile's
+/// `ReviewComments.json` set what it answers.
 class LocalReview {
 public:
     [[nodiscard]] static LocalReview& Instance();
@@ -22,8 +24,34 @@ public:
     /// Documents that the cloud holds and that have no entry here are known to review under their cloud id.
     std::map<std::string, Document> documents;
 
+    /// One comment of a reviewer's.
+    struct Comment {
+        std::string id;
+        std::string author;
+        std::string text;
+        /// The index of the spread it sits on.
+        int32_t node = 0;
+        std::string status = "unresolved";
+    };
+    /// The comments on each document, by its title. Unless a test sets them, they come from `ReviewComments.json` in
+    /// the profile, read once: {"TITLE": [{"id", "author", "text", "node", "status"}, ...]}.
+    std::map<std::string, std::vector<Comment>> comments;
+    bool commentsRead = false;
+
+    // What the review panel told the host, oldest first.
+
+    bool panelVisible = false;
+    std::vector<std::string> selected;
+    std::vector<std::string> syncResults;
+    std::vector<std::string> countUpdates;
+    std::vector<std::string> applied;
+    bool hasUnreadComments = false;
+
     /// The entry of the document with that title, or what the cloud's own knowledge of it gives.
     [[nodiscard]] Document DocumentOf(const std::string& title) const;
+    [[nodiscard]] const std::vector<Comment>& CommentsOf(const std::string& title);
+    /// The comments on the document as the review panel reads them: a JSON array of annotations.
+    [[nodiscard]] std::string CommentsJson(const std::string& title);
 
     void Reset() { *this = LocalReview(); }
 };

@@ -48,7 +48,8 @@ bool IsServiceOrigin(const std::string& text)
         return false;
     // An origin is a host, and perhaps a port: no path, query, fragment, user or space.
     const std::string_view host = std::string_view(text).substr(kScheme.size());
-    return std::ranges::all_of(host, [](char c) { return IsAsciiLetterOrDigit(c) || c == '.' || c == '-' || c == ':'; });
+    return std::ranges::all_of(host,
+                               [](char c) { return IsAsciiLetterOrDigit(c) || c == '.' || c == '-' || c == ':'; });
 }
 
 bool IsReviewApiKey(const std::string& text)

@@ -18,4 +18,6 @@ public:
     virtual void ShowSaveToCloudSheet(const IDocument* document) = 0;
     /// The id under which the review service knows the document; empty for one that it does not.
     [[nodiscard]] virtual ZqString GetReviewDocumentId(const IDocument* /*document*/) const { return {}; }
+    /// Whether the front document has comments that the user has not read yet, as the review panel reports it.
+    virtual void SetHasUnreadComments(bool /*unread*/) { }
 };

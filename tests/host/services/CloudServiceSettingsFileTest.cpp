@@ -34,10 +34,12 @@ protected:
 TEST_F(CloudServiceSettingsFileTest, TakesBothEnvironmentsAndTheInstallationsFlag)
 {
     const std::string said = Read(std::string(R"({"production": {"storageOrigin": "https://store.example",
-        "webAppOrigin": "https://app.example", "reviewApiKey": ")") + kProductionKey + R"(",
-        "documentsClientSecret": ")" + kProductionSecret + R"("},
-        "staging": {"storageOrigin": "https://store-stage.example:8443", "reviewApiKey": ")" + kStagingKey +
-                                  R"(", "documentsClientSecret": ")" + kStagingSecret + R"("},
+        "webAppOrigin": "https://app.example", "reviewApiKey": ")")
+                                  + kProductionKey + R"(",
+        "documentsClientSecret": ")"
+                                  + kProductionSecret + R"("},
+        "staging": {"storageOrigin": "https://store-stage.example:8443", "reviewApiKey": ")"
+                                  + kStagingKey + R"(", "documentsClientSecret": ")" + kStagingSecret + R"("},
         "productionInstallation": false})");
     EXPECT_EQ(said, "");
     const CloudServiceSettings settings = GetCloudServiceSettings();

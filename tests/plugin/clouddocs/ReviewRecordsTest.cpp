@@ -1,170 +1,11 @@
 #include "plugin/clouddocs/api/ReviewRecords.h"
 
-#include "host/services/LocalCloud.h"
-#include "host/services/LocalIdentity.h"
-#include "host/services/LocalReview.h"
-#include "hostlib/base/FileUtils.h"
-#include "hostlib/clouddocs/CloudServiceSettings.h"
-#include "hostlib/document/DocumentClasses.h"
-#include "hostlib/document/IDocument.h"
-#include "hostlib/document/IDocumentSpreads.h"
-#include "hostlib/document/IOpenDocumentList.h"
-#include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/object_model/CreateObject.h"
-#include "hostlib/object_model/Registration.h"
-#include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
-#include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/ISession.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
-#include "hostlib/session/application/IHostApplication.h"
-#include "hostlib/session/plug_ins/IPlugIn.h"
-#include "plugin/clouddocs/api/CloudServiceEnvironment.h"
-#include "plugin/shell/FrontisPlugin.h"
-#include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
-#include "tests/platform/zek/ScriptFixture.h"
-#include "tests/support/TempFolder.h"
-
-#include <gmock/gmock.h>
+#include "tests/plugin/clouddocs/ReviewScene.h"
 
 namespace {
 
-constexpr const char* kProductionKey = "0123456789abcdef0123456789abcdef";
-constexpr const char* kStagingKey = "fedcba9876543210fedcba9876543210";
-/// The review panel asks for the identity token of this service type.
-constexpr int32_t kReviewServiceType = 11;
-
-/// What the host shows: whether a document is in front, its spreads, the spread that its view shows.
-struct Scene {
-    bool hasDocument = true;
-    bool hasView = true;
-    std::string title = "Brochure.tysd";
-    int32_t spreads = 3;
-    int32_t shownSpread = 1;
-    bool homeScreen = false;
-    int32_t openDocuments = 1;
-};
-
-Scene& TheScene()
-{
-    static Scene scene;
-    return scene;
-}
-
-/// Spread i has the UID 100 + i.
-UID SpreadUID(int32_t index)
-{
-    return UID(100 + index);
-}
-
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetName() const override { return ZqString::Literal(TheScene().title); }
-    void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
-};
-
-class TestSpreads final : public CZqUnknown<IDocumentSpreads> {
-public:
-    using CZqUnknown::CZqUnknown;
-    int32_t GetSpreadCount() const override { return TheScene().spreads; }
-    UID GetNthSpreadUID(int32_t index) const override
-    {
-        return index >= 0 && index < TheScene().spreads ? SpreadUID(index) : kInvalidUID;
-    }
-    void AppendSpread(UID) override { }
-    void InsertSpread(UID, int32_t) override { }
-    void RemoveSpread(UID) override { }
-    int32_t GetSpreadIndex(UID spread) const override
-    {
-        const int32_t index = static_cast<int32_t>(static_cast<uint32_t>(spread)) - 100;
-        return index >= 0 && index < TheScene().spreads ? index : -1;
-    }
-};
-
-// The document's asset identity is the local review service's own, added to every document.
-const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>(), Implementation<TestSpreads>()}};
-
-InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
-
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override
-    {
-        return TheScene().hasDocument && TheScene().hasView ? TheDocument().get() : nullptr;
-    }
-    const IZqUnknown* GetFrontDocument() const override
-    {
-        return TheScene().hasDocument ? TheDocument().get() : nullptr;
-    }
-    UID GetCurrentSpread(const IZqUnknown*) const override { return SpreadUID(TheScene().shownSpread); }
-};
-
-class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
-    bool IsHomeScreenShown() const override { return TheScene().homeScreen; }
-};
-
-class TestOpenDocuments final : public CZqUnknown<IOpenDocumentList> {
-public:
-    using CZqUnknown::CZqUnknown;
-    int32_t GetDocCount() const override { return TheScene().openDocuments; }
-    IDocument* GetNthDoc(int32_t) const override { return nullptr; }
-};
-
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestHomeScreen>()}};
-const AddIn kOnApplication{kApplicationBoss, {Implementation<TestOpenDocuments>()}};
-
-/// The host's front document, identity and review service as the test sets them, and a panel's script context in
-/// which the records become script objects.
-class ReviewRecordsTest : public ScriptFixture {
-protected:
-    ReviewRecordsTest()
-    {
-        GetPlugIn()->LoadFactories(kFrontisPluginID, &context_->Session());
-        // The local cloud reads who collaborates on what from the profile.
-        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
-        TheDocument() = CreateObject<IDocument>(kDocumentBoss);
-        SetCloudServiceSettings({{"https://store.example", "https://app.example", kProductionKey, ""},
-                                 {"https://store-stage.example", "https://app-stage.example", kStagingKey, ""},
-                                 true});
-    }
-    ~ReviewRecordsTest() override
-    {
-        TheDocument().reset();
-        TheScene() = {};
-        LocalIdentity::Instance().Reset();
-        LocalCloud::Instance().Reset();
-        LocalReview::Instance().Reset();
-        SetCloudServiceSettings({});
-    }
-
-    /// The record as the panel receives it, as JSON text.
-    template <typename Record, typename Converter>
-    std::string AsScriptSees(const Record& record, Converter convert)
-    {
-        return OnScript([&] {
-            napi_value global = nullptr;
-            napi_get_global(env_, &global);
-            napi_set_named_property(env_, global, "received", convert(*ScriptFixture::context_, record));
-            return ScriptFixture::context_->Script().Evaluate("JSON.stringify(received)", "panel.js").ToString();
-        });
-    }
-
-    TempFolder profile_;
-    std::unique_ptr<ExecutionContext> context_ = std::make_unique<ExecutionContext>();
-};
+using namespace review_scene;
+using ReviewRecordsTest = ReviewSceneTest;
 
 TEST_F(ReviewRecordsTest, TheConfigurationFollowsTheIdentityEnvironmentAtEachBuild)
 {
@@ -198,7 +39,8 @@ TEST_F(ReviewRecordsTest, TheDocumentStateCountsOpenDocumentsUnlessTheHomeScreen
         int32_t openDocuments;
         const char* state;
     };
-    for (const Case& item : {Case{false, 2, "documentOpen"}, Case{true, 2, "noDocument"}, Case{false, 0, "noDocument"}}) {
+    for (const Case& item :
+         {Case{false, 2, "documentOpen"}, Case{true, 2, "noDocument"}, Case{false, 0, "noDocument"}}) {
         SCOPED_TRACE(item.state);
         TheScene().homeScreen = item.homeScreen;
         TheScene().openDocuments = item.openDocuments;
@@ -295,8 +137,8 @@ TEST_F(ReviewRecordsTest, TheIdentityDataNeedsASignedInUserAndCarriesABearerToke
 TEST_F(ReviewRecordsTest, OnlyTheFourBrightnessesOfAThemeGiveItsName)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.51, "light"},        {0.5100000001, "light"}, {0.0, "darkest"}, {1.0, "lightest"}, {0.5, "dark"},
-        {0.500000005, "dark"}, {0.50000002, ""},        {0.75, ""}};
+        {0.51, "light"}, {0.5100000001, "light"}, {0.0, "darkest"}, {1.0, "lightest"},
+        {0.5, "dark"},   {0.500000005, "dark"},   {0.50000002, ""}, {0.75, ""}};
     for (const auto& [brightness, name] : cases) {
         SCOPED_TRACE(brightness);
         EXPECT_EQ(review::ThemeNameOfBrightness(brightness), name);

@@ -115,6 +115,9 @@ extern const std::string kHasAnnotation;
 extern const std::string kTrigger;
 extern const std::string kTriggerSelect;
 extern const std::string kVisibility;
+// The unread state.
+extern const std::string kMetadata;
+extern const std::string kHasUnreadComments;
 // The save-as request and the annotations applied to the host.
 extern const std::string kReviewTypeArtifact;
 extern const std::string kReviewTypeCloudDoc;

@@ -14,8 +14,8 @@ napi_value NodesToJsArray(Context& context, const std::vector<ReviewNode>& nodes
 {
     const napi_value array = zekclient::NapiCreateArray(context, nodes.size());
     for (std::size_t index = 0; index < nodes.size(); ++index) {
-        const napi_value node = zekclient::NapiMakeObjectWithStrings(context, keys::kId, nodes[index].id, keys::kTitle,
-                                                                     nodes[index].title);
+        const napi_value node =
+            zekclient::NapiMakeObjectWithStrings(context, keys::kId, nodes[index].id, keys::kTitle, nodes[index].title);
         zekclient::LogNapiFailure(context, napi_set_element(context.env, array, static_cast<uint32_t>(index), node));
     }
     return array;
@@ -63,12 +63,11 @@ napi_value ArtifactMetadataToJsObject(Context& context, const ArtifactMetadata& 
     const napi_value nodes = NodesToJsArray(context, artifact.validNodes);
     const napi_value object = zekclient::NapiCreateObject(context);
     // An artifact has no review type and no product view of its own.
-    zekclient::NapiSetProperties(context, object, keys::kId, artifact.id, keys::kNodeId, artifact.nodeId,
-                                 keys::kValidNodes, nodes, keys::kIsSaving, artifact.isSaving, keys::kIsEsm,
-                                 artifact.isEsm, keys::kName, artifact.name, keys::kSourceId, artifact.sourceId,
-                                 keys::kMimeType, artifact.mimeType, keys::kUseNodeIndex, artifact.useNodeIndex,
-                                 keys::kDocumentId, artifact.documentId, keys::kAction, artifact.action,
-                                 keys::kStatus, artifact.status);
+    zekclient::NapiSetProperties(
+        context, object, keys::kId, artifact.id, keys::kNodeId, artifact.nodeId, keys::kValidNodes, nodes,
+        keys::kIsSaving, artifact.isSaving, keys::kIsEsm, artifact.isEsm, keys::kName, artifact.name, keys::kSourceId,
+        artifact.sourceId, keys::kMimeType, artifact.mimeType, keys::kUseNodeIndex, artifact.useNodeIndex,
+        keys::kDocumentId, artifact.documentId, keys::kAction, artifact.action, keys::kStatus, artifact.status);
     return object;
 }
 

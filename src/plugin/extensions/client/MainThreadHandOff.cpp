@@ -11,6 +11,9 @@ void PostToMainThread(std::function<void()> closure)
         loop->Post(std::move(closure), 0);
         return;
     }
+    // Once the application quits no loop will run it: kept, it would outlive the module whose code it is.
+    if (AppIsQuitting())
+        return;
     // Before the main loop is registered, the framework keeps the closure for it rather than lose it.
     lumocore::threads::AsyncCallFromMainThread(std::move(closure));
 }

@@ -1,42 +1,64 @@
-// The review panel's host functions. Until review reaches panels, each gives its kind's neutral answer.
+// The review panel's host functions, which the review folder keeps.
 
+#include "plugin/clouddocs/api/ReviewHostFunctions.h"
 #include "plugin/extensions/client/ZekClientHelper.h"
 
 ZekClientHelper::Promise ZekClientHelper::ReviewGetArtifactMetadataAsync()
 {
-    return nullptr;
+    return review::ReviewGetArtifactMetadataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ReviewGetAssetMetadataAsync()
 {
-    return nullptr;
+    return review::ReviewGetAssetMetadataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ReviewGetConfigurationAsync()
 {
-    return nullptr;
+    return review::ReviewGetConfigurationAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ReviewGetKYRDataAsync()
 {
-    return nullptr;
+    return review::ReviewGetKYRDataAsync();
 }
 
 ZekClientHelper::Promise ZekClientHelper::ReviewGetThemeAsync()
 {
-    return nullptr;
+    return review::ReviewGetThemeAsync();
 }
 
-void ZekClientHelper::ReviewSetPanelVisibility(const Info&) { }
+void ZekClientHelper::ReviewSetPanelVisibility(const Info& info)
+{
+    review::ReviewSetPanelVisibility(info);
+}
 
-void ZekClientHelper::ReviewSelectAnnotation(const Info&) { }
+void ZekClientHelper::ReviewSelectAnnotation(const Info& info)
+{
+    review::ReviewSelectAnnotation(info);
+}
 
-void ZekClientHelper::ReviewUpdateCommentCounts(const Info&) { }
+void ZekClientHelper::ReviewUpdateCommentCounts(const Info& info)
+{
+    review::ReviewUpdateCommentCounts(info);
+}
 
-void ZekClientHelper::ReviewOpenSaveAsDocumentPicker(const Info&) { }
+void ZekClientHelper::ReviewOpenSaveAsDocumentPicker(const Info& info)
+{
+    review::ReviewOpenSaveAsDocumentPicker(info);
+}
 
-void ZekClientHelper::ReviewApplyAnnotation(const Info&) { }
+void ZekClientHelper::ReviewApplyAnnotation(const Info& info)
+{
+    review::ReviewApplyAnnotation(info);
+}
 
-void ZekClientHelper::ReviewHandleCommentsSyncResult(const Info&) { }
+void ZekClientHelper::ReviewHandleCommentsSyncResult(const Info& info)
+{
+    review::ReviewHandleCommentsSyncResult(info);
+}
 
-void ZekClientHelper::ReviewSetHasUnreadComments(const Info&) { }
+void ZekClientHelper::ReviewSetHasUnreadComments(const Info& info)
+{
+    review::ReviewSetHasUnreadComments(info);
+}

@@ -65,6 +65,21 @@ TEST_F(MainThreadHandOffTest, AWaiterGivesUpWhenTheApplicationQuits)
     }
 }
 
+TEST_F(MainThreadHandOffTest, AfterTheLoopHasGoneAQuittingApplicationKeepsNoClosure)
+{
+    // A closure kept for a loop that will never come would outlive the module whose code it runs.
+    lumocore::threads::RegisterMainThread(nullptr);
+    lumocore::appstatemanager::SetState(State::kEventLoopFinished);
+    auto held = std::make_shared<int>(0);
+    zekclient::PostToMainThread([held] { ++*held; });
+    EXPECT_EQ(held.use_count(), 1);
+    // A waiter on a script's thread whose closure was dropped still gets the default.
+    auto waiter =
+        std::async(std::launch::async, [] { return zekclient::PostAndWaitOnMainThread<int>([] { return 7; }); });
+    EXPECT_EQ(waiter.get(), 0);
+    lumocore::threads::RegisterMainThread(loop_);
+}
+
 TEST_F(MainThreadHandOffTest, OnTheMainThreadThePostAndWaitRunsAtOnceAndAFailedBuildGivesTheDefault)
 {
     // Before the mend this waited for a closure that the waiting main thread itself would have had to run.

@@ -14,14 +14,15 @@ namespace zekclient {
 inline constexpr std::chrono::milliseconds kWaitStep{200};
 
 /// Hands the closure to the main thread's loop and returns at once. The closure keeps copies or shared ownership of
-/// all it uses.
+/// all it uses. Once the application quits and its loop is gone, the closure is dropped.
 void PostToMainThread(std::function<void()> closure);
 
 /// True when the application has begun to quit or its event loop has finished.
 [[nodiscard]] bool AppIsQuitting();
 
 /// The value that the promise is given, waited for in steps of `kWaitStep`; a value-initialised T when the
-/// application quits first. The shared promise is let go on every path; whoever else holds it may still set it.
+/// application quits first, or when the promise is let go unset, as a closure is that the quitting application
+/// drops. The shared promise is let go on every path; whoever else holds it may still set it.
 template <typename T>
 T WaitFutureWhileAppAlive(std::shared_ptr<std::promise<T>> promise)
 {
@@ -31,7 +32,11 @@ T WaitFutureWhileAppAlive(std::shared_ptr<std::promise<T>> promise)
         if (AppIsQuitting())
             return T{};
     }
-    return future.get();
+    try {
+        return future.get();
+    } catch (const std::future_error&) {
+        return T{};
+    }
 }
 
 [[nodiscard]] std::string WaitStringFutureWhileAppAlive(std::shared_ptr<std::promise<std::string>> promise);
