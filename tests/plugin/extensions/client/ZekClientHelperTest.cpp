@@ -595,6 +595,8 @@ TEST_F(ZekClientHelperTest, OverlappingIdentityRequestsShareOneRequestAndResolve
 struct StartScreen {
     bool shown = true;
     int preparedToOpen = 0;
+    /// The presets it was asked to make documents of.
+    std::vector<std::string> presets;
 };
 
 StartScreen& TheStartScreen()
@@ -613,6 +615,11 @@ public:
     bool IsHomeScreenShown() const override { return TheStartScreen().shown; }
     void ShowHomeScreen(bool show) override { TheStartScreen().shown = show; }
     void PrepareToOpenDocument() override { ++TheStartScreen().preparedToOpen; }
+    bool CreateDocumentFromPreset(const std::string& preset) override
+    {
+        TheStartScreen().presets.push_back(preset);
+        return true;
+    }
 };
 
 /// The usage groups that were opened, each with its entries as "key=value".
@@ -687,6 +694,15 @@ TEST_F(ZekClientHelperTest, OnlyAnOpenDocumentObjectOpensAndOnlyByItsAddressDoes
         Settle();
         EXPECT_EQ(TheStartScreen().preparedToOpen, prepared);
     }
+}
+
+TEST_F(ZekClientHelperTest, APresetThatNamesNoFileIsMadeIntoANewDocumentByTheStartScreen)
+{
+    TheStartScreen() = {};
+    Run(R"(host.action(19, JSON.stringify({pages: 3})); host.action(19, '{"url":""}'))");
+    Settle();
+    Settle();
+    EXPECT_THAT(TheStartScreen().presets, testing::ElementsAre(R"({"pages":3})", R"({"url":""})"));
 }
 
 TEST_F(ZekClientHelperTest, ADataGroupTakesTheTextAndNumberMembersOfItsDictionary)
