@@ -114,10 +114,37 @@ std::string Text(const JsonValue* value)
     return value && value->GetType() == JsonType::kString ? value->GetString() : std::string();
 }
 
+/// The service's reply to the outcome of a generated script that it asked to run.
+JsonValue ToolResponseReply(const JsonValue& toolResponse)
+{
+    JsonValue reply;
+    if (Text(Find(toolResponse, "tool_call_id")) == "tool-call-3") {
+        // The first of two steps has run; the second asks approval in its turn.
+        reply["response_text"] = "";
+        reply["tool_execution"]["tool_call_id"] = "tool-call-4";
+        reply["tool_execution"]["tool_name"] = "generate_script";
+        reply["tool_execution"]["args"]["script"] = "'Second step done.';";
+        reply["tool_execution"]["args"]["needsApproval"] = true;
+        return reply;
+    }
+    const JsonValue* data = Find(toolResponse, "response_data");
+    const JsonValue* success = data ? Find(*data, "success") : nullptr;
+    if (!data || !success || success->GetType() != JsonType::kBool || !Find(*data, "execution_time_ms")) {
+        reply["response_text"] = "I could not read how the script went.";
+    } else if (success->GetBool()) {
+        reply["response_text"] = "Done. " + Text(Find(*data, "execution_result"));
+    } else {
+        reply["response_text"] = "The script did not work, so nothing was changed: " + Text(Find(*data, "error"));
+    }
+    return reply;
+}
+
 /// The service's reply object for a prompt, chosen by its words.
 JsonValue CannedReply(const std::string& query, const JsonValue* queryRequest)
 {
     JsonValue reply;
+    if (const JsonValue* toolResponse = Find(*queryRequest, "tool_response"))
+        return ToolResponseReply(*toolResponse);
     const std::string words = Lower(query);
     if (words.find("page size") != std::string::npos) {
         // What the request said of the document, as the service reads it.
@@ -132,11 +159,31 @@ JsonValue CannedReply(const std::string& query, const JsonValue* queryRequest)
             reply["response_text"] = "I could not see the page size of this document.";
         }
     } else if (words.find("delete") != std::string::npos || words.find("remove") != std::string::npos) {
+        // Deleting needs the person's approval first.
         reply["response_text"] = "";
         reply["tool_execution"]["tool_call_id"] = "tool-call-1";
         reply["tool_execution"]["tool_name"] = "generate_script";
-        reply["tool_execution"]["args"]["script"] = "app.activeDocument.pages[0].pageItems.everyItem().remove();";
+        reply["tool_execution"]["args"]["script"] = "var items = app.activeDocument.pageItems;\n"
+                                                    "var count = items.length;\n"
+                                                    "for (var i = count - 1; i >= 0; i--) items.item(i).remove();\n"
+                                                    "'Deleted ' + count + ' page items.';";
         reply["tool_execution"]["args"]["needsApproval"] = true;
+    } else if (words.find("two steps") != std::string::npos) {
+        reply["response_text"] = "";
+        reply["tool_execution"]["tool_call_id"] = "tool-call-3";
+        reply["tool_execution"]["tool_name"] = "generate_script";
+        reply["tool_execution"]["args"]["script"] = "'First step done.';";
+        reply["tool_execution"]["args"]["needsApproval"] = true;
+    } else if (words.find("nudge") != std::string::npos) {
+        // Runs at once and fails half way, after moving every item: the host must take the moves back.
+        reply["response_text"] = "";
+        reply["tool_execution"]["tool_call_id"] = "tool-call-2";
+        reply["tool_execution"]["tool_name"] = "generate_script";
+        reply["tool_execution"]["args"]["script"] =
+            "var items = app.activeDocument.pageItems;\n"
+            "for (var i = 0; i < items.length; i++) items.item(i).move(undefined, [10, 0]);\n"
+            "throw new Error('The guides to nudge along are missing.');";
+        reply["tool_execution"]["args"]["needsApproval"] = false;
     } else {
         reply["response_text"] = "Hello! I can help you with the pages, text and pictures of your document.";
     }

@@ -5,4 +5,4 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/touch-scenario.sh"
-touch_scenario touch-menus "$1" "${2:-}" "$here/touch-menus.drive"
+touch_scenario touch-menus "$1" "${2:-}" "$here/touch-menus.drive" "$here/picture-place.profile"

@@ -5,6 +5,7 @@
 #include "host/documents/DocumentPages.h"
 #include "host/documents/DocumentSpreads.h"
 #include "host/documents/FrameContent.h"
+#include "host/documents/FrameFitting.h"
 #include "host/documents/FrameKind.h"
 #include "host/documents/FrameTextStyle.h"
 #include "host/documents/GeneratedImageRecord.h"
@@ -41,7 +42,7 @@ const BossClass kFrame{kFrameBoss,
                         Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>(),
                         Implementation<GeneratedImageRecord>(), Implementation<PlacedPicture>(),
                         Implementation<PlacedMedia>(), kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>,
-                        Implementation<PageItemLock>()}};
+                        Implementation<PageItemLock>(), Implementation<FrameFitting>()}};
 const BossClass kGroup{
     kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>(), Implementation<PageItemLock>()}};
 

@@ -5,6 +5,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/streams/IZqStream.h"
 
+#include <any>
 #include <vector>
 
 // A document's pages as objects: where each page stands, the document's list of them through its spreads, its master
@@ -75,8 +76,17 @@ public:
 
     [[nodiscard]] bool IsLoadedFrom(UID spread) const override { return spread != kInvalidUID && spread == from_; }
     void LoadFrom(UID spread) override { from_ = spread; }
-    void Unload() override { from_ = kInvalidUID; }
+    void Unload() override
+    {
+        from_ = kInvalidUID;
+        items_.reset();
+    }
+
+    /// The items it is loaded with, in the form that the code loading it chose; empty when it holds none.
+    [[nodiscard]] const std::any& GetItems() const { return items_; }
+    void SetItems(std::any items) { items_ = std::move(items); }
 
 private:
     UID from_ = kInvalidUID;
+    std::any items_;
 };

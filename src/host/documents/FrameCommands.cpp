@@ -1,5 +1,6 @@
 #include "host/documents/FrameCommands.h"
 
+#include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/IPlacedPicture.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -341,7 +342,79 @@ const BossClass kMovePageItemsCmd{kMovePageItemsCmdBoss, {Implementation<MovePag
 const BossClass kResizePageItemCmd{kResizePageItemCmdBoss, {Implementation<ResizePageItemCmd>(), kRectangleValueImpl}};
 const BossClass kDeletePageItemsCmd{kDeletePageItemsCmdBoss, {Implementation<DeletePageItemsCmd>()}};
 const BossClass kAddPageCmd{kAddPageCmdBoss, {Implementation<AddPageCmd>(), kRectangleValueImpl}};
+/// The first of "A", "B", ... "Z", "AA", "AB", ... that no master spread of the document is named after.
+ZqString FreeMasterName(IDataBase& dataBase, const IMasterSpreadList& masters)
+{
+    std::set<std::string> taken;
+    for (int32_t i = 0; i < masters.GetMasterSpreadCount(); ++i)
+        if (const InterfacePtr<IStringValue> name(UIDRef(&dataBase, masters.GetNthMasterSpreadUID(i))); name)
+            taken.insert(name->Get().GetUTF8String());
+    for (int32_t n = 0;; ++n) {
+        std::string prefix;
+        for (int32_t k = n; k >= 0; k = k / 26 - 1)
+            prefix.insert(prefix.begin(), static_cast<char>('A' + k % 26));
+        std::string name = prefix + "-Master";
+        if (!taken.contains(name))
+            return ZqString::Literal(name);
+    }
+}
+
+/// A master spread after the others, with pages of the sizes of the document's first spread and a layer of its own;
+/// the command's item list becomes the new spread. Its lazy observers of the master spreads hear which came.
+class NewMasterSpreadCmd final : public PageItemCmd {
+public:
+    using PageItemCmd::PageItemCmd;
+
+private:
+    void Do() override
+    {
+        ArrangeAnnouncements();
+        DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), IMasterSpreadList::kIID, AnnounceMasters);
+        IDataBase* dataBase = GetItemList().GetDataBase();
+        const InterfacePtr<IMasterSpreadList> masters(DocumentRef());
+        const InterfacePtr<IDocumentSpreads> spreads(DocumentRef());
+        if (!dataBase || !masters || !spreads) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        std::vector<ZqRect> sizes{DocumentModel::kDefaultPage};
+        if (spreads->GetSpreadCount() > 0)
+            if (const InterfacePtr<ISpreadContents> first(UIDRef(dataBase, spreads->GetNthSpreadUID(0)));
+                first && !first->GetPageBounds().empty())
+                sizes = first->GetPageBounds();
+        const UID spread = dataBase->NewUID(kMasterSpreadBoss);
+        std::vector<UID> pages;
+        for (size_t i = 0; i < sizes.size(); ++i)
+            pages.push_back(DocumentModel::NewPage(*dataBase, spread));
+        InterfacePtr<ISpreadContents>(UIDRef(dataBase, spread))->SetPages(sizes, std::move(pages));
+        InterfacePtr<IStringValue>(UIDRef(dataBase, spread))->Set(FreeMasterName(*dataBase, *masters));
+        const auto layer = dataBase->NewObject<IStringValue>(kLayerBoss);
+        layer->Set(ZqString::Literal("Layer 1"));
+        InterfacePtr<IPageItemHierarchy>(UIDRef(dataBase, spread))->AddChild(GetUID(layer));
+        masters->AppendMasterSpread(spread);
+        added_ = std::make_unique<ListLazyNotificationData<UID>>();
+        added_->ItemAdded(spread);
+        SetItemList(UIDList(UIDRef(dataBase, spread)));
+    }
+    void DoNotify() override
+    {
+        PageItemCmd::DoNotify();
+        if (const InterfacePtr<ISubject> subject(DocumentRef()); subject && added_)
+            subject->PostLazyNotification(IMasterSpreadList::kIID, std::move(added_));
+    }
+    ZqString CreateName() override { return ZqString::Literal("New Master Spread"); }
+
+    static void AnnounceMasters(const UIDRef& document, ZqIID protocol)
+    {
+        if (const InterfacePtr<ISubject> subject(document); subject)
+            subject->PostLazyNotification(protocol);
+    }
+
+    std::unique_ptr<ListLazyNotificationData<UID>> added_;
+};
+
 const BossClass kInsertPageCmd{kInsertPageCmdBoss, {Implementation<InsertPageCmd>()}};
+const BossClass kNewMasterSpreadCmd{kNewMasterSpreadCmdBoss, {Implementation<NewMasterSpreadCmd>()}};
 const BossClass kDeletePagesCmd{kDeletePagesCmdBoss, {Implementation<DeletePagesCmd>()}};
 
 InterfacePtr<ICommand> CommandOn(ClassID commandClass, UIDList items)
@@ -473,6 +546,14 @@ ZqRect AddPage(const UIDRef& spread)
 UIDRef InsertPageAfter(const UIDRef& page)
 {
     const auto command = CommandOn(kInsertPageCmdBoss, UIDList(page));
+    if (CmdUtils::ProcessCommand(command) != kSuccess || command->GetItemList().IsEmpty())
+        return {};
+    return command->GetItemList().GetRef(0);
+}
+
+UIDRef NewMasterSpread(const UIDRef& document)
+{
+    const auto command = CommandOn(kNewMasterSpreadCmdBoss, UIDList(document));
     if (CmdUtils::ProcessCommand(command) != kSuccess || command->GetItemList().IsEmpty())
         return {};
     return command->GetItemList().GetRef(0);

@@ -17,6 +17,7 @@ inline constexpr auto kResizePageItemCmdBoss = IdFromName<ClassID>("ResizePageIt
 inline constexpr auto kDeletePageItemsCmdBoss = IdFromName<ClassID>("DeletePageItemsCmdBoss");
 inline constexpr auto kAddPageCmdBoss = IdFromName<ClassID>("AddPageCmdBoss");
 inline constexpr auto kInsertPageCmdBoss = IdFromName<ClassID>("InsertPageCmdBoss");
+inline constexpr auto kNewMasterSpreadCmdBoss = IdFromName<ClassID>("NewMasterSpreadCmdBoss");
 
 /// The undoable edits of page items. Each is one step in its document's history, named as Edit > Undo shows it,
 /// and announces the change on the document under `kContentProtocol`, also when it is undone or redone.
@@ -43,6 +44,10 @@ ZqRect AddPage(const UIDRef& spread);
 /// A page of the same size as `page`, in a spread of its own right after `page`'s spread; answers the new page, or an
 /// empty reference when the command failed.
 UIDRef InsertPageAfter(const UIDRef& page);
+/// A master spread after the document's others, named "A-Master", "B-Master" and so on after the first free letter,
+/// with pages of the sizes of the document's first spread, in one step named "New Master Spread"; answers the new
+/// spread, or an empty reference when the command failed.
+UIDRef NewMasterSpread(const UIDRef& document);
 /// Deletes the pages, as `kDeletePagesCmdBoss` does.
 ErrorCode DeletePages(const UIDList& pages);
 /// Has the frame show the pictures that a generative request made, the first of them, in place of what it held.

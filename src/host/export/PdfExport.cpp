@@ -9,6 +9,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentIdentifier.h"
 #include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -34,7 +35,7 @@ constexpr std::chrono::milliseconds kMostPace{60'000};
 /// The ink of text on paper, as the layout view shows it.
 constexpr double kInk[] = {0.1, 0.1, 0.12};
 
-void DrawPicture(cairo_t* cairo, const ZqRect& box, const std::string& bytes)
+void DrawPicture(cairo_t* cairo, const ZqRect& box, const std::string& bytes, IFrameFitting::Fitting fitting)
 {
     cairo_surface_t* picture = DecodePicture(bytes);
     if (!picture)
@@ -42,13 +43,8 @@ void DrawPicture(cairo_t* cairo, const ZqRect& box, const std::string& bytes)
     cairo_save(cairo);
     cairo_rectangle(cairo, box.left, box.top, box.Width(), box.Height());
     cairo_clip(cairo);
-    // Filled proportionally, as the layout view shows it.
-    const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),
-                                  box.Height() / cairo_image_surface_get_height(picture));
-    cairo_translate(cairo, box.left, box.top);
-    cairo_scale(cairo, scale, scale);
-    cairo_set_source_surface(cairo, picture, 0, 0);
-    cairo_paint(cairo);
+    // As the layout view shows it.
+    DrawFittedPicture(cairo, box, picture, fitting);
     cairo_restore(cairo);
     cairo_surface_destroy(picture);
 }
@@ -58,7 +54,7 @@ void DrawItem(cairo_t* cairo, const ZqRect& page, const PageItem& item)
     ZqRect box = item.box;
     box.MoveRel({-page.left, -page.top});
     if (!item.picture.empty())
-        DrawPicture(cairo, box, item.picture);
+        DrawPicture(cairo, box, item.picture, item.fitting);
     if (!item.text.empty())
         FrameText::Draw(cairo, box, item.text, item.style, kInk);
 }
@@ -112,8 +108,10 @@ Snapshot TakeSnapshot(IDataBase& document, std::string name)
             // On the page it overlaps, or the spread's first.
             for (auto page = first; page < snapshot.pages.size(); ++page) {
                 if (snapshot.pages[page].bounds.Overlaps(box) || page + 1 == snapshot.pages.size()) {
+                    const InterfacePtr<IFrameFitting> fitting(item);
                     snapshot.pages[page].items.push_back(
-                        {box, text, textStyle, content ? PictureOf(item, *content) : ""});
+                        {box, text, textStyle, content ? PictureOf(item, *content) : "",
+                         fitting ? fitting->GetFitting() : IFrameFitting::Fitting::kFillProportionally});
                     break;
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/TextStyle.h"
 #include "hostlib/tasks/TaskInfo.h"
 
@@ -26,6 +27,7 @@ struct PageItem {
     TextStyle style;
     /// A picture frame's picture, placed or generated, as the bytes of a PNG or JPEG file; empty for none.
     std::string picture;
+    IFrameFitting::Fitting fitting = IFrameFitting::Fitting::kFillProportionally;
 };
 struct Page {
     ZqRect bounds;

@@ -1,6 +1,7 @@
 #include "host/layout/LayoutCursorProvider.h"
 
 #include "host/layout/LayoutView.h"
+#include "host/selection/PlaceGun.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ITool.h"
@@ -28,6 +29,9 @@ CursorSpec LayoutCursorProvider::GetCursor(IControlView* view, POINT where, std:
 {
     if (!view_)
         return {};
+    // A loaded place gun aims, whatever the tool.
+    if (IDataBase* dataBase = view_->GetSpread().GetDataBase(); dataBase && PlaceGun::IsLoaded(*dataBase))
+        return {.cursorID = kCrossHairCursor};
     // Another tool than the selection tool shows its own cursor over the whole view.
     const Utils<IToolBoxUtils> toolBox;
     const auto tool = toolBox ? toolBox->QueryCurrentTool(IToolBoxUtils::kLayoutToolType) : nullptr;

@@ -6,6 +6,7 @@
 #include "host/layout/FrameText.h"
 #include "host/layout/PictureBytes.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -246,29 +247,31 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
     }
     case IFrameContent::Kind::kPicture: {
         const std::string name = content->GetContent().GetUTF8String();
+        const InterfacePtr<IFrameFitting> fitted(item);
+        const auto fitting = fitted ? fitted->GetFitting() : IFrameFitting::Fitting::kFillProportionally;
         // A placed picture is kept in the document itself.
         if (const InterfacePtr<IPlacedPicture> placed(item); placed && !placed->GetBytes().empty()) {
             if (greekPictures_)
-                return PaintPicture(box, name, nullptr);
+                return PaintPicture(box, name, nullptr, fitting);
             if (generatedPictures_)
                 return PaintPicture(
-                    box, name,
-                    generatedPictures_->Decoded(item, DecodedPictures::kPlacedPictureId, placed->GetBytes()));
+                    box, name, generatedPictures_->Decoded(item, DecodedPictures::kPlacedPictureId, placed->GetBytes()),
+                    fitting);
             const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
                 DecodePicture(placed->GetBytes()), &cairo_surface_destroy);
-            return PaintPicture(box, name, surface.get());
+            return PaintPicture(box, name, surface.get(), fitting);
         }
         // A generated picture is kept in the document itself, under the URI that the frame names.
         const InterfacePtr<IGeneratedImageRecord> generated(item);
         const auto* picture = generated ? generated->Find(name) : nullptr;
         if (picture && generatedPictures_ && !greekPictures_)
-            return PaintPicture(box, name, generatedPictures_->Decoded(item, picture->id, picture->png));
+            return PaintPicture(box, name, generatedPictures_->Decoded(item, picture->id, picture->png), fitting);
         const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
             greekPictures_ ? nullptr
             : picture      ? SurfaceFromPng(picture->png)
                            : ReadPicture(name),
             &cairo_surface_destroy);
-        return PaintPicture(box, name, surface.get());
+        return PaintPicture(box, name, surface.get(), fitting);
     }
     }
 }
@@ -334,7 +337,8 @@ void LayoutPainter::PaintGreeked(const ZqRect& box) const
     cairo_stroke(cairo_);
 }
 
-void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const
+void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture,
+                                 IFrameFitting::Fitting fitting) const
 {
     if (greekPictures_)
         return PaintGreeked(box);
@@ -342,13 +346,12 @@ void LayoutPainter::PaintPicture(const ZqRect& box, const std::string& file, cai
     RectanglePath(cairo_, box);
     cairo_clip(cairo_);
     if (picture && cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
-        // Filled proportionally, as a placed picture is.
-        const double scale = std::max(box.Width() / cairo_image_surface_get_width(picture),
-                                      box.Height() / cairo_image_surface_get_height(picture));
-        cairo_translate(cairo_, box.left, box.top);
-        cairo_scale(cairo_, scale, scale);
-        cairo_set_source_surface(cairo_, picture, 0, 0);
-        cairo_paint(cairo_);
+        // The room that a picture fitted whole leaves beside it shows as an empty picture frame does.
+        if (fitting == IFrameFitting::Fitting::kFitProportionally) {
+            SetColor(cairo_, kPictureFill);
+            cairo_paint(cairo_);
+        }
+        DrawFittedPicture(cairo_, box, picture, fitting);
     } else {
         SetColor(cairo_, kPictureFill);
         cairo_paint(cairo_);

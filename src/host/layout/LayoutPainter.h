@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqMatrix.h"
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDRef.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/TextStyle.h"
 
 #include <cstdint>
@@ -102,7 +103,8 @@ private:
     /// `box` on the view, `bounds` the frame's own in pasteboard points.
     void PaintText(const ZqRect& box, const ZqRect& bounds, const std::string& text, const TextStyle& style) const;
     /// The picture, which is not taken, may be null or broken: the file's name shows then.
-    void PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture) const;
+    void PaintPicture(const ZqRect& box, const std::string& file, cairo_surface_t* picture,
+                      IFrameFitting::Fitting fitting) const;
     void PaintGreeked(const ZqRect& box) const;
     /// In the style's family and colour, where it has them.
     void Label(const ZqRect& box, const std::string& text, double size, bool wrap,

@@ -7,6 +7,7 @@
 #include "host/layout/LayoutCursorProvider.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewObserver.h"
+#include "host/selection/PlaceGun.h"
 #include "host/selection/ViewSelectionManager.h"
 #include "host/tools/ToolClassIds.h"
 #include "hostlib/actions/KeyChord.h"
@@ -408,6 +409,9 @@ void LayoutView::ShowSpread(const UIDRef& spread, bool fit)
     Invalidate();
     MoveSpriteWithView();
     if (other) {
+        // What was selected stands on the spread no longer shown.
+        if (const auto selection = Selection(); selection && !selection->GetItems().IsEmpty())
+            selection->Clear();
         if (const InterfacePtr<ISubject> subject(GetBoss()); subject)
             subject->Change(IViewScale::kShownSpreadChangedMessage, IViewScale::kIID);
         AnnounceScaled({IViewScale::kShownSpreadChanged});
@@ -854,6 +858,14 @@ bool LayoutView::UI_DoMouseDown(lumoui::ui::UI_Node&, const lumoui::ui::MouseEve
             ScrollToBarOffset(vertical, *offset);
             return true;
         }
+    }
+    // A loaded place gun puts what it holds down where the view is clicked, whatever the tool.
+    if (IDataBase* dataBase = spread_.GetDataBase(); dataBase && PlaceGun::IsLoaded(*dataBase)) {
+        const UIDList placed = PlaceGun::PlaceAt(spread_, ToPasteboard(event.position));
+        if (const auto selection = Selection(); selection && !placed.IsEmpty())
+            selection->Select(placed, ILayoutSelection::Mode::kReplace);
+        UpdateCursor(event.position);
+        return true;
     }
     auto tracker = QueryTracker();
     if (!tracker || !tracker->BeginTracking(GetBoss(), TrackingPointOf(event)))

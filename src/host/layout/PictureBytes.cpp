@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -28,4 +29,31 @@ cairo_surface_t* DecodePicture(std::string_view bytes)
                     static_cast<std::size_t>(pixels.width) * sizeof(std::uint32_t));
     cairo_surface_mark_dirty(surface);
     return surface;
+}
+
+void DrawFittedPicture(cairo_t* cairo, const ZqRect& box, cairo_surface_t* picture, IFrameFitting::Fitting fitting)
+{
+    const double width = cairo_image_surface_get_width(picture);
+    const double height = cairo_image_surface_get_height(picture);
+    if (width <= 0 || height <= 0)
+        return;
+    double scaleX = std::max(box.Width() / width, box.Height() / height);
+    double scaleY = scaleX;
+    ZqPoint origin{box.left, box.top};
+    if (fitting == IFrameFitting::Fitting::kFitProportionally) {
+        scaleX = scaleY = std::min(box.Width() / width, box.Height() / height);
+        origin = {box.left + (box.Width() - width * scaleX) / 2, box.top + (box.Height() - height * scaleY) / 2};
+    } else if (fitting == IFrameFitting::Fitting::kContentToFrame) {
+        scaleX = box.Width() / width;
+        scaleY = box.Height() / height;
+    }
+    // A scale of 0 would leave the drawing context broken for everything drawn after.
+    if (scaleX <= 0 || scaleY <= 0)
+        return;
+    cairo_save(cairo);
+    cairo_translate(cairo, origin.x, origin.y);
+    cairo_scale(cairo, scaleX, scaleY);
+    cairo_set_source_surface(cairo, picture, 0, 0);
+    cairo_paint(cairo);
+    cairo_restore(cairo);
 }

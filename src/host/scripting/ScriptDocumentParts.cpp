@@ -37,6 +37,7 @@ constexpr std::uint32_t kPageItems = FourCC("pgis");
 constexpr std::uint32_t kPages = FourCC("pags");
 constexpr std::uint32_t kIndex = FourCC("indx");
 constexpr std::uint32_t kMove = FourCC("move");
+constexpr std::uint32_t kRemove = FourCC("delt");
 constexpr std::uint32_t kContents = FourCC("cnts");
 constexpr std::uint32_t kLength = FourCC("slen");
 constexpr std::uint32_t kTextContainers = FourCC("txcs");
@@ -55,6 +56,7 @@ const JqCore::LivePropertyInfo kItemTable[] = {
     {"parentStory", kParentStory, kReadOnly, "Story"},
     {"pageItems", kPageItems, kReadOnly, "PageItems"},
     {"move", kMove, kMethod, "undefined,to:Array,by:Array"},
+    {"remove", kRemove, kMethod, "undefined"},
     {nullptr, 0, 0, nullptr},
 };
 const JqCore::LivePropertyManager kItemMembers{kItemTable};
@@ -304,11 +306,15 @@ int ScriptPageItem::PutBounds(const Variant& value, JqCore::Error* error)
 
 int ScriptPageItem::call(std::uint32_t id, const JqCore::Array& args, Variant& result, JqCore::Error* error)
 {
-    if (id != kMove)
+    if (id != kMove && id != kRemove)
         return LiveObject::call(id, args, result, error);
     if (const int code = CheckThere(id, error))
         return code;
     result.erase();
+    if (id == kRemove)
+        return FrameCommands::DeleteItems(UIDList(Ref())) == kSuccess
+                   ? 0
+                   : CommandFailed(error, "The page item cannot be removed");
     return Move(args, error);
 }
 

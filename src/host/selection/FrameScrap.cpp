@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/IPlacedPicture.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -40,6 +41,10 @@ ScrapItem TakeOne(const UIDRef& item, int32_t depth)
         if (const InterfacePtr<IFrameTextStyle> style(item); style)
             taken.style = style->GetStyle();
     }
+    if (const InterfacePtr<IPlacedPicture> placed{item})
+        taken.placedPicture = placed->GetBytes();
+    if (const InterfacePtr<IFrameFitting> fitting{item})
+        taken.fitting = fitting->GetFitting();
     return taken;
 }
 
@@ -228,6 +233,11 @@ UIDRef PlaceOne(const UIDRef& parent, const ScrapItem& item, ZqPoint offset)
         const UIDRef frame = DocumentModel::CreateFrame(parent, bounds, item.kind, item.content);
         if (const InterfacePtr<IFrameTextStyle> style(frame); style && !item.style.IsDefault())
             style->SetStyle(item.style);
+        if (const InterfacePtr<IPlacedPicture> placed(frame); placed && !item.placedPicture.empty())
+            placed->SetBytes(item.placedPicture);
+        if (const InterfacePtr<IFrameFitting> fitting(frame);
+            fitting && item.fitting != IFrameFitting::Fitting::kFillProportionally)
+            fitting->SetFitting(item.fitting);
         return frame;
     }
     UIDList members(parent.GetDataBase());
@@ -289,8 +299,12 @@ std::optional<std::vector<ScrapItem>> Read(std::string_view scrap)
 
 UIDList Place(IDataBase& dataBase, const std::vector<ScrapItem>& items, ZqPoint offset)
 {
-    UIDList placed(&dataBase);
-    const UIDRef layer = DocumentModel::TargetLayer(dataBase);
+    return PlaceOn(DocumentModel::TargetLayer(dataBase), items, offset);
+}
+
+UIDList PlaceOn(const UIDRef& layer, const std::vector<ScrapItem>& items, ZqPoint offset)
+{
+    UIDList placed(layer.GetDataBase());
     for (const ScrapItem& item : items) {
         if (const UIDRef made = PlaceOne(layer, item, offset))
             placed.Append(made.GetUID());

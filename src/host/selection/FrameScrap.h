@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/TextStyle.h"
 
 #include <optional>
@@ -20,6 +21,9 @@ struct ScrapItem {
     ZqString content;
     TextStyle style;
     std::vector<ScrapItem> children;
+    /// Kept while the items stay in this program, as the place gun keeps them; the clipboard's text has neither.
+    std::string placedPicture;
+    IFrameFitting::Fitting fitting = IFrameFitting::Fitting::kFillProportionally;
 };
 
 /// The clipboard's scrap of page items: a short text with a header and a version, one line to an item, that a
@@ -40,6 +44,8 @@ inline constexpr int32_t kMaxItems = 100000;
 /// Adds the items in front of the document's target layer, offset by `offset`, and answers them. Call inside a
 /// command.
 UIDList Place(IDataBase& dataBase, const std::vector<ScrapItem>& items, ZqPoint offset = {});
+/// The same, in front of the layer given.
+UIDList PlaceOn(const UIDRef& layer, const std::vector<ScrapItem>& items, ZqPoint offset = {});
 /// The text of the text frames among them, one line to a frame, for the desktop's clipboard.
 [[nodiscard]] std::u16string TextOf(const std::vector<ScrapItem>& items);
 

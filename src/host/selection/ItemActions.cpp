@@ -1,6 +1,7 @@
 #include "host/selection/ItemActions.h"
 
 #include "host/selection/SelectionCommands.h"
+#include "hostlib/document/LayoutActionIds.h"
 
 namespace ItemActions {
 
@@ -17,6 +18,17 @@ ActionDefinition Define(ActionID id, const char16_t* name, std::function<bool()>
         .update = [can = std::move(can)](ActionState& state) { state.enabled = can(); },
         .area = "Object",
     };
+}
+
+/// A fitting is offered while a picture frame is selected, also one that is fitted so already.
+ActionDefinition DefineFitting(ActionID id, const char16_t* name, IFrameFitting::Fitting fitting, const char* step,
+                               const std::function<UIDList()>& selected)
+{
+    return Define(
+        id, name, [selected] { return !SelectionCommands::PictureFrames(selected()).IsEmpty(); },
+        [selected, fitting, step] {
+            (void)SelectionCommands::SetFitting(selected(), fitting, ZqString::Literal(step));
+        });
 }
 
 } // namespace
@@ -63,6 +75,12 @@ std::vector<ActionDefinition> Definitions(const Context& context)
             [spread] {
                 (void)SelectionCommands::SetLocked(spread(), false, ZqString::Literal("Unlock All on Spread"));
             }),
+        DefineFitting(kFillFrameAction, u"&Fill Frame Proportionally", IFrameFitting::Fitting::kFillProportionally,
+                      "Fill Frame Proportionally", selected),
+        DefineFitting(kFitContentProportionallyAction, u"Fit Content &Proportionally",
+                      IFrameFitting::Fitting::kFitProportionally, "Fit Content Proportionally", selected),
+        DefineFitting(kFitContentToFrameAction, u"Fit &Content to Frame", IFrameFitting::Fitting::kContentToFrame,
+                      "Fit Content to Frame", selected),
     };
 }
 

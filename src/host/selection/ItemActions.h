@@ -7,8 +7,8 @@
 #include <vector>
 
 /// The actions that act on the selected page items one step at a time, as the touch workspace's context menu performs
-/// them: bring forward and send backward by one, group, ungroup, lock position and unlock all on the spread. Each is
-/// one undoable step; group and ungroup select what they made.
+/// them: bring forward and send backward by one, group, ungroup, lock position and unlock all on the spread, and the
+/// three fittings of the selected frames' pictures. Each is one undoable step; group and ungroup select what they made.
 namespace ItemActions {
 
 inline constexpr ActionID kBringForwardStepAction{11284};

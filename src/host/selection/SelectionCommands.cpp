@@ -7,6 +7,7 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPageItemLock.h"
 #include "hostlib/observers/ISubject.h"
@@ -124,6 +125,14 @@ ErrorCode PasteItems(IDataBase& dataBase, const std::vector<ScrapItem>& items, U
     return RunEdit(dataBase, ZqString::Literal("Paste"), [&] { placed = FrameScrap::Place(dataBase, items); });
 }
 
+ErrorCode PlaceItems(const UIDRef& layer, const std::vector<ScrapItem>& items, ZqPoint offset, UIDList& placed)
+{
+    IDataBase* dataBase = layer.GetDataBase();
+    if (!dataBase || items.empty())
+        return kFailure;
+    return RunEdit(*dataBase, ZqString::Literal("Place"), [&] { placed = FrameScrap::PlaceOn(layer, items, offset); });
+}
+
 ErrorCode RemoveItems(const UIDList& items, const ZqString& name)
 {
     IDataBase* dataBase = items.GetDataBase();
@@ -235,6 +244,37 @@ ErrorCode SetLocked(const UIDList& items, bool locked, const ZqString& name)
     return RunEdit(*dataBase, name, [&] {
         for (int32_t i = 0; i < changing.Length(); ++i)
             InterfacePtr<IPageItemLock>(changing.GetRef(i))->SetLocked(locked);
+    });
+}
+
+UIDList PictureFrames(const UIDList& items)
+{
+    UIDList found(items.GetDataBase());
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const InterfacePtr<IFrameContent> content(items.GetRef(i));
+        if (content && content->GetKind() == IFrameContent::Kind::kPicture
+            && InterfacePtr<IFrameFitting>(content.get()))
+            found.Append(items.At(i));
+    }
+    return found;
+}
+
+ErrorCode SetFitting(const UIDList& items, IFrameFitting::Fitting fitting, const ZqString& name)
+{
+    UIDList changing(items.GetDataBase());
+    const UIDList frames = PictureFrames(items);
+    for (int32_t i = 0; i < frames.Length(); ++i)
+        if (InterfacePtr<IFrameFitting>(frames.GetRef(i))->GetFitting() != fitting)
+            changing.Append(frames.At(i));
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || frames.IsEmpty())
+        return kFailure;
+    // Pictures fitted so already: nothing to undo.
+    if (changing.IsEmpty())
+        return kSuccess;
+    return RunEdit(*dataBase, name, [&] {
+        for (int32_t i = 0; i < changing.Length(); ++i)
+            InterfacePtr<IFrameFitting>(changing.GetRef(i))->SetFitting(fitting);
     });
 }
 

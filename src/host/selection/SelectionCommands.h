@@ -2,6 +2,7 @@
 
 #include "host/selection/FrameScrap.h"
 #include "hostlib/database/UIDList.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/object_model/ErrorCode.h"
 
 /// The undoable edits that the layout selection's suites make, each one step named as Edit > Undo shows it. Each
@@ -10,6 +11,8 @@ namespace SelectionCommands {
 
 /// Adds the items to the document in front of its target layer; `placed` is what was made. "Paste".
 ErrorCode PasteItems(IDataBase& dataBase, const std::vector<ScrapItem>& items, UIDList& placed);
+/// Adds the items in front of the layer, offset by `offset`; `placed` is what was made. "Place".
+ErrorCode PlaceItems(const UIDRef& layer, const std::vector<ScrapItem>& items, ZqPoint offset, UIDList& placed);
 /// Takes the items out of the document under the step's name, "Cut" or "Clear".
 ErrorCode RemoveItems(const UIDList& items, const ZqString& name);
 
@@ -32,6 +35,12 @@ ErrorCode Ungroup(const UIDList& items, UIDList& members);
 ErrorCode SetLocked(const UIDList& items, bool locked, const ZqString& name);
 /// The items of the list whose position is locked, or unlocked.
 [[nodiscard]] UIDList ItemsLocked(const UIDList& items, bool locked);
+
+/// The frames among the items that hold a picture.
+[[nodiscard]] UIDList PictureFrames(const UIDList& items);
+/// Gives each picture frame among the items the fitting, under the step's name; kFailure for a list without one. A
+/// list whose pictures are all fitted so already makes no step.
+ErrorCode SetFitting(const UIDList& items, IFrameFitting::Fitting fitting, const ZqString& name);
 
 /// Puts `text` in place of the story's characters `from` to `to` under the step's name.
 ErrorCode ReplaceText(const UIDRef& story, int32_t from, int32_t to, const ZqString& text, const ZqString& name);

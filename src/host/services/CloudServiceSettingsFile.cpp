@@ -46,6 +46,19 @@ void ReadEnvironment(const JsonValue::Map& members, const char* section, CloudSe
     ReadSetting(settings, section, "documentsClientSecret", IsDocumentsClientSecret, into.documentsClientSecret);
 }
 
+void ReadAssistant(const JsonValue::Map& members, CloudServiceSettings::Assistant& into)
+{
+    const auto found = members.find("assistant");
+    if (found == members.end())
+        return;
+    if (found->second.GetType() != JsonType::kMap)
+        return Refuse("assistant");
+    const auto& settings = found->second.GetMap();
+    ReadSetting(settings, "assistant", "origin", IsServiceOrigin, into.origin);
+    ReadSetting(settings, "assistant", "apiKey", IsPrintableToken, into.apiKey);
+    ReadSetting(settings, "assistant", "engineId", IsPrintableToken, into.engineId);
+}
+
 } // namespace
 
 void ReadCloudServiceSettings()
@@ -65,6 +78,7 @@ void ReadCloudServiceSettings(const TyFile& file)
             const auto& members = root.GetMap();
             ReadEnvironment(members, "production", settings.production);
             ReadEnvironment(members, "staging", settings.staging);
+            ReadAssistant(members, settings.assistant);
             if (const auto flag = members.find("productionInstallation"); flag != members.end()) {
                 if (flag->second.GetType() == JsonType::kBool)
                     settings.productionInstallation = flag->second.GetBool();

@@ -7,7 +7,8 @@
 ///     {"production": {"storageOrigin": "https://...", "webAppOrigin": "https://...", "reviewApiKey": "...",
 ///                     "documentsClientSecret": "..."},
 ///      "staging": {...the same members...},
-///      "productionInstallation": true}
+///      "productionInstallation": true,
+///      "assistant": {"origin": "https://...", "apiKey": "...", "engineId": "..."}}
 ///
 /// Every member may be left out. A member that is not a text of its form is refused, with one line on standard error
 /// that names it and never its value; a file that is not such an object leaves every setting empty.

@@ -65,3 +65,8 @@ bool IsDocumentsClientSecret(const std::string& text)
            && std::all_of(text.begin() + 4, text.end(),
                           [](char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-'; });
 }
+
+bool IsPrintableToken(const std::string& text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c > ' ' && c < '\x7f'; });
+}

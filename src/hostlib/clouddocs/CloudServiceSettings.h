@@ -2,9 +2,9 @@
 
 #include <string>
 
-/// Where the cloud panels reach the maker's services and how they name themselves there: settings of the deployment,
-/// which the host reads at start. None of them is built into a program, and none is ever written to a log. Until the
-/// host gives them, every text is empty and the installation counts as production.
+/// Where the cloud panels and the assistant reach the maker's services and how they name themselves there: settings
+/// of the deployment, which the host reads at start. None of them is built into a program, and none is ever written
+/// to a log. Until the host gives them, every text is empty and the installation counts as production.
 struct CloudServiceSettings {
     /// What differs between the services' production and staging environments.
     struct Environment {
@@ -17,11 +17,22 @@ struct CloudServiceSettings {
         std::string documentsClientSecret;
     };
 
+    /// The assistant's prediction service, in the one environment that this build talks to. Its session and
+    /// prediction endpoints lie at fixed paths under the origin.
+    struct Assistant {
+        /// An HTTPS origin without a trailing slash.
+        std::string origin;
+        std::string apiKey;
+        /// The engine that answers the prompts.
+        std::string engineId;
+    };
+
     Environment production;
     Environment staging;
     /// The installation's own production flag; it picks the cloud-document client's secret, whatever the
     /// environment of the identity service.
     bool productionInstallation = true;
+    Assistant assistant;
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.
@@ -33,3 +44,5 @@ void SetCloudServiceSettings(CloudServiceSettings settings);
 [[nodiscard]] bool IsServiceOrigin(const std::string& text);
 [[nodiscard]] bool IsReviewApiKey(const std::string& text);
 [[nodiscard]] bool IsDocumentsClientSecret(const std::string& text);
+/// One or more visible ASCII characters (no blank, no control character), which stand in a request header as they are.
+[[nodiscard]] bool IsPrintableToken(const std::string& text);

@@ -319,8 +319,8 @@ void* TouchContextSelectionObserver::BeginFillFrame()
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     if (sequence)
         sequence->SetName(ZqString::Literal("Fill Frame"));
-    // This program's frames hold their text themselves: no frame has a separate content to be filled item by item,
-    // so the fill-frame action does the whole of it inside the sequence.
+    // This program's frames hold their pictures themselves: no frame has a separate content to be fitted item by
+    // item, so the fill-frame action fits every selected picture inside the sequence.
     return sequence;
 }
 

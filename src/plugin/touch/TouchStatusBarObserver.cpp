@@ -690,6 +690,10 @@ void TouchStatusBarObserver::DeleteCurrentVisiblePage()
                                   .message = ZqString("DeletingPlaceGunUsedSpread"),
                                   .buttons = {ZqString("OK")},
                                   .defaultButton = 1});
+        // Nothing was deleted: the list goes back to the page shown, not to the command chosen.
+        if (const InterfacePtr<IDropDownSelection> selection(fPageList.get()); selection)
+            selection->Select(PageListUIDs().Location(page.GetUID()), true, false);
+        HandlePrevNextButtonState();
         return;
     }
     auto command = CmdUtils::CreateCommand(kDeletePagesCmdBoss);

@@ -1,20 +1,15 @@
 #include "plugin/touch/TyTouchPanelView.h"
 
-#include "hostlib/database/IDataBase.h"
-#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
-#include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
-#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Errors.h"
-#include "platform/lumo/ui/UI_SubView.h"
 #include "plugin/touch/TouchContainerUtils.h"
 #include "plugin/touch/TouchPanelWindow.h"
+#include "plugin/touch/TouchPanelWrapper.h"
 
 namespace {
 
@@ -70,42 +65,15 @@ void TyTouchPanelView::CreateContent()
 {
     if (fContentView)
         return;
-    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-    const InterfacePtr<IControlView> view =
-        panels ? panels->CreateControlView(options_.locale, ResourceID{options_.viewResource},
-                                           PluginID{options_.viewPlugIn})
-               : InterfacePtr<IControlView>{};
-    if (!view) {
-        // The panel manager reports a view that it cannot make itself.
-        if (!panels)
-            ASSERT_FAIL("Cannot create the appropriate control view.");
+    TouchPanelWrapper made =
+        WrapTouchPanel(options_.locale, ResourceID{options_.viewResource}, PluginID{options_.viewPlugIn});
+    if (!made.wrapper)
         return;
-    }
-    view->DoPostCreate();
-    const ZqRect frame = view->GetFrame();
-
-    IDataBase* dataBase = GetDataBase(panels.get());
-    InterfacePtr<IControlView> wrapper =
-        dataBase ? InterfacePtr<IControlView>(dataBase->Instantiate(dataBase->NewUID(kTouchPanelWrapperBoss)).get())
-                 : CreateObject<IControlView>(kTouchPanelWrapperBoss);
-    const InterfacePtr<IHostedWidgetNode> hosted(wrapper.get());
-    const InterfacePtr<IPanelControlData> children(wrapper.get());
-    if (!wrapper || !hosted || !children) {
-        ASSERT_FAIL("Cannot create the appropriate control view.");
-        return;
-    }
-    if (!hosted->GetNode())
-        hosted->SetNode(lumocore::MakeRef<lumoui::ui::UI_SubView>());
-    wrapper->SetFrame(ZqRect::FromSize({0, 0}, frame.Width(), frame.Height()));
-    view->SetFrame(ZqRect::FromSize({0, 0}, frame.Width(), frame.Height()));
-    children->AddWidget(view);
-    wrapper->Enable();
-    wrapper->Show();
-
-    lumoui::ui::UI_Node* node = hosted->GetNode();
+    made.panel->SetFrame(ZqRect::FromSize({0, 0}, made.frame.Width(), made.frame.Height()));
+    lumoui::ui::UI_Node* node = InterfacePtr<IHostedWidgetNode>(made.wrapper.get())->GetNode();
     node->SetNodeId(kWrapperNodeID);
     fContentView = node;
-    wrapper_ = std::move(wrapper);
+    wrapper_ = std::move(made.wrapper);
 }
 
 void TyTouchPanelView::Open(double x, double y, lumocore::IntrusivePtr<lumoui::ui::UI_Node> anchor)

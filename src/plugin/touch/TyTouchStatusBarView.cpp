@@ -1,23 +1,18 @@
 #include "plugin/touch/TyTouchStatusBarView.h"
 
 #include "hostlib/base/ZqLocaleId.h"
-#include "hostlib/database/IDataBase.h"
-#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IViewAdjustmentUtils.h"
 #include "hostlib/widgets/WidgetIds.h"
-#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/core/Unicode.h"
-#include "platform/lumo/ui/UI_SubView.h"
 #include "plugin/touch/TouchPanelWindow.h"
-#include "plugin/touch/TyTouchPanelView.h"
+#include "plugin/touch/TouchPanelWrapper.h"
 #include "plugin/touch/api/TouchViewHook.h"
 
 namespace {
@@ -60,43 +55,14 @@ void TyTouchStatusBarView::GetCreationParams(CreationParams& params)
 
 void TyTouchStatusBarView::CreateContent()
 {
-    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-    const InterfacePtr<IControlView> panel =
-        panels ? panels->CreateControlView(CurrentLocale(), ResourceID{kPanelResource}, PluginID{kPanelPlugIn})
-               : InterfacePtr<IControlView>{};
-    if (!panel) {
-        // The panel manager reports a view that it cannot make itself.
-        if (!panels)
-            ASSERT_FAIL("Cannot create the appropriate control view.");
+    TouchPanelWrapper made = WrapTouchPanel(CurrentLocale(), ResourceID{kPanelResource}, PluginID{kPanelPlugIn});
+    if (!made.wrapper)
         return;
-    }
-    // This framework's panels take the application's theme; the panel has none of its own to be given.
-    panel->DoPostCreate();
-    const ZqRect frame = panel->GetFrame();
-
-    IDataBase* dataBase = GetDataBase(panels.get());
-    InterfacePtr<IControlView> wrapper =
-        dataBase ? InterfacePtr<IControlView>(
-            dataBase->Instantiate(dataBase->NewUID(TyTouchPanelView::kTouchPanelWrapperBoss)).get())
-                 : CreateObject<IControlView>(TyTouchPanelView::kTouchPanelWrapperBoss);
-    const InterfacePtr<IHostedWidgetNode> hosted(wrapper.get());
-    const InterfacePtr<IPanelControlData> children(wrapper.get());
-    if (!wrapper || !hosted || !children) {
-        ASSERT_FAIL("Cannot create the appropriate control view.");
-        return;
-    }
-    if (!hosted->GetNode())
-        hosted->SetNode(lumocore::MakeRef<lumoui::ui::UI_SubView>());
-    wrapper->SetWidgetID(WidgetID{0});
-    wrapper->SetFrame(ZqRect::FromSize({0, 0}, frame.Width(), frame.Height()));
-    children->AddWidget(panel, -1);
-    wrapper->Enable(true, true);
-    wrapper->Show(true);
-
-    fContentView = hosted->GetNode();
+    made.wrapper->SetWidgetID(WidgetID{0});
+    fContentView = InterfacePtr<IHostedWidgetNode>(made.wrapper.get())->GetNode();
     // Until the window lays the bar out, the panel keeps the size that it asks for, which is the bar's thickness.
-    fContentView->SetBounds({0, 0, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())});
-    wrapper_ = std::move(wrapper);
+    fContentView->SetBounds({0, 0, static_cast<float>(made.frame.Width()), static_cast<float>(made.frame.Height())});
+    wrapper_ = std::move(made.wrapper);
 }
 
 IControlView* TyTouchStatusBarView::PanelWidget() const

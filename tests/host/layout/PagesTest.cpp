@@ -4,13 +4,17 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
+#include "host/documents/IPlacedPicture.h"
 #include "host/layout/LayoutView.h"
+#include "host/selection/PlaceGun.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentSpreads.h"
+#include "hostlib/document/IFrameFitting.h"
+#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPageList.h"
 #include "hostlib/document/IPreviewMode.h"
@@ -84,7 +88,16 @@ public:
         if (protocol == IViewScale::kIID)
             heard.push_back(ToNumber(change));
     }
+    void LazyUpdate(ISubject*, ZqIID, const LazyNotificationData* data) override
+    {
+        std::vector<UID> added;
+        std::vector<UID> removed;
+        if (const auto* list = dynamic_cast<const ListLazyNotificationData<UID>*>(data))
+            list->BreakoutChanges(&added, &removed, nullptr);
+        lazyAdded += static_cast<int32_t>(added.size());
+    }
     std::vector<uint32_t> heard;
+    int32_t lazyAdded = 0;
 };
 constexpr auto kShownListenerClass = IdFromName<ClassID>("PagesTestShownListener");
 const BossClass kShownListenerBoss{kShownListenerClass, {Implementation<ShownListener>()}};
@@ -160,6 +173,89 @@ TEST_F(PagesTest, TheViewShowsAPageAndTellsWhenThePageOrSpreadItShowsIsAnother)
     Undo();
     EXPECT_EQ(view_->CurrentVisiblePage(), first);
     subject->DetachObserver(listener.get(), IViewScale::kIID);
+}
+
+TEST_F(PagesTest, ANewMasterSpreadTakesTheFirstSpreadsPagesAndTheFirstFreeName)
+{
+    FrameCommands::AddPage(view_->GetSpread());
+    const auto masters = InterfacePtr<IMasterSpreadList>(Root());
+    const UIDRef a = FrameCommands::NewMasterSpread(Root());
+    ASSERT_TRUE(a.GetDataBase());
+    EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepName(0, Root()).GetUTF8String(), "New Master Spread");
+    EXPECT_EQ(masters->GetMasterSpreadIndex(a.GetUID()), 0);
+    EXPECT_TRUE(InterfacePtr<IMasterSpreadMark>(a));
+    EXPECT_EQ(InterfacePtr<IStringValue>(a)->Get().GetUTF8String(), "A-Master");
+    // Two pages side by side, as the first spread has them, and a layer for their items; no page of the document.
+    EXPECT_EQ(InterfacePtr<ISpreadContents>(a)->GetPageBounds(),
+              InterfacePtr<ISpreadContents>(view_->GetSpread())->GetPageBounds());
+    EXPECT_EQ(InterfacePtr<IPageItemHierarchy>(a)->GetChildCount(), 1);
+    EXPECT_EQ(Pages()->GetPageCount(), 2);
+    EXPECT_TRUE(DocumentModel::IsWellFormed(*dataBase_));
+
+    // The next takes the next free letter; one whose name was taken by another is skipped.
+    const UIDRef b = FrameCommands::NewMasterSpread(Root());
+    InterfacePtr<IStringValue>(b)->Set(ZqString::Literal("C-Master"));
+    const UIDRef next = FrameCommands::NewMasterSpread(Root());
+    EXPECT_EQ(InterfacePtr<IStringValue>(next)->Get().GetUTF8String(), "B-Master");
+    EXPECT_EQ(masters->GetMasterSpreadCount(), 3);
+
+    // Its lazy observers hear which came; undone, it goes.
+    const InterfacePtr<ShownListener> lazy = CreateObject<ShownListener>(kShownListenerClass);
+    const InterfacePtr<ISubject> subject(Root());
+    subject->AttachObserver(lazy.get(), IMasterSpreadList::kIID, Attachment::kLazy);
+    (void)FrameCommands::NewMasterSpread(Root());
+    DeliverLazyNotifications();
+    EXPECT_EQ(lazy->lazyAdded, 1);
+    subject->DetachObserver(lazy.get(), IMasterSpreadList::kIID, Attachment::kLazy);
+    Undo();
+    Undo();
+    EXPECT_EQ(masters->GetMasterSpreadCount(), 2);
+    EXPECT_FALSE(dataBase_->IsValidUID(next.GetUID()));
+}
+
+TEST_F(PagesTest, ThePlaceGunHoldsCopiesOfItsSpreadsItemsUntilAClickPutsThemDown)
+{
+    const UIDRef layer = DocumentModel::TargetLayer(*dataBase_);
+    const UIDRef picture = FrameCommands::PlacePicture(layer, {36, 36, 156, 116}, ZqString::Literal("lake.png"),
+                                                       std::string("\x89PNG picture bytes"));
+    ASSERT_TRUE(picture.GetDataBase());
+    InterfacePtr<IFrameFitting>(picture)->SetFitting(IFrameFitting::Fitting::kFitProportionally);
+    const UIDRef text =
+        FrameCommands::CreateFrame(layer, {200, 50, 300, 100}, IFrameContent::Kind::kText, ZqString::Literal("Tide"));
+    EXPECT_FALSE(PlaceGun::Load(UIDList(dataBase_)));
+    EXPECT_FALSE(PlaceGun::IsLoaded(*dataBase_));
+
+    ASSERT_TRUE(PlaceGun::Load(UIDList(dataBase_, {picture.GetUID(), text.GetUID()})));
+    EXPECT_TRUE(PlaceGun::IsLoaded(*dataBase_));
+    EXPECT_TRUE(InterfacePtr<IPlaceGunState>(Root())->IsLoadedFrom(view_->GetSpread().GetUID()));
+    // Copies: what happens to the items afterwards does not change what the gun holds.
+    InterfacePtr<IFrameContent>(text)->SetContent(IFrameContent::Kind::kText, ZqString::Literal("Changed"));
+
+    const int32_t steps = FromSession<IUndoHistory>()->GetUndoStepCount(Root());
+    const UIDList placed = PlaceGun::PlaceAt(view_->GetSpread(), {300, 400});
+    ASSERT_EQ(placed.Length(), 2);
+    EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepCount(Root()), steps + 1);
+    EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepName(0, Root()).GetUTF8String(), "Place");
+    // Their top left corner where the click was, each as far from it as before; the picture with its bytes and fitting.
+    const auto boundsOf = [](const UIDRef& item) { return InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox(); };
+    EXPECT_EQ(boundsOf(placed.GetRef(0)), (ZqRect{300, 400, 420, 480}));
+    EXPECT_EQ(boundsOf(placed.GetRef(1)), (ZqRect{464, 414, 564, 464}));
+    EXPECT_EQ(InterfacePtr<IPlacedPicture>(placed.GetRef(0))->GetBytes(), "\x89PNG picture bytes");
+    EXPECT_EQ(InterfacePtr<IFrameFitting>(placed.GetRef(0))->GetFitting(), IFrameFitting::Fitting::kFitProportionally);
+    EXPECT_EQ(InterfacePtr<IFrameContent>(placed.GetRef(1))->GetContent().GetUTF8String(), "Tide");
+
+    // Put down once, the gun is empty again.
+    EXPECT_FALSE(PlaceGun::IsLoaded(*dataBase_));
+    EXPECT_FALSE(InterfacePtr<IPlaceGunState>(Root())->IsLoadedFrom(view_->GetSpread().GetUID()));
+    EXPECT_TRUE(PlaceGun::PlaceAt(view_->GetSpread(), {0, 0}).IsEmpty());
+    Undo();
+    EXPECT_FALSE(dataBase_->IsValidUID(placed.At(0)));
+
+    // Unloaded by hand, it holds nothing and no spread.
+    ASSERT_TRUE(PlaceGun::Load(UIDList(text)));
+    PlaceGun::Unload(*dataBase_);
+    EXPECT_FALSE(PlaceGun::IsLoaded(*dataBase_));
+    EXPECT_FALSE(InterfacePtr<IPlaceGunState>(Root())->IsLoadedFrom(view_->GetSpread().GetUID()));
 }
 
 TEST_F(PagesTest, PreviewIsTheViewsOwnAndANewViewStartsWithThePreference)

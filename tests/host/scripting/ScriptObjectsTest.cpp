@@ -277,8 +277,9 @@ TEST_F(ScriptObjectsTest, ObjectsOfAClosedDocumentOrARemovedItemAreInvalid)
                   "globalThis.story = doc.stories[0]; 0")
                   .code,
               0);
-    FrameCommands::DeleteItems(UIDList(empty_));
+    ASSERT_EQ(Run("item.remove()").code, 0);
     EXPECT_EQ(Run("item.geometricBounds").code, JqCore::ErrorCode::kInvalidObject);
+    EXPECT_EQ(Run("item.remove()").code, JqCore::ErrorCode::kInvalidObject);
     EXPECT_EQ(Text("doc.pageItems.length"), "1");
 
     view_->ShowDocument(nullptr);

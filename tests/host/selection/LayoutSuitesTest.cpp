@@ -6,10 +6,12 @@
 #include "host/documents/PlacedMedia.h"
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
+#include "host/selection/SelectionCommands.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/StoredObject.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -35,6 +37,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/IServiceRegistry.h"
+#include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/windows/input/Clipboard.h"
@@ -645,6 +648,61 @@ TEST_F(LayoutSuitesTest, APlacedFilmIsTheSelectionsMediaUntilUndoAndIsKeptWithTh
     Undo();
     Undo();
     EXPECT_FALSE(frame.ExistsInDB());
+}
+
+TEST_F(LayoutSuitesTest, AFittingChangesOnlyPictureFramesAsOneStepAndIsKeptWithTheDocument)
+{
+    using Fitting = IFrameFitting::Fitting;
+    const UIDRef layer = DocumentModel::TargetLayer(*dataBase_);
+    const UIDRef lake = FrameCommands::CreateFrame(layer, {0, 0, 120, 80}, IFrameContent::Kind::kPicture,
+                                                   ZqString::Literal("lake.png"));
+    const UIDRef dunes = FrameCommands::CreateFrame(layer, {0, 100, 120, 180}, IFrameContent::Kind::kPicture,
+                                                    ZqString::Literal("dunes.png"));
+    const UIDRef text = Frame({200, 0, 300, 50}, ZqString::Literal("Harbour"));
+    const UIDRef empty = Frame({200, 100, 300, 150});
+    const auto fittingOf = [](const UIDRef& frame) { return InterfacePtr<IFrameFitting>(frame)->GetFitting(); };
+    UIDList all(dataBase_, {lake.GetUID(), dunes.GetUID(), text.GetUID(), empty.GetUID()});
+
+    // A picture never fitted fills its frame; what holds no picture takes no fitting.
+    EXPECT_EQ(fittingOf(lake), Fitting::kFillProportionally);
+    EXPECT_EQ(SelectionCommands::PictureFrames(all).Length(), 2);
+    EXPECT_NE(SelectionCommands::SetFitting(UIDList(dataBase_, {text.GetUID(), empty.GetUID()}),
+                                            Fitting::kContentToFrame, ZqString::Literal("Fit Content to Frame")),
+              kSuccess);
+
+    ASSERT_EQ(SelectionCommands::SetFitting(all, Fitting::kFitProportionally,
+                                            ZqString::Literal("Fit Content Proportionally")),
+              kSuccess);
+    EXPECT_EQ(fittingOf(lake), Fitting::kFitProportionally);
+    EXPECT_EQ(fittingOf(dunes), Fitting::kFitProportionally);
+    EXPECT_EQ(LastStep(), "Fit Content Proportionally");
+    // Fitted so already: done, and no step to undo.
+    ASSERT_EQ(SelectionCommands::SetFitting(UIDList(lake), Fitting::kFitProportionally,
+                                            ZqString::Literal("Fit Content Proportionally again")),
+              kSuccess);
+    EXPECT_EQ(LastStep(), "Fit Content Proportionally");
+    ASSERT_EQ(SelectionCommands::SetFitting(UIDList(lake), Fitting::kFillProportionally,
+                                            ZqString::Literal("Fill Frame Proportionally")),
+              kSuccess);
+    EXPECT_EQ(fittingOf(dunes), Fitting::kFitProportionally);
+    Undo();
+    EXPECT_EQ(fittingOf(lake), Fitting::kFitProportionally);
+    Undo();
+    EXPECT_EQ(fittingOf(lake), Fitting::kFillProportionally);
+    EXPECT_EQ(fittingOf(dunes), Fitting::kFillProportionally);
+
+    // Saved and read back; a fitting of a later version shows as a frame never fitted.
+    InterfacePtr<IFrameFitting>(lake)->SetFitting(Fitting::kContentToFrame);
+    const InterfacePtr<IControllingUnknown> boss(lake);
+    const std::string saved = CaptureState(*boss, IFrameFitting::kIID);
+    InterfacePtr<IFrameFitting>(lake)->SetFitting(Fitting::kFillProportionally);
+    ASSERT_TRUE(RestoreState(*boss, IFrameFitting::kIID, saved));
+    EXPECT_EQ(fittingOf(lake), Fitting::kContentToFrame);
+    MemoryWriteStream later;
+    int32_t unknown = 7;
+    later.Xfer(unknown);
+    ASSERT_TRUE(RestoreState(*boss, IFrameFitting::kIID, later.GetBytes()));
+    EXPECT_EQ(fittingOf(lake), Fitting::kFillProportionally);
 }
 
 TEST(TextStyleTest, TheFormattedFlavourGivesAUsableStyleWhateverItHolds)

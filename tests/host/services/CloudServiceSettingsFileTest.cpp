@@ -85,3 +85,27 @@ TEST_F(CloudServiceSettingsFileTest, AMissingOrDamagedFileLeavesEverySettingEmpt
 }
 
 } // namespace
+
+TEST_F(CloudServiceSettingsFileTest, TakesTheAssistantsServiceAndRefusesWhatCannotStandInARequest)
+{
+    EXPECT_EQ(Read(R"({"assistant": {"origin": "https://assist.example", "apiKey": "Key_0123-abc",
+        "engineId": "Classification:face-crop:Service-0123456789abcdef0123456789abcdef"}})"),
+              "");
+    CloudServiceSettings::Assistant assistant = GetCloudServiceSettings().assistant;
+    EXPECT_EQ(assistant.origin, "https://assist.example");
+    EXPECT_EQ(assistant.apiKey, "Key_0123-abc");
+    EXPECT_EQ(assistant.engineId, "Classification:face-crop:Service-0123456789abcdef0123456789abcdef");
+
+    // Plain HTTP; a key that would break its header line; an engine with a blank.
+    const std::string said = Read(R"({"assistant": {"origin": "http://assist.example",
+        "apiKey": "Key\r\nX-Other: 1", "engineId": "engine one"}})");
+    for (const char* member : {"assistant.origin", "assistant.apiKey", "assistant.engineId"})
+        EXPECT_THAT(said, HasSubstr(member));
+    EXPECT_THAT(said, Not(HasSubstr("X-Other")));
+    assistant = GetCloudServiceSettings().assistant;
+    EXPECT_EQ(assistant.origin, "");
+    EXPECT_EQ(assistant.apiKey, "");
+    EXPECT_EQ(assistant.engineId, "");
+
+    EXPECT_THAT(Read(R"({"assistant": "https://assist.example"})"), HasSubstr("\"assistant\""));
+}

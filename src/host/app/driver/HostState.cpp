@@ -16,6 +16,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -143,9 +144,10 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                 items.push_back(
                     {{"text", lumocore::ToUTF8(list->GetChoices()[index])}, {"enabled", list->IsChoiceEnabled(index)}});
             shown["items"] = std::move(items);
-        } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node))
+        } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node)) {
             shown["value"] = slider->GetValue();
-        else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
+            shown["maximum"] = slider->GetMaximum();
+        } else if (const auto* popup = dynamic_cast<const lumoui::controls::UI_Popup*>(&node))
             AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
@@ -362,6 +364,9 @@ json FrontView()
             if (const InterfacePtr<IFrameContent> content(item); content) {
                 shown["kind"] = static_cast<int32_t>(content->GetKind());
                 shown["content"] = content->GetContent().GetUTF8String();
+                if (const InterfacePtr<IFrameFitting> fitting(item);
+                    fitting && content->GetKind() == IFrameContent::Kind::kPicture)
+                    shown["fitting"] = static_cast<int32_t>(fitting->GetFitting());
             }
             if (const InterfacePtr<IItemLink> link(item); link && link->GetResourceUID() != kInvalidUID) {
                 const InterfacePtr<ILinkedResource> resource(UIDRef(item.GetDataBase(), link->GetResourceUID()));

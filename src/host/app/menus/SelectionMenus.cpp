@@ -6,7 +6,9 @@
 #include "host/links/AssetRelink.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/ItemActions.h"
+#include "host/selection/PlaceGun.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr char kEditMenu[] = "Main:&Edit";
 constexpr char kObjectMenu[] = "Main:&Object";
 constexpr char kArrangeMenu[] = "Main:&Object:&Arrange";
+constexpr char kFittingMenu[] = "Main:&Object:&Fitting";
+constexpr char kPagesMenu[] = "Main:&Object:&Pages";
 constexpr char kLayoutContextMenu[] = "RtMouseLayout";
 constexpr char kDefaultContextMenu[] = "RtMouseDefault";
 constexpr char kArea[] = "Edit";
@@ -32,6 +36,7 @@ constexpr double kCopyPosition = 310;
 constexpr double kPastePosition = 320;
 constexpr double kClearPosition = 330;
 constexpr double kStepAndRepeatPosition = 500;
+constexpr double kLoadPlaceGunPosition = 510;
 constexpr double kObjectPosition = 250;
 
 /// How far apart step and repeat sets its copies beyond the selection's own size, in points.
@@ -101,13 +106,17 @@ SelectionMenus::SelectionMenus(ApplicationMenus& application)
     AddPageActions();
     AddItemActions();
     AddRelinkToAsset();
+    AddPlaceGun();
 }
 
 SelectionMenus::~SelectionMenus()
 {
     std::vector<ActionID> owned{kStepAndRepeatAction,
                                 kRelinkToAssetAction,
+                                kLoadPlaceGunAction,
+                                kUnloadPlaceGunAction,
                                 kAddPageAction,
+                                kNewMasterSpreadAction,
                                 kFitWindowAction,
                                 kActualSizeAction,
                                 kPageChosenAction,
@@ -116,7 +125,10 @@ SelectionMenus::~SelectionMenus()
                                 ItemActions::kLockPositionAction,
                                 ItemActions::kUnlockAllAction,
                                 ItemActions::kGroupAction,
-                                ItemActions::kUngroupAction};
+                                ItemActions::kUngroupAction,
+                                kFillFrameAction,
+                                kFitContentProportionallyAction,
+                                kFitContentToFrameAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
     for (const ActionID action : owned) {
@@ -166,6 +178,26 @@ void SelectionMenus::AddPageActions()
         .update = withView,
         .area = kArea,
     });
+    application_.actions.AddAction({
+        .id = kNewMasterSpreadAction,
+        .name = u"New &Master Spread",
+        .perform =
+            [] {
+                LayoutView* view = LayoutView::Front();
+                IDataBase* dataBase = view && view->GetDocument() ? view->GetSpread().GetDataBase() : nullptr;
+                if (!dataBase)
+                    return;
+                // The new master spread is shown, for its items to be laid out.
+                if (const UIDRef master = FrameCommands::NewMasterSpread(UIDRef(dataBase, dataBase->GetRootUID())))
+                    view->ShowSpread(master, true);
+            },
+        .update = withView,
+        .area = kArea,
+    });
+    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    application_.menus.AddSubmenu(kPagesMenu, 300);
+    application_.menus.AddMenuItem(kAddPageAction, kPagesMenu, 100);
+    application_.menus.AddMenuItem(kNewMasterSpreadAction, kPagesMenu, 110);
     application_.actions.AddAction({
         .id = kFitWindowAction,
         .name = u"&Fit Window",
@@ -238,6 +270,11 @@ void SelectionMenus::AddItemActions()
     };
     for (ActionDefinition& action : ItemActions::Definitions(context))
         application_.actions.AddAction(std::move(action));
+    application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    application_.menus.AddSubmenu(kFittingMenu, 200);
+    application_.menus.AddMenuItem(kFillFrameAction, kFittingMenu, 100);
+    application_.menus.AddMenuItem(kFitContentProportionallyAction, kFittingMenu, 110);
+    application_.menus.AddMenuItem(kFitContentToFrameAction, kFittingMenu, 120);
 }
 
 void SelectionMenus::AddRelinkToAsset()
@@ -252,6 +289,38 @@ void SelectionMenus::AddRelinkToAsset()
     // Where the items it works on are: on the selection's context menu.
     application_.menus.AddMenuItem(kRelinkToAssetAction, kLayoutContextMenu, 650);
     application_.menus.AddSeparator(kLayoutContextMenu, 690);
+}
+
+void SelectionMenus::AddPlaceGun()
+{
+    const auto frontDocument = []() -> IDataBase* {
+        const LayoutView* view = LayoutView::Front();
+        return view && view->GetDocument() ? view->GetSpread().GetDataBase() : nullptr;
+    };
+    application_.actions.AddAction({
+        .id = kLoadPlaceGunAction,
+        .name = u"&Load Place Gun",
+        .perform = [] { (void)PlaceGun::Load(FrontSelectedItems()); },
+        .update = [](ActionState& state) { state.enabled = !FrontSelectedItems().IsEmpty(); },
+        .area = kArea,
+    });
+    application_.actions.AddAction({
+        .id = kUnloadPlaceGunAction,
+        .name = u"&Unload Place Gun",
+        .perform =
+            [frontDocument] {
+                if (IDataBase* document = frontDocument())
+                    PlaceGun::Unload(*document);
+            },
+        .update =
+            [frontDocument](ActionState& state) {
+                IDataBase* document = frontDocument();
+                state.enabled = document && PlaceGun::IsLoaded(*document);
+            },
+        .area = kArea,
+    });
+    application_.menus.AddMenuItem(kLoadPlaceGunAction, kEditMenu, kLoadPlaceGunPosition);
+    application_.menus.AddMenuItem(kUnloadPlaceGunAction, kEditMenu, kLoadPlaceGunPosition + 10);
 }
 
 void SelectionMenus::AddArrangeItems()

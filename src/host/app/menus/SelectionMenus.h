@@ -24,6 +24,10 @@ public:
     /// Relink to Asset, on the selection's context menu: the selected linked items, one after another, to assets the
     /// asset panel offers.
     static constexpr auto kRelinkToAssetAction = IdFromName<ActionID>("RelinkToAssetAction");
+    /// Load Place Gun: copies of the selected items, for the next click in a layout view to put down; and Unload
+    /// Place Gun, which empties it again.
+    static constexpr auto kLoadPlaceGunAction = IdFromName<ActionID>("LoadPlaceGunAction");
+    static constexpr auto kUnloadPlaceGunAction = IdFromName<ActionID>("UnloadPlaceGunAction");
 
     explicit SelectionMenus(ApplicationMenus& application);
     ~SelectionMenus();
@@ -38,6 +42,7 @@ private:
     void AddPageActions();
     void AddItemActions();
     void AddRelinkToAsset();
+    void AddPlaceGun();
 
     ApplicationMenus& application_;
 };

@@ -3,7 +3,8 @@
 #include <string>
 
 /// Where the assistant's requests go and how they identify the product: settings of the deployment, which have no
-/// built-in value. Until they are given, only the local setup can reach a service.
+/// built-in value; the host reads them at start. Where the deployment gives none, only the local setup can reach a
+/// service.
 struct AssistantServiceSettings {
     std::string sessionUrl; // the service's `/services/session/create` endpoint, over HTTPS
     std::string apiKey;

@@ -17,7 +17,7 @@ class ICreativeAssistantUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{91315};
 
-    /// Where the service is. The program gives none: until a deployment does, only the local setup reaches one.
+    /// Where the service is, in place of what the deployment says (which the assistant takes when it is made).
     virtual void SetServiceSettings(AssistantServiceSettings /*settings*/) { }
 
     /// The signed-in user's bearer token; empty when there is none.

@@ -57,6 +57,39 @@ std::string ErrorReply(const char* content, const char* error)
 
 } // namespace
 
+std::shared_ptr<fenlab::network::HttpRequest>
+CreativeAssistantUtils::NewServiceRequest(const std::string& token, const std::string& boundary,
+                                          std::map<std::string, std::string>& headers) const
+{
+    const auto request = fenlab::network::HttpRequest::Create();
+    const AssistantServiceSettings& settings = m_session.GetSettings();
+    request->SetUrl(PredictUrl(settings, IsLocalSetup()));
+    request->SetMethod("POST");
+    const std::string authorization = "Bearer " + token;
+    const std::string contentType = "multipart/form-data; boundary=" + boundary;
+    headers = {
+        {"Accept", "*/*"},
+        {"Authorization", authorization},
+        {"Cache-Control", "no-cache"},
+        {"Connection", "keep-alive"},
+        {"Prefer", "respond-sync, wait=100"},
+        {"x-api-key", settings.apiKey},
+        {"Content-Type", contentType},
+    };
+    request->AddHeader("Accept", "*/*");
+    request->AddHeader("Authorization", authorization);
+    request->AddHeader("Cache-Control", "no-cache");
+    request->AddHeader("Connection", "keep-alive");
+    request->AddHeader("Prefer", "respond-sync, wait=100");
+    request->AddHeader("x-api-key", settings.apiKey);
+    if (!m_session.GetSessionId().empty()) {
+        request->AddHeader("x-session-id", m_session.GetSessionId());
+        headers.emplace("x-session-id", m_session.GetSessionId());
+    }
+    request->AddHeader("Content-Type", contentType);
+    return request;
+}
+
 std::string CreativeAssistantUtils::ProcessResponseText(const std::string& text, bool showCopyButton)
 {
     return "{\"status\":\"support\",\"content\":\"" + AssistantText::EscapeJsonString(text)
@@ -93,32 +126,8 @@ std::string CreativeAssistantUtils::ProcessPrompt(const std::string& promptInput
             inputs.documentContext.clear();
         const std::string json = PredictionRequest::BuildJson(inputs);
 
-        const auto request = fenlab::network::HttpRequest::Create();
-        const AssistantServiceSettings& settings = m_session.GetSettings();
-        request->SetUrl(PredictUrl(settings, IsLocalSetup()));
-        request->SetMethod("POST");
-        const std::string authorization = "Bearer " + m_userAuthToken;
-        const std::string contentType = std::string("multipart/form-data; boundary=") + AssistantSession::kBoundary;
-        std::map<std::string, std::string> headers = {
-            {"Accept", "*/*"},
-            {"Authorization", authorization},
-            {"Cache-Control", "no-cache"},
-            {"Connection", "keep-alive"},
-            {"Prefer", "respond-sync, wait=100"},
-            {"x-api-key", settings.apiKey},
-            {"Content-Type", contentType},
-        };
-        request->AddHeader("Accept", "*/*");
-        request->AddHeader("Authorization", authorization);
-        request->AddHeader("Cache-Control", "no-cache");
-        request->AddHeader("Connection", "keep-alive");
-        request->AddHeader("Prefer", "respond-sync, wait=100");
-        request->AddHeader("x-api-key", settings.apiKey);
-        if (!m_session.GetSessionId().empty()) {
-            request->AddHeader("x-session-id", m_session.GetSessionId());
-            headers.emplace("x-session-id", m_session.GetSessionId());
-        }
-        request->AddHeader("Content-Type", contentType);
+        std::map<std::string, std::string> headers;
+        const auto request = NewServiceRequest(m_userAuthToken, AssistantSession::kBoundary, headers);
         request->SetBody(PredictionRequest::MultipartBody(json));
 
         DumpRequestAsCurl(m_log, "POST", request->GetUrl(), headers, request->GetBody(), json, m_userAuthToken);

@@ -3,9 +3,13 @@
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "platform/fenlab/serialize/Json.h"
+#include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
+#include "plugin/generative/assistant_utils/ScriptTool.h"
 
+#include <chrono>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -17,14 +21,37 @@ constexpr char kScriptRejected[] =
     "The user has rejected the script generated and doesn't want to execute the destructive operation.";
 constexpr char kSampleDocument[] = "SampleAiAssistantFile";
 
+constexpr char kUnknownError[] = "I encountered an unknown error while processing your request. Please try again.";
+
+/// A tool result that reports a failure before any tool ran.
 std::string ToolFailure(const std::string& error)
 {
-    JsonValue reply;
-    reply["success"] = false;
-    reply["result"] = "";
-    reply["error"] = error;
-    reply["execution_time_ms"] = 0;
-    return fenlab::serialize::JsonEncode(reply);
+    return R"({"success":false,"result":"","error":")" + AssistantText::EscapeJsonString(error)
+           + R"(","execution_time_ms":0})";
+}
+
+/// The member's text when it is there as a string, else empty.
+std::string StringMember(const JsonValue& object, const char* key)
+{
+    const auto& members = object.GetMap();
+    const auto found = members.find(key);
+    return found != members.end() && found->second.GetType() == JsonType::kString ? found->second.GetString()
+                                                                                  : std::string();
+}
+
+bool BoolMember(const JsonValue& object, const char* key)
+{
+    const auto& members = object.GetMap();
+    const auto found = members.find(key);
+    return found != members.end() && found->second.GetType() == JsonType::kBool && found->second.GetBool();
+}
+
+/// Whole milliseconds since `start`, truncated.
+int64_t ElapsedMilliseconds(std::chrono::steady_clock::time_point start)
+{
+    const auto nanoseconds =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    return nanoseconds / 1000000;
 }
 
 } // namespace
@@ -33,11 +60,14 @@ std::string CreativeAssistantUtils::ApproveScript()
 {
     if (m_pendingScript.empty())
         return ProcessResponseText(kNoPendingScript, false);
-    // Emptied before the run, so that a second approval never runs it again and a follow-up script that the run asks
-    // approval for is kept.
-    const std::string script = std::move(m_pendingScript);
-    m_pendingScript.clear();
-    return ProcessToolExecution(script, false);
+    // Emptied before the run, so that a second approval never runs it again (even when the run throws) and a
+    // follow-up script that the run asks approval for is kept.
+    const std::string script = std::exchange(m_pendingScript, std::string());
+    try {
+        return ExecuteScript(script);
+    } catch (const std::exception&) {
+        return ProcessResponseText(kUnknownError, false);
+    }
 }
 
 std::string CreativeAssistantUtils::RejectScript()
@@ -48,22 +78,67 @@ std::string CreativeAssistantUtils::RejectScript()
 
 std::string CreativeAssistantUtils::ExecuteToolCall(const std::string& toolCall)
 {
-    JsonValue root;
-    std::string error;
-    std::istringstream stream(toolCall);
-    if (!fenlab::serialize::JsonDecode(root, stream, error, 500, 0, false) || root.GetType() != JsonType::kMap)
-        return ToolFailure("Failed to parse tool call JSON");
-    const auto& members = root.GetMap();
-    const auto name = members.find("tool_name");
-    const auto script = members.find("script");
-    if (name == members.end() || name->second.GetType() != JsonType::kString || script == members.end()
-        || script->second.GetType() != JsonType::kString)
-        return ToolFailure("Missing or invalid args");
-    const std::string& tool = name->second.GetString();
-    if (tool != "generate_script" && tool != "doDataMerge")
-        return ToolFailure("Unknown tool_name: " + tool);
-    // The script and data-merge tools run through the tools' own handling; without it a tool call does not run.
-    return ToolFailure("Tool not available: " + tool);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        JsonValue root;
+        std::string error;
+        std::istringstream stream(toolCall);
+        if (!fenlab::serialize::JsonDecode(root, stream, error, 500, 0, false) || root.GetType() != JsonType::kMap)
+            return ToolFailure("Failed to parse tool call JSON");
+        const std::string tool = StringMember(root, "tool_name");
+        const auto& members = root.GetMap();
+        const auto args = members.find("args");
+        if (args == members.end() || args->second.GetType() != JsonType::kMap)
+            return ToolFailure("Missing or invalid args");
+        const std::string script = StringMember(args->second, "script");
+        if (const auto files = members.find("attached_file_paths");
+            files != members.end() && files->second.GetType() == JsonType::kArray) {
+            m_uploadedFiles.clear();
+            for (const JsonValue& file : files->second.GetArray()) {
+                if (file.GetType() == JsonType::kString)
+                    m_uploadedFiles.push_back(file.GetString());
+            }
+        }
+        const auto& arguments = args->second.GetMap();
+        const auto parameter = arguments.find("cppParameter");
+        const bool hasParameter = parameter != arguments.end() && parameter->second.GetType() == JsonType::kMap;
+
+        if (tool != "generate_script" && script.empty())
+            return ToolFailure("Unknown tool_name: " + tool);
+
+        if (hasParameter && script == "doDataMerge") {
+            const JsonValue& given = parameter->second;
+            const auto mapping = given.GetMap().find("mapping");
+            const std::string mappingText =
+                mapping != given.GetMap().end() && mapping->second.GetType() == JsonType::kMap
+                    ? fenlab::serialize::JsonEncode(mapping->second)
+                    : std::string();
+            const std::string merged =
+                ExecuteDataMerge(BoolMember(given, "updateInPlace"), BoolMember(given, "exportPdf"), mappingText);
+            return merged + ",\"execution_time_ms\":" + std::to_string(ElapsedMilliseconds(start)) + "}";
+        }
+
+        std::string resultText = "Script execution failed";
+        std::string errorText;
+        const ScriptTool::Run run = ScriptTool::RunScript(script);
+        if (!run.available) {
+            errorText = "IOmbrelUtils not available";
+        } else if (run.success) {
+            resultText = run.result.empty() ? "Script executed successfully in Tessary"
+                                            : "Script executed successfully. Result: " + run.result;
+        } else {
+            errorText = run.error;
+            resultText = "Script execution failed with error code: " + std::to_string(run.code);
+        }
+        return std::string("{\"success\":") + (run.success ? "true" : "false") + ",\"result\":\""
+               + AssistantText::EscapeJsonString(resultText) + "\",\"error\":\""
+               + AssistantText::EscapeJsonString(errorText)
+               + "\",\"execution_time_ms\":" + std::to_string(ElapsedMilliseconds(start)) + "}";
+    } catch (const std::exception& exception) {
+        return ToolFailure(exception.what());
+    } catch (...) {
+        return ToolFailure("Unknown exception");
+    }
 }
 
 void CreativeAssistantUtils::TryAssistant()

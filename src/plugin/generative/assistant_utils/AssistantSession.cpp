@@ -1,8 +1,6 @@
 #include "plugin/generative/assistant_utils/AssistantSession.h"
 
-#include "hostlib/identity/IIdentityService.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
-#include "hostlib/object_model/Utils.h"
 #include "platform/display/Clock.h"
 #include "platform/fenlab/network/HttpRequest.h"
 #include "plugin/generative/assistant_utils/RequestDump.h"
@@ -14,24 +12,6 @@ namespace {
 
 /// The service type of the assistant's token.
 constexpr int32_t kAssistantServiceType = 6;
-
-bool IsUserSignedIn()
-{
-    const Utils<IIdentityService> identity;
-    return identity && identity->GetUserSignInStatus() == 1;
-}
-
-/// The signed-in user's GUID; 0 for an answer, 1 when there is no identity service to ask.
-int32_t QueryUserGuid(std::string& guid)
-{
-    guid.clear();
-    const Utils<IIdentityService> identity;
-    if (!identity)
-        return 1;
-    if (identity->GetUserSignInStatus() == 1)
-        guid = identity->GetSignedInUserID();
-    return 0;
-}
 
 std::string SessionJson(int32_t timeToLive)
 {
@@ -62,7 +42,7 @@ int64_t AssistantSession::Now()
 
 std::string AssistantSession::GetBearerToken()
 {
-    if (!IsUserSignedIn()) {
+    if (!IsSignedUser()) {
         std::cerr << "GetBearerToken: User not signed in" << std::endl;
         return {};
     }
@@ -87,7 +67,7 @@ std::string AssistantSession::GetBearerToken()
 std::string AssistantSession::GetUserGuid()
 {
     std::string guid;
-    const int32_t error = QueryUserGuid(guid);
+    const int32_t error = ::GetUserGuid(guid, false);
     if (error == 0 && !guid.empty())
         return guid;
     std::cerr << "GetUserGuid: Failed to retrieve KYR user GUID (err=" << error << ")" << std::endl;

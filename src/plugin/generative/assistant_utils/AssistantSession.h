@@ -9,7 +9,8 @@
 
 class ConversationLog;
 
-/// The assistant's credentials: the signed-in user's bearer token and GUID from the host's identity service, and a
+/// The assistant's credentials: the signed-in user's bearer token from the host's service connections and GUID from
+/// its account service, and a
 /// session with the prediction service, created by a small multipart request and kept for its time-to-live.
 class AssistantSession {
 public:

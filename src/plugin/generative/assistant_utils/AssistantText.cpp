@@ -7,7 +7,9 @@
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/fenlab/serialize/Json.h"
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace AssistantText {
 
@@ -155,6 +157,12 @@ ScriptRun RunEmbeddedScript(const std::string& script)
 std::string ReadWholeFile(const TyFile& file)
 {
     if (!file.Exists())
+        return {};
+    // The host's read stream holds the whole file once it is open, so the limit is applied to the size on disk
+    // first: a file at or above it is never read.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file.GetPath(), error);
+    if (error || size == 0 || size >= kReadWholeFileLimit)
         return {};
     const std::unique_ptr<IZqStream> stream = StreamUtil::CreateFileStreamRead(file);
     if (!stream)

@@ -3,6 +3,7 @@
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFile.h"
+#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -89,6 +90,20 @@ std::string DocumentGuid(const IDocument* document)
 
 constexpr ImplementationOf<ICreativeAssistantUtils> kCreativeAssistantUtilsImpl{137442};
 
+/// The service as the deployment names it; empty texts where it names none.
+AssistantServiceSettings DeploymentSettings()
+{
+    const CloudServiceSettings::Assistant deployment = GetCloudServiceSettings().assistant;
+    AssistantServiceSettings settings;
+    if (!deployment.origin.empty()) {
+        settings.sessionUrl = deployment.origin + "/services/session/create";
+        settings.predictUrl = deployment.origin + "/services/v2/predict";
+    }
+    settings.apiKey = deployment.apiKey;
+    settings.engineId = deployment.engineId;
+    return settings;
+}
+
 /// The feature cookie whose JSON value switches the assistant to the local development server.
 constexpr int32_t kLocalSetupCookie = 59;
 
@@ -96,7 +111,7 @@ constexpr int32_t kLocalSetupCookie = 59;
 
 CreativeAssistantUtils::CreativeAssistantUtils(IZqUnknown* boss)
     : CZqUnknown(boss)
-    , m_session({}, m_log, [this] { return IsLocalSetup(); })
+    , m_session(DeploymentSettings(), m_log, [this] { return IsLocalSetup(); })
     , m_export(std::make_shared<ExportPacket>())
 {
 }

@@ -7,10 +7,14 @@
 #include "plugin/generative/assistant_utils/ConversationLog.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 class TySDMEvent;
+namespace fenlab::network {
+class HttpRequest;
+}
 
 /// The AI assistant: one conversation with the prediction service at a time, with the identifiers that the service
 /// hands out, the user's credentials, the conversation's log, and the background export of the front document that
@@ -28,6 +32,7 @@ public:
     std::string ProcessPrompt(const std::string& promptInput, const std::string& promptSource) override;
     std::string ParseServiceResponse(const std::string& body, bool showCopyButton) override;
     std::string ProcessResponseText(const std::string& text, bool showCopyButton) override;
+    std::string ProcessToolExecution(const std::string& script, bool needsApproval) override;
     std::string GetDocumentContent() override;
     [[nodiscard]] std::string GetDocumentContentScript() const override;
     [[nodiscard]] bool IsLocalSetup() const override;
@@ -56,6 +61,16 @@ public:
     void LogPromptLimitReached(const std::string& name, const std::string& size) override;
     void LogAssistantUsageEvent(TySDMEvent event, const IDocument* document, bool flag) override;
 
+    /// Where the requests go: the deployment's service, unless settings were given since.
+    [[nodiscard]] const AssistantServiceSettings& GetServiceSettings() const { return m_session.GetSettings(); }
+    /// Runs a generated script in the engine "main" as one step of Edit > Undo (taken back when it fails), tells the
+    /// service how it went, and answers the panel's reply to the service's answer. Exceptions pass to the caller.
+    std::string ExecuteScript(const std::string& script);
+    /// Sends the service the outcome of the last script run; its raw answer, or empty when there is none.
+    std::string RequestToolResponse(bool success, const std::string& executionResult, const std::string& error);
+
+    /// The generated script that waits for the user's approval; empty when none does.
+    [[nodiscard]] const std::string& GetPendingScript() const { return m_pendingScript; }
     /// The files attached to the latest prompt, full paths in the order attached.
     [[nodiscard]] const std::vector<std::string>& GetUploadedFiles() const { return m_uploadedFiles; }
     [[nodiscard]] const std::string& GetConversationId() const { return m_conversationId; }
@@ -89,6 +104,11 @@ private:
     /// On the main thread, once the packet's job has ended.
     void DeliverDocumentContext(const std::shared_ptr<ExportPacket>& packet);
     void FailExport(std::string error, ErrorCode status);
+    /// A request to the prediction service with its URL and headers, in the service's order; `headers` gets them too,
+    /// for the log.
+    std::shared_ptr<fenlab::network::HttpRequest> NewServiceRequest(const std::string& token,
+                                                                    const std::string& boundary,
+                                                                    std::map<std::string, std::string>& headers) const;
 
     std::string m_conversationId;
     std::string m_queryId;

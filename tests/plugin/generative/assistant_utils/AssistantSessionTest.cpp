@@ -1,24 +1,33 @@
 #include "plugin/generative/assistant_utils/AssistantSession.h"
 
+#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/Clock.h"
+#include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/ConversationLog.h"
+#include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
+#include "tests/platform/windows/winhttp/server/TestCertificate.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Who is signed in, as the identity service would say.
 struct Identity {
     std::string userId;
     std::string token;
+    /// The identity service may still report a sign-in of a user whose account it no longer trusts.
+    bool lastUserValid = true;
 
     void SignIn(std::string id, std::string accessToken)
     {
@@ -40,7 +49,7 @@ public:
 
     std::string GetSignedInUserID() const override { return TheIdentity().userId; }
     bool IsStagingEnvironment() const override { return false; }
-    bool IsLastUserValid() const override { return !TheIdentity().userId.empty(); }
+    bool IsLastUserValid() const override { return !TheIdentity().userId.empty() && TheIdentity().lastUserValid; }
     int32_t GetUserSignInStatus() const override { return TheIdentity().userId.empty() ? 0 : 1; }
     bool IsEnterpriseID() const override { return false; }
     std::string GetAccessToken(int32_t serviceType) const override
@@ -105,6 +114,20 @@ TEST_F(AssistantSessionTest, SignedOutNothingIsSent)
     EXPECT_EQ(AssistantSession::GetBearerToken(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "GetBearerToken: Retrieved token is empty\n");
     EXPECT_EQ(AssistantSession::GetUserGuid(), "guid-7");
+}
+
+TEST_F(AssistantSessionTest, AUserWhoseAccountIsNoLongerValidCountsAsSignedOut)
+{
+    // The host's account service decides who is signed in, for the token and the GUID alike.
+    identity.SignIn("guid-7", "tok");
+    identity.lastUserValid = false;
+    AssistantSession session = MakeSession();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(session.CreateSession(), "");
+    EXPECT_EQ(AssistantSession::GetUserGuid(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "GetBearerToken: User not signed in\nGetUserGuid: Failed to retrieve KYR user GUID (err=0)\n");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(AssistantSessionTest, CreatesASessionWithTheMultipartRequestAndLogsIt)
@@ -198,4 +221,40 @@ TEST_F(AssistantSessionTest, TheLocalSetupAsksTheDevelopmentServer)
     EXPECT_EQ(session.CreateSession(), "local");
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].body, kBody);
+}
+
+TEST_F(AssistantSessionTest, TheAssistantTalksToTheServiceThatTheDeploymentNames)
+{
+    const TempFolder folder;
+    const TestCertificate certificate{folder.Path()};
+    const ScopedEnvironment trusted("SSL_CERT_FILE", certificate.pemFile().string());
+    LoopbackServer service{&certificate};
+    service.on("/services/session/create", [](const ServerRequest&) {
+        return ServerResponse{200, "OK", {{"x-session-id", "s-9"}}, ""};
+    });
+    service.on("/services/v2/predict", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, ""}; });
+    identity.SignIn("guid-7", "tok");
+
+    CloudServiceSettings deployment;
+    deployment.assistant = {"https://127.0.0.1:" + std::to_string(service.port()), "deployed-key", "engine-9"};
+    SetCloudServiceSettings(deployment);
+    const Utils<ICreativeAssistantUtils> assistant;
+    SetCloudServiceSettings({});
+    ASSERT_TRUE(assistant);
+    const auto* made = dynamic_cast<const CreativeAssistantUtils*>(assistant.get());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetServiceSettings().localPort, 8080);
+
+    (void)assistant->ProcessPrompt("Hello", "user");
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].target, "/services/session/create");
+    EXPECT_EQ(sent[0].header("x-api-key"), "deployed-key");
+    EXPECT_EQ(sent[1].target, "/services/v2/predict");
+    EXPECT_EQ(sent[1].header("x-api-key"), "deployed-key");
+    EXPECT_EQ(sent[1].header("x-session-id"), "s-9");
+    EXPECT_THAT(sent[1].body, HasSubstr("\"oraku:engine\": \"engine-9\"\n"));
+    // The key never reaches the log.
+    for (const std::string& line : made->GetLog().GetPendingLines())
+        EXPECT_THAT(line, testing::Not(HasSubstr("deployed-key")));
 }

@@ -6,8 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 using namespace AssistantText;
+
+namespace {
+
+/// The bytes this process has had from read calls so far, by the kernel's count.
+std::uintmax_t BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;) {
+        std::uintmax_t value = 0;
+        io >> value;
+        if (name == "rchar:")
+            return value;
+    }
+    ADD_FAILURE() << "no read count in /proc/self/io";
+    return 0;
+}
+
+} // namespace
 
 TEST(AssistantTextTest, ParsePromptInputTakesTheTextAndTheAttachedFiles)
 {
@@ -88,4 +108,26 @@ TEST(AssistantTextTest, ReadWholeFileReadsSmallFilesUpToTheirFirstZero)
     const auto large = folder.Write("large", "x");
     std::filesystem::resize_file(large, kReadWholeFileLimit);
     EXPECT_EQ(ReadWholeFile(TyFile(large)), "");
+}
+
+TEST(AssistantTextTest, ReadWholeFileLeavesAFileAtTheLimitUnread)
+{
+    // Sparse files: their sizes cost nothing on the disk, but reading them would take every byte.
+    TempFolder folder;
+    const auto Sparse = [&folder](const char* name, std::uintmax_t size) {
+        const auto path = folder.Write(name, "x");
+        std::filesystem::resize_file(path, size);
+        return TyFile(path);
+    };
+    const TyFile atLimit = Sparse("at-limit", kReadWholeFileLimit);
+    const TyFile smaller = Sparse("smaller", 4 << 20);
+
+    std::uintmax_t before = BytesReadSoFar();
+    EXPECT_EQ(ReadWholeFile(atLimit), "");
+    EXPECT_LT(BytesReadSoFar() - before, 1u << 20);
+
+    // The count sees a file that is read.
+    before = BytesReadSoFar();
+    EXPECT_EQ(ReadWholeFile(smaller), "x");
+    EXPECT_GE(BytesReadSoFar() - before, 4u << 20);
 }

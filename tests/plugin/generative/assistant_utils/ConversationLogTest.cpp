@@ -2,6 +2,7 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFile.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -124,5 +125,33 @@ TEST_F(ConversationLogTest, AFolderThatCannotBeWrittenLeavesTheLogClosedAndTheLi
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(error, "ERROR: Failed to open log file for writing: " + (LogFolder() / "c.log").string()
                          + "\n  Check file permissions and disk space\n");
+    EXPECT_THAT(log.GetPendingLines(), ElementsAre("kept"));
+}
+
+TEST_F(ConversationLogTest, WithoutACacheFolderOrALogFolderNothingOpensAndTheLinesStay)
+{
+    log.WriteLogLine("kept");
+
+    // A file where the cache folder would go: the log folder cannot be made inside it.
+    std::filesystem::create_directories(LogFolder().parent_path().parent_path());
+    {
+        std::ofstream(LogFolder().parent_path()) << "a file where the caches would go";
+    }
+    testing::internal::CaptureStderr();
+    log.OpenConversationLog("c");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ERROR: Failed to create log directory: " + LogFolder().string() + "\n");
+    EXPECT_FALSE(log.IsOpen());
+
+    // No profile, so no cache folder at all.
+    FileUtils::SetProfileFolder(TyFile());
+    {
+        const ExpectedAssertions noProfile{"No profile folder"};
+        testing::internal::CaptureStderr();
+        log.OpenConversationLog("c");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: Failed to get Tessary cache directory for logs\n");
+    }
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_EQ(log.GetLogFilePath(), "");
     EXPECT_THAT(log.GetPendingLines(), ElementsAre("kept"));
 }

@@ -1,5 +1,8 @@
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPageItemLock.h"
 #include "hostlib/observers/ISubject.h"
@@ -164,7 +167,40 @@ TEST_F(TouchContextMenuTest, WithNothingSelectedOnlyWhatTheClipboardAllowsIsOffe
     EXPECT_FALSE(Enabled(kPaste));
     EXPECT_FALSE(Shown(kGroup));
     EXPECT_FALSE(Shown(kLockPosition));
-    EXPECT_FALSE(Shown(kFillFrame)) << "this program has no fill-frame action";
+    EXPECT_FALSE(Shown(kFillFrame)) << "no picture to fill its frame";
+}
+
+TEST_F(TouchContextMenuTest, FillFrameIsOfferedOnPicturesAndFillsTheirFramesAsOneStep)
+{
+    MakeFrames(1);
+    const UIDRef layer = DocumentModel::TargetLayer(*DataBase());
+    UIDList pictures(DataBase());
+    for (const float left : {100.0f, 200.0f}) {
+        const UIDRef picture = FrameCommands::CreateFrame(layer, {left, 0, left + 80, 120},
+                                                          IFrameContent::Kind::kPicture, ZqString::Literal("lake.png"));
+        InterfacePtr<IFrameFitting>(picture)->SetFitting(IFrameFitting::Fitting::kFitProportionally);
+        pictures.Append(picture.GetUID());
+    }
+    Select(Items({0}));
+    OpenMenu();
+    EXPECT_FALSE(Shown(kFillFrame)) << "an empty frame has nothing to fill it with";
+
+    UIDList selected = pictures;
+    selected.Append(frames_[0]);
+    Select(selected);
+    EXPECT_TRUE(Shown(kFillFrame));
+    const int32_t steps = StepCount();
+    Click(kFillFrame);
+    EXPECT_FALSE(IsMenuOpen());
+    for (const UID picture : pictures)
+        EXPECT_EQ(InterfacePtr<IFrameFitting>(UIDRef(DataBase(), picture))->GetFitting(),
+                  IFrameFitting::Fitting::kFillProportionally);
+    EXPECT_EQ(StepCount(), steps + 1);
+    EXPECT_EQ(LastStep(), ZqString::Literal("Fill Frame"));
+    EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/ContextMenuAction/FillFrame"));
+    FromSession<IUndoHistory>()->Undo(1, Target());
+    EXPECT_EQ(InterfacePtr<IFrameFitting>(UIDRef(DataBase(), pictures.At(1)))->GetFitting(),
+              IFrameFitting::Fitting::kFitProportionally);
 }
 
 TEST_F(TouchContextMenuTest, CutCopyPasteGroupAndLockEachActThenCloseTheMenu)

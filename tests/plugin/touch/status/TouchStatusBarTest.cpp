@@ -213,9 +213,11 @@ TEST_F(TouchStatusBarTest, DeleteCurrentPageDeletesTheShownPageAsOneStepUnlessTh
     Choose(3);
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(Pages()->GetPageCount(), 2);
+    // The list shows the page shown again, not the command.
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_TRUE(Enabled(Bar::kPreviousButton));
     gun->Unload();
 
-    Choose(1);
     Choose(3);
     EXPECT_EQ(Pages()->GetPageCount(), 1);
     EXPECT_FALSE(dataBase_->IsValidUID(second));
@@ -223,8 +225,8 @@ TEST_F(TouchStatusBarTest, DeleteCurrentPageDeletesTheShownPageAsOneStepUnlessTh
     DeliverLazyNotifications();
     EXPECT_THAT(Entries(), ElementsAre("Page 1", "-", "Delete Current Page (off)"));
     EXPECT_EQ(Selected(), 0);
-    EXPECT_THAT(Logged(), ElementsAre("TWS/Button/NewPage", "TWS/Button/DeleteCurrentPage", "TWS/Button/SelectPage",
-                                      "TWS/Button/DeleteCurrentPage"));
+    EXPECT_THAT(Logged(),
+                ElementsAre("TWS/Button/NewPage", "TWS/Button/DeleteCurrentPage", "TWS/Button/DeleteCurrentPage"));
 
     const UIDRef document(dataBase_, dataBase_->GetRootUID());
     EXPECT_EQ(FromSession<IUndoHistory>()->GetUndoStepName(0, document).GetUTF8String(), "Delete Page");

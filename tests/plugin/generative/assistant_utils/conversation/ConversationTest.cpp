@@ -14,11 +14,13 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/Clock.h"
 #include "platform/fenlab/serialize/Json.h"
+#include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/ConversationLog.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/DocumentExport.h"
@@ -58,7 +60,9 @@ std::string RequestJson(const AssistantServer::Request& request)
 {
     const std::string head = "name=\"contentAnalyzerRequests\"\r\n\r\n";
     const size_t start = request.body.find(head) + head.size();
-    return request.body.substr(start, request.body.rfind("\r\n------WebKitFormBoundary") - start);
+    const std::string type = request.Header("content-type").value_or("");
+    const std::string boundary = type.substr(type.find("boundary=") + 9);
+    return request.body.substr(start, request.body.rfind("\r\n--" + boundary) - start);
 }
 
 JsonValue QueryRequest(const AssistantServer::Request& request)
@@ -733,4 +737,278 @@ TEST_F(ConversationTest, UsageEventsNameTheDocumentInFront)
     ASSERT_EQ(events.size(), 2u);
     for (const auto& event : events)
         EXPECT_THAT(event.GetData().back(), Pair("event.context_guid", guid));
+}
+
+namespace {
+
+constexpr char kUnknownErrorReply[] =
+    R"({"status":"support","content":"I encountered an unknown error while processing your request. Please try again.","show_copy_button":"false"})";
+
+/// The page items of the document's first spread.
+UIDList PageItems(IDocument& document)
+{
+    IDataBase& dataBase = *DocumentList::DataBaseOf(document);
+    UIDList items(&dataBase);
+    DocumentModel::ForEachPageItem(DocumentModel::FirstSpread(dataBase),
+                                   [&](const UIDRef& item) { items.Append(item.GetUID()); });
+    return items;
+}
+
+std::vector<ZqRect> BoundsOfItems(IDocument& document)
+{
+    std::vector<ZqRect> bounds;
+    const UIDList items = PageItems(document);
+    for (int32_t i = 0; i < items.Length(); ++i)
+        bounds.push_back(InterfacePtr<IPageItemGeometry>(items.GetRef(i))->GetBoundingBox());
+    return bounds;
+}
+
+/// The boundary that a request's content type names.
+std::string BoundaryOf(const AssistantServer::Request& request)
+{
+    const std::string type = request.Header("content-type").value_or("");
+    const size_t at = type.find("boundary=");
+    return at == std::string::npos ? std::string() : type.substr(at + 9);
+}
+
+} // namespace
+
+TEST_F(ConversationTest, AnApprovedScriptRunsAsOneUndoStepAndTheServiceHearsHowItWent)
+{
+    IDocument* document = OpenDocument("Words", 3);
+    const auto history = FromSession<IUndoHistory>();
+    const int32_t steps = history->GetUndoStepCount(GetUIDRef(document));
+
+    // Deleting asks first: nothing runs and nothing more is sent until the person approves.
+    const std::string script = "var items = app.activeDocument.pageItems;\n"
+                               "var count = items.length;\n"
+                               "for (var i = count - 1; i >= 0; i--) items.item(i).remove();\n"
+                               "'Deleted ' + count + ' page items.';";
+    EXPECT_EQ(assistant_->ProcessPrompt("Delete every frame", "user"),
+              R"({"status":"approval_required","content":"This action may delete some content. Are you sure you )"
+              R"(want to proceed?","script":")"
+                  + AssistantText::EscapeJsonString(script) + R"(","show_copy_button":"false"})");
+    EXPECT_EQ(assistant_->GetPendingScript(), script);
+    EXPECT_EQ(PageItems(*document).Length(), 3);
+    EXPECT_EQ(Sent("/services/v2/predict").size(), 1u);
+
+    EXPECT_EQ(assistant_->ApproveScript(),
+              R"({"status":"support","content":"Done. Script executed successfully. Result: Deleted 3 page items.",)"
+              R"("show_copy_button":"false"})");
+    EXPECT_EQ(assistant_->GetPendingScript(), "");
+    EXPECT_EQ(PageItems(*document).Length(), 0);
+    ASSERT_EQ(history->GetUndoStepCount(GetUIDRef(document)), steps + 1);
+    EXPECT_EQ(history->GetUndoStepName(0, GetUIDRef(document)).GetUTF8String(), "Run Script");
+
+    const auto predictions = Sent("/services/v2/predict");
+    ASSERT_EQ(predictions.size(), 2u);
+    const AssistantServer::Request& response = predictions[1];
+    const std::string boundary = BoundaryOf(response);
+    ASSERT_TRUE(boundary.starts_with("----formdata-boundary-")) << boundary;
+    EXPECT_EQ(boundary.find_first_not_of("0123456789", 22), std::string::npos) << boundary;
+    EXPECT_EQ(response.Header("x-session-id"), "session-1");
+    EXPECT_EQ(response.Header("authorization"), std::string("Bearer ") + kToken);
+    const std::string expected = "{\n"
+                                 "\"oraku:name\": \"Ty Reasoner v2\",\n"
+                                 "\"oraku:invocation_mode\": \"synchronous\",\n"
+                                 "\"oraku:invocation_batch\": false,\n"
+                                 "\"oraku:in_response\": false,\n"
+                                 "\"oraku:engines\": [\n"
+                                 "{\n"
+                                 "\"oraku:execution_info\": {\n"
+                                 "\"oraku:engine\": \"engine-1\"\n"
+                                 "},\n"
+                                 "\"oraku:inputs\": {\n"
+                                 "\"query_request\": {\n"
+                                 "\"conversation_id\": \"conversation-1\",\n"
+                                 "\"query_id\": \"query-1\",\n"
+                                 "\"tool_response\": {\n"
+                                 "\"tool_name\": \"generate_script\",\n"
+                                 "\"response_data\": {\n"
+                                 "\"success\": true,\n"
+                                 "\"execution_result\": \"Script executed successfully. Result: Deleted 3 page "
+                                 "items.\",\n"
+                                 "\"error\": \"null\",\n"
+                                 "\"execution_time_ms\": 1500\n"
+                                 "},\n"
+                                 "\"tool_call_id\": \"tool-call-1\"\n"
+                                 "},\n"
+                                 "\"asset_id\": \"guid-7\",\n"
+                                 "\"user_auth_token\": \"secret-token-42\",\n"
+                                 "\"app_type\": \"tessary\"\n"
+                                 "}\n"
+                                 "},\n"
+                                 "\"oraku:params\": {\n"
+                                 "\"app_id\": \"tessary\",\n"
+                                 "\"health\": false\n"
+                                 "},\n"
+                                 "\"oraku:outputs\": {\n"
+                                 "\"output\": {\n"
+                                 "\"dc:format\": \"application/json\",\n"
+                                 "\"oraku:multipart_field_name\": \"output\"\n"
+                                 "},\n"
+                                 "\"metadata\": {\n"
+                                 "\"dc:format\": \"application/json\",\n"
+                                 "\"oraku:multipart_field_name\": \"metadata\"\n"
+                                 "}\n"
+                                 "}\n"
+                                 "}\n"
+                                 "]\n"
+                                 "}\n";
+    EXPECT_EQ(response.body, "--" + boundary
+                                 + "\r\nContent-Disposition: form-data; name=\"contentAnalyzerRequests\""
+                                   "\r\n\r\n"
+                                 + expected + "\r\n--" + boundary + "--\r\n");
+
+    // Once run, the script is gone: approving again runs nothing and sends nothing.
+    EXPECT_EQ(
+        assistant_->ApproveScript(),
+        R"({"status":"support","content":"Error: No pending script found to execute.","show_copy_button":"false"})");
+    EXPECT_EQ(Sent("/services/v2/predict").size(), 2u);
+
+    // The whole script is one step: undoing it brings every frame back.
+    history->Undo(1, GetUIDRef(document));
+    EXPECT_EQ(PageItems(*document).Length(), 3);
+}
+
+TEST_F(ConversationTest, AScriptThatFailsIsTakenBackAndTheServiceHearsWhy)
+{
+    IDocument* document = OpenDocument("Words", 2);
+    const std::vector<ZqRect> before = BoundsOfItems(*document);
+    const auto history = FromSession<IUndoHistory>();
+    const int32_t steps = history->GetUndoStepCount(GetUIDRef(document));
+
+    // This script needs no approval: it runs at once, moves every frame and then throws.
+    const std::string reply = assistant_->ProcessPrompt("Nudge the frames along the guides", "user");
+    EXPECT_THAT(reply, HasSubstr(R"("content":"The script did not work, so nothing was changed: )"));
+    EXPECT_THAT(reply, HasSubstr("The guides to nudge along are missing."));
+    EXPECT_EQ(BoundsOfItems(*document), before);
+    EXPECT_EQ(history->GetUndoStepCount(GetUIDRef(document)), steps);
+
+    const auto predictions = Sent("/services/v2/predict");
+    ASSERT_EQ(predictions.size(), 2u);
+    JsonValue response = QueryRequest(predictions[1])["tool_response"]["response_data"];
+    EXPECT_FALSE(response["success"].GetBool());
+    EXPECT_EQ(response["execution_result"].GetString(), "Script execution failed in Tessary with error code: 1");
+    EXPECT_THAT(response["error"].GetString(), HasSubstr("The guides to nudge along are missing."));
+    EXPECT_EQ(response["execution_time_ms"].GetInteger(), 1500);
+    EXPECT_EQ(QueryRequest(predictions[1])["tool_response"]["tool_call_id"].GetString(), "tool-call-2");
+}
+
+TEST_F(ConversationTest, AFollowUpScriptWaitsForItsOwnApprovalAndAFailedToolResponseRunsNothingTwice)
+{
+    // The service answers the first step's outcome with a second script to approve: it is kept.
+    EXPECT_THAT(assistant_->ProcessPrompt("Do this in two steps", "user"), HasSubstr("approval_required"));
+    EXPECT_THAT(assistant_->ApproveScript(), HasSubstr(R"("script":"'Second step done.';")"));
+    EXPECT_EQ(assistant_->GetPendingScript(), "'Second step done.';");
+    EXPECT_THAT(RequestJson(Sent("/services/v2/predict").at(1)),
+                HasSubstr("\"execution_result\": \"Script executed successfully. Result: First step done.\",\n"));
+    EXPECT_THAT(assistant_->ApproveScript(),
+                HasSubstr("Done. Script executed successfully. Result: Second step done."));
+
+    // A tool response that gets no answer: the script ran once, the panel hears of an error, and approving again
+    // does not run it a second time.
+    IDocument* document = OpenDocument("Words", 2);
+    EXPECT_THAT(assistant_->ProcessPrompt("Remove the frames", "user"), HasSubstr("approval_required"));
+    assistant_->SetServiceSettings({Url("/services/session/create"), "the-key", server_.Port(), Url("/nowhere"), "e"});
+    EXPECT_EQ(assistant_->ApproveScript(), kUnknownErrorReply);
+    EXPECT_EQ(PageItems(*document).Length(), 0);
+    const size_t sent = server_.Requests().size();
+    EXPECT_THAT(assistant_->ApproveScript(), HasSubstr("Error: No pending script found to execute."));
+    EXPECT_EQ(server_.Requests().size(), sent);
+}
+
+TEST_F(ConversationTest, RejectingAScriptDropsItAndTellsTheServiceAsAPrompt)
+{
+    IDocument* document = OpenDocument("Words", 2);
+    EXPECT_THAT(assistant_->ProcessPrompt("Delete every frame", "user"), HasSubstr("approval_required"));
+    EXPECT_EQ(assistant_->RejectScript(), kHello);
+    EXPECT_EQ(assistant_->GetPendingScript(), "");
+    EXPECT_EQ(PageItems(*document).Length(), 2);
+    JsonValue rejection = QueryRequest(Sent("/services/v2/predict").at(1));
+    EXPECT_EQ(rejection["query"].GetString(),
+              "The user has rejected the script generated and doesn't want to execute the destructive operation.");
+    // With nothing pending the rejection still goes to the service.
+    EXPECT_EQ(assistant_->RejectScript(), kHello);
+    EXPECT_EQ(Sent("/services/v2/predict").size(), 3u);
+}
+
+TEST_F(ConversationTest, ToolCallsOfAnyShapeGiveTheirResultsAndLeaveTheDocumentAsItWasOnFailure)
+{
+    IDocument* document = OpenDocument("Words", 2);
+    const std::vector<ZqRect> before = BoundsOfItems(*document);
+    MainScriptEngineKeeper::Obtain()->SetTimeLimit(std::chrono::milliseconds(300));
+    // A script call that moves the first frame and then does what `rest` says.
+    const auto moveThen = [](const std::string& rest) {
+        return std::string(R"({"tool_name":"generate_script","args":{"script":")")
+               + "app.activeDocument.pageItems.item(0).move(undefined, [5, 5]);" + rest + "\"}}";
+    };
+    struct Row {
+        std::string call;
+        std::string reply; // with the time as "T"
+    };
+    const Row rows[] = {
+        {"", R"({"success":false,"result":"","error":"Failed to parse tool call JSON","execution_time_ms":0})"},
+        {"not json", R"({"success":false,"result":"","error":"Failed to parse tool call JSON","execution_time_ms":0})"},
+        {"[1, 2]", R"({"success":false,"result":"","error":"Failed to parse tool call JSON","execution_time_ms":0})"},
+        {std::string(100000, '['),
+         R"({"success":false,"result":"","error":"Failed to parse tool call JSON","execution_time_ms":0})"},
+        {R"({"tool_name":"generate_script"})",
+         R"({"success":false,"result":"","error":"Missing or invalid args","execution_time_ms":0})"},
+        {R"({"tool_name":"generate_script","args":"x"})",
+         R"({"success":false,"result":"","error":"Missing or invalid args","execution_time_ms":0})"},
+        {R"({"tool_name":"say \"hi\"","args":{}})",
+         R"({"success":false,"result":"","error":"Unknown tool_name: say \"hi\"","execution_time_ms":0})"},
+        {R"({"tool_name":7,"args":{"script":5}})",
+         R"({"success":false,"result":"","error":"Unknown tool_name: ","execution_time_ms":0})"},
+        {R"({"tool_name":"generate_script","args":{"script":"6 * 7"}})",
+         R"({"success":true,"result":"Script executed successfully. Result: 42","error":"","execution_time_ms":T})"},
+        {R"({"tool_name":"anything","args":{"script":"''"}})",
+         R"({"success":true,"result":"Script executed successfully in Tessary","error":"","execution_time_ms":T})"},
+        {R"({"tool_name":"generate_script","args":{"script":"doDataMerge"}})",
+         R"({"success":false,"result":"Script execution failed with error code: 1","error":"*","execution_time_ms":T})"},
+        {moveThen("throw new Error('no')"),
+         R"({"success":false,"result":"Script execution failed with error code: 1","error":"*","execution_time_ms":T})"},
+        {moveThen("app.activeDocument.pageItems.item(9).move([0, 0])"),
+         R"({"success":false,"result":"Script execution failed with error code: 41","error":"*","execution_time_ms":T})"},
+        {moveThen("for (;;) {}"),
+         R"({"success":false,"result":"Script execution failed with error code: 33","error":"*","execution_time_ms":T})"},
+        {moveThen("var = ;"),
+         R"({"success":false,"result":"Script execution failed with error code: 8","error":"*","execution_time_ms":T})"},
+    };
+    for (const Row& row : rows) {
+        std::string reply = assistant_->ExecuteToolCall(row.call);
+        std::string expected = row.reply;
+        // The time and the engine's own error text vary; their places must still be there.
+        if (const size_t at = expected.find(R"("execution_time_ms":T})"); at != std::string::npos) {
+            const size_t time = reply.rfind(R"(,"execution_time_ms":)");
+            ASSERT_NE(time, std::string::npos) << reply;
+            EXPECT_TRUE(reply.ends_with("}")) << reply;
+            const std::string digits = reply.substr(time + 21, reply.size() - time - 22);
+            EXPECT_FALSE(digits.empty()) << reply;
+            EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << reply;
+            reply = reply.substr(0, time + 21) + "T}";
+        }
+        if (const size_t star = expected.find(R"("error":"*")"); star != std::string::npos) {
+            const size_t start = reply.find(R"("error":")");
+            const size_t end = reply.find(R"(","execution_time_ms")");
+            ASSERT_TRUE(start != std::string::npos && end != std::string::npos && end > start + 9) << reply;
+            reply = reply.substr(0, start + 9) + "*" + reply.substr(end);
+        }
+        EXPECT_EQ(reply, expected) << row.call.substr(0, 200);
+        EXPECT_EQ(BoundsOfItems(*document), before) << row.call.substr(0, 200);
+    }
+    EXPECT_EQ(PageItems(*document).Length(), 2);
+}
+
+TEST_F(ConversationTest, AToolCallsAttachedFilesReplaceThePromptsOnlyWhenGivenAsAnArray)
+{
+    (void)assistant_->ProcessPrompt(R"({"text": "Hi", "attachments": [{"actualFilePath": "/a.csv"}]})", "user");
+    (void)assistant_->ExecuteToolCall(R"({"tool_name":"generate_script","args":{},"attached_file_paths":"/b.csv"})");
+    EXPECT_THAT(assistant_->GetUploadedFiles(), ElementsAre("/a.csv"));
+    (void)assistant_->ExecuteToolCall(
+        R"({"tool_name":"generate_script","args":{},"attached_file_paths":["/c.csv", 3, "/d.txt"]})");
+    EXPECT_THAT(assistant_->GetUploadedFiles(), ElementsAre("/c.csv", "/d.txt"));
+    (void)assistant_->ExecuteToolCall(R"({"tool_name":"generate_script","args":{},"attached_file_paths":[]})");
+    EXPECT_TRUE(assistant_->GetUploadedFiles().empty());
 }

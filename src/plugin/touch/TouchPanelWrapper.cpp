@@ -1,0 +1,47 @@
+#include "plugin/touch/TouchPanelWrapper.h"
+
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/ui/UI_SubView.h"
+#include "plugin/touch/TyTouchPanelView.h"
+
+TouchPanelWrapper WrapTouchPanel(std::uint32_t locale, ResourceID resource, PluginID plugIn)
+{
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    InterfacePtr<IControlView> panel =
+        panels ? panels->CreateControlView(locale, resource, plugIn) : InterfacePtr<IControlView>{};
+    if (!panel) {
+        // The panel manager reports a view that it cannot make itself.
+        if (!panels)
+            ASSERT_FAIL("Cannot create the appropriate control view.");
+        return {};
+    }
+    // This framework's panels take the application's theme; the panel has none of its own to be given.
+    panel->DoPostCreate();
+    const ZqRect frame = panel->GetFrame();
+
+    IDataBase* dataBase = GetDataBase(panels.get());
+    InterfacePtr<IControlView> wrapper =
+        dataBase ? InterfacePtr<IControlView>(
+            dataBase->Instantiate(dataBase->NewUID(TyTouchPanelView::kTouchPanelWrapperBoss)).get())
+                 : CreateObject<IControlView>(TyTouchPanelView::kTouchPanelWrapperBoss);
+    const InterfacePtr<IHostedWidgetNode> hosted(wrapper.get());
+    const InterfacePtr<IPanelControlData> children(wrapper.get());
+    if (!wrapper || !hosted || !children) {
+        ASSERT_FAIL("Cannot create the appropriate control view.");
+        return {};
+    }
+    if (!hosted->GetNode())
+        hosted->SetNode(lumocore::MakeRef<lumoui::ui::UI_SubView>());
+    wrapper->SetFrame(ZqRect::FromSize({0, 0}, frame.Width(), frame.Height()));
+    children->AddWidget(panel, -1);
+    wrapper->Enable(true, true);
+    wrapper->Show(true);
+    return {std::move(panel), std::move(wrapper), frame};
+}
