@@ -1,5 +1,7 @@
 #include "host/scripting/VeltControlElement.h"
 
+#include "host/scripting/VeltContainerNodes.h"
+
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltControlWidget.h"
 
@@ -14,6 +16,8 @@
 
 #include "platform/jq/Array.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -123,8 +127,9 @@ void VeltControlElement::putCreationArguments(const JqCore::Array& args)
     }
     if (value)
         putArgument(Velt::kVeProperty_Value, *value, args, code);
-    if (!(type_.managers & VeltManager::kListItem))
-        putCreationPropertiesArgument(used, args);
+    // The creation properties follow the class's own arguments; their name names the child in its parent.
+    if (!(type_.managers & VeltManager::kListItem) && putCreationPropertiesArgument(used, args))
+        applyCreationProperties();
 }
 
 void VeltControlElement::addItemTexts(std::size_t index, const JqCore::Array& args)
@@ -145,6 +150,20 @@ void* VeltControlElement::getAs(std::uint32_t tag)
     if (tag == Velt::ElementTag::kRadioButton)
         return type_.widget == VeltControlWidget::Kind::kRadioButton ? this : nullptr;
     return ElementBase::getAs(tag);
+}
+
+void VeltControlElement::adjustSize(std::uint32_t width, std::uint32_t height, std::uint32_t& outWidth,
+                                    std::uint32_t& outHeight)
+{
+    outWidth = width;
+    outHeight = height;
+    auto* widget = dynamic_cast<VeltControlWidget*>(getWidget());
+    float least = 0;
+    if (auto* panel = widget ? dynamic_cast<const VeltPanelNode*>(&widget->node()) : nullptr)
+        least = panel->GetLeastWidth();
+    else if (auto* tabs = widget ? dynamic_cast<const VeltTabbedPanelNode*>(&widget->node()) : nullptr)
+        least = tabs->GetLeastWidth();
+    outWidth = std::max(outWidth, std::uint32_t(std::ceil(least)));
 }
 
 void VeltControlElement::insertChild(Velt::ElementBase* child, std::ptrdiff_t index)

@@ -18,6 +18,9 @@ public:
                                                     const JqCore::Array& args) override;
     [[nodiscard]] void* getAs(std::uint32_t tag) override;
     using Velt::ElementBase::getAs;
+    /// A panel is at least as wide as its caption, a tabbed panel as its strip of tabs.
+    void adjustSize(std::uint32_t width, std::uint32_t height, std::uint32_t& outWidth,
+                    std::uint32_t& outHeight) override;
     void insertChild(Velt::ElementBase* child, std::ptrdiff_t index) override;
     void removeChild(Velt::ElementBase* child) override;
 

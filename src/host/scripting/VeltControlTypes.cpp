@@ -27,7 +27,8 @@ constexpr std::uint32_t kHolder = kElement | M::kContainer;
 constexpr std::uint32_t kFocusableControl = Flag::kControl | Flag::kFocusable;
 /// The managers of what the user works, beyond every element's.
 constexpr std::uint32_t kWorked = 0;
-constexpr std::uint32_t kLabelled = Flag::kText | Flag::kMnemonic;
+/// A control with a label: the mark in its text ("&Apply") is its shortcut key, which works it as a click does.
+constexpr std::uint32_t kLabelled = Flag::kText | Flag::kMnemonic | Flag::kNotifyOnShortcut;
 constexpr std::uint32_t kList = M::kListBase | M::kListNode;
 
 // What add's arguments after the type and the bounds give each class (the container puts the bounds).

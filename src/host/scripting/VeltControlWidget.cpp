@@ -1,5 +1,6 @@
 #include "host/scripting/VeltControlWidget.h"
 
+#include "host/scripting/VeltContainerNodes.h"
 #include "host/scripting/VeltControlTypes.h"
 #include "host/scripting/VeltCustomView.h"
 #include "host/scripting/VeltDrawingResources.h"
@@ -147,8 +148,11 @@ VeltControlWidget::VeltControlWidget(Velt::ElementBase* element, Kind kind)
     connect();
     // The parent's widget holds the node, where the parent has one.
     Velt::ElementBase* parent = element ? element->getParent() : nullptr;
-    if (auto* parentWidget = parent ? dynamic_cast<VeltControlWidget*>(parent->getWidget()) : nullptr)
+    if (auto* parentWidget = parent ? dynamic_cast<VeltControlWidget*>(parent->getWidget()) : nullptr) {
         parentWidget->node().AddChild(node_);
+        if (auto* tabs = dynamic_cast<VeltTabbedPanelNode*>(&parentWidget->node()))
+            tabs->PagesChanged();
+    }
 }
 
 VeltControlWidget::~VeltControlWidget()
@@ -167,20 +171,37 @@ VeltControlWidget::~VeltControlWidget()
         rows->SetOnSelect({});
     if (auto* dropDown = dynamic_cast<DropDown*>(node_.get()))
         dropDown->SetOnChange({});
-    node_->RemoveFromParent();
+    leaveParent();
 }
 
 void VeltControlWidget::invalidate()
 {
     UIWidget::invalidate();
+    leaveParent();
+}
+
+void VeltControlWidget::leaveParent()
+{
+    auto* tabs = dynamic_cast<VeltTabbedPanelNode*>(node_->GetParent());
     node_->RemoveFromParent();
+    if (tabs)
+        tabs->PagesChanged();
 }
 
 void VeltControlWidget::makeNode()
 {
+    const String className = getElement() ? getElement()->getClassName() : String();
     switch (kind_) {
     case Kind::kPanel:
-        node_ = lumoui::MakeRef<UI_Node>();
+        // A panel frames its children under its caption; a tabbed panel shows one of its tabs at a time.
+        if (className == String(u"Panel"))
+            node_ = lumoui::MakeRef<VeltPanelNode>();
+        else if (className == String(u"TabbedPanel"))
+            node_ = lumoui::MakeRef<VeltTabbedPanelNode>();
+        else if (className == String(u"Tab"))
+            node_ = lumoui::MakeRef<VeltTabNode>();
+        else
+            node_ = lumoui::MakeRef<UI_Node>();
         break;
     case Kind::kButton:
         node_ = lumoui::MakeRef<Button>();
@@ -461,6 +482,10 @@ void VeltControlWidget::setText(const String& given)
         return;
     case Kind::kPanel:
         caption_ = given;
+        if (auto* panel = dynamic_cast<VeltPanelNode*>(node_.get()))
+            panel->SetCaption(Text(text));
+        else if (auto* tab = dynamic_cast<VeltTabNode*>(node_.get()))
+            tab->SetCaption(Text(text));
         return;
     default:
         refuse();

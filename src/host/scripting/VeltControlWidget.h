@@ -105,6 +105,8 @@ public:
     using UIWidget::notify;
 
 private:
+    /// The node leaves its parent's; a tabbed panel shows what pages remain.
+    void leaveParent();
     /// The list capability: items are the list element's items, in order (for a tree, every level's), shown as
     /// rows of the control; one of them may be selected.
     class ItemList : public Velt::UIWidgetListInterface {

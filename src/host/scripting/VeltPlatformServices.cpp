@@ -1,11 +1,14 @@
 #include "host/scripting/VeltPlatformServices.h"
 
+#include "host/scripting/VeltContainerNodes.h"
+
 #include "host/scripting/VeltWindowWidget.h"
 #include "platform/windows/window/Windows.h"
 
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/KeyState.h"
 #include "libs/scripting_ui/PropertyIds.h"
+#include "libs/scripting_ui/TextHelpers.h"
 
 #include "platform/display/Display.h"
 #include "platform/lumo/scrivet/TextLayout.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -61,12 +65,9 @@ void VeltPlatformServices::getScreenSize(std::int32_t& width, std::int32_t& heig
     }
 }
 
-void VeltPlatformServices::getKeyboardState(Velt::KeyState& state) const
+std::uint32_t VeltPlatformServices::heldModifiers()
 {
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    const auto down = [&](int key) { return (keys[key] & 0x80) != 0; };
-    const auto on = [&](int key) { return (keys[key] & 0x01) != 0; };
+    const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
     std::uint32_t modifiers = 0;
     if (down(VK_SHIFT))
         modifiers |= Velt::kModifierShift;
@@ -76,6 +77,15 @@ void VeltPlatformServices::getKeyboardState(Velt::KeyState& state) const
         modifiers |= Velt::kModifierAlt;
     if (down(VK_LWIN) || down(VK_RWIN))
         modifiers |= Velt::kModifierMeta;
+    return modifiers;
+}
+
+void VeltPlatformServices::getKeyboardState(Velt::KeyState& state) const
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const auto on = [&](int key) { return (keys[key] & 0x01) != 0; };
+    const std::uint32_t modifiers = heldModifiers();
     std::uint32_t modes = 0;
     if (on(VK_CAPITAL))
         modes |= Velt::kModeCapsLock;
@@ -102,15 +112,21 @@ void VeltPlatformServices::getDefaultTitleSpacing(Velt::ElementBase&, std::int32
     above = std::int32_t(Steps(1));
 }
 
-void VeltPlatformServices::getDefaultAlignment(Velt::ElementBase&, JqCore::String& alignment) const
+void VeltPlatformServices::getDefaultAlignment(Velt::ElementBase& element, JqCore::String& alignment) const
 {
-    alignment = JqCore::String(u"center");
+    // A tabbed panel's pages fill it, so that every tab has the same room.
+    alignment = JqCore::String(element.getClassName() == JqCore::String(u"TabbedPanel") ? u"fill" : u"center");
 }
 
 void VeltPlatformServices::getDefaultOrientation(Velt::ElementBase& element, JqCore::String& orientation) const
 {
-    // Windows stack their contents; groups line them up.
-    orientation = JqCore::String((element.getKindFlags() & Velt::ElementKind::kWindow) ? u"column" : u"row");
+    // Windows stack their contents in a column; a tabbed panel's pages lie on one another; groups line them up.
+    if (element.getKindFlags() & Velt::ElementKind::kWindow)
+        orientation = JqCore::String(u"column");
+    else if (element.getClassName() == JqCore::String(u"TabbedPanel"))
+        orientation = JqCore::String(u"stack");
+    else
+        orientation = JqCore::String(u"row");
 }
 
 void VeltPlatformServices::getDefaultMargins(Velt::ElementBase& element, std::uint32_t& left, std::uint32_t& top,
@@ -118,6 +134,22 @@ void VeltPlatformServices::getDefaultMargins(Velt::ElementBase& element, std::ui
 {
     const std::uint32_t margin = (element.getKindFlags() & Velt::ElementKind::kWindow) ? Steps(4) : 0;
     left = top = right = bottom = margin;
+    // A panel's frame and caption, and a tabbed panel's frame and strip, are kept clear.
+    std::optional<VeltPanelNode::Insets> insets;
+    if (element.getClassName() == JqCore::String(u"Panel")) {
+        JqCore::Variant text;
+        element.getProperty(Velt::kVeProperty_Text, text);
+        insets = VeltPanelNode::InsetsFor(text.isString() ? Velt::stripMnemonic(text.getString()).text() : u"");
+    } else if (element.getClassName() == JqCore::String(u"TabbedPanel")) {
+        insets = VeltTabbedPanelNode::Insets();
+    }
+    if (!insets)
+        return;
+    const auto whole = [](float value) { return std::uint32_t(std::ceil(value)); };
+    left = whole(insets->left);
+    top = whole(insets->top);
+    right = whole(insets->right);
+    bottom = whole(insets->bottom);
 }
 
 void VeltPlatformServices::getDefaultSpacing(Velt::ElementBase&, std::uint32_t& row, std::uint32_t& other) const

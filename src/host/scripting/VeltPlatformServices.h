@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "libs/scripting_ui/PlatformServices.h"
 
 /// The reference host's answers to the scripting interface library: the screen of the open display, our
@@ -10,6 +12,8 @@ public:
     /// The main monitor; nothing without a display.
     void getScreenSize(std::int32_t& width, std::int32_t& height) const override;
     void getKeyboardState(Velt::KeyState& state) const override;
+    /// The modifier keys held now, as the library's bits: 1 shift, 2 ctrl, 4 alt, 8 the command key.
+    [[nodiscard]] static std::uint32_t heldModifiers();
     [[nodiscard]] int getDefaultLayoutDirection() const override { return 0; }
     [[nodiscard]] int getDefaultTextDirection() const override { return 0; }
     /// The element's text in the theme's body font, as tall as a control at least.

@@ -1,14 +1,18 @@
 #include "host/scripting/VeltWindowWidget.h"
 
 #include "host/scripting/MainScriptEngine.h"
+#include "host/scripting/VeltPlatformServices.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/KeyState.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/VeltBase.h"
 #include "libs/scripting_ui/WindowElement.h"
 
 #include "platform/jq/Error.h"
 #include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/text/TextField.h"
+#include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/system/Monitors.h"
@@ -76,6 +80,11 @@ public:
 private:
     std::chrono::milliseconds limit_{MainScriptEngine::kTimeLimit};
 };
+
+bool IsModifierKey(WPARAM key)
+{
+    return key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key == VK_LWIN || key == VK_RWIN;
+}
 
 } // namespace
 
@@ -444,6 +453,25 @@ void VeltWindowWidget::applyOpacity()
     SetLayeredWindowAttributes(window, 0, BYTE(std::lround(std::clamp(opacity_, 0.0, 1.0) * 255)), LWA_ALPHA);
 }
 
+bool VeltWindowWidget::handleShortcut(WPARAM key)
+{
+    Velt::ElementBase* element = getElement();
+    if (!element || IsModifierKey(key))
+        return false;
+    const std::uint32_t modifiers = VeltPlatformServices::heldModifiers();
+    // Without Ctrl, Alt or the command key, a key that types in an edit field is typing, not a shortcut.
+    const bool typing = (modifiers & ~Velt::kModifierShift) == 0 && Velt::charOfKeyCode(std::uint32_t(key)) != 0
+                        && dynamic_cast<const lumoui::controls::TextField*>(root_->GetFocusedNode()) != nullptr;
+    if (typing)
+        return false;
+    const JqCore::RefPtr<JqCore::LiveObject> keep(element);
+    const auto code = std::uint32_t(key);
+    if (element->handleShortcutKey(Velt::KeyState(code, 0, modifiers, 0, 0, 0)))
+        return true;
+    // A mnemonic ("&Apply") is the key alone; Alt reaches it from anywhere in the window, even from a field.
+    return modifiers == Velt::kModifierAlt && element->handleShortcutKey(Velt::KeyState(code, 0, 0, 0, 0, 0));
+}
+
 LRESULT VeltWindowWidget::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto found = openWindows().find(window);
@@ -456,6 +484,9 @@ LRESULT VeltWindowWidget::procedure(HWND window, UINT message, WPARAM wParam, LP
         const JqCore::RefPtr<JqCore::LiveObject> keep(element);
         element->notifyActivation(LOWORD(wParam) != WA_INACTIVE);
     }
+    // The controls' shortcut keys and mnemonics come before the keys' own work in the window.
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && self->handleShortcut(wParam))
+        return 0;
     if (message == WM_CLOSE && element && !(self->isDialog() && self->frame_->cancelButton())) {
         // The close box of a palette, or of a dialog without cancel button: the window's close, as a script's.
         const JqCore::RefPtr<JqCore::LiveObject> keep(element);

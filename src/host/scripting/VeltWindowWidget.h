@@ -72,6 +72,9 @@ private:
     /// The client area asked for, in the screen's pixels.
     [[nodiscard]] RECT clientInPixels() const;
     [[nodiscard]] float scale() const;
+    /// A key went down in the window: the control whose shortcut key it is takes it, or, with Alt alone, the one
+    /// whose mnemonic the key is. False when no control took it.
+    bool handleShortcut(WPARAM key);
     static LRESULT procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     lumocore::IntrusivePtr<lumoui::ui::UI_RootNode> root_;

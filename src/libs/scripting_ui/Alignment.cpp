@@ -171,14 +171,11 @@ int WritingDirectionValues::get(std::uint32_t id, Variant& out, JqCore::Error* e
 }
 
 VeltLayoutProperties::VeltLayoutProperties()
-    : JqCore::LiveComponent(layoutConstantsRegistry.acquire())
+    : RegistryComponent(layoutConstantsRegistry)
 {
 }
 
-VeltLayoutProperties::~VeltLayoutProperties()
-{
-    layoutConstantsRegistry.release();
-}
+VeltLayoutProperties::~VeltLayoutProperties() = default;
 
 int VeltLayoutProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {

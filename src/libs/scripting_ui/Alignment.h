@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libs/scripting_ui/ClassRegistry.h"
+
 #include "libs/scripting_ui/UIElementProperties.h"
 
 #include "platform/jq/LiveComponent.h"
@@ -96,7 +98,7 @@ public:
 };
 
 /// The global object's "Alignment" and "WritingDirection": each read hands out a new constant object.
-class VeltLayoutProperties : public JqCore::LiveComponent {
+class VeltLayoutProperties : public RegistryComponent {
 public:
     static constexpr std::uint32_t kAlignment = 0x4000;
     static constexpr std::uint32_t kWritingDirection = 0x4001;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/jq/LiveComponent.h"
 #include "platform/jq/LivePropertyManager.h"
 
 #include <memory>
@@ -36,6 +37,24 @@ private:
     const JqCore::LivePropertyInfo* table_;
     int instances_ = 0;
     std::unique_ptr<JqCore::LivePropertyManager> registry_;
+};
+
+/// A component whose members are those of a class registry, which it holds for as long as it lives.
+class RegistryComponent : public JqCore::LiveComponent {
+protected:
+    explicit RegistryComponent(ClassRegistry& registry)
+        : JqCore::LiveComponent(registry.acquire())
+        , registry_(registry)
+    {
+    }
+    ~RegistryComponent() override { registry_.release(); }
+
+public:
+    RegistryComponent(const RegistryComponent&) = delete;
+    RegistryComponent& operator=(const RegistryComponent&) = delete;
+
+private:
+    ClassRegistry& registry_;
 };
 
 } // namespace Velt

@@ -44,7 +44,7 @@ std::uint32_t CustomElement::kindFlagsForType(const String& type)
         return kBase | Kind::kNotifyOnShortcut | Kind::kText | Kind::kMnemonic | Kind::kImage | Kind::kFramed
                | Kind::kFocusable | Kind::kBoolValue;
     if (type == String(u"customBoundedValue"))
-        return kBase | Kind::kMnemonic | Kind::kFramed | Kind::kBoundedValue;
+        return kBase | Kind::kMnemonic | Kind::kFramed | Kind::kFocusable | Kind::kBoundedValue;
     return kBase;
 }
 

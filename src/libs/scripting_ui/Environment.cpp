@@ -60,14 +60,11 @@ ClassRegistry keyboardStateRegistry{KeyboardStateObject::kTable};
 } // namespace
 
 VeltEnvironmentProperties::VeltEnvironmentProperties()
-    : JqCore::LiveComponent(environmentPropertiesRegistry.acquire())
+    : RegistryComponent(environmentPropertiesRegistry)
 {
 }
 
-VeltEnvironmentProperties::~VeltEnvironmentProperties()
-{
-    environmentPropertiesRegistry.release();
-}
+VeltEnvironmentProperties::~VeltEnvironmentProperties() = default;
 
 int VeltEnvironmentProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {

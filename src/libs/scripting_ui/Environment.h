@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libs/scripting_ui/ClassRegistry.h"
+
 #include "libs/scripting_ui/KeyState.h"
 
 #include "platform/jq/LiveComponent.h"
@@ -14,7 +16,7 @@ namespace Velt {
 inline constexpr std::uint32_t kVeltEnvironment = 0x6000;
 
 /// Gives the global object its `environment`: each read makes a new Environment.
-class VeltEnvironmentProperties : public JqCore::LiveComponent {
+class VeltEnvironmentProperties : public RegistryComponent {
 public:
     static const JqCore::LivePropertyInfo kTable[];
 

@@ -392,14 +392,11 @@ int EventsProperties::call(std::uint32_t id, const Array& args, Variant& result,
 }
 
 VeltEventsProperties::VeltEventsProperties()
-    : JqCore::LiveComponent(veltEventsRegistry.acquire())
+    : RegistryComponent(veltEventsRegistry)
 {
 }
 
-VeltEventsProperties::~VeltEventsProperties()
-{
-    veltEventsRegistry.release();
-}
+VeltEventsProperties::~VeltEventsProperties() = default;
 
 int VeltEventsProperties::get(LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libs/scripting_ui/ClassRegistry.h"
+
 #include "platform/jq/LiveComponent.h"
 #include "platform/jq/LiveObject.h"
 #include "platform/jq/LivePropertyManager.h"
@@ -134,7 +136,7 @@ public:
 };
 
 /// The component of the global object that serves `events`, a new EventsProperties on every read.
-class VeltEventsProperties : public JqCore::LiveComponent {
+class VeltEventsProperties : public RegistryComponent {
 public:
     VeltEventsProperties();
     ~VeltEventsProperties() override;

@@ -854,14 +854,11 @@ AutoLayoutManager::~AutoLayoutManager()
 }
 
 LayoutManagerProperties::LayoutManagerProperties()
-    : JqCore::LiveComponent(layoutMethodsRegistry.acquire())
+    : RegistryComponent(layoutMethodsRegistry)
 {
 }
 
-LayoutManagerProperties::~LayoutManagerProperties()
-{
-    layoutMethodsRegistry.release();
-}
+LayoutManagerProperties::~LayoutManagerProperties() = default;
 
 int LayoutManagerProperties::call(LiveObject& object, std::uint32_t id, const Array& args, Variant& result,
                                   JqCore::Error* error)

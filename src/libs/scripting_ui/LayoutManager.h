@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libs/scripting_ui/ClassRegistry.h"
+
 #include "libs/scripting_ui/Alignment.h"
 #include "libs/scripting_ui/LayoutGroups.h"
 
@@ -123,7 +125,7 @@ public:
 };
 
 /// The script methods of every layout manager: layout(mode, strict) and resize(strict).
-class LayoutManagerProperties : public JqCore::LiveComponent {
+class LayoutManagerProperties : public RegistryComponent {
 public:
     LayoutManagerProperties();
     ~LayoutManagerProperties() override;

@@ -55,91 +55,6 @@ float Component(const Variant& value)
     return float(value.getNumber());
 }
 
-/// Type, theme and colour record from a script's arguments, for the defaults group "brush" or "pen".
-template <class Record>
-std::uint32_t ReadPaintArguments(const Array& args, const char16_t* group, String& theme, Record& record)
-{
-    const std::uint32_t type = toUnsignedInteger(requireArgument(args, 0));
-    if (type > PaintType::kThemeColor)
-        throw RuntimeError(CoreError::kOutOfRange, args[0]);
-    const Variant value = requireArgument(args, 1);
-    if (type == PaintType::kSolidColor) {
-        const Rgba rgba = toColor(value);
-        record.color[0] = rgba.red;
-        record.color[1] = rgba.green;
-        record.color[2] = rgba.blue;
-        record.color[3] = rgba.alpha;
-        record.hasColor = true;
-        return type;
-    }
-    Variant entry;
-    VeltBase* global = VeltBase::getInstance();
-    if (!global || !global->getDefaultValue(String(group), value.getString(), entry))
-        throw RuntimeError(CoreError::kBadArgument, value);
-    theme = value.getString();
-    if (entry.isNumber()) {
-        record.themeIndex = entry.getInteger();
-        return type;
-    }
-    const Rgba rgba = toColor(entry);
-    record.color[0] = rgba.red;
-    record.color[1] = rgba.green;
-    record.color[2] = rgba.blue;
-    record.color[3] = rgba.alpha;
-    record.hasColor = true;
-    return type;
-}
-
-template <class Record>
-void ColorValue(const Record& record, Variant& out)
-{
-    if (!record.hasColor)
-        throw RuntimeError(CoreError::kNotHandled);
-    Array rgba;
-    for (const float component : record.color)
-        rgba.add(Variant(double(component)));
-    out = Variant(std::move(rgba));
-}
-
-template <class Record>
-bool ReadColor(const Record& record, Rgba& rgba)
-{
-    if (!record.hasColor)
-        return false;
-    rgba = {record.color[0], record.color[1], record.color[2], record.color[3]};
-    return true;
-}
-
-template <class Record>
-void WriteColor(Record& record, const Rgba& rgba)
-{
-    record.color[0] = rgba.red;
-    record.color[1] = rgba.green;
-    record.color[2] = rgba.blue;
-    record.color[3] = rgba.alpha;
-    record.hasColor = true;
-}
-
-void ThemeValue(const String& theme, Variant& out)
-{
-    if (theme.isEmpty())
-        throw RuntimeError(CoreError::kNotHandled);
-    out = Variant(theme);
-}
-
-/// Type, colour and theme index as equality sees them; the other's colour flag and theme text do not count.
-template <class Record>
-bool SamePaint(std::uint32_t type, const Record& mine, std::uint32_t otherType, const Record& theirs)
-{
-    if (type != otherType)
-        return false;
-    if (mine.hasColor)
-        for (int i = 0; i < 4; ++i)
-            if (!(mine.color[i] == theirs.color[i]))
-                return false;
-    return type != PaintType::kThemeColor || mine.themeIndex == theirs.themeIndex;
-}
-
 int TypeConstant(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {
     out.erase();
@@ -166,37 +81,137 @@ Rgba toColor(const Variant& value)
     return rgba;
 }
 
-// --- brushes ---
+// --- what brushes and pens share ---
 
-UIBrush::UIBrush(const Array& args)
-    : UIPaint(String(u"VeltBrush"))
+template <class Record>
+UIColorPaint<Record>::UIColorPaint(const char16_t* className, ClassRegistry& registry, const Array& args,
+                                   const char16_t* group)
+    : UIPaint(String(className))
+    , registry_(&registry)
 {
-    type_ = ReadPaintArguments(args, u"brush", theme_, record_);
-    setPropertyManager(brushRegistry.acquire());
+    type_ = toUnsignedInteger(requireArgument(args, 0));
+    if (type_ > PaintType::kThemeColor)
+        throw RuntimeError(CoreError::kOutOfRange, args[0]);
+    const Variant value = requireArgument(args, 1);
+    if (type_ == PaintType::kSolidColor) {
+        setColor(toColor(value));
+    } else {
+        Variant entry;
+        VeltBase* global = VeltBase::getInstance();
+        if (!global || !global->getDefaultValue(String(group), value.getString(), entry))
+            throw RuntimeError(CoreError::kBadArgument, value);
+        theme_ = value.getString();
+        if (entry.isNumber())
+            record_.themeIndex = entry.getInteger();
+        else
+            setColor(toColor(entry));
+    }
+    setPropertyManager(registry_->acquire());
 }
 
-UIBrush::UIBrush(std::int32_t themeIndex)
-    : UIPaint(String(u"VeltBrush"))
+template <class Record>
+UIColorPaint<Record>::UIColorPaint(const char16_t* className, ClassRegistry& registry, std::int32_t themeIndex)
+    : UIPaint(String(className))
+    , registry_(&registry)
     , type_(PaintType::kThemeColor)
 {
     record_.themeIndex = themeIndex;
-    setPropertyManager(brushRegistry.acquire());
+    setPropertyManager(registry_->acquire());
 }
 
-UIBrush::UIBrush(const UIBrush& other)
-    : UIPaint(String(u"VeltBrush"))
+template <class Record>
+UIColorPaint<Record>::UIColorPaint(const UIColorPaint& other)
+    : UIPaint(other.getClassName())
+    , registry_(other.registry_)
     , type_(other.type_)
     , theme_(other.theme_)
     , record_(other.record_)
 {
-    setPropertyManager(brushRegistry.acquire());
+    setPropertyManager(registry_->acquire());
 }
 
-UIBrush::~UIBrush()
+template <class Record>
+UIColorPaint<Record>::~UIColorPaint()
 {
     setPropertyManager(nullptr);
-    brushRegistry.release();
+    registry_->release();
 }
+
+template <class Record>
+void UIColorPaint<Record>::getColorValue(Variant& out) const
+{
+    if (!record_.hasColor)
+        throw RuntimeError(CoreError::kNotHandled);
+    Array rgba;
+    for (const float component : record_.color)
+        rgba.add(Variant(double(component)));
+    out = Variant(std::move(rgba));
+}
+
+template <class Record>
+bool UIColorPaint<Record>::getColor(Rgba& rgba) const
+{
+    if (!record_.hasColor)
+        return false;
+    rgba = {record_.color[0], record_.color[1], record_.color[2], record_.color[3]};
+    return true;
+}
+
+template <class Record>
+void UIColorPaint<Record>::setColor(const Rgba& rgba)
+{
+    record_.color[0] = rgba.red;
+    record_.color[1] = rgba.green;
+    record_.color[2] = rgba.blue;
+    record_.color[3] = rgba.alpha;
+    record_.hasColor = true;
+}
+
+template <class Record>
+bool UIColorPaint<Record>::getThemeIndex(std::int32_t& index) const
+{
+    if (type_ != PaintType::kThemeColor)
+        return false;
+    index = record_.themeIndex;
+    return true;
+}
+
+template <class Record>
+void UIColorPaint<Record>::getThemeValue(Variant& out) const
+{
+    if (theme_.isEmpty())
+        throw RuntimeError(CoreError::kNotHandled);
+    out = Variant(theme_);
+}
+
+template <class Record>
+bool UIColorPaint<Record>::samePaint(const UIColorPaint& other) const
+{
+    if (type_ != other.type_)
+        return false;
+    if (record_.hasColor)
+        for (int i = 0; i < 4; ++i)
+            if (!(record_.color[i] == other.record_.color[i]))
+                return false;
+    return type_ != PaintType::kThemeColor || record_.themeIndex == other.record_.themeIndex;
+}
+
+template class UIColorPaint<BrushColorRecord>;
+template class UIColorPaint<PenColorRecord>;
+
+// --- brushes ---
+
+UIBrush::UIBrush(const Array& args)
+    : UIColorPaint(u"VeltBrush", brushRegistry, args, u"brush")
+{
+}
+
+UIBrush::UIBrush(std::int32_t themeIndex)
+    : UIColorPaint(u"VeltBrush", brushRegistry, themeIndex)
+{
+}
+
+UIBrush::~UIBrush() = default;
 
 void* UIBrush::getAs(std::uint32_t tag)
 {
@@ -211,7 +226,7 @@ const void* UIBrush::getAs(std::uint32_t tag) const
 bool UIBrush::operator==(const JqCore::LiveObject& other) const
 {
     const auto* brush = static_cast<const UIBrush*>(other.getAs(kTag));
-    return brush && SamePaint(type_, record_, brush->type_, brush->record_);
+    return brush && samePaint(*brush);
 }
 
 int UIBrush::get(std::uint32_t id, Variant& out, JqCore::Error* error)
@@ -236,67 +251,21 @@ int UIBrush::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     }
 }
 
-void UIBrush::getColorValue(Variant& out) const
-{
-    ColorValue(record_, out);
-}
-
-bool UIBrush::getColor(Rgba& rgba) const
-{
-    return ReadColor(record_, rgba);
-}
-
-void UIBrush::setColor(const Rgba& rgba)
-{
-    WriteColor(record_, rgba);
-}
-
-bool UIBrush::getThemeIndex(std::int32_t& index) const
-{
-    if (type_ != PaintType::kThemeColor)
-        return false;
-    index = record_.themeIndex;
-    return true;
-}
-
-void UIBrush::getThemeValue(Variant& out) const
-{
-    ThemeValue(theme_, out);
-}
-
 // --- pens ---
 
 UIPen::UIPen(const Array& args)
-    : UIPaint(String(u"VeltPen"))
+    : UIColorPaint(u"VeltPen", penRegistry, args, u"pen")
 {
-    type_ = ReadPaintArguments(args, u"pen", theme_, record_);
-    record_.lineWidth = toNumber(requireArgument(args, 2), true);
-    setPropertyManager(penRegistry.acquire());
+    record().lineWidth = toNumber(requireArgument(args, 2), true);
 }
 
 UIPen::UIPen(std::int32_t themeIndex, double lineWidth)
-    : UIPaint(String(u"VeltPen"))
-    , type_(PaintType::kThemeColor)
+    : UIColorPaint(u"VeltPen", penRegistry, themeIndex)
 {
-    record_.themeIndex = themeIndex;
-    record_.lineWidth = lineWidth;
-    setPropertyManager(penRegistry.acquire());
+    record().lineWidth = lineWidth;
 }
 
-UIPen::UIPen(const UIPen& other)
-    : UIPaint(String(u"VeltPen"))
-    , type_(other.type_)
-    , theme_(other.theme_)
-    , record_(other.record_)
-{
-    setPropertyManager(penRegistry.acquire());
-}
-
-UIPen::~UIPen()
-{
-    setPropertyManager(nullptr);
-    penRegistry.release();
-}
+UIPen::~UIPen() = default;
 
 void* UIPen::getAs(std::uint32_t tag)
 {
@@ -311,7 +280,7 @@ const void* UIPen::getAs(std::uint32_t tag) const
 bool UIPen::operator==(const JqCore::LiveObject& other) const
 {
     const auto* pen = static_cast<const UIPen*>(other.getAs(kTag));
-    return pen && record_.lineWidth == pen->record_.lineWidth && SamePaint(type_, record_, pen->type_, pen->record_);
+    return pen && getLineWidth() == pen->getLineWidth() && samePaint(*pen);
 }
 
 int UIPen::get(std::uint32_t id, Variant& out, JqCore::Error* error)
@@ -351,37 +320,9 @@ int UIPen::put(std::uint32_t id, const Variant& value, JqCore::Error* error)
     }
 }
 
-void UIPen::getColorValue(Variant& out) const
-{
-    ColorValue(record_, out);
-}
-
-bool UIPen::getColor(Rgba& rgba) const
-{
-    return ReadColor(record_, rgba);
-}
-
-void UIPen::setColor(const Rgba& rgba)
-{
-    WriteColor(record_, rgba);
-}
-
-bool UIPen::getThemeIndex(std::int32_t& index) const
-{
-    if (type_ != PaintType::kThemeColor)
-        return false;
-    index = record_.themeIndex;
-    return true;
-}
-
-void UIPen::getThemeValue(Variant& out) const
-{
-    ThemeValue(theme_, out);
-}
-
 void UIPen::setLineWidth(const Variant& value)
 {
-    record_.lineWidth = toNumber(value, true);
+    record().lineWidth = toNumber(value, true);
 }
 
 // --- type constants ---

@@ -249,12 +249,7 @@ void UIFont::initialize(String family, String substitute, const Variant& style, 
         AttachShared(*this);
         attached_ = true;
     }
-    if (!listening_) {
-        if (VeltBase* global = VeltBase::getInstance()) {
-            global->addListener(this, kMessageTerminated);
-            listening_ = true;
-        }
-    }
+    listening_.start(*this);
 }
 
 UIFont::~UIFont()
@@ -293,6 +288,8 @@ const void* UIFont::getAs(std::uint32_t tag) const
 
 bool UIFont::operator==(const JqCore::LiveObject& other) const
 {
+    // Fonts are values: the core's test stands for the identity number, as for the geometry values, since object
+    // identity would make two fonts of the same face never equal.
     const auto* font = static_cast<const UIFont*>(other.getAs(kTag));
     return font && font->getObjectID() == getObjectID() && font->family_ == family_ && font->style_ == style_
            && font->size_ == size_;
@@ -341,24 +338,17 @@ String UIFont::getStyleName() const
 
 void UIFont::stopListening()
 {
-    if (!listening_)
-        return;
-    listening_ = false;
-    if (VeltBase* global = VeltBase::getInstance())
-        global->removeListener(this, kMessageTerminated);
+    listening_.stop(*this);
 }
 
 // --- the fonts' members ---
 
 UIFontProperties::UIFontProperties()
-    : JqCore::LiveComponent(fontRegistry.acquire())
+    : RegistryComponent(fontRegistry)
 {
 }
 
-UIFontProperties::~UIFontProperties()
-{
-    fontRegistry.release();
-}
+UIFontProperties::~UIFontProperties() = default;
 
 int UIFontProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {
@@ -405,14 +395,11 @@ int FontStyleObject::get(std::uint32_t id, Variant& out, JqCore::Error* error)
 }
 
 VeltFontProperties::VeltFontProperties()
-    : JqCore::LiveComponent(veltFontRegistry.acquire())
+    : RegistryComponent(veltFontRegistry)
 {
 }
 
-VeltFontProperties::~VeltFontProperties()
-{
-    veltFontRegistry.release();
-}
+VeltFontProperties::~VeltFontProperties() = default;
 
 int VeltFontProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "libs/scripting_ui/ClassRegistry.h"
+#include "libs/scripting_ui/VeltBase.h"
+
 #include "platform/jq/Array.h"
 #include "platform/jq/LiveComponent.h"
 #include "platform/jq/LiveFlags.h"
@@ -92,11 +95,11 @@ private:
     double size_ = 10.0;
     double platformValue_ = 0;
     bool attached_ = false;
-    bool listening_ = false;
+    TerminationListening listening_;
 };
 
 /// The script members of every font: family, name, size, style and substitute, all read-only.
-class UIFontProperties : public JqCore::LiveComponent {
+class UIFontProperties : public RegistryComponent {
 public:
     UIFontProperties();
     ~UIFontProperties() override;
@@ -113,7 +116,7 @@ public:
 };
 
 /// The global object's font members: newFont and FontStyle.
-class VeltFontProperties : public JqCore::LiveComponent {
+class VeltFontProperties : public RegistryComponent {
 public:
     static constexpr std::uint32_t kNewFont = 8192;
     static constexpr std::uint32_t kFontStyle = 8193;

@@ -133,6 +133,32 @@ Variant PointValue(double x, double y)
     return Variant(Point{x, y});
 }
 
+/// moveTo and lineTo: the point (x, y) goes to the path, and is the answer.
+Variant AddPoint(UIPath& path, const Array& args, void (UIPath::*add)(double, double))
+{
+    const double x = NumberArgument(args, 0);
+    const double y = NumberArgument(args, 1);
+    (path.*add)(x, y);
+    return PointValue(x, y);
+}
+
+/// rectPath and ellipsePath: the shape within (x, y, width, height) goes to the path; its corner is the answer.
+Variant AddShape(UIPath& path, const Array& args, void (UIPath::*add)(double, double, double, double))
+{
+    const double x = NumberArgument(args, 0);
+    const double y = NumberArgument(args, 1);
+    const double width = NumberArgument(args, 2);
+    const double height = NumberArgument(args, 3);
+    (path.*add)(x, y, x + width, y + height);
+    return PointValue(x, y);
+}
+
+/// The path that fillPath and strokePath draw: the one given after the brush or pen, else the current one.
+const UIPath& PathArgument(const Array& args, const UIPath& current)
+{
+    return args.getLength() > 1 && args[1].isDefined() ? toPath(args[1]) : current;
+}
+
 } // namespace
 
 UIBrush& toBrush(const Variant& value)
@@ -660,38 +686,22 @@ void UIGraphics::closePath(Variant& result, const Array&)
 
 void UIGraphics::moveTo(Variant& result, const Array& args)
 {
-    const double x = NumberArgument(args, 0);
-    const double y = NumberArgument(args, 1);
-    currentPath_->moveTo(x, y);
-    result = PointValue(x, y);
+    result = AddPoint(*currentPath_, args, &UIPath::moveTo);
 }
 
 void UIGraphics::lineTo(Variant& result, const Array& args)
 {
-    const double x = NumberArgument(args, 0);
-    const double y = NumberArgument(args, 1);
-    currentPath_->lineTo(x, y);
-    result = PointValue(x, y);
+    result = AddPoint(*currentPath_, args, &UIPath::lineTo);
 }
 
 void UIGraphics::rectPath(Variant& result, const Array& args)
 {
-    const double x = NumberArgument(args, 0);
-    const double y = NumberArgument(args, 1);
-    const double width = NumberArgument(args, 2);
-    const double height = NumberArgument(args, 3);
-    currentPath_->addRect(x, y, x + width, y + height);
-    result = PointValue(x, y);
+    result = AddShape(*currentPath_, args, &UIPath::addRect);
 }
 
 void UIGraphics::ellipsePath(Variant& result, const Array& args)
 {
-    const double x = NumberArgument(args, 0);
-    const double y = NumberArgument(args, 1);
-    const double width = NumberArgument(args, 2);
-    const double height = NumberArgument(args, 3);
-    currentPath_->addEllipse(x, y, x + width, y + height);
-    result = PointValue(x, y);
+    result = AddShape(*currentPath_, args, &UIPath::addEllipse);
 }
 
 void UIGraphics::newPath(Variant& result, const Array&)
@@ -704,8 +714,7 @@ void UIGraphics::fillPath(Variant& result, const Array& args)
 {
     UIWidgetDrawingInterface& drawing = drawingInterface();
     const UIBrush& brush = toBrush(args[0]);
-    const UIPath& path = args.getLength() > 1 && args[1].isDefined() ? toPath(args[1]) : *currentPath_;
-    drawing.fillPath(path.getElements(), brush.getColorRecord());
+    drawing.fillPath(PathArgument(args, *currentPath_).getElements(), brush.getColorRecord());
     result.erase();
 }
 
@@ -713,8 +722,7 @@ void UIGraphics::strokePath(Variant& result, const Array& args)
 {
     UIWidgetDrawingInterface& drawing = drawingInterface();
     const UIPen& pen = toPen(args[0]);
-    const UIPath& path = args.getLength() > 1 && args[1].isDefined() ? toPath(args[1]) : *currentPath_;
-    drawing.strokePath(path.getElements(), pen.getColorRecord());
+    drawing.strokePath(PathArgument(args, *currentPath_).getElements(), pen.getColorRecord());
     result.erase();
 }
 

@@ -151,12 +151,7 @@ void UIImage::setStates(const Array& args)
         addComponent(sharedProperties.get());
         attached_ = true;
     }
-    if (!listening_) {
-        if (VeltBase* global = VeltBase::getInstance()) {
-            global->addListener(this, kMessageTerminated);
-            listening_ = true;
-        }
-    }
+    listening_.start(*this);
 }
 
 void UIImage::setState(std::uint32_t index, const Variant& value)
@@ -222,6 +217,7 @@ const void* UIImage::getAs(std::uint32_t tag) const
 
 bool UIImage::operator==(const JqCore::LiveObject& other) const
 {
+    // Images are values, as fonts are: the identity number in place of object identity, then every state.
     const auto* image = static_cast<const UIImage*>(other.getAs(kTag));
     if (!image || image->getObjectID() != getObjectID())
         return false;
@@ -397,24 +393,17 @@ void UIImage::releaseStates()
         state.file.reset();
         state.object.reset();
     }
-    if (!listening_)
-        return;
-    listening_ = false;
-    if (VeltBase* global = VeltBase::getInstance())
-        global->removeListener(this, kMessageTerminated);
+    listening_.stop(*this);
 }
 
 // --- members ---
 
 UIImageProperties::UIImageProperties()
-    : JqCore::LiveComponent(imageRegistry.acquire())
+    : RegistryComponent(imageRegistry)
 {
 }
 
-UIImageProperties::~UIImageProperties()
-{
-    imageRegistry.release();
-}
+UIImageProperties::~UIImageProperties() = default;
 
 int UIImageProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant& out, JqCore::Error* error)
 {
@@ -450,14 +439,11 @@ int UIImageProperties::get(JqCore::LiveObject& object, std::uint32_t id, Variant
 }
 
 VeltImageProperties::VeltImageProperties()
-    : JqCore::LiveComponent(veltImageRegistry.acquire())
+    : RegistryComponent(veltImageRegistry)
 {
 }
 
-VeltImageProperties::~VeltImageProperties()
-{
-    veltImageRegistry.release();
-}
+VeltImageProperties::~VeltImageProperties() = default;
 
 int VeltImageProperties::call(JqCore::LiveObject& object, std::uint32_t id, const Array& args, Variant& result,
                               JqCore::Error* error)

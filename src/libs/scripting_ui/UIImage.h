@@ -1,5 +1,8 @@
 #pragma once
 
+#include "libs/scripting_ui/ClassRegistry.h"
+#include "libs/scripting_ui/VeltBase.h"
+
 #include "platform/jq/Array.h"
 #include "platform/jq/FileSpec.h"
 #include "platform/jq/LiveComponent.h"
@@ -108,11 +111,11 @@ private:
 
     std::array<State, kStateCount> states_;
     bool attached_ = false;
-    bool listening_ = false;
+    TerminationListening listening_;
 };
 
 /// The script members of every image, all of state 0 and read-only: format, name, pathname and size.
-class UIImageProperties : public JqCore::LiveComponent {
+class UIImageProperties : public RegistryComponent {
 public:
     UIImageProperties();
     ~UIImageProperties() override;
@@ -120,7 +123,7 @@ public:
 };
 
 /// The global object's newImage.
-class VeltImageProperties : public JqCore::LiveComponent {
+class VeltImageProperties : public RegistryComponent {
 public:
     static constexpr std::uint32_t kNewImage = 4096;
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Velt {
 
@@ -159,6 +160,31 @@ private:
     std::int32_t logIndent_ = 0;
     JqCore::RefPtr<CompatibilityDict> compatibility_;
     bool holdsRegistry_ = false;
+};
+
+/// Whether a value object hears that the library shuts down, so that it lets go of what the application gave it:
+/// it starts hearing once, while there is a global object, and stops at most once.
+class TerminationListening {
+public:
+    void start(JqCore::Listener& listener)
+    {
+        if (active_)
+            return;
+        if (VeltBase* global = VeltBase::getInstance()) {
+            global->addListener(&listener, kMessageTerminated);
+            active_ = true;
+        }
+    }
+    void stop(JqCore::Listener& listener)
+    {
+        if (!std::exchange(active_, false))
+            return;
+        if (VeltBase* global = VeltBase::getInstance())
+            global->removeListener(&listener, kMessageTerminated);
+    }
+
+private:
+    bool active_ = false;
 };
 
 } // namespace Velt

@@ -163,6 +163,25 @@ void markSubtreeUnsynced(ElementBase& element)
         markSubtreeUnsynced(*element.childAt(i));
 }
 
+/// Before an element's widget goes, what the person changed in it (a ticked box, a typed text) is read into the
+/// element, so that the script finds it once the dialog has closed and the next show puts it back.
+void keepWidgetValues(ElementBase& element)
+{
+    if (!element.getWidget())
+        return;
+    std::vector<std::uint32_t> ids;
+    element.enumerate(ids, kPropertyMask);
+    for (const auto id : ids) {
+        if (element.isStored(id))
+            continue;
+        try {
+            element.pullFromWidget(id);
+        } catch (const RuntimeError&) {
+            // A value the widget cannot give stays as it was.
+        }
+    }
+}
+
 } // namespace
 
 WindowComponentMakers& getWindowComponentMakers()
@@ -194,11 +213,38 @@ WindowElementBase::WindowElementBase(String type, String name, std::uint32_t kin
         return;
     }
     if (ElementBase* root = getRootWindow()) {
-        // The root lists every window and holds it; the window itself stays at the top of its own tree.
+        // The root's container lists every window and holds it; the window itself stays at the top of its own tree.
         addRef();
-        root->insertChild(this, -1);
+        if (auto* container = dynamic_cast<ContainerProperties*>(root->getComponent(kVeProperty_Add)))
+            container->attachChild(*root, *this);
+        else
+            root->insertChild(this, -1);
         clearParentLink();
+        nameInRoot();
     }
+}
+
+bool WindowElementBase::setProperty(std::uint32_t id, const Variant& value, bool apply, bool* changed)
+{
+    bool changedHere = false;
+    const bool applied = ElementBase::setProperty(id, value, apply, &changedHere);
+    if (changed)
+        *changed = changedHere;
+    if (id == kVeProperty_Name && changedHere)
+        nameInRoot();
+    return applied;
+}
+
+void WindowElementBase::nameInRoot()
+{
+    // A window has no parent of its own: its name is the root's, as a child's name is its parent's.
+    ElementBase* root = getRootWindow();
+    Variant name;
+    getProperty(kVeProperty_Name, name);
+    if (!root || root == this || name.getString().isEmpty() || root->getChildren().findPointer(this) < 0)
+        return;
+    Variant ignored;
+    root->call(kVeProperty_AddNamedChild, Array{name, Variant(static_cast<LiveObject*>(this))}, ignored);
 }
 
 WindowElementBase::~WindowElementBase()
@@ -702,11 +748,13 @@ void WindowElement::destroyWidget()
             for (std::size_t i = 0; i < element.getChildren().getLength(); ++i) {
                 ElementBase& child = *element.childAt(i);
                 children(child);
+                keepWidgetValues(child);
                 child.deleteWidget();
             }
         }
     };
     Walk::children(*this);
+    keepWidgetValues(*this);
     deleteWidget();
     markSubtreeUnsynced(*this);
     widgetsCreated_ = false;

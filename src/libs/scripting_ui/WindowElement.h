@@ -52,6 +52,8 @@ public:
     using ElementBase::getAs;
     int initialize(const JqCore::Array& args, JqCore::Error* error) override;
     using ElementBase::initialize;
+    /// A window's name also names it among the root's children.
+    bool setProperty(std::uint32_t id, const JqCore::Variant& value, bool apply, bool* changed = nullptr) override;
     void setType(const JqCore::String& type) override;
     /// Windows are never children: throws -33.
     JqCore::RefPtr<ElementBase> createElement(ElementBase* parent, const JqCore::String& type,
@@ -98,6 +100,9 @@ protected:
     void initializeFromArguments(const JqCore::Array& args, JqCore::Error* error);
 
 private:
+    /// Registers the window's name with the root window that lists it.
+    void nameInRoot();
+
     bool isDialog_ = false;
     const char* defaultButtonName_;
     const char* cancelButtonName_;

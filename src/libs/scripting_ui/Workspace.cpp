@@ -324,7 +324,7 @@ int UIWorkspace::call(std::uint32_t id, const Array& args, Variant& result, JqCo
             removeElement(args[0]);
             return 0;
         default:
-            return setError(Code::kNoSuchMethod, id, error);
+            return setError(Code::kNotHandled, id, error);
         }
     } catch (const RuntimeError& failure) {
         return failure.report(error, id);

@@ -9,6 +9,7 @@
 #include "platform/js/String.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -202,6 +203,22 @@ JSObjectRef Engine::Impl::makeArray(const JqCore::Array& array)
     return made;
 }
 
+JSObjectRef Engine::Impl::makeNumberArray(std::initializer_list<double> numbers)
+{
+    // Numbers need no protection while the array is made: a point answered by every lineTo costs no more than it.
+    const JSContextRef ctx = context.Get();
+    const auto& engine = js::Engine();
+    std::array<JSValueRef, 4> refs{};
+    std::size_t count = 0;
+    for (const double number : numbers)
+        refs.at(count++) = engine.JSValueMakeNumber(ctx, number);
+    JSValueRef exception = nullptr;
+    JSObjectRef made = engine.JSObjectMakeArray(ctx, count, refs.data(), &exception);
+    if (exception)
+        throw js::ScriptError(ctx, exception);
+    return made;
+}
+
 js::Value Engine::Impl::toScript(const Variant& value)
 {
     const JSContextRef ctx = context.Get();
@@ -220,14 +237,11 @@ js::Value Engine::Impl::toScript(const Variant& value)
         return wrap(*value.getLiveObject());
     case Variant::Kind::kPoint: {
         const auto p = value.getPoint();
-        const js::Value elements[] = {js::Value::Number(ctx, p.x), js::Value::Number(ctx, p.y)};
-        return js::Value::Array(ctx, elements);
+        return {ctx, makeNumberArray({p.x, p.y})};
     }
     case Variant::Kind::kRect: {
         const auto r = value.getRect();
-        const js::Value elements[] = {js::Value::Number(ctx, r.left), js::Value::Number(ctx, r.top),
-                                      js::Value::Number(ctx, r.right), js::Value::Number(ctx, r.bottom)};
-        return js::Value::Array(ctx, elements);
+        return {ctx, makeNumberArray({r.left, r.top, r.right, r.bottom})};
     }
     case Variant::Kind::kArray:
         return {ctx, makeArray(*value.getArray())};

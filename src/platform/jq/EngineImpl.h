@@ -12,6 +12,7 @@
 #include "platform/js/ScriptError.h"
 #include "platform/js/Value.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -30,6 +31,8 @@ struct Engine::Impl {
     [[nodiscard]] js::Value toScript(const JqCore::Variant& value);
     /// A script array of the values, held only by the stack, which the collector scans: hand it on at once.
     [[nodiscard]] JSObjectRef makeArray(const JqCore::Array& array);
+    /// An array of numbers, as a point or a rectangle is given to scripts.
+    [[nodiscard]] JSObjectRef makeNumberArray(std::initializer_list<double> numbers);
     [[nodiscard]] JqCore::Variant fromScript(JSValueRef value);
     [[nodiscard]] JqCore::Variant fromScript(const js::Value& value) { return fromScript(value.Get()); }
     [[nodiscard]] js::Value wrap(JqCore::LiveObject& object) { return {context.Get(), wrapObject(object)}; }

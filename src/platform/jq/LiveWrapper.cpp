@@ -110,7 +110,8 @@ js::Value MethodFunction(Engine::Impl& engine, LiveObject& object, std::uint32_t
                 const js::Value thrown = impl->scriptErrorFor(error, code, name);
                 throw js::ScriptError(call.context, thrown.Get());
             }
-            return impl->toScript(result);
+            // One protected value for the answer, whatever it holds.
+            return {call.context, impl->toScriptNow(result)};
         });
 }
 
@@ -374,6 +375,14 @@ JSValueRef Engine::Impl::toScriptNow(const Variant& value)
         return wrapObject(*value.getLiveObject());
     case Variant::Kind::kArray:
         return makeArray(*value.getArray());
+    case Variant::Kind::kPoint: {
+        const auto p = value.getPoint();
+        return makeNumberArray({p.x, p.y});
+    }
+    case Variant::Kind::kRect: {
+        const auto r = value.getRect();
+        return makeNumberArray({r.left, r.top, r.right, r.bottom});
+    }
     default:
         // The collector scans the stack: the value stays while the caller hands it on.
         return toScript(value).Get();

@@ -1,3 +1,4 @@
+#include "host/scripting/VeltContainerNodes.h"
 #include "host/scripting/VeltControlWidget.h"
 #include "host/scripting/VeltWindowWidget.h"
 #include "hostlib/dialogs/DialogWindow.h"
@@ -6,6 +7,7 @@
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/values/Slider.h"
+#include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
@@ -46,6 +48,14 @@ protected:
         Velt::ElementBase* element = Velt::ElementBase::from(window);
         auto* widget = element ? dynamic_cast<VeltWindowWidget*>(element->getWidget()) : nullptr;
         return widget ? widget->window() : nullptr;
+    }
+
+    /// The node of the control that a script expression gives.
+    lumoui::ui::UI_Node& NodeOf(const char* script)
+    {
+        JqCore::Variant element;
+        engine_.Engine().evaluate(JqCore::String(script), element);
+        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
     }
 
     display::OffscreenDisplay display_;
@@ -116,6 +126,54 @@ TEST_F(ScriptWindowTest, TheKeyboardReachesTheDefaultAndCancelButtonsAndMovesThe
     EXPECT_EQ(Text("log.join(' ')"), "change");
 }
 
+TEST_F(ScriptWindowTest, MnemonicsAndShortcutKeysWorkTheirControls)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog'); var log = [];"
+                  "var field = d.add('edittext', undefined, '');"
+                  "var apply = d.add('button', undefined, '&Apply');"
+                  "apply.onClick = function() { log.push('apply'); };"
+                  "var wrap = d.add('checkbox', undefined, '&Wrap');"
+                  "var off = d.add('button', undefined, '&Later'); off.enabled = false;"
+                  "off.onClick = function() { log.push('later'); };"
+                  "var reload = d.add('button', undefined, 'Reload'); reload.shortcutKey = 'F5';"
+                  "reload.onClick = function() { log.push('reload'); };"
+                  "d.add('button', undefined, 'OK', {name: 'ok'});"
+                  "d.add('button', undefined, 'Cancel', {name: 'cancel'});")
+                  .code,
+              0);
+    using display::Key;
+    struct Case {
+        std::vector<display::KeyChord> keys;
+        const char* log;
+        const char* field;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        // Alt and the marked letter press the button, from the field where the focus starts, and keep the dialog.
+        {{{Key::Alt, Key{'A'}}, {Key::Alt, Key{'A'}}}, "apply apply", "", "false"},
+        // A check box is ticked by its mnemonic as by a click; the tick outlives the dialog.
+        {{{Key::Alt, Key{'W'}}}, "", "", "true"},
+        // A disabled button's mnemonic does nothing.
+        {{{Key::Alt, Key{'L'}}}, "", "", "false"},
+        // The letter alone in a field is typed, and kept; a shortcut key without Alt (F5) works from anywhere.
+        {{{Key{'A'}}, {Key(0x74)}}, "reload", "a", "false"},
+        // Away from the field the marked letter alone is the mnemonic.
+        {{{Key::Tab}, {Key{'A'}}}, "apply", "", "false"},
+    };
+    for (const Case& c : cases) {
+        Run("log = []; field.text = ''; wrap.value = false;");
+        during = [&](DialogWindow&) {
+            for (const auto& chord : c.keys)
+                hands_.PressChord(chord);
+            hands_.PressChord({Key::Escape});
+        };
+        EXPECT_EQ(Text("d.show()"), "2");
+        EXPECT_EQ(Text("log.join(' ')"), c.log);
+        EXPECT_EQ(Text("field.text"), c.field);
+        EXPECT_EQ(Text("String(wrap.value)"), c.wrapped);
+    }
+}
+
 TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButtons)
 {
     ASSERT_EQ(Run("var d = new Window(\"dialog { text: 'Move Frames', alignChildren: 'fill',"
@@ -137,11 +195,7 @@ TEST_F(ScriptWindowTest, ADialogBuiltFromAResourceTextIsLaidOutAndAnswersItsButt
 
 TEST_F(ScriptWindowTest, EveryControlOfARowShowsInsideItWithItsValue)
 {
-    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& {
-        JqCore::Variant element;
-        engine_.Engine().evaluate(JqCore::String(name), element);
-        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget()).node();
-    };
+    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& { return NodeOf(name); };
     // The distance row of the example dialog, beside a list wider than it; filled, the row is as wide as the list and
     // lays out its children again.
     for (const char* alignment : {"left", "fill"}) {
@@ -261,6 +315,74 @@ TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
     ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
     for (const Case& c : cases)
         EXPECT_EQ(Text(c.script), c.answer) << c.script;
+}
+
+TEST_F(ScriptWindowTest, ATabbedPanelShowsThePageWhoseTabWasClicked)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog');"
+                  "var tabs = d.add('tabbedpanel');"
+                  "var one = tabs.add('tab', undefined, 'General').add('checkbox', undefined, 'One');"
+                  "var two = tabs.add('tab', undefined, 'Stroke').add('checkbox', undefined, 'Two');")
+                  .code,
+              0);
+    const auto node = [this](const char* name) -> lumoui::ui::UI_Node& { return NodeOf(name); };
+    during = [&](DialogWindow& dialog) {
+        // The window's own mouse messages, at points of its client area.
+        const auto click = [&](lumoui::RectF rect) {
+            const LPARAM at = MAKELPARAM(int(rect.x + rect.width / 2), int(rect.y + rect.height / 2));
+            PostMessageW(dialog.GetWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+            PostMessageW(dialog.GetWindow(), WM_LBUTTONUP, 0, at);
+        };
+        auto& strip = dynamic_cast<VeltTabbedPanelNode&>(node("tabs"));
+        EXPECT_TRUE(node("one").IsVisibleInTree());
+        EXPECT_FALSE(node("two").IsVisibleInTree());
+        // The pages lie on one another: the same click ticks the box of whichever page shows.
+        ASSERT_EQ(node("one").GetBoundsInRoot(), node("two").GetBoundsInRoot());
+        lumoui::RectF second = strip.TabRect(1);
+        second.x += strip.GetBoundsInRoot().x;
+        second.y += strip.GetBoundsInRoot().y;
+        const auto key = [&](int which, bool down) {
+            PostMessageW(dialog.GetWindow(), down ? WM_KEYDOWN : WM_KEYUP, WPARAM(which), 0);
+        };
+        click(node("one").GetBoundsInRoot());
+        click(second);
+        click(node("one").GetBoundsInRoot());
+        // Ctrl+Tab goes round to the first page and takes the keyboard there: Space unticks the first box.
+        key(VK_CONTROL, true);
+        key(VK_TAB, true);
+        key(VK_TAB, false);
+        key(VK_CONTROL, false);
+        key(VK_SPACE, true);
+        key(VK_SPACE, false);
+        PostMessageW(dialog.GetWindow(), WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(Text("d.show()"), "2");
+    EXPECT_EQ(Text("[one.value, two.value].join()"), "false,true");
+}
+
+TEST_F(ScriptWindowTest, APanelKeepsItsChildrenClearOfItsFrameAndCaption)
+{
+    ASSERT_EQ(Run("var w = new Window('palette');"
+                  "var titled = w.add('panel', undefined, 'Size'); var plain = w.add('panel');")
+                  .code,
+              0);
+    const std::string left = Text("titled.margins.left");
+    EXPECT_EQ(Text("[plain.margins.left, plain.margins.top, plain.margins.right].join()"),
+              left + "," + left + "," + left);
+    EXPECT_EQ(Text("titled.margins.top > titled.margins.left"), "true");
+    EXPECT_GT(std::stoi(left), 0);
+}
+
+TEST_F(ScriptWindowTest, CreationPropertiesAfterTheArgumentsNameTheChild)
+{
+    ASSERT_EQ(Run("var w = new Window('palette');"
+                  "var b = w.add('button', undefined, 'OK', {name: 'ok'});"
+                  "var f = w.add('edittext', [0, 0, 80, 20], 'Ada', {name: 'who'});"
+                  "var s = w.add('slider', undefined, 5, 0, 10, {name: 'much'});")
+                  .code,
+              0);
+    EXPECT_EQ(Text("[w.ok === b, w.who === f, w.much === s, w.children.who === f, f.text, s.value].join()"),
+              "true,true,true,true,Ada,5");
 }
 
 TEST_F(ScriptWindowTest, NotifyWithoutANameRunsWhatTheControlCallsWhenWorked)

@@ -82,6 +82,7 @@ TEST_F(CustomElementTest, ManagersFollowTheType)
 
     const RefPtr<Velt::ElementBase> bounded = make(u"customBoundedValue");
     EXPECT_EQ(Managers(*bounded), (std::vector<std::string>{"component", "geometry", "display", "control", "value"}));
+    EXPECT_EQ(bounded->getKindFlags(), 0x48D04u);
     EXPECT_EQ(make(u"other")->getKindFlags(), 0x404u);
 }
 

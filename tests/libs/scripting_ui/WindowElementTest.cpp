@@ -182,6 +182,26 @@ TEST_F(WindowElementTest, TheRootHoldsEachProxyOnceUntilItGoes)
     EXPECT_FALSE(kept->getWidget());
 }
 
+TEST_F(WindowElementTest, AWindowsNameNamesItAmongTheRootsChildren)
+{
+    auto creation = RefPtr<JqCore::LiveObject>::make(String(u"Object"));
+    creation->put(String(u"name"), Variant(u"tools"), nullptr);
+    WindowElement* palette = make(JqCore::Array{Variant(u"palette"), Variant(u"Tools"), Variant(), Variant(creation)});
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(prototype->getChildren().findPointer(palette), std::ptrdiff_t(prototype->getChildren().getLength()) - 1);
+    const auto named = [&](const char16_t* name) {
+        Variant found;
+        prototype->get(String(name), found, nullptr);
+        return Velt::ElementBase::from(found);
+    };
+    EXPECT_EQ(named(u"tools"), palette);
+    // A later name names it too; the window stays at the top of its own tree.
+    palette->setProperty(Velt::kVeProperty_Name, Variant(u"brushes"), false);
+    EXPECT_EQ(named(u"brushes"), palette);
+    EXPECT_EQ(palette->getParent(), nullptr);
+    EXPECT_EQ(palette->getWindow(true), palette);
+}
+
 TEST_F(WindowElementTest, ADialogTakesTheButtonsNamedOkAndCancelElseTheirTexts)
 {
     WindowElement* dialog = make(u"dialog");

@@ -98,6 +98,9 @@ TEST_F(WorkspaceTest, WithoutRootTheGeometryAnswersAndTheElementMethodsRefuse)
         EXPECT_EQ(workspace->call(String(c.method), c.args, result, &error), c.code) << String(c.method).encode();
         EXPECT_EQ(error.getCode(), c.code) << String(c.method).encode();
     }
+    // An id that is no method of a workspace is not handled.
+    Variant result;
+    EXPECT_EQ(workspace->call(0x7A7A7A7Au, Array(), result, nullptr), Code::kNotHandled);
 }
 
 TEST_F(WorkspaceTest, ARootAddsFindsAndListsItsElements)
