@@ -34,6 +34,7 @@ const clientFunctions = [
       appId: "TYPX", extensionId: tessary.extension.id, type: "sampleEvent", data: "{}" })) },
   { label: "Plug-ins Icon", call: (host) => host.text(10, "pluginIcon") },
   { label: "Plug-ins Panel", call: (host) => host.text(10, "pluginsPanel") },
+  { label: "Three-Page Preset", call: (host) => host.action(19, JSON.stringify({ pages: 3 })) },
 ];
 
 function showClientAnswer(label, answer) {

@@ -6,6 +6,7 @@
 #include "host/app/menus/FrameMenuBar.h"
 #include "host/app/menus/HostMenus.h"
 #include "host/app/menus/SelectionMenus.h"
+#include "host/app/menus/StyleMenus.h"
 #include "host/app/menus/ViewMenus.h"
 #include "host/app/session/FrameAlerts.h"
 #include "host/app/session/HostEnvironment.h"
@@ -27,6 +28,8 @@
 #include "hostlib/base/DamagedResources.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/selection/ISelectionSessionService.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IApplicationDelegate.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/alerts/WriteFailureAlert.h"
@@ -44,6 +47,17 @@
 #include <iostream>
 
 namespace {
+
+/// The observer that tells the style-packs panel of changed styles follows the documents in front while the
+/// program runs; the program starts and stops it itself.
+void RunStylePackObserver(bool run)
+{
+    const InterfacePtr<ISelectionSessionService> observer{GetExecutionContextSession(),
+                                                          kSmartStylesPanelSelectionObserverIID};
+    if (!observer)
+        return;
+    run ? observer->Start() : observer->Stop();
+}
 
 /// A tablet: a touch screen, and no keyboard attached until a step of the driver attaches one.
 void StartAsTouchMachine()
@@ -249,6 +263,7 @@ int Run(const CommandLine& line)
             return documents ? documents->UndoTarget(sessionTarget) : sessionTarget;
         });
     const SelectionMenus selectionMenus(menus);
+    const StyleMenus styleMenus(menus);
     const ViewMenus viewMenus(menus);
     const host_tools::ToolActions toolActions(menus);
     const ScriptMenus scriptMenus(menus, [] { return OpenedFrame(); });
@@ -259,6 +274,7 @@ int Run(const CommandLine& line)
         StartAsTouchMachine();
     session.LoadPlugIn(module);
     session.StartServices(kStartupShutdownService);
+    RunStylePackObserver(true);
     documents.emplace(menus, [] { return OpenedFrame(); });
     std::optional<MainScriptEngineKeeper> scripts(std::in_place, [] { return OpenedFrame(); });
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
@@ -296,6 +312,7 @@ int Run(const CommandLine& line)
         result = RunOwnWindow(session, *display, state, std::move(script), driver);
     }
     session.SetApplicationState(ApplicationState::kQuitting);
+    RunStylePackObserver(false);
     // Whatever is still open was let go of unsaved by the user or the script.
     opening.reset();
     scripts.reset();

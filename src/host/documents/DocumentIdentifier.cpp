@@ -24,11 +24,3 @@ ZqString DocumentIdentifier::GetIdentifier() const
         identifier_ = NewIdentifier();
     return identifier_;
 }
-
-std::uint32_t DocumentIdentifier::GetSessionKey() const
-{
-    static std::uint32_t last = 0;
-    if (key_ == 0)
-        key_ = ++last == 0 ? ++last : last;
-    return key_;
-}

@@ -4,6 +4,7 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/DocumentRecords.h"
 #include "host/documents/RecoveryCopies.h"
+#include "host/documents/StyleLists.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/Transaction.h"
@@ -141,6 +142,7 @@ DocumentList::OpenResult DocumentList::Open(const TyFile& file, const Acceptance
         return {nullptr, kDamagedDataError};
     const bool modified = opened.dataBase->IsModified();
     DocumentModel::AddMissingPageObjects(*opened.dataBase);
+    StyleLists::AddDocumentWorkspace(*opened.dataBase);
     opened.dataBase->SetModified(modified);
     const InterfacePtr<IDocument> root = RootOf(*opened.dataBase);
     root->SetName(NameOf(file));

@@ -2,6 +2,7 @@
 
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentPages.h"
+#include "host/documents/StyleLists.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentSpreads.h"
@@ -20,6 +21,7 @@ void BuildNewDocument(IDataBase& dataBase)
     const UID root = dataBase.NewUID(kDocumentBoss);
     dataBase.SetRootUID(root);
     InsertSpreadOfOnePage(dataBase, 0, kDefaultPage);
+    StyleLists::AddDocumentWorkspace(dataBase);
 }
 
 UID NewPage(IDataBase& dataBase, UID spread)

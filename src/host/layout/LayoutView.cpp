@@ -15,6 +15,7 @@
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentKey.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IDragDrawingPreferences.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -56,6 +57,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -120,6 +122,27 @@ void AnnounceOnSession(ClassID change, ZqIID protocol)
         subject->Change(change, protocol);
 }
 
+/// The number of the document that the view in front showed when that was last announced; 0 for none.
+std::int32_t& AnnouncedDocumentKey()
+{
+    static std::int32_t key = 0;
+    return key;
+}
+
+/// Another view in front, or none. When it shows another document than the one announced before, the announcement
+/// says so, for those that follow the document in front rather than its view.
+void AnnounceFrontView()
+{
+    const LayoutView* front = LayoutView::Front();
+    const InterfacePtr<IDocumentKey> shown(front ? front->GetDocument() : nullptr);
+    const std::int32_t key = shown ? shown->GetDocumentKey() : 0;
+    void* changedBy = nullptr;
+    if (std::exchange(AnnouncedDocumentKey(), key) != key)
+        changedBy = const_cast<ZqIID*>(&IActiveContext::kContextDocumentChanged);
+    if (const auto subject = FromSession<ISubject>())
+        subject->Change(IActiveContext::kContextViewChanged, IActiveContext::kIID, changedBy);
+}
+
 } // namespace
 
 LayoutView::LayoutView()
@@ -130,7 +153,7 @@ LayoutView::LayoutView()
         observer_->SetView(this);
     LiveViews().push_back(this);
     AddSelectionActions();
-    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    AnnounceFrontView();
 }
 
 LayoutView::~LayoutView()
@@ -145,7 +168,7 @@ LayoutView::~LayoutView()
     Detach();
     if (observer_)
         observer_->SetView(nullptr);
-    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    AnnounceFrontView();
 }
 
 std::vector<LayoutView*> LayoutView::Views()
@@ -172,7 +195,7 @@ void LayoutView::BringToFront()
         return;
     std::erase(LiveViews(), this);
     LiveViews().push_back(this);
-    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    AnnounceFrontView();
     // A listener may add or remove listeners: each is told only while it is still there.
     const auto listeners = FrontListeners();
     for (const auto& [owner, listener] : listeners)
@@ -346,7 +369,7 @@ void LayoutView::ShowDocument(IDocument* document)
     Invalidate();
     MoveSpriteWithView();
     AnnounceScaled({IViewScale::kShownSpreadChanged, IViewScale::kScaleChanged});
-    AnnounceOnSession(IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    AnnounceFrontView();
     AnnounceShownPage();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "hostlib/database/UIDList.h"
+#include "hostlib/document/IStyleLists.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <string>
 
 /// On the session: the style packs, named sets of a document's styles that the style-pack panel lists and applies.
-/// Each pack has an id, given when it is made, and a name; the panel speaks of packs by their ids.
+/// Each pack has an id, given when it is made, a name, and the names of the styles that it was made of; the panel
+/// speaks of packs by their ids.
 class IStylePackService : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{51838};
@@ -23,4 +25,7 @@ public:
     /// `edit` is {"id": ID, "name": NAME}: renames that pack. Anything else changes nothing.
     virtual void EditStylePack(const std::string& edit) = 0;
     virtual void DeleteStylePack(const std::string& id) = 0;
+    /// Told of a style that was added or changed: when packs hold a style of that kind and name, the style-packs panel
+    /// hears that they changed, and the answer is true.
+    virtual bool CheckStyleChange(const StyleEntry& style) = 0;
 };

@@ -20,3 +20,5 @@ inline constexpr ZqIID kGenAIPanelSelectionObserverIID{91298};
 inline constexpr ZqIID kPresenceSelectionObserverIID{91309};
 inline constexpr ZqIID kMediaPanelSelectionObserverIID{91313};
 inline constexpr ZqIID kAuxiliarySelectionServiceIID{44817};
+/// Started and stopped by the host itself, not by the selection's start-up.
+inline constexpr ZqIID kSmartStylesPanelSelectionObserverIID{91290};

@@ -19,6 +19,9 @@ public:
     /// Announced on the session's subject: under this interface's id when another view comes to the front or the
     /// last one goes, and under `kContextViewProtocol` when the view in front scrolls, zooms or changes its size.
     static constexpr ClassID kContextViewChanged{290};
+    /// When the view that comes to the front shows another document than the one before it, or none, the
+    /// announcement's `changedBy` points at this id, the document's interface.
+    static constexpr ZqIID kContextDocumentChanged{3586};
     static constexpr ZqIID kContextViewProtocol{1554};
     static constexpr ClassID kContextViewMoved{1555};
     /// Also under `kContextViewProtocol`: the view in front begins or ends showing what a drag of its items moves, or

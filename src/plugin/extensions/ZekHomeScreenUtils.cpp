@@ -5,6 +5,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "platform/lumo/core/Trace.h"
 
@@ -50,8 +51,8 @@ std::filesystem::path DescribedPath(const std::string& text)
 }
 
 /// What a home-screen panel opens: a document by its path, a supplied sample by its name, or a document that a
-/// description names by its "url". The host shows no home screen, so a preset's description has no one to make a
-/// document of it, and is only traced.
+/// description names by its "url"; any other description is a preset that the host's start screen makes a new
+/// document of. What none of them opens is only traced.
 class ZekHomeScreenUtils final : public CZqUnknown<IZekHomeScreenUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -66,6 +67,10 @@ public:
         else if (path = SamplePath(text); path.empty())
             path = DescribedPath(text);
         if (path.empty()) {
+            // Neither a sample nor a document: the start screen makes a new document of what it describes.
+            const Utils<IHomeScreenUtils> home;
+            if (kind == kDescription && home && home->CreateDocumentFromPreset(text))
+                return;
             lumocore::debug::Trace(2, "zek", "a home-screen description was not opened: " + text);
             return;
         }

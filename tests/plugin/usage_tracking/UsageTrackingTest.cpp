@@ -47,7 +47,6 @@ public:
     using CZqUnknown::CZqUnknown;
 
     ZqString GetIdentifier() const override { return ZqString::Literal("doc-1"); }
-    std::uint32_t GetSessionKey() const override { return 1; }
 };
 
 /// A frame of the kind that the test gives it.

@@ -1,5 +1,7 @@
 #include "host/app/session/HomeScreenUtils.h"
 
+#include "host/app/menus/DocumentMenus.h"
+
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -8,11 +10,32 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
 const char kStartExperienceWorkspaceName[] = "Start";
 
 namespace {
 
 constexpr auto kStartupWorkspaceNameIID = IdFromName<ZqIID>("IHomeScreenStartupWorkspaceName");
+
+constexpr std::int32_t kMostPresetPages = 100;
+
+/// The "pages" of a preset, when it is a whole number within bounds.
+std::optional<std::int32_t> PagesOfPreset(const std::string& preset)
+{
+    const nlohmann::json value = nlohmann::json::parse(preset, nullptr, false);
+    if (!value.is_object())
+        return std::nullopt;
+    const auto pages = value.find("pages");
+    if (pages == value.end() || !pages->is_number_integer())
+        return std::nullopt;
+    const auto count = pages->get<std::int64_t>();
+    if (count < 1 || count > kMostPresetPages)
+        return std::nullopt;
+    return static_cast<std::int32_t>(count);
+}
 
 class HostHomeScreenUtils final : public CZqUnknown<IHomeScreenUtils> {
 public:
@@ -43,6 +66,17 @@ public:
 
     [[nodiscard]] bool IsHomeScreenShown() const override { return shown_; }
     void ShowHomeScreen(bool show) override { shown_ = show; }
+
+    /// As the new-document dialog makes one, in front, and the start screen makes way for it.
+    bool CreateDocumentFromPreset(const std::string& preset) override
+    {
+        const std::optional<std::int32_t> pages = PagesOfPreset(preset);
+        DocumentMenus* menus = DocumentMenus::Current();
+        if (!pages || !menus || !menus->NewDocument(*pages))
+            return false;
+        shown_ = false;
+        return true;
+    }
 
 private:
     // The session starts on the start screen, until a panel of it, or one that it opens, puts it away.

@@ -1,19 +1,47 @@
 // The session's style packs: named packs that the style-pack panel makes, renames, lists and deletes. They last for
-// the session.
+// the session. A pack remembers the styles of the document that it was made from, and the panel hears when one of them
+// is added or redefined.
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IStylePackService.h"
+#include "hostlib/extensions/IZekController.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "platform/fenlab/serialize/Json.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using fenlab::serialize::JsonType;
 using fenlab::serialize::JsonValue;
+
+constexpr std::string_view kStylePacksPanel = "com.corvane.tessary.stylepackspanel";
+
+using StyleName = std::pair<StyleEntry::Kind, ZqString>;
+
+/// The styles of the workspace of the document whose database holds `objects`.
+std::vector<StyleName> StylesOfDocument(const UIDList& objects)
+{
+    IDataBase* dataBase = objects.GetDataBase();
+    const InterfacePtr<IDocumentWorkspace> document(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
+    const InterfacePtr<IStyleLists> lists(document ? document->GetWorkspaceRef() : UIDRef());
+    std::vector<StyleName> names;
+    if (!lists)
+        return names;
+    for (const auto kind : {StyleEntry::Kind::kParagraph, StyleEntry::Kind::kCharacter, StyleEntry::Kind::kObject}) {
+        for (const UID style : lists->GetStyles(kind)) {
+            if (const InterfacePtr<IStyleEntryData> entry(UIDRef(dataBase, style)); entry)
+                names.emplace_back(kind, entry->GetValue().name);
+        }
+    }
+    return names;
+}
 
 class StylePacks final : public CZqUnknown<IStylePackService> {
 public:
@@ -47,7 +75,7 @@ public:
     void NewStylePack(const UIDList& objects) override
     {
         const std::string id = "pack-" + std::to_string(++made_);
-        packs_[id] = {"Style Pack " + std::to_string(packs_.size() + 1), static_cast<std::size_t>(objects.Length())};
+        packs_[id] = {"Style Pack " + std::to_string(packs_.size() + 1), StylesOfDocument(objects)};
     }
 
     void EditStylePack(const std::string& edit) override
@@ -69,11 +97,36 @@ public:
 
     void DeleteStylePack(const std::string& id) override { packs_.erase(id); }
 
+    bool CheckStyleChange(const StyleEntry& style) override
+    {
+        JsonValue changed;
+        auto& holders = changed.MakeArray();
+        const StyleName name{style.kind, style.name};
+        for (const auto& [id, pack] : packs_) {
+            if (std::ranges::find(pack.styles, name) == pack.styles.end())
+                continue;
+            JsonValue holder;
+            holder["id"] = id;
+            holder["name"] = pack.name;
+            holders.push_back(std::move(holder));
+        }
+        if (holders.empty())
+            return false;
+        // The panel is told whom it concerns, so that it need not ask back.
+        if (const auto controller = FromApplication<IZekController>()) {
+            JsonValue payload;
+            payload["packs"] = std::move(changed);
+            payload["style"] = style.name.GetUTF8String();
+            controller->DispatchExtensionEvent(kStylePacksPanel, "stylePackChanged",
+                                               fenlab::serialize::JsonEncode(payload));
+        }
+        return true;
+    }
+
 private:
     struct Pack {
         std::string name;
-        /// How many of the document's objects it was made from.
-        std::size_t styles = 0;
+        std::vector<StyleName> styles;
     };
 
     static JsonValue Object(const std::string& id, const Pack& pack)
@@ -81,7 +134,7 @@ private:
         JsonValue object;
         object["id"] = id;
         object["name"] = pack.name;
-        object["styles"] = static_cast<std::int64_t>(pack.styles);
+        object["styles"] = static_cast<std::int64_t>(pack.styles.size());
         return object;
     }
 

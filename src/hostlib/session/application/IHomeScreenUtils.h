@@ -30,6 +30,10 @@ public:
     virtual void RunHomeScreenCommand() { ShowHomeScreen(true); }
     /// Before a document is opened from the start screen by its address: the start screen makes way for it.
     virtual void PrepareToOpenDocument() { ShowHomeScreen(false); }
+    /// Makes a new document of a preset that the start screen offers: a JSON object whose "pages" is the number of
+    /// pages, a whole number from 1 to 100. False, making nothing, for any other text; a host without a start screen
+    /// makes none.
+    virtual bool CreateDocumentFromPreset(const std::string& /*preset*/) { return false; }
     /// What the start screen tells a panel that asks `query`: "shown" answers "true" or "false", "startWorkspace" the
     /// workspace that the application starts with; anything else leaves `answer` empty.
     virtual void GetHomeScreenText(std::string& answer, const std::string& query) const

@@ -1,7 +1,7 @@
 #include "plugin/extensions/client/GenAIPanelSelectionObserver.h"
 
 #include "hostlib/document/IDocument.h"
-#include "hostlib/document/IDocumentIdentifier.h"
+#include "hostlib/document/IDocumentKey.h"
 #include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/generative/ITextGenerationUtils.h"
@@ -109,8 +109,8 @@ void GenAIPanelSelectionObserver::UpdateGenAIPanel()
         generative->ClearPanel();
         return;
     }
-    const InterfacePtr<IDocumentIdentifier> identifier(document);
-    const std::uint32_t key = identifier ? identifier->GetSessionKey() : 0;
+    const InterfacePtr<IDocumentKey> documentKey(document);
+    const auto key = documentKey ? static_cast<std::uint32_t>(documentKey->GetDocumentKey()) : 0U;
     if (!HasPanelStateChanged(key))
         return;
     reported_.eligible = IsSelectionEligible();

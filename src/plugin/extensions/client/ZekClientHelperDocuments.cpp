@@ -8,6 +8,7 @@
 #include "hostlib/dialogs/IFileChooser.h"
 #include "hostlib/document/IStylePackService.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/extensions/ISharedIntegerValue.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekNetworkHandler.h"
@@ -22,6 +23,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/session/application/IRecentFilesUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "hostlib/widgets/IWidgetUtils.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
@@ -188,9 +190,11 @@ std::string ZekClientHelper::GetHostAppInfo()
     });
 }
 
+// The count and the shared value may be read and set from any thread: asked in the call.
 int ZekClientHelper::GetHostUtilsInt90919()
 {
-    return 0;
+    const Utils<IRecentFilesUtils> recent;
+    return recent ? recent->GetOpenRecentCount() : 0;
 }
 
 float ZekClientHelper::GetHostUtilsReal1664()
@@ -202,16 +206,21 @@ float ZekClientHelper::GetHostUtilsReal1664()
     return static_cast<float>(scale);
 }
 
-// The host has no value of interface 134442 to read or set: the value is the one the panel gave, read as a decimal
-// whole number (0 for any other text).
+// The text is read as a decimal whole number first, 0 for any other text; without the host's shared value, that is
+// the value answered.
 bool ZekClientHelper::GetHostIntValue(const std::string& text)
 {
-    return DecimalValue(text) != 0;
+    const std::int32_t given = DecimalValue(text);
+    const auto shared = FromSession<ISharedIntegerValue>();
+    return (shared ? shared->GetValue() : given) != 0;
 }
 
 bool ZekClientHelper::SetHostIntValue(const std::string& text)
 {
-    return DecimalValue(text) != 0;
+    const std::int32_t value = DecimalValue(text);
+    if (const auto shared = FromSession<ISharedIntegerValue>())
+        shared->SetValue(value);
+    return value != 0;
 }
 
 bool ZekClientHelper::RunStylePackQuery(const std::string& text)

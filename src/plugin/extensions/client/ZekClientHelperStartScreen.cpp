@@ -5,7 +5,10 @@
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/extensions/ILearnServices.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/extensions/IPanelCommandReceiver.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
@@ -47,6 +50,28 @@ constexpr TessarySessionDataStoreKeyType kOpenFromHomeScreenKey{105};
 constexpr TessarySessionDataStoreKeyType kLinkHandedOverKey{49};
 /// While non-zero, no event reaches the panels' scripts.
 constexpr TessarySessionDataStoreKeyType kSuppressPanelEventsKey{47};
+
+constexpr char kPublishOnlineExtension[] = "com.corvane.tessary.publishonline";
+constexpr char kHtml5ExportExtension[] = "com.corvane.tessary.html5export";
+constexpr char kHtml5ExportDialogEvent[] = "com.corvane.tessary.events.HTML5ExportDialog";
+constexpr char kPublishOnlineUpload[] = "com.corvane.tessary.events.PublishOnlineUpload";
+constexpr char kPublishOnlineProgress[] = "com.corvane.tessary.events.PublishOnlineProgress";
+
+/// The publishing dialog's own events, its upload and progress panels' events, and each one's end.
+void HandPublishingEvent(IOnlinePublishingService& publishing, const ZekEvent& event)
+{
+    const std::string& type = event.type;
+    if (type == "com.corvane.tessary.events.PublishOnlineDialog")
+        publishing.HandleDialogEvent(event);
+    else if (type == "com.corvane.tessary.events.PublishOnlineDialogUnloaded")
+        publishing.DialogUnloaded();
+    else if (type == kPublishOnlineUpload || type == kPublishOnlineProgress)
+        publishing.HandlePanelEvent(event);
+    else if (type == std::string(kPublishOnlineUpload) + "Unloaded")
+        publishing.PanelUnloaded(kPublishOnlineUpload);
+    else if (type == std::string(kPublishOnlineProgress) + "Unloaded")
+        publishing.PanelUnloaded(kPublishOnlineProgress);
+}
 
 constexpr ActionID kNewDocumentAction{257};
 constexpr ActionID kOpenDocumentAction{259};
@@ -142,14 +167,17 @@ bool ZekClientHelper::IsSessionFlagClear()
     });
 }
 
+// Whether the extensions run may be asked from any thread: asked in the call.
 InterfacePtr<IZqUnknown> ZekClientHelper::QuerySessionState()
 {
-    return {};
+    const auto services = FromSession<ILegacyExtensionServices>();
+    return InterfacePtr<IZqUnknown>(services.get(), ILegacyExtensionServices::kIID);
 }
 
-bool ZekClientHelper::QuerySessionStateAnswer(IZqUnknown&)
+bool ZekClientHelper::QuerySessionStateAnswer(IZqUnknown& state)
 {
-    return false;
+    const InterfacePtr<ILegacyExtensionServices> services(&state);
+    return services && services->IsSuspended();
 }
 
 std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
@@ -242,9 +270,16 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
     });
 }
 
-void ZekClientHelper::OpenLearnTutorial(const std::string&)
+void ZekClientHelper::OpenLearnTutorial(const std::string& id)
 {
-    // The host has neither a learn panel nor tutorials to open.
+    RunOnMainThread([=] {
+        if (const auto learn = FromSession<ILearnPanelService>(); learn && (id.empty() || id == "{}")) {
+            learn->ShowLearnPanel("OnBoardingLearnPanel", {});
+            return;
+        }
+        if (const auto tutorials = FromSession<ITutorialService>())
+            tutorials->OpenTutorial(tutorials->GetCurrentTutorial(), id, {});
+    });
 }
 
 void ZekClientHelper::OpenPresetDocument(const std::string& text)
@@ -302,9 +337,26 @@ void ZekClientHelper::ForwardPairToHostUtils148737(const std::string& after, con
     });
 }
 
-void ZekClientHelper::HandlePanelDialogEvent(const std::string&)
+void ZekClientHelper::HandlePanelDialogEvent(const std::string& text)
 {
-    // Publishing online and exporting to HTML5 are not services of this host: their dialogs' events go nowhere.
+    RunOnMainThread([=] {
+        fenlab::serialize::JsonValue value;
+        // Only an object holds an event's members; any other JSON is as undecodable.
+        if (!zekclient::DecodePanelObject(text, value))
+            return;
+        using zekclient::TextMember;
+        const ZekEvent event{TextMember(value, "appId"), TextMember(value, "extensionId"), TextMember(value, "type"),
+                             TextMember(value, "data")};
+        if (event.extensionId == kPublishOnlineExtension) {
+            if (const auto publishing = FromSession<IOnlinePublishingService>())
+                HandPublishingEvent(*publishing, event);
+            return;
+        }
+        if (event.extensionId == kHtml5ExportExtension && event.type == kHtml5ExportDialogEvent) {
+            if (const auto html5 = FromSession<IHtmlExportService>())
+                html5->HandleDialogEvent(event);
+        }
+    });
 }
 
 void ZekClientHelper::HomeScreenTextOperation(char, const std::string&) { }

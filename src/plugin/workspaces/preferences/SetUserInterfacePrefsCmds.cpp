@@ -1,5 +1,7 @@
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IRecentFilesUtils.h"
 #include "plugin/workspaces/preferences/BrightnessLevel.h"
 #include "plugin/workspaces/preferences/CSetUserInterfacePrefsCmd.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
@@ -60,12 +62,27 @@ void LogVaultaAdornment(bool show)
     LogUsage("CorvaneVaulta", "onObjectPreference", show ? "enabled" : "disabled");
 }
 
+/// The recent-files utility hears the count even when there is no workspace to keep it in.
+class SetUserInterfacePrefsOpenRecentCmd : public CSetUserInterfacePrefsCmd {
+public:
+    using CSetUserInterfacePrefsCmd::CSetUserInterfacePrefsCmd;
+
+protected:
+    void Apply(const Prefs& data, Prefs* target) override
+    {
+        const std::int32_t count = data.GetOpenRecent();
+        if (target)
+            target->SetOpenRecent(count);
+        if (const Utils<IRecentFilesUtils> recent; recent)
+            recent->SetOpenRecentCount(count);
+    }
+};
+
 // clang-format off
 using SetUserInterfacePrefsTipsCmd = SetPreferenceCmd<&Prefs::GetTips, &Prefs::SetTips>;
 using SetUserInterfacePrefsToolboxCmd = SetPreferenceCmd<&Prefs::GetToolbox, &Prefs::SetToolbox>;
 using SetUserInterfacePrefsDrawersCmd = SetPreferenceCmd<&Prefs::GetDrawers, &Prefs::SetDrawers>;
 using SetUserInterfacePrefsThumbnailsCmd = SetPreferenceCmd<&Prefs::GetThumbnails, &Prefs::SetThumbnails>;
-using SetUserInterfacePrefsOpenRecentCmd = SetPreferenceCmd<&Prefs::GetOpenRecent, &Prefs::SetOpenRecent>;
 using SetUserInterfaceShowDimensionsCursorCmd = SetPreferenceCmd<&Prefs::GetShowDimensionsCursor, &Prefs::SetShowDimensionsCursor>;
 using SetUserInterfacePrefsUseApplicationFrameCmd = SetPreferenceCmd<&Prefs::GetUseApplicationFrame, &Prefs::SetUseApplicationFrame>;
 using SetUserInterfacePrefsOpenNewDocumentsInTabsCmd = SetPreferenceCmd<&Prefs::GetOpenNewDocumentsInTabs, &Prefs::SetOpenNewDocumentsInTabs>;

@@ -9,6 +9,9 @@
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/extensions/ILearnServices.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
+#include "hostlib/extensions/ISharedIntegerValue.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
@@ -25,6 +28,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
+#include "hostlib/session/application/IRecentFilesUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "platform/lumo/core/Configuration.h"
@@ -592,6 +596,8 @@ TEST_F(ZekClientHelperTest, OverlappingIdentityRequestsShareOneRequestAndResolve
 struct StartScreen {
     bool shown = true;
     int preparedToOpen = 0;
+    /// The presets it was asked to make documents of.
+    std::vector<std::string> presets;
 };
 
 StartScreen& TheStartScreen()
@@ -610,6 +616,11 @@ public:
     bool IsHomeScreenShown() const override { return TheStartScreen().shown; }
     void ShowHomeScreen(bool show) override { TheStartScreen().shown = show; }
     void PrepareToOpenDocument() override { ++TheStartScreen().preparedToOpen; }
+    bool CreateDocumentFromPreset(const std::string& preset) override
+    {
+        TheStartScreen().presets.push_back(preset);
+        return true;
+    }
 };
 
 /// The usage groups that were opened, each with its entries as "key=value".
@@ -686,6 +697,15 @@ TEST_F(ZekClientHelperTest, OnlyAnOpenDocumentObjectOpensAndOnlyByItsAddressDoes
     }
 }
 
+TEST_F(ZekClientHelperTest, APresetThatNamesNoFileIsMadeIntoANewDocumentByTheStartScreen)
+{
+    TheStartScreen() = {};
+    Run(R"(host.action(19, JSON.stringify({pages: 3})); host.action(19, '{"url":""}'))");
+    Settle();
+    Settle();
+    EXPECT_THAT(TheStartScreen().presets, testing::ElementsAre(R"({"pages":3})", R"({"url":""})"));
+}
+
 TEST_F(ZekClientHelperTest, ADataGroupTakesTheTextAndNumberMembersOfItsDictionary)
 {
     Groups().clear();
@@ -717,19 +737,163 @@ TEST_F(ZekClientHelperTest, TheAssetIdIsTheSignedInUsersGuid)
     TheIdentity() = {};
 }
 
+/// The host's shared whole number.
+class TestSharedInteger final : public CZqUnknown<ISharedIntegerValue> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetValue() const override { return Value(); }
+    void SetValue(std::int32_t value) override { Value() = value; }
+    static std::int32_t& Value()
+    {
+        static std::int32_t value = 0;
+        return value;
+    }
+};
+
+const AddIn kSharedIntegerOnSession{kSessionBoss, {Implementation<TestSharedInteger>()}};
+
 TEST_F(ZekClientHelperTest, OnlyADecimalWholeNumberGivesAValue)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"12", "true"},  {"-3", "true"}, {"0", "false"},           {"0x10", "false"},     {"1e3", "false"},
         {" 7", "false"}, {"", "false"},  {"99999999999", "false"}, {"7 apples", "false"},
     };
+    // The setter keeps what it read, and the getter answers that, whatever its own text.
     for (const auto& [text, answer] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(Run(std::string("host.boolean(3, '") + text + "')"), answer);
         EXPECT_EQ(Run(std::string("host.boolean(4, '") + text + "')"), answer);
+        EXPECT_EQ(Run("host.boolean(3, '0')"), answer);
     }
     // A huge text, of whatever kind, is as any other that is no number.
-    EXPECT_EQ(Run("host.boolean(3, '9'.repeat(1 << 20))"), "false");
+    EXPECT_EQ(Run("host.boolean(4, '9'.repeat(1 << 20))"), "false");
+    EXPECT_EQ(TestSharedInteger::Value(), 0);
+    TestSharedInteger::Value() = 42;
+    EXPECT_EQ(Run("host.boolean(3, '0')"), "true");
+    TestSharedInteger::Value() = 0;
+    EXPECT_EQ(Run("host.boolean(3, '12')"), "false");
+}
+
+/// The host's Open Recent count.
+class TestRecentFiles final : public CZqUnknown<IRecentFilesUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetOpenRecentCount(std::int32_t) override { }
+    std::int32_t GetOpenRecentCount() const override { return 17; }
+};
+
+const AddIn kRecentFilesOnUtils{kUtilsBoss, {Implementation<TestRecentFiles>()}};
+
+TEST_F(ZekClientHelperTest, TheWholeNumberQueryIsTheOpenRecentCountAndTheSessionStateWhetherExtensionsAreAway)
+{
+    EXPECT_EQ(Run("host.integer(1)"), "17");
+    EXPECT_EQ(Run("host.general.integer(0)"), "17");
+    // No extension host runs in this program: the extensions are away.
+    EXPECT_EQ(Run("host.boolean(20)"), "true");
+}
+
+/// The Learn panel and the tutorials, the publishing and HTML5-export dialogs: each keeps what it was asked.
+struct PanelServices {
+    bool learnAvailable = true;
+    std::vector<std::string> asked;
+};
+
+PanelServices& ThePanelServices()
+{
+    static PanelServices services;
+    return services;
+}
+
+class TestLearnPanel final : public CZqUnknown<ILearnPanelService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsLearnPanelAvailable() const override { return ThePanelServices().learnAvailable; }
+    void ShowLearnPanel(const std::string& name, const std::string& data) override
+    {
+        ThePanelServices().asked.push_back("learn " + name + " [" + data + "]");
+    }
+};
+
+class TestTutorials final : public CZqUnknown<ITutorialService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::string GetCurrentTutorial() const override { return "current"; }
+    void OpenTutorial(const std::string& current, const std::string& id, const std::string& options) override
+    {
+        ThePanelServices().asked.push_back("tutorial " + current + " " + id + " [" + options + "]");
+    }
+};
+
+class TestPublishing final : public CZqUnknown<IOnlinePublishingService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void HandleDialogEvent(const ZekEvent& event) override { Ask("dialog " + event.type + " " + event.data); }
+    void DialogUnloaded() override { Ask("dialog unloaded"); }
+    void HandlePanelEvent(const ZekEvent& event) override { Ask("panel " + event.type); }
+    void PanelUnloaded(const std::string& panel) override { Ask("panel unloaded " + panel); }
+
+private:
+    static void Ask(const std::string& what) { ThePanelServices().asked.push_back(what); }
+};
+
+class TestHtmlExport final : public CZqUnknown<IHtmlExportService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void HandleDialogEvent(const ZekEvent& event) override
+    {
+        ThePanelServices().asked.push_back("html5 " + event.type);
+    }
+};
+
+const AddIn kPanelServicesOnSession{kSessionBoss,
+                                    {Implementation<TestLearnPanel>(), Implementation<TestTutorials>(),
+                                     Implementation<TestPublishing>(), Implementation<TestHtmlExport>()}};
+
+TEST_F(ZekClientHelperTest, ALearnTutorialWithoutAnIdShowsTheLearnPanelAndOtherwiseOpensTheTutorial)
+{
+    ThePanelServices() = {};
+    {
+        const ExpectedAssertions expected{"No Tutorial ID to open a tutorial???"};
+        Run(R"(host.action(18, "{}"); host.action(18, "first-steps"); host.action(18, ""))");
+        Settle();
+        Settle();
+    }
+    EXPECT_THAT(ThePanelServices().asked,
+                testing::ElementsAre("learn OnBoardingLearnPanel []", "tutorial current first-steps []",
+                                     "learn OnBoardingLearnPanel []"));
+}
+
+TEST_F(ZekClientHelperTest, PanelDialogEventsReachThePublishingAndHtmlExportServicesByTheirTypes)
+{
+    ThePanelServices() = {};
+    const std::string publish = "com.corvane.tessary.publishonline";
+    const std::string events = "com.corvane.tessary.events.";
+    const auto event = [](const std::string& extension, const std::string& type) {
+        return "host.action(35, JSON.stringify({appId: 'TYPX', extensionId: '" + extension + "', type: '" + type
+               + "', data: 'd'}));";
+    };
+    Run(event(publish, events + "PublishOnlineDialog") + event(publish, events + "PublishOnlineDialogUnloaded")
+        + event(publish, events + "PublishOnlineUpload") + event(publish, events + "PublishOnlineProgress")
+        + event(publish, events + "PublishOnlineUploadUnloaded")
+        + event(publish, events + "PublishOnlineProgressUnloaded") + event(publish, events + "Other")
+        + event("com.corvane.tessary.html5export", events + "HTML5ExportDialog")
+        + event("com.corvane.tessary.html5export", events + "PublishOnlineDialog")
+        + event("com.example.other", events + "PublishOnlineDialog"));
+    // JSON that is no object, or no JSON, is no event.
+    Run(R"(host.action(35, "[1]"); host.action(35, "not json"); host.action(35, "\"x\""))");
+    Settle();
+    Settle();
+    EXPECT_THAT(ThePanelServices().asked,
+                testing::ElementsAre(
+                    "dialog " + events + "PublishOnlineDialog d", "dialog unloaded",
+                    "panel " + events + "PublishOnlineUpload", "panel " + events + "PublishOnlineProgress",
+                    "panel unloaded " + events + "PublishOnlineUpload",
+                    "panel unloaded " + events + "PublishOnlineProgress", "html5 " + events + "HTML5ExportDialog"));
 }
 
 TEST_F(ZekClientHelperTest, ARefusedIdentityRequestStillSettlesAndTheNextOneAsksAgain)

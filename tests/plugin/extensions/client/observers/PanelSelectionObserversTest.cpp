@@ -1,7 +1,7 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/document/IDocument.h"
-#include "hostlib/document/IDocumentIdentifier.h"
+#include "hostlib/document/IDocumentKey.h"
 #include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/extensions/IMediaPanelUtils.h"
 #include "hostlib/extensions/IZekController.h"
@@ -54,7 +54,7 @@ struct Media {
 
 struct Scene {
     bool hasDocument = true;
-    std::uint32_t documentKey = 7;
+    std::int32_t documentKey = 7;
     std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"TEST"});
     std::map<UID, Kind> kinds;
     UIDList items{dataBase.get()};
@@ -220,18 +220,17 @@ public:
     bool IsModified() const override { return false; }
 };
 
-class TestIdentifier final : public CZqUnknown<IDocumentIdentifier> {
+class TestKey final : public CZqUnknown<IDocumentKey> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    ZqString GetIdentifier() const override { return "doc"; }
-    std::uint32_t GetSessionKey() const override { return TheScene().documentKey; }
+    int32_t GetDocumentKey() const override { return TheScene().documentKey; }
 };
 
 constexpr auto kViewBoss = IdFromName<ClassID>("PanelObserverTestView");
 constexpr auto kDocumentBoss = IdFromName<ClassID>("PanelObserverTestDocument");
 const BossClass kViewClass{kViewBoss, {Implementation<TestView>()}};
-const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>(), Implementation<TestIdentifier>()}};
+const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>(), Implementation<TestKey>()}};
 
 /// The view and its document live as long as the test's object model.
 struct Front {
