@@ -97,9 +97,9 @@ protected:
         std::string list;
         for (const std::string& path : paths)
             list += (list.empty() ? "" : ",") + std::string(R"({"path":")") + path + R"("})";
-        FromApplication<IZekEventManager>()->RaiseEvent(ZekEvent{
-            "TYPX", "7c41e0b9", "com.corvane.vesk.place",
-            R"({"source":"com.corvane.vesk","type":"asset","embed":"false","assetList":[)" + list + "]}"});
+        FromApplication<IZekEventManager>()->RaiseEvent(
+            ZekEvent{"TYPX", "7c41e0b9", "com.corvane.vesk.place",
+                     R"({"source":"com.corvane.vesk","type":"asset","embed":"false","assetList":[)" + list + "]}"});
     }
 
     static constexpr char16_t kClass[] = u"PlaceProgressOwner";
