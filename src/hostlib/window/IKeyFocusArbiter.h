@@ -2,6 +2,10 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+namespace lumoui::ui {
+class UI_Node;
+} // namespace lumoui::ui
+
 /// On the application: the keyboard focus of the application's own windows. While a dialog of its own takes the
 /// keyboard, the application's focus is suspended; when the last suspension ends, the focus goes back to the window
 /// that had it, when that window is still there.
@@ -13,4 +17,10 @@ public:
     /// none to match does nothing.
     virtual void SuspendKeyFocus(bool suspend) = 0;
     [[nodiscard]] virtual bool IsKeyFocusSuspended() const = 0;
+
+    /// The node that holds the keyboard focus in the window that has the system's focus; null when none does.
+    [[nodiscard]] virtual lumoui::ui::UI_Node* GetFocusOwner() const { return nullptr; }
+    /// Takes the keyboard focus from the node that holds it; with `keepWindow` its window keeps the system's focus,
+    /// so that its keys (Return, Escape) still reach it.
+    virtual void ReleaseFocus(bool /*keepWindow*/) { }
 };

@@ -9,6 +9,7 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
+#include "host/services/LocalWorkflowService.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
@@ -36,6 +37,7 @@
 #include "platform/display/Display.h"
 #include "platform/js/EngineState.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
@@ -43,6 +45,7 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
+#include "platform/lumo/controls/values/ProgressBar.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -133,6 +136,11 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             shown["text"] = lumocore::ToUTF8(label->GetText());
         else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
             shown["text"] = lumocore::ToUTF8(link->GetText());
+        else if (const auto* button = dynamic_cast<const lumoui::controls::Button*>(&node))
+            shown["text"] = lumocore::ToUTF8(button->GetTitle());
+        // A bar's fraction to three places, as a script can write it.
+        if (const auto* bar = dynamic_cast<const lumoui::controls::ProgressBar*>(&node))
+            shown["value"] = std::round(double(bar->GetValue()) * 1000) / 1000;
         // What the user has set in each control that holds a setting.
         if (const auto* box = dynamic_cast<const lumoui::controls::CheckBox*>(&node))
             shown["value"] = box->IsChecked();
@@ -592,6 +600,32 @@ json FeatureGates()
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
 /// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+/// What the AI workflow service was asked, the usage events of the features that use the maker's services (each with
+/// how it was logged), and how each workflow dialog ended.
+json WorkflowsState()
+{
+    const LocalWorkflowService& service = LocalWorkflowService::Instance();
+    json events = json::array();
+    for (const auto& [via, event] : service.events) {
+        json data = json::object();
+        for (const auto& [key, value] : event.GetData())
+            data[key] = value;
+        events.push_back({{"via", via},
+                          {"category", event.GetCategory()},
+                          {"subcategory", event.GetSubcategory()},
+                          {"type", event.GetType()},
+                          {"workflow", event.GetWorkflow()},
+                          {"data", data}});
+    }
+    json outcomes = json::array();
+    for (const LocalWorkflowService::Outcome& outcome : service.outcomes)
+        outcomes.push_back({{"cancelled", outcome.cancelled},
+                            {"completed", outcome.completed},
+                            {"error", outcome.error},
+                            {"output", outcome.output}});
+    return {{"requests", service.requests}, {"events", events}, {"outcomes", outcomes}};
+}
+
 json ServicesState()
 {
     const LocalCloud& cloud = LocalCloud::Instance();
@@ -617,7 +651,8 @@ json ServicesState()
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},
             {"scripts", LocalExtensions::Instance().scripts},
-            {"features", FeatureGates()}};
+            {"features", FeatureGates()},
+            {"workflows", WorkflowsState()}};
 }
 
 /// What the extensions were told and did: the `commands` that native code handed them, oldest first, a payload shown
