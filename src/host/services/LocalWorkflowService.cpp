@@ -88,7 +88,7 @@ public:
     }
 
     WorkflowError Start(const std::string& id, WorkflowType type, WorkflowMode, std::shared_ptr<AbstractWorkflowInput>,
-                    std::shared_ptr<AbstractWorkflowOptions>, std::shared_ptr<Reporter> reporter) override
+                        std::shared_ptr<AbstractWorkflowOptions>, std::shared_ptr<Reporter> reporter) override
     {
         auto& state = LocalWorkflowService::Instance();
         ReadOnce(state);
@@ -210,8 +210,7 @@ public:
     }
 };
 
-const AddIn kOnUtils{kUtilsBoss,
-                     {Implementation<LocalOrakuWorkflowService>(), Implementation<LocalSDMUsageLogging>()}};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalOrakuWorkflowService>(), Implementation<LocalSDMUsageLogging>()}};
 
 } // namespace
 

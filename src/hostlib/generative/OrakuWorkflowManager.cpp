@@ -4,6 +4,8 @@
 #include "hostlib/object_model/Utils.h"
 #include "platform/lumo/core/MainThread.h"
 
+#include <utility>
+
 using namespace OrakuTypes;
 using WorkflowError = OrakuTypes::ErrorCode;
 
@@ -36,9 +38,8 @@ public:
 
     void Progress(std::uint64_t step, std::uint64_t percent, const ZqString& message) override
     {
-        lumocore::threads::AsyncCallFromMainThread([id = id_, step, percent, message] {
-            GetInstance().OnProgress(id, step, percent, message);
-        });
+        lumocore::threads::AsyncCallFromMainThread(
+            [id = id_, step, percent, message] { GetInstance().OnProgress(id, step, percent, message); });
     }
     void Completed(bool cancel, std::shared_ptr<AbstractWorkflowOutput> output) override
     {
@@ -61,7 +62,7 @@ OrakuWorkflowManager& OrakuWorkflowManager::GetInstance()
 }
 
 WorkflowError OrakuWorkflowManager::GetWorkflowSteps(WorkflowType type, const WorkflowMode& mode,
-                                                 std::uint64_t& count) const
+                                                     std::uint64_t& count) const
 {
     const Utils<IOrakuWorkflowService> service;
     if (!service)
@@ -70,14 +71,13 @@ WorkflowError OrakuWorkflowManager::GetWorkflowSteps(WorkflowType type, const Wo
 }
 
 WorkflowError OrakuWorkflowManager::AsyncStartWorkflow(WorkflowType type, WorkflowMode mode,
-                                                   std::shared_ptr<AbstractWorkflowInput> input,
-                                                   const OrakuWorkflowFunctions& functions,
-                                                   std::shared_ptr<AbstractWorkflowOptions> options,
-                                                   std::string& requestId)
+                                                       std::shared_ptr<AbstractWorkflowInput> input,
+                                                       const OrakuWorkflowFunctions& functions,
+                                                       std::shared_ptr<AbstractWorkflowOptions> options,
+                                                       std::string& requestId)
 {
     // The recovery of a document works on its file; without one there is nothing to send.
-    if (type == WorkflowType::kDocument_RecoverCorruptDoc
-        && !dynamic_cast<const TyFileWorkflowInput*>(input.get()))
+    if (type == WorkflowType::kDocument_RecoverCorruptDoc && !dynamic_cast<const TyFileWorkflowInput*>(input.get()))
         return WorkflowError::kInvalidInput;
     const Utils<IOrakuWorkflowService> service;
     if (!service)
@@ -125,6 +125,14 @@ WorkflowError OrakuWorkflowManager::CancelWorkflow(WorkflowType type, const std:
     return WorkflowError::kSuccess;
 }
 
+void OrakuWorkflowManager::CancelAllWorkflows()
+{
+    const auto runs = std::exchange(runs_, {});
+    if (const Utils<IOrakuWorkflowService> service; service)
+        for (const auto& [id, run] : runs)
+            service->Stop(id);
+}
+
 void OrakuWorkflowManager::OnProgress(const std::string& id, std::uint64_t step, std::uint64_t percent,
                                       const ZqString& message)
 {
@@ -135,7 +143,8 @@ void OrakuWorkflowManager::OnProgress(const std::string& id, std::uint64_t step,
         CallArmed(progress, step, percent, message);
 }
 
-void OrakuWorkflowManager::OnCompleted(const std::string& id, bool cancel, std::shared_ptr<AbstractWorkflowOutput> output)
+void OrakuWorkflowManager::OnCompleted(const std::string& id, bool cancel,
+                                       std::shared_ptr<AbstractWorkflowOutput> output)
 {
     const auto run = runs_.find(id);
     if (run == runs_.end())

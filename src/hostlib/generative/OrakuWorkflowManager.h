@@ -34,6 +34,10 @@ public:
     /// started) succeeds; naming a workflow of another type does not.
     OrakuTypes::ErrorCode CancelWorkflow(OrakuTypes::WorkflowType type, const std::string& workflowId);
 
+    /// Stops every workflow and lets go of its functions, calling none of them: the session ends, and the functions'
+    /// code may go with the plug-in that gave them.
+    void CancelAllWorkflows();
+
     /// Whether the workflow is known: started, and neither finished nor cancelled.
     [[nodiscard]] bool IsRunning(const std::string& workflowId) const { return runs_.contains(workflowId); }
 

@@ -1,5 +1,5 @@
-#include "hostlib/generative/IOrakuWorkflowService.h"
 #include "hostlib/generative/OrakuWorkflowManager.h"
+#include "hostlib/generative/IOrakuWorkflowService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -64,8 +64,8 @@ protected:
     /// Starts a workflow whose reports are noted on the thread that gets them.
     std::string Start(WorkflowType type = WorkflowType::kImage_AutoCrop)
     {
-        functions_.progress = std::make_shared<OrakuTypes::ProgressFunction>(
-            [this](std::uint64_t step, std::uint64_t percent, ZqString) {
+        functions_.progress =
+            std::make_shared<OrakuTypes::ProgressFunction>([this](std::uint64_t step, std::uint64_t percent, ZqString) {
                 reports_.push_back(std::to_string(step) + "/" + std::to_string(percent));
                 onMain_ = onMain_ && lumocore::threads::CurrentThreadIsMainThread();
             });
@@ -174,6 +174,23 @@ TEST_F(WorkflowManagerTest, CancellingWhatDoesNotRunSucceedsAndReportsNothing)
     lumocore::threads::AsyncCallFromMainThread([&drained] { drained = true; });
     ASSERT_TRUE(loop_->RunUntil([&drained] { return drained; }));
     EXPECT_THAT(reports_, testing::ElementsAre("done", "cancelled"));
+}
+
+TEST_F(WorkflowManagerTest, AtTheSessionsEndEveryWorkflowStopsWithoutCallingItsFunctions)
+{
+    const std::string first = Start();
+    const auto reporter = Runs().at(first);
+    const std::string second = Start(WorkflowType::kText_AutoStyling);
+    manager_.CancelAllWorkflows();
+    EXPECT_THAT(Stopped(), testing::UnorderedElementsAre(first, second));
+    EXPECT_FALSE(manager_.IsRunning(first) || manager_.IsRunning(second));
+    // The manager holds none of the functions any more.
+    EXPECT_EQ(functions_.progress.use_count(), 1);
+    reporter->Progress(1, 0, ZqString());
+    bool drained = false;
+    lumocore::threads::AsyncCallFromMainThread([&drained] { drained = true; });
+    ASSERT_TRUE(loop_->RunUntil([&drained] { return drained; }));
+    EXPECT_TRUE(reports_.empty());
 }
 
 TEST_F(WorkflowManagerTest, RefusesARecoveryWithoutAFileAndWhatTheServiceRefuses)

@@ -35,8 +35,8 @@ void SendToBrio()
     const InterfacePtr<IOrakuWorkflowUIData> data(dialog.get());
     if (!data)
         return;
-    data->InitializeData(WorkflowType::kDocument_TessaryDocumentToBrio, WorkflowMode::kDefault, nullptr, nullptr,
-                         true, nullptr);
+    data->InitializeData(WorkflowType::kDocument_TessaryDocumentToBrio, WorkflowMode::kDefault, nullptr, nullptr, true,
+                         nullptr);
     dialog->Open();
 
     const auto output = data->GetWorkflowOutput();

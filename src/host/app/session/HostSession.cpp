@@ -8,6 +8,7 @@
 #include "host/services/LocalCookies.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/generative/OrakuWorkflowManager.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -107,6 +108,8 @@ void HostSession::ShutDown()
     SetApplicationState(ApplicationState::kShuttingDown);
     // No export outlives the session that started it.
     TaskMonitor::Instance().Shutdown();
+    // Nor an AI workflow: the functions that report it are the plug-in's.
+    OrakuWorkflowManager::GetInstance().CancelAllWorkflows();
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();

@@ -35,12 +35,11 @@ private:
     }
 };
 
-const BossClass kOrakuWorkflowDialog{kOrakuWorkflowDialogBoss,
-                                     kDialogBoss,
-                                     {kOrakuWorkflowDialogControllerImpl, kOrakuWorkflowDialogObserverImpl,
-                                      kOrakuWorkflowUIDataImpl, Implementation<DataHolder<IDialogCancelledFlag>>(),
-                                      Implementation<DataHolder<IWorkflowCompletedFlag>>(),
-                                      Implementation<DataHolder<IWorkflowErrorCode>>(),
-                                      Implementation<OrakuWorkflowDialogText>()}};
+const BossClass kOrakuWorkflowDialog{
+    kOrakuWorkflowDialogBoss,
+    kDialogBoss,
+    {kOrakuWorkflowDialogControllerImpl, kOrakuWorkflowDialogObserverImpl, kOrakuWorkflowUIDataImpl,
+     Implementation<DataHolder<IDialogCancelledFlag>>(), Implementation<DataHolder<IWorkflowCompletedFlag>>(),
+     Implementation<DataHolder<IWorkflowErrorCode>>(), Implementation<OrakuWorkflowDialogText>()}};
 
 } // namespace

@@ -144,10 +144,10 @@ WorkflowError OrakuWorkflowDialogObserver::StartWorkflow()
     if (!data)
         return WorkflowError::kInvalidInput;
 
-    progress_ = std::make_shared<ProgressFunction>(
-        std::bind_front(&OrakuWorkflowDialogObserver::OnWorkflowProgress, this));
-    completion_ = std::make_shared<CompletionFunction>(
-        std::bind_front(&OrakuWorkflowDialogObserver::OnWorkflowCompleted, this));
+    progress_ =
+        std::make_shared<ProgressFunction>(std::bind_front(&OrakuWorkflowDialogObserver::OnWorkflowProgress, this));
+    completion_ =
+        std::make_shared<CompletionFunction>(std::bind_front(&OrakuWorkflowDialogObserver::OnWorkflowCompleted, this));
     error_ = std::make_shared<ErrorFunction>(std::bind_front(&OrakuWorkflowDialogObserver::OnWorkflowError, this));
     const OrakuWorkflowFunctions functions{progress_, completion_, error_, nullptr};
 

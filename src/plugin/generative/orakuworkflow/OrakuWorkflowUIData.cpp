@@ -3,8 +3,8 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/generative/OrakuWorkflowManager.h"
-#include "plugin/generative/orakuworkflow/OrakuWorkflowIDs.h"
 #include "platform/lumo/core/Assertions.h"
+#include "plugin/generative/orakuworkflow/OrakuWorkflowIDs.h"
 
 #include <array>
 
@@ -29,10 +29,8 @@ constexpr std::array<WorkflowTexts, 10> kTexts{{
     {"kOrakuWorkflow_Name_kText_AutoStyling", "kOrakuWorkflow_Title_kText_AutoStyling", nullptr},
     {"kOrakuWorkflow_Name_kText_LanguageIdentificationBasedStyling",
      "kOrakuWorkflow_Title_kText_LanguageIdentificationBasedStyling", nullptr},
-    {"kOrakuWorkflow_Name_kText_NamedEntityRecognition", "kOrakuWorkflow_Title_kText_NamedEntityRecognition",
-     nullptr},
-    {"kOrakuWorkflow_Name_kDocument_TagsIdentification", "kOrakuWorkflow_Title_kDocument_TagsIdentification",
-     nullptr},
+    {"kOrakuWorkflow_Name_kText_NamedEntityRecognition", "kOrakuWorkflow_Title_kText_NamedEntityRecognition", nullptr},
+    {"kOrakuWorkflow_Name_kDocument_TagsIdentification", "kOrakuWorkflow_Title_kDocument_TagsIdentification", nullptr},
     {"kOrakuWorkflow_Name_kDocument_PDFToTessaryDocument", "kOrakuWorkflow_Title_kDocument_PDFToTessaryDocument",
      nullptr},
     // This consent key has no "k" before "Document"; the string tables know it so.
@@ -58,7 +56,8 @@ void PutFileName(ZqString& text, const ZqString& fileName)
 
 } // namespace
 
-void OrakuWorkflowUIData::InitializeData(WorkflowType type, WorkflowMode mode, std::shared_ptr<AbstractWorkflowInput> input,
+void OrakuWorkflowUIData::InitializeData(WorkflowType type, WorkflowMode mode,
+                                         std::shared_ptr<AbstractWorkflowInput> input,
                                          std::shared_ptr<AbstractWorkflowOptions> options, bool consentRequired,
                                          const ZqString* customMessage)
 {

@@ -17,7 +17,9 @@
 #include "hostlib/widgets/progress/IProgressBarControlData.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"
+#include "platform/windows/window/Painting.h"
 #include "plugin/generative/orakuworkflow/OrakuWorkflowIDs.h"
+#include "plugin/generative/orakuworkflow/OrakuWorkflowUIHandlingUtils.h"
 #include "tests/plugin/generative/orakuworkflow/TestWorkflowService.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
@@ -57,8 +59,7 @@ protected:
 
     static TestWorkflowServiceState& Service() { return TestWorkflowServiceState::Get(); }
 
-    void Open(WorkflowType type = WorkflowType::kImage_AutoCrop, bool consent = false,
-              const ZqString* custom = nullptr)
+    void Open(WorkflowType type = WorkflowType::kImage_AutoCrop, bool consent = false, const ZqString* custom = nullptr)
     {
         dialog_ = dialogs_->CreateNewDialog(kFrontisPluginID, kOrakuWorkflowDialogView, IDialog::Kind::kModeless);
         ASSERT_TRUE(dialog_);
@@ -77,6 +78,11 @@ protected:
     [[nodiscard]] std::string Text(WidgetID widget) const
     {
         return InterfacePtr<ITextControlData>(Widget(widget).get())->GetString().GetUTF8String();
+    }
+    [[nodiscard]] bool HasFocus(WidgetID widget) const
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(Widget(widget).get());
+        return hosted && hosted->GetNode() && hosted->GetNode()->HasKeyboardFocus();
     }
     [[nodiscard]] int32_t Bar() const
     {
@@ -125,6 +131,8 @@ TEST_F(WorkflowDialogTest, AThreeStepWorkflowGoesFromConsentThroughItsProgressTo
     EXPECT_EQ(Text(kOKButtonWidgetID), "Continue");
     EXPECT_EQ(Text(kCancelButtonWidgetID), "Cancel");
     EXPECT_THAT(Text(kConsentText), testing::StartsWith("A copy of this document"));
+    // Return continues.
+    EXPECT_TRUE(HasFocus(kOKButtonWidgetID));
     EXPECT_TRUE(Service().requests.empty());
 
     Press(kOKButtonWidgetID);
@@ -191,8 +199,7 @@ TEST_F(WorkflowDialogTest, EachErrorShowsItsPage)
         {ErrorCode::kEnterpriseAccessDenied,
          "Your organisation has not given you access to Auto Crop. Ask your administrator.", nullptr, "OK"},
         {ErrorCode::kUserNotLoggedIn, "Sign in to use Auto Crop, then try again.", nullptr, "OK"},
-        {ErrorCode::kContentLanguageNotSupported, "The language of this content is not supported yet.", "Close",
-         "OK"},
+        {ErrorCode::kContentLanguageNotSupported, "The language of this content is not supported yet.", "Close", "OK"},
         {ErrorCode::kServerError, "Something went wrong, and the workflow could not finish.", "Close", "OK"},
         {ErrorCode(44), "Something went wrong, and the workflow could not finish.", "Close", "OK"},
     };
@@ -209,7 +216,11 @@ TEST_F(WorkflowDialogTest, EachErrorShowsItsPage)
             EXPECT_EQ(Text(kOKButtonWidgetID), page.ok);
         }
         EXPECT_EQ(Text(kCancelButtonWidgetID), page.cancel);
-        EXPECT_EQ(Shown(kRetryAndConsentWidget), page.ok && std::string(page.ok) == "Retry");
+        const bool retry = page.ok && std::string(page.ok) == "Retry";
+        EXPECT_EQ(Shown(kRetryAndConsentWidget), retry);
+        // Return retries; no other page leaves a button with the focus.
+        EXPECT_EQ(HasFocus(kOKButtonWidgetID), retry);
+        EXPECT_FALSE(HasFocus(kCancelButtonWidgetID));
         EXPECT_EQ(Error(), static_cast<int>(page.code));
         dialog_->CloseDialog(true);
     }
@@ -282,6 +293,19 @@ TEST_F(WorkflowDialogTest, TheOpenersMessageShowsOnlyOnTheGenericErrorPage)
     EXPECT_TRUE(Shown(kExtraWidget));
     Progress(1, 0);
     EXPECT_FALSE(Shown(kExtraWidget));
+}
+
+TEST_F(WorkflowDialogTest, AProgressValueIsDrawnBeforeTheCallReturnsAndChangesNothingElse)
+{
+    Open();
+    Progress(1, 0, "kOrakuWorkflowLocalStepSend");
+    ASSERT_FALSE(GetUpdateRect(dialog_->GetWindow(), nullptr, FALSE));
+    OrakuWorkflowUIHandlingUtils::SetProgressValue(dialog_.get(), 40);
+    // Painted already: nothing waits for the next turn of the loop.
+    EXPECT_FALSE(GetUpdateRect(dialog_->GetWindow(), nullptr, FALSE));
+    EXPECT_EQ(Bar(), 40);
+    EXPECT_EQ(Text(kProgressText), "Uploading the content…");
+    EXPECT_EQ(Text(kCancelButtonWidgetID), "Cancel");
 }
 
 TEST_F(WorkflowDialogTest, AStepCountOfNoneCountsAsOneStep)
