@@ -10,6 +10,7 @@
 #include "plugin/touch/TouchControlInitializer.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/TyTouchStatusBarView.h"
 #include "plugin/touch/api/ITouchControl.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
@@ -139,6 +140,10 @@ TEST_F(TouchBarsTest, TheTouchWindowShowsInAChildWindowOfTheFrameWithItsBarsLaid
     EXPECT_EQ(side.x, middle.Right());
     EXPECT_EQ(side.Right(), window.GetBounds().width);
     EXPECT_GE(side.width, TyTouchControlBarView::kMinimumTileSize);
+    // The status bar's panel is held by a wrapper that widens with the bar.
+    const IControlView* status = TyTouchFrontisController::GetStatusBarView()->GetWrapper().get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetFrameBinding(), IControlView::kBindLeft | IControlView::kBindRight);
 
     // Back in the classic workspace the frame shows its own again; the workspace goes back as the touch views go.
     EXPECT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic));
