@@ -53,10 +53,12 @@ std::string MergedText(std::string_view text, const std::vector<std::string>& fi
             break;
         }
         const std::string name(text.substr(open + 2, close - open - 2));
-        const auto field = std::ranges::find(fields, name) != fields.end() ? FieldIndex(table, name) : std::nullopt;
+        const bool ours = std::ranges::find(fields, name) != fields.end();
+        const size_t field = ours ? FieldIndex(table, name).value_or(std::string::npos) : std::string::npos;
         merged.append(text.substr(at, open - at));
-        if (field) {
-            merged.append(*field < record.size() ? record[*field] : std::string());
+        if (field != std::string::npos) {
+            if (field < record.size())
+                merged.append(record[field]);
             at = close + 2;
         } else {
             // Not a marker of this frame: the first "<" stays, and the search goes on after it.
@@ -91,8 +93,8 @@ std::string ReadBytes(const std::filesystem::path& file)
 
 /// Makes a frame like `item` in `layer`, showing the record.
 void CopyFrame(const UIDRef& item, const UIDRef& layer, const FramePlan* plan, const IMergeRecordData& data,
-               const std::map<UID, const IMergeRecordData::Original*>& originals, const std::vector<std::string>& record,
-               std::unordered_map<std::string, std::string>& pictures)
+               const std::map<UID, const IMergeRecordData::Original*>& originals,
+               const std::vector<std::string>& record, std::unordered_map<std::string, std::string>& pictures)
 {
     const InterfacePtr<IPageItemGeometry> geometry(item);
     const InterfacePtr<IFrameContent> content(item);
@@ -150,9 +152,8 @@ UIDRef AppendSpreadLike(const UIDRef& spread, IDataBase& target)
         madeContents->SetPages(bounds, std::move(pages));
     }
     const InterfacePtr<IPageItemHierarchy> layers(UIDRef(&target, made));
-    return layers && layers->GetChildCount() > 0
-               ? UIDRef(&target, layers->GetChildUID(layers->GetChildCount() - 1))
-               : UIDRef();
+    return layers && layers->GetChildCount() > 0 ? UIDRef(&target, layers->GetChildUID(layers->GetChildCount() - 1))
+                                                 : UIDRef();
 }
 
 /// Appends the merged pages to `target`, whose own spreads go once they are there. False with `error` when there is
@@ -167,7 +168,8 @@ bool AppendMergedRecords(IDataBase& document, IDataBase& target, std::string& er
     }
     std::vector<int32_t> records;
     if (const Utils<IDataMergeSourceUtils> utils; utils)
-        utils->ListRecords(root.get(), InterfacePtr<IMergeSettings>(StyleLists::WorkspaceOfDocument(&document)).get(), records);
+        utils->ListRecords(root.get(), InterfacePtr<IMergeSettings>(StyleLists::WorkspaceOfDocument(&document)).get(),
+                           records);
     if (records.empty()) {
         error = "The data source has no records.";
         return false;

@@ -16,10 +16,10 @@ namespace {
 constexpr std::uintmax_t kLargestFile = std::uintmax_t(512) << 20;
 
 /// Windows-1252's characters for the bytes 0x80 to 0x9F; the others stand for themselves.
-constexpr std::array<char16_t, 32> kWindows1252 = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kWindows1252 = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                                   0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 std::string FromUTF16(std::string_view bytes, bool bigEndian)
 {
@@ -47,9 +47,8 @@ std::string FromWindows1252(std::string_view bytes)
 
 bool IsBlank(const std::vector<std::string>& values)
 {
-    return std::ranges::all_of(values, [](const std::string& value) {
-        return value.find_first_not_of(" \t") == std::string::npos;
-    });
+    return std::ranges::all_of(
+        values, [](const std::string& value) { return value.find_first_not_of(" \t") == std::string::npos; });
 }
 
 std::string Trimmed(std::string_view text)

@@ -327,9 +327,9 @@ private:
             return;
         }
         if (!textFields.empty() && original.kind == int32_t(IFrameContent::Kind::kText))
-            content.SetContent(IFrameContent::Kind::kText,
-                               ZqString::Literal(DataMerge::MergedText(original.content.GetUTF8String(), textFields,
-                                                                       table, record)));
+            content.SetContent(
+                IFrameContent::Kind::kText,
+                ZqString::Literal(DataMerge::MergedText(original.content.GetUTF8String(), textFields, table, record)));
     }
     ZqString CreateName() override { return ZqString::Literal("Records Preview"); }
 };
@@ -355,7 +355,8 @@ private:
             return;
         }
         if (!image) {
-            const std::u16string text(content->GetContent().GetWideString().begin(), content->GetContent().GetWideString().end());
+            const std::u16string text(content->GetContent().GetWideString().begin(),
+                                      content->GetContent().GetWideString().end());
             const auto at = size_t(std::clamp<int32_t>(GetData<IIntegerValue>(this), 0, int32_t(text.size())));
             std::u16string changed = text.substr(0, at) + lumocore::ToUTF16(DataMergeMarker(field)) + text.substr(at);
             content->SetContent(IFrameContent::Kind::kText, ZqString::Literal(std::u16string_view(changed)));

@@ -59,7 +59,8 @@ std::string Utf8(const JqCore::String& text)
 /// The field that a script names, by its object or by its name; empty for anything else.
 std::string FieldNameOf(const Variant& field)
 {
-    if (const auto* object = dynamic_cast<ScriptDataMergeField*>(field.isLiveObject() ? field.getLiveObject() : nullptr))
+    if (const auto* object =
+            dynamic_cast<ScriptDataMergeField*>(field.isLiveObject() ? field.getLiveObject() : nullptr))
         return object->Name();
     return field.isString() ? Utf8(field.getString()) : std::string();
 }
@@ -100,8 +101,7 @@ int ScriptDataMergeProperties::get(std::uint32_t id, Variant& out, JqCore::Error
     return 0;
 }
 
-int ScriptDataMergeProperties::call(std::uint32_t id, const JqCore::Array& args, Variant& result,
-                                    JqCore::Error* error)
+int ScriptDataMergeProperties::call(std::uint32_t id, const JqCore::Array& args, Variant& result, JqCore::Error* error)
 {
     if (id != kMergeRecords && id != kExportFile)
         return LiveObject::call(id, args, result, error);
@@ -112,9 +112,8 @@ int ScriptDataMergeProperties::call(std::uint32_t id, const JqCore::Array& args,
     std::string reason;
     if (id == kMergeRecords)
         return DataMerge::MergeToNewDocument(*dataBase, reason) ? 0 : Failed(error, reason);
-    const auto* file = args.getLength() > 0 && args[0].isLiveObject()
-                           ? dynamic_cast<ScriptFile*>(args[0].getLiveObject())
-                           : nullptr;
+    const auto* file =
+        args.getLength() > 0 && args[0].isLiveObject() ? dynamic_cast<ScriptFile*>(args[0].getLiveObject()) : nullptr;
     if (!file)
         return script_members::Refuse(error, JqError::kBadArgument, "to");
     const std::filesystem::path target(Utf8(file->Spec().getPath()));

@@ -60,11 +60,15 @@ TEST_F(DataMergeTest, ScriptsPutPlaceholdersInFramesAndThePreviewShowsARecordAsO
 
     EXPECT_EQ(Text("var doc = app.activeDocument;\n"
                    "var fields = doc.dataMergeProperties.dataMergeFields;\n"
-                   "var story = doc.pageItems.itemByID(" + Id(greeting) + ").parentStory;\n"
-                   "doc.dataMergeTextPlaceholders.add(story, 5, fields[0]);\n"
-                   "doc.dataMergeTextPlaceholders.add(story, 99, 'City');\n"
-                   "doc.dataMergeImagePlaceholders.add(doc.pageItems.itemByID(" + Id(photo) + "), fields[2]);\n"
-                   "fields.length + ' ' + fields[2].fieldName;"),
+                   "var story = doc.pageItems.itemByID("
+                   + Id(greeting)
+                   + ").parentStory;\n"
+                     "doc.dataMergeTextPlaceholders.add(story, 5, fields[0]);\n"
+                     "doc.dataMergeTextPlaceholders.add(story, 99, 'City');\n"
+                     "doc.dataMergeImagePlaceholders.add(doc.pageItems.itemByID("
+                   + Id(photo)
+                   + "), fields[2]);\n"
+                     "fields.length + ' ' + fields[2].fieldName;"),
               "3 @Photo");
     EXPECT_EQ(TextOf(greeting), "Dear <<Name>>, welcome<<City>>");
     EXPECT_THAT(Text("try { app.activeDocument.dataMergeTextPlaceholders.add(app.activeDocument.stories[0], 0, "

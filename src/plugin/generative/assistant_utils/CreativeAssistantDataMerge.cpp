@@ -55,7 +55,8 @@ IDocument* FrontDocument()
 InterfacePtr<IPreferenceWorkspace> CompanionOf(IDocument* document)
 {
     const InterfacePtr<IDocumentWorkspace> workspace(document);
-    return workspace ? InterfacePtr<IPreferenceWorkspace>(workspace->GetWorkspaceRef()) : InterfacePtr<IPreferenceWorkspace>();
+    return workspace ? InterfacePtr<IPreferenceWorkspace>(workspace->GetWorkspaceRef())
+                     : InterfacePtr<IPreferenceWorkspace>();
 }
 
 InterfacePtr<IMergePreviewData> PreviewDataOf(IDocument* document)
@@ -217,7 +218,7 @@ std::string CreativeAssistantUtils::DoLoadFile()
             return "Error: The data source file does not exist at the specified path: " + path;
 
         IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
-        sequence->SetName(ZqString::Literal("kSelectDataSourceCmdString"));
+        sequence->SetName(ZqString("kSelectDataSourceCmdString"));
         if (const Utils<IDataMergeSourceUtils> utils; utils)
             utils->PrepareForLoad(kDataMergeLoadSubject, GetUIDRef(document), nullptr, 2);
         const auto command = CmdUtils::CreateCommand(kSelectDataSourceCmdBoss);
@@ -258,11 +259,16 @@ std::string CreativeAssistantUtils::DoLoadFile()
 std::string CreativeAssistantUtils::DoSmartMappingUsingScripting(const std::string& mappingJson)
 {
     try {
+        // The script reports its own failures as text; the changes it made before one are taken back, so that a
+        // failed step leaves the document as it was.
+        CmdUtils::AbortableSequence sequence;
         const ScriptRun run = AssistantText::RunEmbeddedScript(DataMergeScripts::SmartMapping(mappingJson));
         if (run.outcome == ScriptRun::Outcome::kNoScripting)
             return "Error: Ombrel utils not available.";
         if (run.outcome == ScriptRun::Outcome::kFailed)
             return "Error: Smart mapping script failed - " + run.text;
+        if (BeginsWithSuccess(run.text))
+            sequence.End();
         return run.text;
     } catch (const std::exception& exception) {
         return std::string("Error: Exception occurred during script-based smart mapping: ") + exception.what();

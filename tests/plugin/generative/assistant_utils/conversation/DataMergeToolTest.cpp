@@ -147,9 +147,9 @@ TEST_F(DataMergeToolTest, AnAttachedListMapsToPlaceholdersAndMergesToNewDocument
 {
     IDocument* document = OpenDocument("To be replaced");
     const fs::path people = files_.Write("People.CSV", kPeople);
-    const std::string loaded =
-        "1. Success: Data source file loaded successfully from " + people.string() + ". Data merge is now ready.\\n"
-        "2. Success: Smart mapping completed - 1 placeholder(s) created (1 text).\\n3. ";
+    const std::string loaded = "1. Success: Data source file loaded successfully from " + people.string()
+                               + ". Data merge is now ready.\\n"
+                                 "2. Success: Smart mapping completed - 1 placeholder(s) created (1 text).\\n3. ";
 
     // A new document of the merged records.
     EXPECT_EQ(assistant_->ProcessPrompt(WithAttachment("Merge my list", people), "user"),
@@ -169,7 +169,7 @@ TEST_F(DataMergeToolTest, AnAttachedListMapsToPlaceholdersAndMergesToNewDocument
     EXPECT_EQ(history->GetUndoStepName(0, GetUIDRef(document)).GetUTF8String(), "Records Preview");
     std::string noPath;
     EXPECT_EQ(assistant_->DoPerformMerge(true, false, noPath),
-                "Success: Tessary in-place merge is preview mode. Data merge preview is already showing record #1.");
+              "Success: Tessary in-place merge is preview mode. Data merge preview is already showing record #1.");
 
     // A PDF: the preview goes off first, and a name without ".pdf" gets it.
     AnswerSaveDialog((files_ / "people").u16string());
@@ -186,7 +186,8 @@ TEST_F(DataMergeToolTest, AnAttachedListMapsToPlaceholdersAndMergesToNewDocument
     AnswerSaveDialog(std::nullopt);
     JsonValue cancelled = Decoded(assistant_->ProcessPrompt(WithAttachment("Merge to a PDF", people), "user"));
     EXPECT_TRUE(cancelled["success"].GetBool());
-    EXPECT_THAT(cancelled["result"].GetString(), StartsWith("The PDF export was cancelled, so no merged PDF was made."));
+    EXPECT_THAT(cancelled["result"].GetString(),
+                StartsWith("The PDF export was cancelled, so no merged PDF was made."));
     EXPECT_THAT(cancelled["result"].GetString(),
                 testing::EndsWith("3. Success: PDF export for datamerge operation was cancelled by user. User must be "
                                   "informed data merge is cancelled."));
@@ -208,17 +209,32 @@ TEST_F(DataMergeToolTest, EachFailingStepEndsTheToolWithItsOwnErrorAndTheDocumen
     const std::string broken = files_.Write("broken.xml", "<People><Person>").string();
     const std::string replaceAll = R"({"text_mappings":[{"uid":")" + Uid() + R"(","csv_field":"Name"}]})";
     const Row rows[] = {
-        {"no uploads and no source", {}, "", "",
+        {"no uploads and no source",
+         {},
+         "",
+         "",
          "Error: No data source file was uploaded and no data source is currently loaded. Upload a CSV, tab-delimited "
          "(.txt, .tsv), or data-merge XML (.xml), or load a data source from the Data Merge panel."},
-        {"no upload of a supported kind", {image}, "", "",
+        {"no upload of a supported kind",
+         {image},
+         "",
+         "",
          "Error: No supported data source file was found in the uploads. Use .csv, .txt, .tsv, or .xml."},
-        {"a file that is gone", {image, files_.Path().string() + "/gone.csv"}, "", "",
+        {"a file that is gone",
+         {image, files_.Path().string() + "/gone.csv"},
+         "",
+         "",
          "Error: The data source file does not exist at the specified path: " + files_.Path().string() + "/gone.csv"},
-        {"a file that cannot be read", {broken}, "", "",
+        {"a file that cannot be read",
+         {broken},
+         "",
+         "",
          "Error loading data source: The data source file could not be read."},
-        {"nothing mapped, so no placeholders", {people}, "", "Data Merge operation failed: No placeholder found in "
-                                                             "the document, aborting Merge.",
+        {"nothing mapped, so no placeholders",
+         {people},
+         "",
+         "Data Merge operation failed: No placeholder found in "
+         "the document, aborting Merge.",
          "Error: No data merge placeholders found in the document. Use smart mapping tool to invoke the placeholder "
          "mapping, and then do datamerge"},
     };
@@ -242,13 +258,14 @@ TEST_F(DataMergeToolTest, EachFailingStepEndsTheToolWithItsOwnErrorAndTheDocumen
     // A source whose fields no longer match the placeholders: the merge's preparation says so.
     const std::string first = assistant_->ExecuteToolCall(
         R"({"tool_name":"generate_script","args":{"script":"doDataMerge","cppParameter":{"updateInPlace":true,)"
-        R"("mapping":)" + replaceAll + R"(}},"attached_file_paths":[")" + AssistantText::EscapeJsonString(people)
-        + R"("]})");
+        R"("mapping":)"
+        + replaceAll + R"(}},"attached_file_paths":[")" + AssistantText::EscapeJsonString(people) + R"("]})");
     EXPECT_TRUE(Decoded(first)["success"].GetBool()) << first;
     const std::string other = files_.Write("titles.csv", "Title\nDr\n").string();
     JsonValue mismatch = Decoded(assistant_->ExecuteToolCall(
         R"({"tool_name":"generate_script","args":{"script":"doDataMerge","cppParameter":{}},)"
-        R"("attached_file_paths":[")" + AssistantText::EscapeJsonString(other) + R"("]})"));
+        R"("attached_file_paths":[")"
+        + AssistantText::EscapeJsonString(other) + R"("]})"));
     EXPECT_EQ(mismatch["result"].GetString(), "Data Merge operation failed: Placeholder mismatch, aborting Merge.");
     EXPECT_EQ(mismatch["error"].GetString(),
               "Error: Merge preparation failed - The placeholders do not match the fields of the data source.");
@@ -272,24 +289,33 @@ TEST_F(DataMergeToolTest, TheSmartMappingPlansEachFramesChangesAndReportsWhatItC
     const std::string uid = Uid();
     const Row rows[] = {
         {"two replacements: both removals first, then the fields at the positions that they leave",
-         R"({"uid":")" + uid + R"(","csv_field":"Name","action":"replace_text","position":6,"target_text":"NAME"},)"
-         R"({"uid":")" + uid + R"(","csv_field":"City","action":"replace_text","position":17,"target_text":"TOWN"})",
+         R"({"uid":")" + uid
+             + R"(","csv_field":"Name","action":"replace_text","position":6,"target_text":"NAME"},)"
+               R"({"uid":")"
+             + uid + R"(","csv_field":"City","action":"replace_text","position":17,"target_text":"TOWN"})",
          "Success: Smart mapping completed - 2 placeholder(s) created (2 text).",
          "Hello <<@Name>>, from <<City>> today"},
         {"a position beyond the text is clamped and noted, an unknown field and action fail, highest position first",
-         R"({"uid":")" + uid + R"(","csv_field":"'City'","action":"insert_at_position","position":9999},)"
-         R"({"uid":")" + uid + R"(","csv_field":"Age","action":"append"},)"
-         R"({"uid":")" + uid + R"(","csv_field":"Name","action":"shout"})",
+         R"({"uid":")" + uid
+             + R"(","csv_field":"'City'","action":"insert_at_position","position":9999},)"
+               R"({"uid":")"
+             + uid
+             + R"(","csv_field":"Age","action":"append"},)"
+               R"({"uid":")"
+             + uid + R"(","csv_field":"Name","action":"shout"})",
          "Success: Smart mapping completed - 1 placeholder(s) created (1 text). 2 failed. Details: Position 9999 "
          "clamped to 27 for field 'City'; Field Age not in CSV; Unknown action \"shout\" for field Name; ",
          "Hello NAME, from TOWN today<<City>>"},
         {"a replace-all among others empties the story and drops what was planned before it",
-         R"({"uid":")" + uid + R"(","csv_field":"City","action":"insert_at_position","position":3},)"
-         R"({"uid":")" + uid + R"(","csv_field":"Name"})",
+         R"({"uid":")" + uid
+             + R"(","csv_field":"City","action":"insert_at_position","position":3},)"
+               R"({"uid":")"
+             + uid + R"(","csv_field":"Name"})",
          "Success: Smart mapping completed - 1 placeholder(s) created (1 text).", "<<@Name>>"},
         {"a target that is not there, frames that are not, and uids that are no numbers",
-         R"({"uid":")" + uid + R"(","csv_field":"Name","action":"replace_text","position":0,"target_text":"Bye"},)"
-         R"({"uid":"9999","csv_field":"Name"},{"uid":"x1","csv_field":"Name"})",
+         R"({"uid":")" + uid
+             + R"(","csv_field":"Name","action":"replace_text","position":0,"target_text":"Bye"},)"
+               R"({"uid":"9999","csv_field":"Name"},{"uid":"x1","csv_field":"Name"})",
          "Success: Smart mapping completed - 0 placeholder(s) created. 3 failed. Details: Text mismatch at position 0 "
          "for field Name (expected \"Bye\", found \"Hel\"); Frame 9999 not found; Invalid UID x1; ",
          "Hello NAME, from TOWN today"},
@@ -308,9 +334,9 @@ TEST_F(DataMergeToolTest, TheSmartMappingPlansEachFramesChangesAndReportsWhatItC
               "Success: Smart mapping completed - 1 placeholder(s) created (1 image).");
 
     // Mappings of any other shape give a result or the script's exception, and never a crash.
-    for (const std::string mapping : {"not json", "null", "[1,2]", R"({"text_mappings":"abc"})",
-                                      R"({"text_mappings":[null]})", R"({"image_mappings":[{"uid":{}}]})",
-                                      R"({"text_mappings":[{"uid":1e400,"csv_field":{"a":1}}]})"}) {
+    for (const std::string mapping :
+         {"not json", "null", "[1,2]", R"({"text_mappings":"abc"})", R"({"text_mappings":[null]})",
+          R"({"image_mappings":[{"uid":{}}]})", R"({"text_mappings":[{"uid":1e400,"csv_field":{"a":1}}]})"}) {
         const std::string result = assistant_->DoSmartMappingUsingScripting(mapping);
         EXPECT_TRUE(result.starts_with("Success: Smart mapping completed - 0 placeholder(s) created")
                     || result.starts_with("Error: Script exception - "))
