@@ -91,8 +91,8 @@ void RestoreVersionOnMainThread(const std::string& request)
     if (!timeline::HandOverVersionToRestore(path))
         return;
 
-    auto bar = std::make_shared<RangeProgressBar>(ZqString("kDownlodProgressTitleString"), 0, 100, true, false,
-                                                  nullptr, 0);
+    auto bar =
+        std::make_shared<RangeProgressBar>(ZqString("kDownlodProgressTitleString"), 0, 100, true, false, nullptr, 0);
     // The manager's hold on the callback is the bar's only one: the bar closes when the manager lets it go.
     timeline::RegisterDownloadProgress(
         [bar](std::int32_t percent, const ZqString& /*message*/) { bar->SetPosition(percent); });
