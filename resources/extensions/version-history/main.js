@@ -57,7 +57,8 @@ function load() {
   signedIn = host.text(kText.user).length > 0;
   const limit = Number(host.text(kText.retention));
   retention = Number.isFinite(limit) ? limit : 0;
-  asset = readState(host.text(kText.state));
+  // Only a cloud document has a media type; the state is asked of that one alone.
+  asset = host.text(kText.mediaType) ? readState(host.text(kText.state)) : null;
   // A list drawn anew shows no choice: the choice starts again with it.
   chosen = -1;
 }

@@ -1,8 +1,8 @@
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
-#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -15,11 +15,11 @@
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
+#include "hostlib/widgets/progress/RangeProgressBar.h"
 #include "plugin/clouddocs/api/CloudPanelKeys.h"
 #include "plugin/clouddocs/api/DocumentsAccessToken.h"
 #include "plugin/clouddocs/api/TimelineHostFunctions.h"
 #include "plugin/extensions/client/api/IZekClientHelper.h"
-#include "hostlib/widgets/progress/RangeProgressBar.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
@@ -199,8 +199,8 @@ TEST_F(TimelineTest, TheThemeIsResolvedWithTheInterfacesBrightness)
 {
     const auto preferences = FromWorkspace<IUserInterfacePreferences>();
     ASSERT_TRUE(preferences);
-    for (const auto& [brightness, theme] : {std::pair{1.0, "lightest"}, {0.51, "light"}, {0.0, "darkest"},
-                                            {0.5, "dark"}, {0.3, ""}}) {
+    for (const auto& [brightness, theme] :
+         {std::pair{1.0, "lightest"}, {0.51, "light"}, {0.0, "darkest"}, {0.5, "dark"}, {0.3, ""}}) {
         preferences->SetUIBrightness(brightness);
         EXPECT_EQ(RunWhileTheMainLoopTurns("var theme = 'unset'; host.promise(12).then(t => { theme = t; }); 'asked'"),
                   "asked");
