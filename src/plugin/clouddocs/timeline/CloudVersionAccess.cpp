@@ -1,7 +1,10 @@
 #include "plugin/clouddocs/timeline/CloudVersionAccess.h"
 
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/ICloudDocumentSession.h"
+#include "hostlib/clouddocs/ICloudRevertState.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
+#include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -20,8 +23,9 @@ bool IsCloudDocument(const IZqUnknown* document)
 
 std::string CloudPathOf(const IZqUnknown* document)
 {
-    const auto cloud = FromSession<CloudAssetManagerHolder>();
-    return cloud ? cloud->GetCloudKey(document) : std::string();
+    // The cloud knows a document by its copy here, where the document was opened from.
+    const IDataBase* dataBase = document ? GetDataBase(document) : nullptr;
+    return dataBase ? dataBase->GetSysFile().GetPath().string() : std::string();
 }
 
 bool HasManager()
@@ -37,25 +41,33 @@ bool HasManagerHandle()
 
 std::string StateTextForPath(const std::string& path)
 {
-    (void)path;
-    return {};
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    return cloud ? cloud->GetAssetIdOfPath(path, 0) : std::string();
 }
 
 std::string VersionLocalPath(const std::string& urn)
 {
-    (void)urn;
-    return {};
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    if (!cloud)
+        return {};
+    lumoclouddoc::VersionReference version;
+    version.urn = urn;
+    return cloud->GetVersionPath(cloud->GetAssetManager(), version);
 }
 
 void RegisterDownloadProgress(DownloadProgress progress)
 {
-    (void)progress;
+    if (const auto cloud = FromSession<CloudAssetManagerHolder>())
+        cloud->RegisterDownloadProgress(std::move(progress));
 }
 
 bool HandOverVersionToRestore(const std::string& path)
 {
-    (void)path;
-    return false;
+    const auto target = FromSession<ICloudDocumentSession>();
+    if (!target)
+        return false;
+    target->TakeRestorePath(path);
+    return true;
 }
 
 IDocument* FindOpenDocument(const std::string& path)
@@ -77,9 +89,11 @@ IDocument* FindOpenDocument(const std::string& path)
 
 bool SetRevertDecision(IDocument& document, bool revert)
 {
-    (void)document;
-    (void)revert;
-    return false;
+    const InterfacePtr<ICloudRevertState> state(&document);
+    if (!state)
+        return false;
+    state->SetRevertDecision(revert);
+    return true;
 }
 
 } // namespace timeline

@@ -1,3 +1,5 @@
+#include "host/services/CloudStore.h"
+#include "host/services/LocalCloud.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
@@ -27,6 +29,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -104,6 +108,8 @@ protected:
         helper_.reset();
         TheDocument().reset();
         TheScene() = {};
+        LocalCloud::Instance().WaitForVersionDownloads();
+        LocalCloud::Instance().Reset();
         LocalIdentity::Instance().Reset();
         TessarySessionDataManager::GetInstance().Remove(kRestoreSessionKey);
         SetCloudServiceSettings({});
@@ -127,6 +133,37 @@ protected:
     {
         loop_->Post([] {}, 0);
         loop_->RunUntil([] { return false; }, std::chrono::milliseconds(30));
+    }
+
+    /// The one open bar's position and task text.
+    [[nodiscard]] static std::pair<int32_t, std::string> TheBar()
+    {
+        const auto bars = FromApplication<IProgressBarManager>();
+        if (!bars || bars->GetTaskSetCount() != 1)
+            return {-1, "no one bar"};
+        int32_t current = -1;
+        ZqString text;
+        bars->GetTaskSetInfo(0, nullptr, nullptr, &current, &text);
+        return {current, text.GetUTF8String()};
+    }
+
+    /// A cloud asset of two saved versions, in a store of the test's own.
+    CloudStore::Asset AssetOfTwoVersions()
+    {
+        LocalCloud::Instance().UseStore(TyFile(profile_.Path() / "Cloud"));
+        const std::filesystem::path file = profile_.Path() / "Flyer.tysd";
+        CloudStore::Result saved;
+        for (const char* bytes : {"first", "second"}) {
+            std::ofstream(file, std::ios::binary) << bytes;
+            saved = LocalCloud::Instance().Store()->Save({.name = "Flyer.tysd", .from = TyFile(file)});
+        }
+        EXPECT_TRUE(saved.Succeeded());
+        return saved.asset.value_or(CloudStore::Asset{});
+    }
+
+    static std::string RestoreRequest(const std::string& urn)
+    {
+        return R"({"type":"onRestoreVersion","success":true,"version":{"urn":")" + urn + R"("},"other":1})";
     }
 
     [[nodiscard]] static int32_t OpenProgressBars()
@@ -249,10 +286,46 @@ TEST_F(TimelineTest, ARestoreRequestThatAsksForNoVersionShowsNoBar)
     EXPECT_FALSE(TessarySessionDataManager::GetInstance().GetValue(kRestoreSessionKey));
 }
 
+TEST_F(TimelineTest, ARestoreShowsABarFromTenThatFollowsTheDownloadUntilItEnds)
+{
+    const CloudStore::Asset asset = AssetOfTwoVersions();
+    ASSERT_EQ(asset.versions.size(), 2U);
+    const std::string urn = asset.versions.front().urn;
+
+    // Through the panel's action, which does not wait for the main thread.
+    EXPECT_EQ(Run("host.action(4, '" + RestoreRequest(urn) + "'); 'asked'"), "asked");
+    ASSERT_TRUE(loop_->RunUntil([] { return OpenProgressBars() == 1; }));
+    EXPECT_EQ(TheBar(), std::pair(10, std::string("kVersionRevertProgress")));
+    EXPECT_EQ(GetSessionShortValue(kRestoreSessionKey, 7), 0);
+    const std::string path = LocalCloud::Instance().Store()->DownloadFile(asset, 1).GetPath().string();
+    EXPECT_THAT(LocalCloud::Instance().restored, testing::ElementsAre(path));
+
+    // The bar closes once the download has ended, and the version's file is there.
+    ASSERT_TRUE(loop_->RunUntil([] { return OpenProgressBars() == 0; }));
+    std::ifstream downloaded(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(downloaded), {}), "first");
+}
+
+TEST_F(TimelineTest, ARestoreOfAVersionWithoutUrnStillAsksAndShowsItsBarWhileTheManagerHoldsIt)
+{
+    AssetOfTwoVersions();
+    versions::RestoreVersionOnMainThread(R"({"type":"onRestoreVersion","success":true,"version":{"name":"v"}})");
+    EXPECT_EQ(TheBar(), std::pair(10, std::string("kVersionRevertProgress")));
+    // The cloud knows no version of an empty urn: nothing downloads, and the bar stays as long as its callback.
+    ASSERT_TRUE(LocalCloud::Instance().versionProgress);
+    LocalCloud::Instance().versionProgress(55, ZqString());
+    EXPECT_EQ(TheBar().first, 55);
+    LocalCloud::Instance().versionProgress = nullptr;
+    EXPECT_EQ(OpenProgressBars(), 0);
+}
+
 TEST_F(TimelineTest, ARevertWithoutAnUrnOrAnOpenVersionAnswersFalse)
 {
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(9)"), "false");
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(9, 'urn:aaid:sc:local:9;version=2')"), "false");
+    // A version of the cloud's that no document shows.
+    const CloudStore::Asset asset = AssetOfTwoVersions();
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(9, '" + asset.versions.back().urn + "')"), "false");
 }
 
 } // namespace
