@@ -14,7 +14,7 @@ const kEdits = [
 ];
 
 /// The image being edited: {imagePath, metadata, applyLabel}, or null while there is none.
-let session = null;
+let editing = null;
 let edit = "none";
 let edits = 0;
 let openedAt = 0;
@@ -46,36 +46,36 @@ function seconds() {
 }
 
 function flags() {
-  const metadata = session && session.metadata && typeof session.metadata === "object" ? session.metadata : {};
+  const metadata = editing && editing.metadata && typeof editing.metadata === "object" ? editing.metadata : {};
   return { isEmbedded: metadata.isEmbedded === true, isFlattened: metadata.isFlattened === true };
 }
 
 function askPreview() {
-  if (!session) return;
-  tessary.dispatchEvent(kEditorEvent + ".preview", { imagePath: session.imagePath, edit: edit });
+  if (!editing) return;
+  tessary.dispatchEvent(kEditorEvent + ".preview", { imagePath: editing.imagePath, edit: edit });
 }
 
 function close(reason) {
-  if (!session) return;
-  report(kEditorClosed, Object.assign({ originalImagePath: session.imagePath, editTime: seconds(), endReason: reason },
+  if (!editing) return;
+  report(kEditorClosed, Object.assign({ originalImagePath: editing.imagePath, editTime: seconds(), endReason: reason },
                                       flags()));
-  session = null;
+  editing = null;
   preview = null;
   status = "Closed without changes.";
   draw();
 }
 
 function apply() {
-  if (!session || busy) return;
+  if (!editing || busy) return;
   busy = true;
   status = "Saving the edit\u2026";
   draw();
-  tessary.dispatchEvent(kEditorEvent + ".render", { imagePath: session.imagePath, edit: edit });
+  tessary.dispatchEvent(kEditorEvent + ".render", { imagePath: editing.imagePath, edit: edit });
 }
 
 function draw() {
-  const children = [{ type: "label", id: "editor-title", text: session ? fileName(session.imagePath) : "Image Editor" }];
-  if (!session) {
+  const children = [{ type: "label", id: "editor-title", text: editing ? fileName(editing.imagePath) : "Image Editor" }];
+  if (!editing) {
     children.push({ type: "label", id: "editor-about", secondary: true, wrap: 250,
       text: status || "Choose Edit > Edit With > Online Image Editor with an image selected to edit it here." });
     panel.setView({ type: "column", spacing: 2, padding: 2, fill: true, children });
@@ -97,7 +97,7 @@ function draw() {
   )) });
   children.push({ type: "separator" });
   children.push({ type: "row", spacing: 1, children: [
-    { type: "button", id: "editor-apply", text: session.applyLabel || "Apply", default: true,
+    { type: "button", id: "editor-apply", text: editing.applyLabel || "Apply", default: true,
       disabled: busy || edit === "none" },
     { type: "button", id: "editor-cancel", text: "Cancel", disabled: busy },
   ] });
@@ -113,8 +113,8 @@ tessary.addEventListener(kEditorEvent, (event) => {
     message = null;
   }
   if (!message || message.type !== "Load Component" || typeof message.imagePath !== "string") return;
-  if (session) close("replaced");
-  session = { imagePath: message.imagePath, metadata: message.metadata, applyLabel: message.applyButtonLabel };
+  if (editing) close("replaced");
+  editing = { imagePath: message.imagePath, metadata: message.metadata, applyLabel: message.applyButtonLabel };
   edit = "none";
   edits = 0;
   openedAt = Date.now();
@@ -132,7 +132,7 @@ tessary.onCommand((command, payload) => {
   } catch (error) {
     answer = null;
   }
-  if (!answer || typeof answer !== "object" || !session) return;
+  if (!answer || typeof answer !== "object" || !editing) return;
   if (command === "preview") {
     preview = answer;
     draw();
@@ -143,9 +143,9 @@ tessary.onCommand((command, payload) => {
       draw();
       return;
     }
-    const result = Object.assign({ tempImagePath: answer.tempImagePath, originalImagePath: session.imagePath,
+    const result = Object.assign({ tempImagePath: answer.tempImagePath, originalImagePath: editing.imagePath,
                                    editCount: edits, editTime: seconds() }, flags());
-    session = null;
+    editing = null;
     preview = null;
     status = "The edited image went back to the layout.";
     draw();
