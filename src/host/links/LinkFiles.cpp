@@ -106,9 +106,16 @@ PictureFacts ExamineJPEG(std::string_view bytes)
 
 } // namespace
 
+/// Addresses of the asset folder and of the cloud's downloaded copies, which the asset folder resolves.
+bool IsAssetAddress(const URI& uri)
+{
+    const std::u16string& scheme = uri.GetComponent(URI::kScheme);
+    return scheme == AssetFolder::kScheme || scheme == AssetFolder::kCloudScheme;
+}
+
 std::optional<std::filesystem::path> Resolve(const URI& uri)
 {
-    if (uri.GetComponent(URI::kScheme) == AssetFolder::kScheme)
+    if (IsAssetAddress(uri))
         return AssetFolder::Resolve(uri);
     if (uri.GetComponent(URI::kScheme) != u"file" || !uri.GetComponent(URI::kAuthority).empty()
         || !uri.GetComponent(URI::kQuery).empty() || !uri.GetComponent(URI::kFragment).empty())
@@ -129,7 +136,7 @@ URI FileURI(const std::filesystem::path& file)
 
 ErrorCode Read(const URI& uri, std::string& bytes)
 {
-    if (uri.GetComponent(URI::kScheme) == AssetFolder::kScheme)
+    if (IsAssetAddress(uri))
         return AssetFolder::Read(uri, bytes);
     const auto file = Resolve(uri);
     if (!file)

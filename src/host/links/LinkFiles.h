@@ -9,9 +9,12 @@
 #include <string>
 #include <string_view>
 
-/// What a link's URI leads to on this machine: an asset of the asset folder ("qxms"), or a local file ("file" with
-/// an absolute path and no authority). A linked file is the user's own choice, and is read where it is.
+/// What a link's URI leads to on this machine: an asset of the asset folder ("qxms") or a copy that the cloud
+/// downloaded (both as `AssetFolder` resolves them), or a local file ("file" with an absolute path and no authority).
+/// A linked file is the user's own choice, and is read where it is.
 namespace LinkFiles {
+
+[[nodiscard]] bool IsAssetAddress(const URI& uri);
 
 /// The file that the URI names; it need not exist. None for any other address.
 [[nodiscard]] std::optional<std::filesystem::path> Resolve(const URI& uri);
