@@ -97,12 +97,12 @@ std::pair<int32_t, int32_t> PictureSize(const ZqRect& bounds)
 }
 
 /// The URIs of one request's pictures share a name that no other request's have.
-std::string NewRequestName()
+std::string NewRequestName(bool effect)
 {
     std::random_device device;
     char name[32];
     std::snprintf(name, sizeof name, "%08x%08x", device(), device());
-    return std::string("generated:") + name;
+    return std::string(effect ? kGeneratedEffectPrefix : "generated:") + name;
 }
 
 class LocalGenerativeRequests final : public CZqUnknown<ILocalGenerativeRequests> {
@@ -209,7 +209,7 @@ private:
         running->kind = request.kind;
         running->prompt = request.prompt;
         running->frame = request.frame;
-        running->pictures = MakePictures();
+        running->pictures = MakePictures(std::string_view(request.kind) == "generateEffect");
         running->task = TaskMonitor::Instance().StartTask(
             Work(std::move(request.prompt), running->pictures, PictureSize(geometry->GetBoundingBox())));
         running_ = std::move(running);
@@ -233,9 +233,9 @@ private:
             (void)TaskMonitor::Instance().CancelTask(running_->task);
     }
 
-    static std::shared_ptr<std::vector<Picture>> MakePictures()
+    static std::shared_ptr<std::vector<Picture>> MakePictures(bool effect)
     {
-        const std::string name = NewRequestName();
+        const std::string name = NewRequestName(effect);
         auto pictures = std::make_shared<std::vector<Picture>>();
         for (int32_t id = 1; id <= kVariations; ++id)
             pictures->push_back({.id = id, .uri = name + "/" + std::to_string(id), .png = {}});

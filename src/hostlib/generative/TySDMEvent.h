@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 
     /// Kept in the order added.
     void AddSDMData(std::string key, std::string value) { data_.emplace_back(std::move(key), std::move(value)); }
+    /// A number is kept as its decimal text.
+    void AddSDMData(std::string key, int32_t value) { AddSDMData(std::move(key), std::to_string(value)); }
 
     [[nodiscard]] const std::string& GetCategory() const { return category_; }
     [[nodiscard]] const std::string& GetSubcategory() const { return subcategory_; }
