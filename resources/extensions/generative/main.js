@@ -9,6 +9,7 @@ const panel = tessary.panel("main");
 // The host's functions for the panel, by their numbers.
 const kGenerativeRequest = 1;
 const kShowMessage = 21;
+const kDeleteVariation = 26;
 const kLogUsage = 28;
 const kOpenSample = 6;
 
@@ -25,6 +26,8 @@ let onboarding = true;
 let dialog = false;
 let status = "";
 let busy = false;
+/// The variations of the panel's last request: {uri, prompt, number}.
+let variations = [];
 
 function hostFunctions() {
   return globalThis.host;
@@ -40,8 +43,9 @@ function logUsage(type, subtype, extra) {
 
 function promptControls(prefix) {
   return [
+    // Only its own dialog takes the keyboard: the panel coming up beside the document leaves it where it was.
     { type: "textfield", id: prefix + "-prompt", placeholder: "Describe the image", value: prompt,
-      disabled: busy, focus: !busy, commitOnFocusLoss: false },
+      disabled: busy, focus: prefix === "dialog" && !busy, commitOnFocusLoss: false },
     { type: "row", spacing: 2, children: [
       { type: "button", id: prefix + "-generate", text: "Generate", default: true, disabled: busy },
       ...(prefix === "dialog" ? [{ type: "button", id: "dialog-cancel", text: "Cancel" }] : []),
@@ -72,6 +76,16 @@ function draw() {
     children.push(...promptControls("generate"));
   }
   if (status) children.push({ type: "label", id: "generate-status", secondary: !busy, wrap: kWrap, text: status });
+  if (variations.length) {
+    children.push({ type: "separator" },
+                  { type: "label", id: "variations-title", text: "Variations of \u201c" + variations[0].prompt + "\u201d" });
+    variations.forEach((variation, index) => {
+      children.push({ type: "row", spacing: 2, children: [
+        { type: "label", id: "variation-name-" + index, text: "Variation " + variation.number },
+        { type: "button", id: "variation-delete-" + index, text: "Delete" },
+      ] });
+    });
+  }
   panel.setView({ type: "column", spacing: 2, padding: 2, fill: true, children: children });
 }
 
@@ -88,8 +102,32 @@ function request(command, payload) {
   status = kRequests[command] + "\u2026";
   draw();
   functions.promise(kGenerativeRequest, JSON.stringify({ command: command, payload: payload })).then(
-    () => { busy = false; status = "Started: the frame shows the first variation when it is done."; draw(); },
+    (answer) => {
+      busy = false;
+      status = "The frame shows the first variation when they are made.";
+      variations = imagesOf(answer).map((uri, index) => ({ uri: uri, prompt: payload.prompt, number: index + 1 }));
+      draw();
+    },
     (why) => { busy = false; status = String(why || "The request was not taken."); draw(); });
+}
+
+/// The URIs of the pictures that the service is making, from its answer.
+function imagesOf(answer) {
+  try {
+    const parsed = JSON.parse(String(answer));
+    return parsed && Array.isArray(parsed.images) ? parsed.images.filter((uri) => typeof uri === "string") : [];
+  } catch (error) {
+    return [];
+  }
+}
+
+/// The host asks first when the document shows the variation, and deletes it only when told to.
+function deleteVariation(index) {
+  const variation = variations[index];
+  const functions = hostFunctions();
+  if (!variation || !functions) return;
+  logUsage("click", "delete-variation");
+  functions.action(kDeleteVariation, variation.uri);
 }
 
 function generate() {
@@ -103,10 +141,8 @@ function generate() {
   request("textToImageGenerate", { prompt: prompt, workflowType: "generateImage" });
 }
 
-panel.onShow((state) => {
-  if (state !== false) logUsage("render", "text-to-image-panel");
-  draw();
-});
+// Whoever brings the panel up reports its coming up; the panel reports what is done in it.
+panel.onShow(draw);
 
 panel.onControl((control, event, value) => {
   if (control === "generate-prompt" || control === "dialog-prompt") {
@@ -127,6 +163,8 @@ panel.onControl((control, event, value) => {
   } else if (control === "onboarding-done") {
     onboarding = false;
     draw();
+  } else if (control.startsWith("variation-delete-")) {
+    deleteVariation(Number(control.slice("variation-delete-".length)));
   } else if (control === "onboarding-sample") {
     onboarding = false;
     const functions = hostFunctions();
@@ -158,6 +196,7 @@ tessary.onCommand((command, payload) => {
     busy = false;
     status = "Cancelled.";
   } else if (command === "deleteVariation" && typeof data.imageUri === "string") {
+    variations = variations.filter((variation) => variation.uri !== data.imageUri);
     status = "A variation was deleted.";
   } else {
     return;
@@ -166,5 +205,15 @@ tessary.onCommand((command, payload) => {
 });
 
 // The selection observer's news: a new selection ends what the panel said about the last one.
-tessary.addEventListener("refreshPanel", () => { busy = false; draw(); });
-tessary.addEventListener("clearPanel", () => { busy = false; status = ""; draw(); });
+// Drawn again only when that changes what it shows: a view declared anew takes no click meant for the one before.
+tessary.addEventListener("refreshPanel", () => {
+  if (!busy) return;
+  busy = false;
+  draw();
+});
+tessary.addEventListener("clearPanel", () => {
+  if (!busy && !status) return;
+  busy = false;
+  status = "";
+  draw();
+});

@@ -100,8 +100,8 @@ public:
     [[nodiscard]] bool IsServiceReachable() const override { return LocalGenerativeService::Instance().reachable; }
 
     /// The image requests of the generative panel, {"command": name, "payload": object}, are drawn here as the
-    /// requests of the native interface are; every other command is the remote service's, which is kept and refused
-    /// as without a connection.
+    /// requests of the native interface are, and answered with the URIs of their pictures to come; every other command
+    /// is the remote service's, which is kept and refused as without a connection.
     bool RunPanelCommand(const std::string& command, std::string& output) override
     {
         LocalGenerativeService::Instance().panelCommands.push_back(command);
@@ -111,9 +111,13 @@ public:
         const auto requests = FromApplication<ILocalGenerativeRequests>();
         if (requests && name != json.end() && name->is_string() && IsImageRequest(name->get<std::string>())
             && payload != json.end() && payload->is_object()) {
-            requests->HandleCommand(name->get<std::string>(),
-                                    payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-            output = "started";
+            const std::vector<std::string> images = requests->HandleCommand(
+                name->get<std::string>(), payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            if (images.empty()) {
+                output = "Select a graphic frame for the images first.";
+                return false;
+            }
+            output = nlohmann::json{{"status", "started"}, {"images", images}}.dump();
             return true;
         }
         output = "The generative service is not reachable from this machine.";
@@ -154,11 +158,13 @@ public:
         return (next ? at + 1 : at - 1)->uri;
     }
 
+    /// Every request here, a fill too, draws pictures that a frame shows as its image, whose variations the context bar
+    /// steps through: none is an effect of its own kind.
     [[nodiscard]] std::optional<uint8_t> GetAssetKind(const std::string& uri) const override
     {
         if (!IsGeneratedAsset(uri))
             return std::nullopt;
-        return uri.starts_with(kGeneratedEffectPrefix) ? kGeneratedEffectKind : kGeneratedImageKind;
+        return kGeneratedImageKind;
     }
 
     int32_t CountPlacements(const std::string& uri, UIDList& items) const override

@@ -57,9 +57,6 @@ public:
     void Reset() { *this = LocalGenerativeService(); }
 };
 
-/// The URIs of the pictures of an effect request begin so; those of other requests, with "generated:" alone.
-inline constexpr char kGeneratedEffectPrefix[] = "generated:effect-";
-
 /// The one frame, of whatever kind, that the front view's layout selection holds; none for any other selection. The
 /// generative requests work on it.
 [[nodiscard]] UIDRef SelectedFrame();
