@@ -160,33 +160,41 @@ TEST_F(GenAIProgressDialogTest, ThePanelMovesTheBarOnUpTo99AndCanEndTheDialog)
     ASSERT_TRUE(dialogs);
     const Utils<IZekGenAIUtils> generative;
     ASSERT_TRUE(generative);
+    const auto dialog = dialogs->CreateNewDialog(kFrontisPluginID, kGenAIProgressDialogView);
+    ASSERT_TRUE(dialog);
+    InterfacePtr<IStringValue>(dialog.get())->Set(ZqString::Literal("generateImage"));
     const auto posted = std::make_shared<PostedCalls>();
     const auto before = lumocore::threads::GetRegisteredMainThread();
-    bool closed = false;
-    (void)OpenAndCancel("generateImage", u"(no tip)", [&](IDialog& dialog) {
-        const auto panel = dialog.GetDialogPanel();
+    // Nothing but the panel ends the dialog here: it stays open until its close takes.
+    DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        if (!running)
+            return;
+        const auto panel = dialog->GetDialogPanel();
         const InterfacePtr<IProgressBarControlData> bar{panel->FindWidget(WidgetID{1555}, kSearchAllLevels).get()};
-        ASSERT_TRUE(bar);
-        bar->SetRange(0, 100);
-        lumocore::threads::RegisterMainThread(posted);
-        bar->SetValue(97);
-        generative->AdvanceGenAIProgress();
-        EXPECT_EQ(bar->GetValue(), 98);
-        ASSERT_EQ(posted->calls.size(), 1u) << "below 98 another step follows";
-        EXPECT_EQ(posted->delays.front(), 300u);
-        posted->calls.front()();
-        EXPECT_EQ(bar->GetValue(), 99);
-        EXPECT_EQ(posted->calls.size(), 1u) << "from 98 none follows";
-        lumocore::threads::RegisterMainThread(before);
-
+        if (bar) {
+            bar->SetRange(0, 100);
+            lumocore::threads::RegisterMainThread(posted);
+            bar->SetValue(97);
+            generative->AdvanceGenAIProgress();
+            EXPECT_EQ(bar->GetValue(), 98);
+            EXPECT_EQ(posted->calls.size(), 1u) << "below 98 another step follows";
+            EXPECT_EQ(posted->delays, std::vector<unsigned>{300});
+            if (!posted->calls.empty())
+                posted->calls.front()();
+            EXPECT_EQ(bar->GetValue(), 99);
+            EXPECT_EQ(posted->calls.size(), 1u) << "from 98 none follows";
+            lumocore::threads::RegisterMainThread(before);
+        }
+        EXPECT_TRUE(bar);
         const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels);
         generative->DisableGenAIProgressButton();
-        EXPECT_FALSE(cancel->IsEnabled());
+        EXPECT_FALSE(cancel && cancel->IsEnabled());
         generative->CloseGenAIProgressDialog();
-        closed = !dialog.IsOpen();
     });
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(cancelled) << "closed by the panel, not cancelled";
+    dialog->Open();
+    DialogWindow::SetRunListener({});
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->WasCancelled()) << "closed by the panel, not cancelled";
 }
 
 TEST_F(GenAIProgressDialogTest, PicturesInBothThemes)
