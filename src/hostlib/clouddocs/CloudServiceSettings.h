@@ -35,6 +35,10 @@ struct CloudServiceSettings {
     Assistant assistant;
     /// The maker's page that tells more of editing a copy where it is not offered: an HTTPS address.
     std::string copyCollaborationLearnMorePage;
+    /// What the cloud-document library is given for a token when the identity service's reply has none: four digits.
+    std::string documentsPlaceholderToken = "0000";
+    /// The collaborative web editor's page that tells more of saving into projects: an HTTPS address.
+    std::string liveDocumentsLearnMorePage;
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.

@@ -17,6 +17,9 @@ public:
 
     /// A position outside the range is taken to its nearer end.
     void SetPosition(std::int32_t position);
+    /// What the bar says is being done now.
+    void SetTaskText(ZqString text) { taskText_ = std::move(text); }
+    [[nodiscard]] const ZqString& GetTaskText() const { return taskText_; }
 
     [[nodiscard]] const ZqString& GetTitle() const { return title_; }
     [[nodiscard]] std::int32_t GetRangeStart() const { return rangeStart_; }
@@ -37,4 +40,5 @@ private:
     const void* controlData_;
     std::int32_t options_;
     Callback callback_;
+    ZqString taskText_;
 };
