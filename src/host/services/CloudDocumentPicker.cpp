@@ -63,8 +63,11 @@ public:
         : saving_(saving)
         , host_(std::move(host))
     {
-        if (CloudStore* store = LocalCloud::Instance().Store())
+        std::string problem;
+        if (CloudStore* store = LocalCloud::Instance().Store()) {
             assets_ = store->Assets();
+            problem = store->Problem();
+        }
         root_->SetNodeId("nbx-document-picker");
         auto content = MakeRef<Column>();
         content->SetPadding(4);
@@ -75,10 +78,17 @@ public:
 
         content->AddChild(MakeRef<Label>(Wide(saving ? "Save to your cloud documents" : "Open a cloud document"),
                                          theme::FontRole::kHeading));
+        // What went wrong with the store is said where its documents are listed.
+        if (!problem.empty()) {
+            auto warning = MakeRef<Label>(Wide(problem));
+            warning->SetNodeId("picker-problem");
+            warning->SetWrapWidth(kListWidth);
+            content->AddChild(warning);
+        }
         if (saving)
             AddNameField(*content);
-        content->AddChild(MakeRef<Label>(Wide(assets_.empty() ? "Your cloud documents: none yet"
-                                                              : "Your cloud documents")));
+        content->AddChild(
+            MakeRef<Label>(Wide(assets_.empty() ? "Your cloud documents: none yet" : "Your cloud documents")));
         std::vector<std::u16string> rows;
         for (const CloudStore::Asset& asset : assets_)
             rows.push_back(Describe(asset));

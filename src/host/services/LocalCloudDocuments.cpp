@@ -84,8 +84,8 @@ public:
 };
 
 const ClassID kSetCloudDocumentPrefsCmd = kSetCloudDocumentPrefsCmdBoss;
-const BossClass kCloudDocumentPrefsCmd{kSetCloudDocumentPrefsCmd,
-                                       {Implementation<SetCloudDocumentPrefsCmd>(), Implementation<LocalCloudDocumentPrefs>()}};
+const BossClass kCloudDocumentPrefsCmd{
+    kSetCloudDocumentPrefsCmd, {Implementation<SetCloudDocumentPrefsCmd>(), Implementation<LocalCloudDocumentPrefs>()}};
 const AddIn kOnWorkspace{kSessionWorkspaceBoss, {Implementation<LocalCloudDocumentPrefs>()}};
 const AddIn kOnSession{kSessionBoss, {Implementation<LocalAutoSave>()}};
 const AddIn kOnUtils{kUtilsBoss,

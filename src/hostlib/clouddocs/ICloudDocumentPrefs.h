@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hostlib/object_model/Ids.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/Ids.h"
 
 #include <cstdint>
 

@@ -62,6 +62,9 @@ constexpr char kArrangeMenu[] = "Main:&Window:&Arrange";
 constexpr char kArea[] = "Application";
 /// The file name that a save elsewhere chose, as the cloud picker's save on the computer does.
 constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
+/// The save dialog's cloud button leaves 3 here when the cloud took the document.
+constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
+constexpr std::int16_t kSavedThroughCloudButton = 3;
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
 /// Set while a failed verification is handled; the handling removes it.
@@ -587,6 +590,12 @@ bool DocumentMenus::SaveAs(IDocument& document)
                                       preview->Set(savePreviews_);
                               });
     if (!dialog.choice) {
+        // The dialog's cloud button had the cloud take the document instead: that is its save.
+        if (GetSessionShortValue(kSaveDialogKey) == kSavedThroughCloudButton) {
+            TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
+            if (document.IsCloudDocument() && !document.IsModified())
+                return true;
+        }
         ErrorUtils::ZqSetGlobalErrorCode(kCancel);
         return false;
     }

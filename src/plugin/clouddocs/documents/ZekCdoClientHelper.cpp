@@ -90,7 +90,8 @@ std::string AccessToken()
     const CloudServiceSettings settings = GetCloudServiceSettings();
     const std::string& secret = settings.productionInstallation ? settings.production.documentsClientSecret
                                                                 : settings.staging.documentsClientSecret;
-    const std::string reply = KYRConnectionManager::GetKyrAccessTokenForService(cloudkeys::clients::kDocumentsClientId, secret, kTokenScope);
+    const std::string reply =
+        KYRConnectionManager::GetKyrAccessTokenForService(cloudkeys::clients::kDocumentsClientId, secret, kTokenScope);
     const nlohmann::json root = nlohmann::json::parse(reply, nullptr, false, true);
     if (!root.is_object() || !root.contains("access_token"))
         return settings.documentsPlaceholderToken;
@@ -228,7 +229,8 @@ std::string ZekCdoClientHelper::SuggestedFileName()
         name = front->GetName().GetUTF8String();
         if (!copy)
             return name;
-        const std::string copyText = ZqString::Key(std::string_view("kAppendCopyToFileName")).Translated().GetUTF8String();
+        const std::string copyText =
+            ZqString::Key(std::string_view("kAppendCopyToFileName")).Translated().GetUTF8String();
         std::string extension;
         if (front->IsCloudDocument()) {
             ZqString found;

@@ -14,10 +14,10 @@
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/MainThread.h"
-#include "hostlib/session/application/GoToURLUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -164,7 +164,8 @@ bool ZekCdoClientHelper::CheckCloudDocumentVersion(const lumoclouddoc::SharedAss
     if (!cloud || cloud->GetVersionLevel(path) < kTooNewLevel)
         return true;
     CAlert::Request request;
-    request.message = StringUtils::WithParameters(Translated("kCannotOpenFileMessage"), {ZqString::Literal(NameOf(path))});
+    request.message =
+        StringUtils::WithParameters(Translated("kCannotOpenFileMessage"), {ZqString::Literal(NameOf(path))});
     request.buttons = {Translated("kUpdateAppNow"), Translated("kCancelRevert")};
     if (CAlert::ModalAlert(request).button == 1)
         if (const auto messenger = FromSession<IApplicationMessenger>())

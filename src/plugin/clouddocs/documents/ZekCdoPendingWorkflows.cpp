@@ -70,7 +70,8 @@ const std::vector<Continuation>& Continuations()
         };
         const auto pathMode = [](std::int32_t mode) {
             return [mode](const std::string& path) {
-                WithUtility<IPendingPathModeUtils>([&](IPendingPathModeUtils& utility) { utility.TakePath(path, mode); });
+                WithUtility<IPendingPathModeUtils>(
+                    [&](IPendingPathModeUtils& utility) { utility.TakePath(path, mode); });
             };
         };
         const auto workspacePath = [](std::int32_t mode) {
@@ -107,13 +108,14 @@ const std::vector<Continuation>& Continuations()
                         }});
         // 1017, 1024 and 1025 hand the path to utilities of target objects that this host does not have: only their
         // local actions are performed here.
-        rows.push_back({1017, ActionID{16409}, {}, [](const std::string&) { }});
+        rows.push_back({1017, ActionID{16409}, {}, [](const std::string&) {}});
         rows.push_back({1018, ActionID{6166}, {}, [](const std::string& path) {
                             WithUtility<IPendingPathReceiverUtils>(
                                 [&](IPendingPathReceiverUtils& utility) { utility.TakePath(path); });
                         }});
         rows.push_back({1019, ActionID{68110}, {}, [](const std::string& path) {
-                            WithUtility<IPendingPathUtils>([&](IPendingPathUtils& utility) { utility.TakeSecondPath(path); });
+                            WithUtility<IPendingPathUtils>(
+                                [&](IPendingPathUtils& utility) { utility.TakeSecondPath(path); });
                         }});
         rows.push_back({1020, std::nullopt,
                         [] {
@@ -121,17 +123,21 @@ const std::vector<Continuation>& Continuations()
                                 [](IPendingLocalContinuationUtils& utility) { utility.Continue(); });
                         },
                         [](const std::string& path) {
-                            WithUtility<IPendingPathUtils>([&](IPendingPathUtils& utility) { utility.TakeThirdPath(path); });
+                            WithUtility<IPendingPathUtils>(
+                                [&](IPendingPathUtils& utility) { utility.TakeThirdPath(path); });
                         }});
         rows.push_back({1021, ActionID{133126}, {}, workspacePath(0)});
         rows.push_back({1022, ActionID{133127}, {}, workspacePath(1)});
-        rows.push_back({1023, std::nullopt, [] { }, [](const std::string& path) {
-                            WithUtility<IPendingPathUtils>([&](IPendingPathUtils& utility) { utility.TakeFourthPath(path); });
+        rows.push_back({1023, std::nullopt, [] {},
+                        [](const std::string& path) {
+                            WithUtility<IPendingPathUtils>(
+                                [&](IPendingPathUtils& utility) { utility.TakeFourthPath(path); });
                         }});
-        rows.push_back({1024, ActionID{78608}, {}, [](const std::string&) { }});
-        rows.push_back({1025, std::nullopt, [] { }, [](const std::string&) { }});
+        rows.push_back({1024, ActionID{78608}, {}, [](const std::string&) {}});
+        rows.push_back({1025, std::nullopt, [] {}, [](const std::string&) {}});
         rows.push_back({1026, ActionID{78086}, {}, [](const std::string& path) {
-                            WithUtility<ExtensionPanelUtils>([&](ExtensionPanelUtils& utility) { utility.HandPath(path); });
+                            WithUtility<ExtensionPanelUtils>(
+                                [&](ExtensionPanelUtils& utility) { utility.HandPath(path); });
                         }});
         return rows;
     }();

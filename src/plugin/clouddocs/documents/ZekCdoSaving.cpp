@@ -242,9 +242,9 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
             || (mediaType == kDocumentMediaType && GetSessionIntValue(kPendingWorkflow) == kSaveForSharing)) {
             SaveViaTemporaryCopy(target, *document);
         } else if (const Utils<IDocumentHandlerUtils> files; files) {
-            ErrorUtils::ZqSetGlobalErrorCode(
-                files->SaveDocumentTo(*document, TyFile(target), IDocumentHandlerUtils::kSaveAsMode, false,
-                                      IDocumentHandlerUtils::kCloudSaveCode));
+            ErrorUtils::ZqSetGlobalErrorCode(files->SaveDocumentTo(*document, TyFile(target),
+                                                                   IDocumentHandlerUtils::kSaveAsMode, false,
+                                                                   IDocumentHandlerUtils::kCloudSaveCode));
         }
         // A save that failed leaves the document with the file it had, and nothing waits on it.
         if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess) {

@@ -1,3 +1,4 @@
+#include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "hostlib/base/FileUtils.h"
@@ -13,8 +14,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/zek/host/ClientHostAPI.h"
-#include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
 #include "plugin/extensions/client/api/IZekCdoClientHelper.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -72,6 +73,8 @@ struct Saves {
     int frontSaves = 0;
     int copies = 0;
     int closes = 0;
+    /// Where the picker's saves to the cloud went, and with which mode.
+    std::vector<std::pair<std::string, std::int32_t>> cloudSaves;
 };
 
 Saves& TheSaves()
@@ -98,6 +101,11 @@ public:
     ErrorCode SaveACopyOfFrontDocument() override
     {
         ++TheSaves().copies;
+        return kSuccess;
+    }
+    ErrorCode SaveDocumentTo(IDocument&, const TyFile& file, std::int32_t mode, bool, std::int32_t) override
+    {
+        TheSaves().cloudSaves.emplace_back(file.GetPath().string(), mode);
         return kSuccess;
     }
 };
@@ -184,8 +192,8 @@ TEST_F(ZekCdoClientHelperTest, AnswersTheSessionsQueries)
     EXPECT_EQ(Text(4), "false");
     EXPECT_EQ(Text(10).substr(2, 1), "-");
 
-    const ExpectedAssertions expected{"StringReturnCallbackType", "BoolReturnCallbackType",
-                                      "IntegerReturnCallbackType", "Not Implemented"};
+    const ExpectedAssertions expected{"StringReturnCallbackType", "BoolReturnCallbackType", "IntegerReturnCallbackType",
+                                      "Not Implemented"};
     EXPECT_EQ(Text(12), "UnSupported Result");
     EXPECT_FALSE(Boolean(2));
     Act(12);
@@ -277,6 +285,42 @@ TEST_F(ZekCdoClientHelperTest, ACopySavedOnTheComputerLeavesTheNextSaveAnOrdinar
     Act(2, "Flyer.tysd");
     EXPECT_EQ(TheSaves().copies, 1);
     EXPECT_EQ(TheSaves().frontSaves, 1);
+}
+
+TEST_F(ZekCdoClientHelperTest, SavesToTheNameThatTheTargetGivesAfterItsProjectPart)
+{
+    TheFront().title = "Flyer.tysd";
+    std::vector<std::string> alerts;
+    const auto previous = CAlert::SetDialogPresenter([&alerts](const CAlert::Request& request) {
+        alerts.push_back(request.message.GetUTF8String());
+        return CAlert::Answer{.button = 1};
+    });
+    struct Case {
+        std::string target;
+        std::string saved;
+    };
+    for (const Case& item : {Case{"projects:0>Name", "Name"}, Case{"projects:1Team>Folder>Name", "Folder>Name"},
+                             Case{"projects:0", "projects:0"}, Case{"Folder>projects:0>Name", "Folder>projects:0>Name"},
+                             Case{"projects:x>Name", ""}, Case{"projects:", ""}}) {
+        TheSaves() = {};
+        alerts.clear();
+        Session().Insert(kPickerState, std::int32_t{2});
+        Act(0, item.target);
+        if (item.saved.empty()) {
+            // Not a place in the cloud: said so, and nothing is saved.
+            EXPECT_TRUE(TheSaves().cloudSaves.empty()) << item.target;
+            EXPECT_EQ(alerts.size(), 1u) << item.target;
+            EXPECT_EQ(GetSessionIntValue(kPickerState), 2) << item.target;
+            continue;
+        }
+        ASSERT_EQ(TheSaves().cloudSaves.size(), 1u) << item.target;
+        EXPECT_EQ(TheSaves().cloudSaves[0].first, item.saved);
+        EXPECT_EQ(TheSaves().cloudSaves[0].second, IDocumentHandlerUtils::kSaveAsMode);
+        EXPECT_EQ(GetSessionIntValue(kPickerState), 1) << item.target;
+        EXPECT_TRUE(alerts.empty()) << item.target;
+    }
+    EXPECT_TRUE(LocalCloud::Instance().autoSaveEnabled);
+    CAlert::SetDialogPresenter(previous);
 }
 
 TEST_F(ZekCdoClientHelperTest, ResettingThePickerClearsItsStateAndIsAcknowledged)
