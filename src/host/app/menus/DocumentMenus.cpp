@@ -884,7 +884,7 @@ void DocumentMenus::AddActions()
                        .area = kArea});
     application_.menus.AddMenuItem(kOpenFromCloudAction, kFileMenu, 710);
     actions.AddAction({.id = kSaveToCloudAction,
-                       .name = u"Save to Clo&ud...",
+                       .name = u"Save to Clou&d...",
                        .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kSaveAs); },
                        .update = withFront,
                        .area = kArea});
