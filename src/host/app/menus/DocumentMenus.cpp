@@ -877,18 +877,17 @@ void DocumentMenus::AddActions()
                            },
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
-    // The cloud-document picker, for opening a cloud document and for saving the front document to the cloud.
+    // The cloud-document picker, for opening a cloud document and for saving the front document to the cloud; the
+    // File menu leaves them out: Share and the save dialog's Save to Cloud button show the save picker.
     actions.AddAction({.id = kOpenFromCloudAction,
                        .name = u"Open from C&loud...",
                        .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kOpen); },
                        .area = kArea});
-    application_.menus.AddMenuItem(kOpenFromCloudAction, kFileMenu, 710);
     actions.AddAction({.id = kSaveToCloudAction,
                        .name = u"Save to Clou&d...",
                        .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kSaveAs); },
                        .update = withFront,
                        .area = kArea});
-    application_.menus.AddMenuItem(kSaveToCloudAction, kFileMenu, 711);
     actions.AddAction({.id = kShareAction,
                        .name = u"S&hare...",
                        .perform = onFront([](IDocument& document) {

@@ -43,7 +43,7 @@ public:
     static constexpr ActionID kExportPdfAction{30300};
     /// File > Share...: the share sheet for the front document, which saves it to the cloud first when it is not there.
     static constexpr auto kShareAction = IdFromName<ActionID>("ShareDocumentAction");
-    /// File > Open from Cloud... and File > Save to Cloud...: the cloud-document picker.
+    /// The cloud-document picker, to open a cloud document or save the front document to the cloud (by number).
     static constexpr auto kOpenFromCloudAction = IdFromName<ActionID>("OpenFromCloudAction");
     static constexpr auto kSaveToCloudAction = IdFromName<ActionID>("SaveToCloudAction");
     /// Window > Arrange > New Window for "NAME": another window onto the front document.
