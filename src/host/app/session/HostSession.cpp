@@ -1,4 +1,5 @@
 #include "host/app/session/HostSession.h"
+#include "host/services/LocalCloud.h"
 
 #include "host/app/session/PlugInModule.h"
 #include "host/app/startup/StartupError.h"
@@ -110,6 +111,12 @@ void HostSession::ShutDown()
     TaskMonitor::Instance().Shutdown();
     // Nor an AI workflow: the functions that report it are the plug-in's.
     OrakuWorkflowManager::GetInstance().CancelAllWorkflows();
+    // Nor an upload to the cloud: the program waits for it, so that the cloud keeps the whole version.
+    if (CloudStore* store = LocalCloud::Instance().Store())
+        store->WaitForUploads();
+    LocalCloud::Instance().WaitForVersionDownloads();
+    // The plug-in's progress function for a version download goes with the plug-in.
+    LocalCloud::Instance().versionProgress = nullptr;
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();
