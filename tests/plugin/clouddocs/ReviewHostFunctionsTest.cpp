@@ -189,6 +189,41 @@ TEST_F(ReviewHostFunctionsTest, TheNotificationsReachTheHostWithWhatThePanelSaid
     EXPECT_FALSE(update.contains("commentCounts"));
 }
 
+TEST_F(ReviewHostFunctionsTest, TheSaveAsRequestSharesForReviewOrSavesToTheCloudFirst)
+{
+    enum Front { kNone, kLocal, kInCloud };
+    const struct {
+        const char* call;
+        Front front;
+        const char* mode; // the share sheet's mode afterwards; it was "before"
+        int openings;
+        bool pickerShown;
+    } cases[] = {
+        {"host.info(25, {reviewType: 'artifact'})", kLocal, "artifact", 1, false},
+        {"host.info(25, {reviewType: 'cloudDoc'})", kLocal, "before", 0, true},
+        {"host.info(25, {reviewType: 'cloudDoc'})", kInCloud, "share", 1, false},
+        {"host.info(25, {reviewType: 'cloudDoc'})", kNone, "share", 1, false},
+        {"host.info(25, {reviewType: ''}); host.info(25, {reviewType: 'CloudDoc'}); host.info(25, 'artifact');"
+         "host.info(25)",
+         kLocal, "before", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call + std::string(" front ") + std::to_string(c.front));
+        LocalSharing::Instance().Reset();
+        LocalSharing::Instance().mode = "before";
+        LocalExtensions::Instance().surfacesShown.clear();
+        LocalCloud::Instance().assets.clear();
+        if (c.front == kInCloud)
+            LocalCloud::Instance().assets[TheScene().title] = {.id = "urn:aaid:sc:1"};
+        TheScene().hasDocument = c.front != kNone;
+        Outcome(std::string(c.call) + ";");
+        EXPECT_EQ(LocalSharing::Instance().mode, c.mode);
+        EXPECT_EQ(LocalSharing::Instance().sheetOpenings, c.openings);
+        EXPECT_EQ(LocalExtensions::Instance().surfacesShown,
+                  c.pickerShown ? std::vector<std::string>{"saveAsDocumentPicker"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(ReviewHostFunctionsTest, CalledOnTheMainThreadTheRecordsAreBuiltAtOnce)
 {
     // The main loop does not turn here: had they posted their work and waited for it, these would not return.
