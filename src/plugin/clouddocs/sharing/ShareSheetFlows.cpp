@@ -150,8 +150,8 @@ void ShowCopyCollaborationNotAvailable()
 {
     CAlert::Request request;
     request.kind = CAlert::Kind::kInformation;
-    request.message = ZqString::Literal("kQrOnWebFeatureNotAvailable");
-    request.buttons = {ZqString::Literal("OK"), ZqString::Literal("kQrOnWebNotAvailableLearnMore")};
+    request.message = ZqString::Key("kQrOnWebFeatureNotAvailable");
+    request.buttons = {ZqString::Key("$$$/Dialog/OK"), ZqString::Key("kQrOnWebNotAvailableLearnMore")};
     request.defaultButton = 1;
     if (CAlert::ModalAlert(request).button == 2)
         GoToURLUtils::GoToURL(GetCloudServiceSettings().copyCollaborationLearnMorePage, true);

@@ -492,15 +492,19 @@ TEST_F(ShareSheetTest, ShareForReviewAndCopyCollaborationSetTheModeAndTellTheHos
     CloudServiceSettings settings = GetCloudServiceSettings();
     settings.copyCollaborationLearnMorePage = "https://help.example/copies";
     SetCloudServiceSettings(settings);
-    std::vector<ZqString> asked;
+    // What the user reads: the translated texts, never the keys behind them.
+    std::vector<std::string> asked;
     const auto previous = CAlert::SetDialogPresenter([&](const CAlert::Request& request) {
-        asked.push_back(request.message);
+        asked.push_back(request.message.Translated().GetUTF8String());
+        for (const ZqString& button : request.buttons)
+            asked.push_back(button.Translated().GetUTF8String());
         return CAlert::Answer{.button = 2};
     });
     Run("host.action(38)");
     Settle();
     CAlert::SetDialogPresenter(previous);
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_THAT(asked, testing::ElementsAre("Inviting others to edit a copy is not available for this document yet.",
+                                            "OK", "Learn More"));
     EXPECT_THAT(LocalSharing::Instance().pagesOpened, testing::ElementsAre("https://help.example/copies"));
     EXPECT_THAT(LocalSharing::Instance().steps, testing::Not(testing::Contains("report:share-button")));
 }
