@@ -14,6 +14,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/core/MainThread.h"
 
 namespace {
 
@@ -94,6 +95,15 @@ public:
 
     void SendMessage(const std::string& message) override { State().messages.push_back(message); }
     void RegisterSaveCompletion(SaveCompletion completion) override { State().saveCompletion = std::move(completion); }
+    void NoteSaveEnded(SaveResult result) override
+    {
+        lumocore::threads::AsyncCallFromMainThread([result] {
+            auto completion = std::move(State().saveCompletion);
+            State().saveCompletion = nullptr;
+            if (completion)
+                completion(result);
+        });
+    }
 };
 
 class LocalCollaborationShare final : public CZqUnknown<ICollaborationShareUtils> {

@@ -9,6 +9,7 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
+#include "host/services/LocalSharing.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
@@ -29,6 +30,7 @@
 #include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
@@ -591,9 +593,12 @@ json FeatureGates()
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
-/// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+/// application, what collaborators were told of the selection, the share sheet's mode and why the save that it asked
+/// for is under way (0 when none is), and the web addresses handed to the system's opener.
 json ServicesState()
 {
+    constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
+    const LocalSharing& sharing = LocalSharing::Instance();
     const LocalCloud& cloud = LocalCloud::Instance();
     json opened = json::array();
     for (const CloudDocumentOpenRequest& request : cloud.opened)
@@ -613,6 +618,10 @@ json ServicesState()
               {"messages", messages},
               {"selection",
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
+            {"sharing",
+             {{"mode", sharing.mode},
+              {"sheetShown", sharing.sheetShown},
+              {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},

@@ -13,6 +13,7 @@
 #include "host/layout/LayoutView.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
@@ -442,6 +443,15 @@ bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
 
 bool DocumentMenus::SaveAs(IDocument& document)
 {
+    const CloudDocActionUtils::SaveResult result = ChooseAndSaveAs(document);
+    // A share flow that asked for this save goes on once it ended, however it ended.
+    if (const Utils<CloudDocActionUtils> actions; actions)
+        actions->NoteSaveEnded(result);
+    return result == CloudDocActionUtils::kSavedAs;
+}
+
+CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& document)
+{
     const auto dialog = ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
                                               {
                                                   .kind = FileDialog::Kind::kSave,
@@ -454,18 +464,18 @@ bool DocumentMenus::SaveAs(IDocument& document)
                                                       preview->Set(savePreviews_);
                                               });
     if (!dialog.choice)
-        return false;
+        return CloudDocActionUtils::kSaveCancelled;
     if (const InterfacePtr<IBooleanValue> preview{dialog.object.get()})
         savePreviews_ = preview->Get();
     const auto chosen = std::optional(dialog.choice->file);
     if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
-        return false;
+        return CloudDocActionUtils::kSaveFailed;
     }
     // The document has a new name and a file: its tab, its tip and the Window menu say so.
     if (windows_)
         windows_->Sync();
-    return true;
+    return CloudDocActionUtils::kSavedAs;
 }
 
 void DocumentMenus::Place()

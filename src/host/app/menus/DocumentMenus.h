@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -116,6 +117,8 @@ private:
     void ExportPdf(IDocument& document, const std::filesystem::path& target);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
+    /// Asks where to save the document and saves it there; how that ended.
+    CloudDocActionUtils::SaveResult ChooseAndSaveAs(IDocument& document);
     void ShowFront();
     /// A new text frame of the file's text in the document, as one step to undo; a file that is not UTF-8 text, or
     /// is too long, is refused with a message.
