@@ -468,6 +468,21 @@ TEST_F(ShareSheetTest, TheSheetsRequestsReachTheHostOnlyWithTheValuesTheyNeed)
     EXPECT_TRUE(LocalExtensions::Instance().surfacesShown.empty());
 }
 
+TEST_F(ShareSheetTest, ASaveRequestWithoutATextSavesWithoutLiveEditing)
+{
+    for (const char* call : {"host.info(12)", "host.info(12, 7)", "host.info(12, '{}')"}) {
+        SCOPED_TRACE(call);
+        LocalExtensions::Instance().surfacesShown.clear();
+        LocalSharing::Instance().steps.clear();
+        Show("Invite.tysd", "share");
+        Run(call);
+        ASSERT_TRUE(loop_->RunUntil([] { return !LocalExtensions::Instance().surfacesShown.empty(); }));
+        EXPECT_THAT(LocalExtensions::Instance().surfacesShown, testing::ElementsAre("saveAsDocumentPicker"));
+        EXPECT_THAT(LocalSharing::Instance().steps, testing::Not(testing::Contains("live-editing")));
+        Settle();
+    }
+}
+
 TEST_F(ShareSheetTest, ShareForReviewAndCopyCollaborationSetTheModeAndTellTheHostInOrder)
 {
     Show("Flyer.tysd", "share");
