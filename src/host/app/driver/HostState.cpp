@@ -23,6 +23,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/ILinks.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -230,6 +231,23 @@ json UsageEvents()
         if (!event.workflow.empty())
             entry["workflow"] = event.workflow;
         events.push_back(std::move(entry));
+    }
+    return events;
+}
+
+/// The features' usage events, oldest first: their four texts and their data by key.
+json FeatureUsageEvents()
+{
+    json events = json::array();
+    for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events()) {
+        json data = json::object();
+        for (const auto& [key, value] : event.GetData())
+            data[key] = value;
+        events.push_back({{"category", event.GetCategory()},
+                          {"subcategory", event.GetSubcategory()},
+                          {"type", event.GetType()},
+                          {"workflow", event.GetWorkflow()},
+                          {"data", data}});
     }
     return events;
 }
@@ -745,6 +763,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"web", WebPages()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
+        {"featureUsage", FeatureUsageEvents()},
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},

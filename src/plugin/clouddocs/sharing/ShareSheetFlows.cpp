@@ -13,6 +13,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -59,8 +60,7 @@ void LogInviteToEditEvent(const char* workflow, const char* value)
 {
     TySDMEvent event("Creation", "Invite To Edit", "click", workflow);
     event.AddSDMData("event.value", value);
-    if (const Utils<ExtensionPanelUtils> panels; panels)
-        panels->LogUsageEvent(std::move(event));
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
 }
 
 const IZqUnknown* FrontDocument()

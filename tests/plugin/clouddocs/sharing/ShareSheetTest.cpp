@@ -8,6 +8,7 @@
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -111,7 +112,7 @@ protected:
         LocalReview::Instance().Reset();
         LocalSharing::Instance().Reset();
         LocalExtensions::Instance().surfacesShown.clear();
-        LocalExtensions::Instance().panelUsageEvents.clear();
+        SDMUsageLoggingManager::GetInstance().Clear();
         TessarySessionDataManager::GetInstance().Remove(kShareSaveReasonKey);
         TessarySessionDataManager::GetInstance().Remove(kSuppressPanelEventsKey);
         SetCloudServiceSettings({});
@@ -353,7 +354,7 @@ TEST_F(ShareSheetTest, InvitingALocalDocumentSavesItToTheCloudFirstAndThenResume
     ASSERT_TRUE(loop_->RunUntil([] { return LocalSharing::Instance().sheetOpenings == 1; }));
     EXPECT_EQ(GetSessionIntValue(kShareSaveReasonKey, -1), 0);
     std::vector<std::string> events;
-    for (const TySDMEvent& event : LocalExtensions::Instance().panelUsageEvents)
+    for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events())
         events.push_back(event.GetWorkflow() + "=" + event.GetData().at(0).second);
     EXPECT_THAT(events, testing::ElementsAre("invite-to-edit=continue", "save-to-cloud=save"));
     EXPECT_THAT(LocalSharing::Instance().steps, testing::Contains("prepare-save"));
