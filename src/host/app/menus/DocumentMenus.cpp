@@ -30,6 +30,7 @@
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IMediaSuite.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -672,10 +673,14 @@ void DocumentMenus::AddActions()
     auto& actions = application_.actions;
     const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
     // What a command does to the front document; nothing while there is none.
+    // An action performed in a context acts on that context's document; one chosen from a menu on the front one.
     const auto onFront = [this](auto act) {
         return [this, act] {
-            if (IDocument* front = Front())
-                act(*front);
+            const ActionInvocation* invocation = ActionManager::CurrentInvocation();
+            IDocument* document =
+                invocation && invocation->context ? invocation->context->GetContextDocument() : Front();
+            if (document)
+                act(*document);
         };
     };
     actions.AddAction({.id = kNewAction,

@@ -19,6 +19,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/GoToURLUtils.h"
@@ -202,7 +203,7 @@ void saveToCloudBeforeInvite(bool enableLCE)
     } else if (mode == keys::kShareModeArtifact) {
         SetSaveReason(kSaveReasonArtifact);
         if (ApplicationMenus* menus = ApplicationMenus::Current())
-            menus->actions.PerformAction(kSaveAsAction);
+            menus->actions.PerformAction(kSaveAsAction, {.context = FromSession<IActiveContext>().get()});
     } else if (mode == keys::kShareModeInviteToEditCopy) {
         SetSaveReason(kSaveReasonCopy);
         ShowSaveAsDocumentPicker();

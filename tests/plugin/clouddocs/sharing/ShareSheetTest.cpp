@@ -9,12 +9,14 @@
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/generative/SDMUsageLoggingManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHostApplication.h"
@@ -467,6 +469,24 @@ TEST_F(ShareSheetTest, TheSheetsRequestsReachTheHostOnlyWithTheValuesTheyNeed)
     Run("host.action(5, '{'); host.info(12, 'not json')");
     Settle();
     EXPECT_TRUE(LocalExtensions::Instance().surfacesShown.empty());
+}
+
+TEST_F(ShareSheetTest, SharingForReviewSavesAsInTheSessionsContextAwayFromTheMouse)
+{
+    ApplicationMenus menus;
+    std::optional<ActionInvocation> heard;
+    menus.actions.AddAction({.id = ActionID{261}, .name = u"Save &As...", .perform = [&] {
+                                 if (const ActionInvocation* invocation = ActionManager::CurrentInvocation())
+                                     heard = *invocation;
+                             }});
+    Show("Review.tysd", "artifact");
+    Run("host.info(12, '{}')");
+    ASSERT_TRUE(loop_->RunUntil([&] { return GetSessionIntValue(kShareSaveReasonKey) == 1028; }));
+    Settle();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->point, ActionInvocation::kNoPoint);
+    EXPECT_EQ(heard->context, FromSession<IActiveContext>().get());
+    EXPECT_EQ(heard->object, nullptr);
 }
 
 TEST_F(ShareSheetTest, ASaveRequestWithoutATextSavesWithoutLiveEditing)
