@@ -113,6 +113,16 @@ TEST_F(ReviewHostFunctionsTest, AppliedAnnotationsReachTheHostAsOneObjectEach)
     EXPECT_EQ(bare["selector"]["node"].size(), 4U);
 }
 
+TEST_F(ReviewHostFunctionsTest, AppliedAnnotationsJoinTheStoredCommentsEvenBeforeTheseWereRead)
+{
+    profile_.Write("ReviewComments.json", R"({"Brochure.tysd": [{"id": "c1", "author": "Bo", "text": "Stored"}]})");
+    Outcome("host.info(27, [{id: 'a', bodyValue: 'New'}]);");
+    std::vector<std::string> ids;
+    for (const LocalReview::Comment& comment : LocalReview::Instance().CommentsOf("Brochure.tysd"))
+        ids.push_back(comment.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"c1", "a"}));
+}
+
 TEST_F(ReviewHostFunctionsTest, AnnotationsOfTheWrongShapeOrWithoutADocumentReachNothing)
 {
     Outcome("host.info(27, {0: {id: 'a'}, length: 1}); host.info(27); host.info(27, 'x');");
