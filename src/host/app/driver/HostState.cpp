@@ -9,6 +9,7 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
+#include "host/services/LocalReview.h"
 #include "host/services/LocalSharing.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -612,7 +613,8 @@ json FeatureGates()
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
 /// application, what collaborators were told of the selection, the share sheet's mode and why the save that it asked
-/// for is under way (0 when none is), and the web addresses handed to the system's opener.
+/// for is under way (0 when none is), whether the review panel last said it shows, and the web addresses handed to the
+/// system's opener.
 json ServicesState()
 {
     constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
@@ -636,6 +638,7 @@ json ServicesState()
               {"messages", messages},
               {"selection",
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
+            {"review", {{"panelVisible", LocalReview::Instance().panelVisible}}},
             {"sharing",
              {{"mode", sharing.mode},
               {"sheetShown", sharing.sheetShown},
