@@ -294,6 +294,40 @@ void RunDeferredFit(IPanelMgr& manager, IControlView& panel)
 
 namespace {
 
+/// The keyboard goes into the wrapper's window, to the panel's control that had it last or else to its first one.
+class PanelWrapperActiveChild final : public CZqUnknown<IActiveChildWidget> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] InterfacePtr<IControlView> GetActiveChild() const override
+    {
+        const InterfacePtr<IPanelControlData> children(this);
+        if (!children)
+            return {};
+        if (auto focused = children->GetKeyboardFocus())
+            return focused;
+        return children->GetWidget(0);
+    }
+
+    void SetActiveChild(IControlView* widget, bool activate) override
+    {
+        const InterfacePtr<IPanelWrapperView> wrapper(this);
+        Tarn_OS_ViewContainer* container =
+            wrapper ? Tarn_OS_ViewContainer::FromWindow(wrapper->GetPlatformWindow()) : nullptr;
+        lumoui::ui::UI_Node* node = NodeOf(widget);
+        if (!activate || !container || !node)
+            return;
+        SetFocus(wrapper->GetPlatformWindow());
+        const lumoui::ui::UI_Node* focused = container->GetFocusedNode();
+        if (focused && (focused == node || node->IsAncestorOf(*focused)))
+            return;
+        for (lumoui::ui::UI_Node* candidate : container->GetFocusChain())
+            if ((candidate == node || node->IsAncestorOf(*candidate))
+                && candidate->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kTab))
+                return;
+    }
+};
+
 /// The fits posted to the wrapper while the palette library lays out, so that each one is run once afterwards.
 class DeferredFitCounter final : public CZqUnknown<IDeferredFitCounter> {
 public:
@@ -307,5 +341,6 @@ private:
 
 REGISTER_IMPLEMENTATION(LmPalettePanelWrapperView, kPalettePanelWrapperViewImpl);
 REGISTER_IMPLEMENTATION(DeferredFitCounter, kDeferredFitCounterImpl);
+REGISTER_IMPLEMENTATION(PanelWrapperActiveChild, kPanelWrapperActiveChildImpl);
 
 } // namespace

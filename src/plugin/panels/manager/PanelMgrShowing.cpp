@@ -4,6 +4,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
@@ -143,6 +144,10 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
         const InterfacePtr<IWidgetParent> parent(panel);
         if (!parent || !parent->GetParent())
             ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex: Can't get the panels parent boss.");
+        // The keyboard goes into the panel, to its control that had it last, so that the user goes on from the menu
+        // without the mouse.
+        else if (const auto active = parent->QueryParent<IActiveChildWidget>())
+            active->SetActiveChild(active->GetActiveChild().get(), true);
     }
     if (PaletteRefUtils::IsPaletteFloating(container))
         PaletteRefUtils::BringPaletteToFront(container);
