@@ -9,7 +9,9 @@
 #include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/clouddocs/ShareSheetLauncher.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -32,7 +34,48 @@ public:
     {
         LocalCloud::Instance().opened.push_back(request);
     }
+
+    void TakeRestorePath(const std::string& path) override
+    {
+        if (!path.empty())
+            LocalCloud::Instance().restored.push_back(path);
+    }
 };
+
+lumoclouddoc::ErrorType ErrorOf(CloudStore::Error error)
+{
+    using lumoclouddoc::ErrorType;
+    switch (error) {
+    case CloudStore::Error::kNone:
+        return ErrorType::kNone;
+    case CloudStore::Error::kBadName:
+        return ErrorType::kInvalidName;
+    case CloudStore::Error::kNotFound:
+        return ErrorType::kNotFound;
+    case CloudStore::Error::kUnreadable:
+    case CloudStore::Error::kUnwritable:
+        return ErrorType::kStorage;
+    case CloudStore::Error::kUserPresent:
+        return ErrorType::kUserPresent;
+    }
+    return ErrorType::kFailed;
+}
+
+/// The library's record of an asset of the store; its path is set once the asset has a copy here.
+lumoclouddoc::SharedAsset ToLibraryAsset(CloudStore& store, const CloudStore::Asset& asset, const TyFile& path = {})
+{
+    auto made = std::make_shared<nbx::assets_v2::CorvaneAsset>();
+    made->id = asset.id;
+    made->name = asset.name;
+    made->reference = asset.Reference();
+    made->syncState = asset.syncState;
+    made->openInApplication = asset.openInApplication ? 1 : 0;
+    made->SetMediaType(asset.mediaType);
+    const TyFile copy = path.IsEmpty() ? store.DownloadFile(asset) : path;
+    if (FileUtils::DoesFileExist(copy))
+        made->path = copy.GetPath().string();
+    return made;
+}
 
 std::string TitleOfDocument(const IZqUnknown* document)
 {
@@ -45,7 +88,7 @@ class LocalAssetManager final : public lumoclouddoc::REVODivuvaz {
 public:
     std::string LookUp(const std::string& cloudKey, bool fileName) const override
     {
-        const LocalCloud::Asset* asset = Find(cloudKey);
+        const auto asset = Find(cloudKey);
         if (!asset)
             return {};
         return fileName ? asset->fileName : asset->id;
@@ -54,7 +97,7 @@ public:
     void FetchAsset(const std::string& cloudKey,
                     std::function<void(std::shared_ptr<const lumoclouddoc::CloudAsset>)> done) override
     {
-        const LocalCloud::Asset* asset = Find(cloudKey);
+        const auto asset = Find(cloudKey);
         if (!done)
             return;
         if (!asset || asset->id.empty())
@@ -73,6 +116,11 @@ public:
             if (held.id == asset.id && !held.teamName.empty())
                 result->team = std::make_shared<const lumoclouddoc::CloudTeam>(
                     lumoclouddoc::CloudTeam{.assetId = held.teamId, .name = held.teamName});
+        CloudStore* store = LocalCloud::Instance().Store();
+        if (const auto held = !result->team && store ? store->Find(asset.id) : std::nullopt;
+            held && !held->teamName.empty())
+            result->team = std::make_shared<const lumoclouddoc::CloudTeam>(
+                lumoclouddoc::CloudTeam{.assetId = held->teamId, .name = held->teamName});
         done(std::move(result));
     }
 
@@ -80,15 +128,84 @@ public:
     {
         ++LocalCloud::Instance().assetRefreshes;
         if (done)
-            done(Find(cloudKey) != nullptr);
+            done(Find(cloudKey).has_value());
+    }
+
+    lumoclouddoc::SharedAsset FindAsset(const std::string& reference) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = store ? store->Find(reference) : std::nullopt;
+        return asset ? ToLibraryAsset(*store, *asset) : nullptr;
+    }
+
+    void ResolveAssetOfPath(const std::string& path, std::function<void(lumoclouddoc::SharedAsset)> done) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = store && !path.empty() ? store->FindByPath(TyFile(path)) : std::nullopt;
+        if (done)
+            done(asset ? ToLibraryAsset(*store, *asset, TyFile(path)) : nullptr);
+    }
+
+    void SaveAsset(const std::string& reference, std::int32_t resolution,
+                   std::function<void(lumoclouddoc::SharedAsset, lumoclouddoc::ErrorType)> done,
+                   const std::string& name, const std::string& /*folder*/) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        if (!store) {
+            if (done)
+                done(nullptr, lumoclouddoc::ErrorType::kStorage);
+            return;
+        }
+        // The reference of an asset stands for its copy here.
+        TyFile path(reference);
+        if (const auto asset = store->Find(reference))
+            path = store->DownloadFile(*asset);
+        const CloudStore::Result result = store->ResolveConflict(path, resolution, name);
+        if (!done)
+            return;
+        done(result.asset ? ToLibraryAsset(*store, *result.asset, result.path) : nullptr, ErrorOf(result.error));
+    }
+
+    void ListUsersPresent(const nbx::assets_v2::CorvaneAsset& asset,
+                          std::function<void(std::vector<std::string>)> done) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto held = store ? store->Find(asset.id) : std::nullopt;
+        if (done)
+            done(held ? held->usersPresent : std::vector<std::string>());
+    }
+
+    std::vector<lumoclouddoc::AssetVersion> ListVersions(const std::string& reference) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = store ? store->Find(reference) : std::nullopt;
+        std::vector<lumoclouddoc::AssetVersion> versions;
+        if (asset)
+            for (const CloudStore::Version& version : asset->versions)
+                versions.push_back({.urn = version.urn, .number = version.number, .savedAt = version.savedAt});
+        return versions;
     }
 
 private:
-    static const LocalCloud::Asset* Find(const std::string& cloudKey)
+    struct Found {
+        std::string id;
+        std::string fileName;
+        bool offersShareForReview = true;
+        std::string teamId;
+        std::string teamName;
+    };
+
+    /// What the session declares of the key, else what the store holds.
+    static std::optional<Found> Find(const std::string& cloudKey)
     {
         const auto& assets = LocalCloud::Instance().assets;
-        const auto found = assets.find(LocalCloud::TitleOf(cloudKey));
-        return found == assets.end() ? nullptr : &found->second;
+        if (const auto found = assets.find(LocalCloud::TitleOf(cloudKey)); found != assets.end())
+            return Found{found->second.id, found->second.fileName, found->second.offersShareForReview,
+                         found->second.teamId, found->second.teamName};
+        CloudStore* store = LocalCloud::Instance().Store();
+        if (const auto asset = store ? store->Find(cloudKey) : std::nullopt)
+            return Found{asset->id, asset->name, asset->offersShareForReview, asset->teamId, asset->teamName};
+        return std::nullopt;
     }
 };
 
@@ -119,6 +236,45 @@ public:
             return nullptr;
         static const auto manager = std::make_shared<LocalAssetManager>();
         return manager;
+    }
+
+    void DownloadAssets(const std::vector<std::string>& references, DownloadDone done, std::int32_t /*option*/) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        for (const std::string& reference : references) {
+            const CloudStore::Result result =
+                store && LocalCloud::Instance().connected ? store->Download(reference) : CloudStore::Result{};
+            const bool ok = store && result.Succeeded() && !result.path.IsEmpty();
+            if (done)
+                done(ok ? result.path.GetPath().string() : std::string(), ok);
+        }
+    }
+
+    std::string GetAssetIdOfPath(const std::string& path, std::int32_t /*flag*/) const override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        if (!store || path.empty())
+            return {};
+        const auto asset = store->Find(path) ? store->Find(path) : store->FindByPath(TyFile(path));
+        return asset ? asset->id : std::string();
+    }
+
+    std::string GetVersionPath(const std::shared_ptr<lumoclouddoc::REVODivuvaz>& manager,
+                               const lumoclouddoc::VersionReference& version) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = manager && store ? store->Find(version.urn) : std::nullopt;
+        const std::size_t separator = version.urn.rfind('=');
+        if (!asset || separator == std::string::npos)
+            return {};
+        const std::int32_t number = std::stoi(version.urn.substr(separator + 1));
+        LocalCloud::Instance().DownloadVersionInBackground(*asset, number);
+        return store->DownloadFile(*asset, number).GetPath().string();
+    }
+
+    void RegisterDownloadProgress(DownloadProgress progress) override
+    {
+        LocalCloud::Instance().versionProgress = std::move(progress);
     }
 };
 
@@ -212,6 +368,73 @@ LocalCloud& LocalCloud::Instance()
     return cloud;
 }
 
+LocalCloud::~LocalCloud()
+{
+    WaitForVersionDownloads();
+}
+
+CloudStore* LocalCloud::Store()
+{
+    if (!store_ && FileUtils::HasProfileFolder())
+        store_ = std::make_unique<CloudStore>(FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cloud")));
+    return store_.get();
+}
+
+void LocalCloud::UseStore(const TyFile& folder)
+{
+    WaitForVersionDownloads();
+    store_ = std::make_unique<CloudStore>(folder);
+}
+
+void LocalCloud::Reset()
+{
+    WaitForVersionDownloads();
+    static_cast<LocalCloudState&>(*this) = LocalCloudState();
+    store_.reset();
+}
+
+void LocalCloud::DownloadVersionInBackground(const CloudStore::Asset& asset, std::int32_t version)
+{
+    CloudStore* store = Store();
+    if (!store)
+        return;
+    const std::string urn = asset.id + ";version=" + std::to_string(version);
+    versionDownloads_.emplace_back([store, urn] {
+        const auto report = [](std::int32_t percent) {
+            lumocore::threads::AsyncCallFromMainThread([percent] {
+                // The bar starts where the restore put it; the download's start is no progress.
+                if (auto& progress = LocalCloud::Instance().versionProgress; progress && percent > 0)
+                    progress(percent, ZqString());
+            });
+        };
+        const CloudStore::Result result = store->Download(urn, report);
+        const std::string path = result.Succeeded() ? result.path.GetPath().string() : std::string();
+        lumocore::threads::AsyncCallFromMainThread([path] { LocalCloud::Instance().FinishVersionDownload(path); });
+    });
+}
+
+void LocalCloud::FinishVersionDownload(const std::string& path)
+{
+    // Letting go of the callback closes what shows the download.
+    versionProgress = nullptr;
+    if (path.empty() || std::ranges::find(restored, path) == restored.end())
+        return;
+    std::erase(restored, path);
+    const auto command = CmdUtils::CreateCommand(kOpenDocumentCmdBoss);
+    if (const InterfacePtr<IOpenDocumentCmdData> data(command.get()); data) {
+        data->Set(TyFile(path));
+        (void)CmdUtils::ProcessCommand(command.get());
+    }
+}
+
+void LocalCloud::WaitForVersionDownloads()
+{
+    for (std::thread& download : versionDownloads_)
+        if (download.joinable())
+            download.join();
+    versionDownloads_.clear();
+}
+
 namespace {
 
 constexpr std::string_view kCloudPrefix = "cloud:";
@@ -297,7 +520,11 @@ const std::list<PresenceProfile>& LocalCloud::CollaboratorsOf(const std::string&
 
 std::string LocalCloud::CloudIDOf(const std::string& title)
 {
-    if (title.empty() || (CollaboratorsOf(title).empty() && !assets.contains(title)))
+    if (title.empty())
+        return {};
+    CloudStore* store = Store();
+    const bool stored = store && store->Find(std::string(CloudStore::kReferencePrefix) + title);
+    if (CollaboratorsOf(title).empty() && !assets.contains(title) && !stored)
         return {};
     return std::string(kCloudPrefix) + title;
 }

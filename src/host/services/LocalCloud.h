@@ -1,21 +1,23 @@
 #pragma once
 
+#include "host/services/CloudStore.h"
+
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/CloudDocumentOpenRequest.h"
 
 #include "hostlib/presence/PresenceProfile.h"
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-/// The cloud as this machine knows it: whether cloud documents are offered, whether the session is connected, and
-/// the documents it was asked to open. It opens nothing and reaches no server; what it is asked is only recorded,
-/// and no text of a request is ever taken for a file of this machine.
-class LocalCloud {
-public:
-    [[nodiscard]] static LocalCloud& Instance();
-
+/// The cloud as this machine knows it: whether cloud documents are offered, whether the session is connected, the
+/// store that holds the cloud's assets (a folder in the profile), and what the cloud was asked. It reaches no server,
+/// and no text of a request is ever taken for a file of this machine: the store names its own files.
+struct LocalCloudState {
     bool available = true;
     bool connected = true;
     std::vector<CloudDocumentOpenRequest> opened;
@@ -31,7 +33,7 @@ public:
     };
     std::vector<Message> messages;
 
-    /// An asset that the cloud holds for a document.
+    /// An asset that the cloud holds for a document in this session only, beside those of the store.
     struct Asset {
         /// Empty while the document is still being saved.
         std::string id;
@@ -48,10 +50,6 @@ public:
     std::vector<std::string> savedToCloud;
     int assetRefreshes = 0;
 
-    /// Saves the document with that title to the cloud, as the save-as picker does, and tells the share sheet's
-    /// flow on the next turn of the main loop that the save went through.
-    void SaveToCloud(const std::string& title);
-
     /// The collaborators present in each document, by the document's title. Unless a test sets them, they come from
     /// "Collaborators.txt" in the profile, read once: a line for each, with the document's title, the collaborator's
     /// name, the ring colour as #RRGGBB and, optionally, a picture file, separated by tabs.
@@ -63,14 +61,48 @@ public:
     int emptySelections = 0;
     int published = 0;
 
+    /// The paths of the versions that were handed over to be restored and wait for their download, oldest first.
+    std::vector<std::string> restored;
+    /// Told how the download of a version goes; let go when it has ended.
+    CloudAssetManagerHolder::DownloadProgress versionProgress;
+};
+
+class LocalCloud : public LocalCloudState {
+public:
+    [[nodiscard]] static LocalCloud& Instance();
+    LocalCloud() = default;
+    ~LocalCloud();
+    LocalCloud(const LocalCloud&) = delete;
+    LocalCloud& operator=(const LocalCloud&) = delete;
+
+    /// The store in "Cloud" of the profile, or in the folder that `UseStore` named; none before either is known.
+    [[nodiscard]] CloudStore* Store();
+    /// Keeps the cloud's assets in that folder from now on.
+    void UseStore(const TyFile& folder);
+
+    /// Saves the document with that title to the cloud, as the save-as picker does, and tells the share sheet's
+    /// flow on the next turn of the main loop that the save went through.
+    void SaveToCloud(const std::string& title);
+
     /// The collaborators of the document with that title; none for a document that is not shared.
     [[nodiscard]] const std::list<PresenceProfile>& CollaboratorsOf(const std::string& title);
     /// A cloud document's id in the cloud, "cloud:" and its title; empty for one that the cloud does not hold (that
-    /// has no asset and no collaborators).
+    /// has no asset, is not in the store and has no collaborators).
     [[nodiscard]] std::string CloudIDOf(const std::string& title);
     /// The title of the document with that cloud id or collaboration id.
     [[nodiscard]] static std::string TitleOf(const std::string& id);
 
-    /// As at start: offered, connected, nothing asked.
-    void Reset() { *this = LocalCloud(); }
+    /// Downloads the version in the background, telling `versionProgress` on the main thread.
+    void DownloadVersionInBackground(const CloudStore::Asset& asset, std::int32_t version);
+    /// Lets go of the progress callback, and opens the version when it was handed over to be restored.
+    void FinishVersionDownload(const std::string& path);
+    /// Waits for the downloads of versions that are under way.
+    void WaitForVersionDownloads();
+
+    /// As at start: offered, connected, nothing asked, and the store of the profile.
+    void Reset();
+
+private:
+    std::unique_ptr<CloudStore> store_;
+    std::vector<std::thread> versionDownloads_;
 };

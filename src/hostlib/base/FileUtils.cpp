@@ -180,6 +180,11 @@ void SetProfileFolder(const TyFile& folder)
     ProfileFolder() = folder;
 }
 
+bool HasProfileFolder()
+{
+    return !ProfileFolder().IsEmpty();
+}
+
 TyFile GetAppRoamingDataFolder(const ZqString& item)
 {
     if (ProfileFolder().IsEmpty()) {

@@ -60,6 +60,8 @@ std::optional<TyFile> SetAside(const TyFile& file);
 
 /// Names the user's data folder. The host does so before anything asks for it.
 void SetProfileFolder(const TyFile& folder);
+/// Whether the host has named it yet.
+[[nodiscard]] bool HasProfileFolder();
 
 // Each answers its folder, or the item of that name in it. Nothing is created.
 [[nodiscard]] TyFile GetAppRoamingDataFolder(const ZqString& item = {});

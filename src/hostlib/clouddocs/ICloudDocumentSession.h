@@ -9,4 +9,6 @@ public:
     static constexpr ZqIID kIID{147714};
 
     virtual void OpenCloudDocument(const CloudDocumentOpenRequest& request) = 0;
+    /// Takes the path of the version being restored: it is opened once its download has ended.
+    virtual void TakeRestorePath(const std::string& path) { (void)path; }
 };
