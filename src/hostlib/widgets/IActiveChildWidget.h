@@ -13,7 +13,7 @@ public:
 
     /// The widget that had the keyboard last, or the panel itself when none had; empty without a panel.
     [[nodiscard]] virtual InterfacePtr<IControlView> GetActiveChild() const = 0;
-    /// With `activate`, gives the keyboard to the widget: to the control of it that had it last, else to its first
-    /// control that takes it.
+    /// With `activate`, gives the keyboard to the widget, for its control that has the focus; a widget without one
+    /// leaves the keyboard where it is.
     virtual void SetActiveChild(IControlView* widget, bool activate) = 0;
 };

@@ -294,7 +294,8 @@ void RunDeferredFit(IPanelMgr& manager, IControlView& panel)
 
 namespace {
 
-/// The keyboard goes into the wrapper's window, to the panel's control that had it last or else to its first one.
+/// The keyboard goes into the wrapper's window, to the panel's control that has the focus, as the one its view marks
+/// or the one that had the keyboard last; a panel without one keeps the keyboard where it was.
 class PanelWrapperActiveChild final : public CZqUnknown<IActiveChildWidget> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -314,17 +315,9 @@ public:
         const InterfacePtr<IPanelWrapperView> wrapper(this);
         Tarn_OS_ViewContainer* container =
             wrapper ? Tarn_OS_ViewContainer::FromWindow(wrapper->GetPlatformWindow()) : nullptr;
-        lumoui::ui::UI_Node* node = NodeOf(widget);
-        if (!activate || !container || !node)
+        if (!activate || !container || !NodeOf(widget))
             return;
-        SetFocus(wrapper->GetPlatformWindow());
-        const lumoui::ui::UI_Node* focused = container->GetFocusedNode();
-        if (focused && (focused == node || node->IsAncestorOf(*focused)))
-            return;
-        for (lumoui::ui::UI_Node* candidate : container->GetFocusChain())
-            if ((candidate == node || node->IsAncestorOf(*candidate))
-                && candidate->UI_GainKeyboardFocus(lumoui::ui::FocusReason::kTab))
-                return;
+        container->TakeKeyboard();
     }
 };
 
