@@ -269,7 +269,8 @@ void LoadedExtension::ShowPanel(const std::string& panel)
     for (const auto& zekPanel : panels_) {
         const auto* own = dynamic_cast<const ZekPanel*>(zekPanel.get());
         if (own && own->GetPanelName() == panel && panels) {
-            panels->ShowPanel(zekPanel->GetActionID(), true);
+            // A script that shows its own panel leaves the keyboard where the user has it.
+            panels->ShowPanel(zekPanel->GetActionID(), false);
             return;
         }
     }

@@ -121,7 +121,9 @@ void AddPopupItems(const lumoui::controls::UI_Popup& popup, json& shown)
 
 /// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
 /// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
-void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
+/// `keyboard` is the node that keys typed now go to, which is marked so; null when the window does not have them.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale,
+                 const lumoui::ui::UI_Node* keyboard)
 {
     if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId())) {
         const auto rect = node.GetBoundsInRoot().Scaled(scale);
@@ -131,6 +133,8 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
         json& shown = controls[node.GetNodeId()];
+        if (&node == keyboard)
+            shown["keyboard"] = true;
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
@@ -156,7 +160,7 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
-        AddControls(*child, controls, seen, origin, scale);
+        AddControls(*child, controls, seen, origin, scale, keyboard);
 }
 
 /// Whether the window and every window around it take room on the screen.
@@ -173,8 +177,8 @@ bool TakesRoom(HWND window)
 }
 
 /// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
-/// is enabled and visible, and its bounds on the screen in pixels (left, top, width, height). The first window that has
-/// an id tells.
+/// is enabled and visible, its bounds on the screen in pixels (left, top, width, height), and `keyboard` for the one
+/// that keys typed now go to. The first window that has an id tells.
 json ControlsShown()
 {
     json controls = json::object();
@@ -183,7 +187,8 @@ json ControlsShown()
             if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
                 POINT origin{};
                 ClientToScreen(shown, &origin);
-                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale());
+                const lumoui::ui::UI_Node* keyboard = GetFocus() == shown ? host->GetRoot().GetFocusedNode() : nullptr;
+                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale(), keyboard);
             }
     }
     return controls;
@@ -232,23 +237,6 @@ json UsageEvents()
         if (!event.workflow.empty())
             entry["workflow"] = event.workflow;
         events.push_back(std::move(entry));
-    }
-    return events;
-}
-
-/// The features' usage events, oldest first: their four texts and their data by key.
-json FeatureUsageEvents()
-{
-    json events = json::array();
-    for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events()) {
-        json data = json::object();
-        for (const auto& [key, value] : event.GetData())
-            data[key] = value;
-        events.push_back({{"category", event.GetCategory()},
-                          {"subcategory", event.GetSubcategory()},
-                          {"type", event.GetType()},
-                          {"workflow", event.GetWorkflow()},
-                          {"data", data}});
     }
     return events;
 }
@@ -766,7 +754,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"web", WebPages()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
-        {"featureUsage", FeatureUsageEvents()},
+        {"featureUsage", EventsShown(SDMUsageLoggingManager::GetInstance().Events())},
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},
