@@ -1,6 +1,7 @@
 #include "hostlib/widgets/CControlView.h"
 
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Control.h"
@@ -15,6 +16,25 @@ bool IsSuppressed(const IControlView& view, bool (ISuppressedUI::*query)(const I
 {
     const auto suppressed = FromSession<ISuppressedUI>();
     return suppressed && (suppressed.get()->*query)(view);
+}
+
+/// A child's frame after its parent grew by `grown` (negative when it shrank), as the child's binding says.
+ZqRect FollowParent(const ZqRect& frame, std::uint16_t binding, ZqPoint grown)
+{
+    ZqRect moved = frame;
+    const auto follow = [binding](ZqReal& low, ZqReal& high, ZqReal by, std::uint16_t lowBit, std::uint16_t highBit) {
+        if (!(binding & highBit))
+            return;
+        high += by;
+        if (!(binding & lowBit))
+            low += by;
+    };
+    follow(moved.left, moved.right, grown.x, IControlView::kBindLeft, IControlView::kBindRight);
+    follow(moved.top, moved.bottom, grown.y, IControlView::kBindTop, IControlView::kBindBottom);
+    // A child shrunk past nothing keeps its left or top edge and no size.
+    moved.right = std::max(moved.right, moved.left);
+    moved.bottom = std::max(moved.bottom, moved.top);
+    return moved;
 }
 
 } // namespace
@@ -69,6 +89,7 @@ void CControlView::SetFrame(const ZqRect& frame, bool invalidate)
     // The old place must be drawn again as well as the new one.
     if (invalidate)
         node->Invalidate();
+    const ZqRect before = GetFrame();
     PointF topLeft{float(frame.left), float(frame.top)};
     if (const auto* parent = node->GetParent())
         topLeft = parent->ConvertFromRoot(topLeft);
@@ -76,6 +97,18 @@ void CControlView::SetFrame(const ZqRect& frame, bool invalidate)
         {topLeft.x, topLeft.y, float(std::max<ZqReal>(frame.Width(), 0)), float(std::max<ZqReal>(frame.Height(), 0))});
     if (invalidate)
         node->Invalidate();
+
+    // Children move with the panel; those bound to its right or bottom edge follow that edge as well.
+    const ZqRect after = GetFrame();
+    const ZqPoint grown{after.Width() - before.Width(), after.Height() - before.Height()};
+    const InterfacePtr<IPanelControlData> children(this);
+    if (!children || (grown.x == 0 && grown.y == 0))
+        return;
+    for (int32_t index = 0; index < children->Length(); ++index) {
+        const InterfacePtr<IControlView> child = children->GetWidget(index);
+        if (child && child->GetFrameBinding() & (kBindRight | kBindBottom))
+            child->SetFrame(FollowParent(child->GetFrame(), child->GetFrameBinding(), grown), invalidate);
+    }
 }
 
 void CControlView::Resize(ZqPoint dimensions, bool invalidate)

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool IsEnabled() const override;
     void SetFrame(const ZqRect& frame, bool invalidate) override;
     void Resize(ZqPoint dimensions, bool invalidate) override;
+    void SetFrameBinding(std::uint16_t binding) override { binding_ = binding; }
+    [[nodiscard]] std::uint16_t GetFrameBinding() const override { return binding_; }
     [[nodiscard]] ZqPoint ConstrainDimensions(ZqPoint dimensions) const override;
     void Invalidate(bool now) override;
     [[nodiscard]] ZqPoint ConvertToWindow(ZqPoint local) const override;
@@ -31,4 +33,5 @@ protected:
 
 private:
     WidgetID widget_{};
+    std::uint16_t binding_ = kBindNone;
 };

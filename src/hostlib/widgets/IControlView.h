@@ -4,6 +4,8 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <cstdint>
+
 /// The view of a widget: its id, where it lies within its window, whether it shows and takes input, and its drawing.
 class IControlView : public IZqUnknown {
 public:
@@ -26,6 +28,19 @@ public:
 
     /// Moves and sizes the widget; the frame is in its window's coordinates, as GetFrame's.
     virtual void SetFrame(const ZqRect& frame, bool invalidate = true) = 0;
+    /// Which edges of the widget keep their distance to the same edges of its parent widget when the parent's frame
+    /// changes: bound to left and right it widens with the parent, bound to the right only it moves with the parent's
+    /// right edge, bound to neither it stays where it is; likewise top and bottom.
+    enum FrameBinding : std::uint16_t {
+        kBindNone = 0,
+        kBindLeft = 1,
+        kBindTop = 2,
+        kBindRight = 4,
+        kBindBottom = 8,
+    };
+    /// A view that lays itself out otherwise keeps none.
+    virtual void SetFrameBinding(std::uint16_t /*binding*/) { }
+    [[nodiscard]] virtual std::uint16_t GetFrameBinding() const { return kBindNone; }
     /// Keeps the widget's top left where it is.
     virtual void Resize(ZqPoint dimensions, bool invalidate = true) = 0;
     /// The nearest size to `dimensions` that the widget can take: never negative, and for a control of a fixed size

@@ -39,7 +39,9 @@ const BossClass kWidget{kWidgetBoss,
 const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl, kPanelMenuDataImpl}};
 const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
-const BossClass kCheckBoxWidget{kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl, kTextControlDataImpl}};
+// A press focuses a check box; its event handler can take the focus to it or away from it.
+const BossClass kCheckBoxWidget{
+    kCheckBoxWidgetBoss, kWidgetBoss, {kTriStateControlDataImpl, kTextControlDataImpl, kWidgetEventHandlerImpl}};
 const BossClass kListWidget{
     kListWidgetBoss, kWidgetBoss, {kStringRowsDataImpl, kListWidgetDataImpl, kListRowSelectorImpl}};
 const BossClass kProgressWidget{kProgressWidgetBoss, kWidgetBoss, {kProgressBarControlDataImpl}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/events/IEventHandler.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -27,6 +28,8 @@
 inline constexpr ImplementationOf<IControlView> kControlViewImpl{"ControlView"};
 inline constexpr ImplementationOf<IHostedWidgetNode> kHostedWidgetNodeImpl{"HostedWidgetNode"};
 inline constexpr ImplementationOf<IWidgetParent> kWidgetParentImpl{"WidgetParent"};
+/// Moves the keyboard focus to the widget's control or away from it.
+inline constexpr ImplementationOf<IEventHandler> kWidgetEventHandlerImpl{"WidgetEventHandler"};
 inline constexpr ImplementationOf<IPanelControlData> kPanelControlDataImpl{"PanelControlData"};
 inline constexpr ImplementationOf<IPanelMenuData> kPanelMenuDataImpl{"PanelMenuData"};
 /// The margin flag of a kit view.

@@ -2,6 +2,11 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+/// Announced on the application's subject, protocol IHostApplication, as the first suspension of the keyboard focus
+/// begins: a widget of the application's windows that holds the focus gives it up, so that when the suspension ends
+/// the keys go back to the window and not to a control that was last pressed.
+inline constexpr ClassID kKeyFocusSuspendedChange{91259};
+
 /// On the application: the keyboard focus of the application's own windows. While a dialog of its own takes the
 /// keyboard, the application's focus is suspended; when the last suspension ends, the focus goes back to the window
 /// that had it, when that window is still there.

@@ -40,6 +40,8 @@ TouchPanelWrapper WrapTouchPanel(std::uint32_t locale, ResourceID resource, Plug
     if (!hosted->GetNode())
         hosted->SetNode(lumocore::MakeRef<lumoui::ui::UI_SubView>());
     wrapper->SetFrame(ZqRect::FromSize({0, 0}, frame.Width(), frame.Height()));
+    // The wrapper widens with whatever holds it, and keeps its top and height.
+    wrapper->SetFrameBinding(kWrapperBinding);
     children->AddWidget(panel, -1);
     wrapper->Enable(true, true);
     wrapper->Show(true);

@@ -18,6 +18,9 @@ struct TouchPanelWrapper {
     ZqRect frame;
 };
 
+/// How the wrapper follows its parent's frame: bound to the parent's left and right edges.
+inline constexpr std::uint16_t kWrapperBinding = 5;
+
 /// Reports "Cannot create the appropriate control view." where the panel manager cannot report it itself, and answers
 /// empty.
 [[nodiscard]] TouchPanelWrapper WrapTouchPanel(std::uint32_t locale, ResourceID resource, PluginID plugIn);

@@ -1,13 +1,16 @@
 #include "plugin/touch/TouchPreviewModeObserver.h"
 
 #include "hostlib/document/IPreviewMode.h"
+#include "hostlib/events/IEventHandler.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IToolChangeHooks.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/control_data/ITriStateControlData.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 
 REGISTER_IMPLEMENTATION(TouchPreviewModeObserver, kTouchPreviewModeObserverImpl);
 const BossClass kTouchPreviewToggleBossClass{
@@ -37,6 +40,11 @@ void TouchPreviewModeObserver::AutoAttach()
         workspace->AttachObserver(this, IPreviewMode::kIID, Attachment::kLazy);
         fAttachedToWorkspace = true;
     }
+    // The application tells here when it takes the keys from its windows.
+    if (const auto application = FromApplication<ISubject>(); application && !fAttachedToApplication) {
+        application->AttachObserver(this, IHostApplication::kIID);
+        fAttachedToApplication = true;
+    }
 }
 
 void TouchPreviewModeObserver::AutoDetach()
@@ -48,6 +56,9 @@ void TouchPreviewModeObserver::AutoDetach()
     if (const auto workspace = FromWorkspace<ISubject>(); workspace && fAttachedToWorkspace)
         workspace->DetachObserver(this, IPreviewMode::kIID, Attachment::kLazy);
     fAttachedToWorkspace = false;
+    if (const auto application = FromApplication<ISubject>(); application && fAttachedToApplication)
+        application->DetachObserver(this, IHostApplication::kIID);
+    fAttachedToApplication = false;
 }
 
 void TouchPreviewModeObserver::HoldView(IZqUnknown* view)
@@ -61,6 +72,11 @@ void TouchPreviewModeObserver::HoldView(IZqUnknown* view)
 
 void TouchPreviewModeObserver::Update(ClassID change, ISubject*, ZqIID protocol, void*)
 {
+    if (protocol == IHostApplication::kIID && change == kKeyFocusSuspendedChange) {
+        if (const InterfacePtr<IEventHandler> handler(this); handler)
+            handler->SetKeyFocus(false);
+        return;
+    }
     if (protocol != IActiveContext::kIID || change != IActiveContext::kContextViewChanged)
         return;
     const auto context = FromSession<IActiveContext>();

@@ -4,7 +4,8 @@
 #include "hostlib/observers/CObserver.h"
 
 // The observer of the touch status bar's preview toggle: the toggle shows whether the front layout view shows its
-// pages as they print, and with no layout view in front, the preview preference.
+// pages as they print, and with no layout view in front, the preview preference. When the application takes the keys
+// from its windows, the toggle gives up the keyboard focus that a tap gave it.
 
 inline constexpr ImplementationOf<IObserver> kTouchPreviewModeObserverImpl{137305};
 /// The class of the preview toggle, which the status bar's view resource names.
@@ -26,4 +27,5 @@ private:
     InterfacePtr<IZqUnknown> fLayoutView;
     bool fAttachedToContext = false;
     bool fAttachedToWorkspace = false;
+    bool fAttachedToApplication = false;
 };

@@ -46,6 +46,7 @@ constexpr char kCloseDocument[] = "CloseDocument";
 constexpr char kDocumentName[] = "DocumentName";
 constexpr char kWorkspaceToggle[] = "WorkspaceToggleButton";
 constexpr char kTouchHelp[] = "TouchWorkspaceHelp";
+constexpr char kHomeButton[] = "HomeButtonID";
 
 constexpr float kToolTipWidth = 400;
 constexpr float kSwitcherMaximumWidth = 75;
@@ -226,7 +227,10 @@ void TyTouchAppBarView::OnViewCreated()
     }
     bind(Find<ButtonBase>(kWorkspaceToggle), [this](const ControlChangedMessage&) { SwitchToClassic(); });
     bind(Find<ButtonBase>(kTouchHelp), [](const ControlChangedMessage&) { TyTouchFrontisController::OpenTouchHelp(); });
-    // The host shows no home screen, so the layout has no home button to bind.
+    bind(Find<ButtonBase>(kHomeButton), [](const ControlChangedMessage&) {
+        if (const Utils<IHomeScreenUtils> home; home)
+            home->RequestHomeScreen(IHomeScreenUtils::kHomeButton);
+    });
 }
 
 void TyTouchAppBarView::Show(bool show)

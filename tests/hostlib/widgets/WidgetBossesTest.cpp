@@ -1,5 +1,6 @@
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetFactory.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/control_data/IComboboxAttributes.h"
@@ -15,6 +16,7 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/UI_SubView.h"
 #include "tests/hostlib/widgets/WidgetTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +161,43 @@ TEST_F(WidgetBossesTest, AddingAndRemovingAWidgetMovesItsNode)
     EXPECT_EQ(node->GetParent(), nullptr);
     EXPECT_FALSE(InterfacePtr<IWidgetParent>(extra.get())->GetParent());
     EXPECT_EQ(panel_->Length(), 4);
+}
+
+TEST_F(WidgetBossesTest, ChildrenFollowTheEdgesOfTheirPanelThatTheyAreBoundTo)
+{
+    // A panel at (10, 10), 200 x 100, whose children lie 20 from each edge, grows to 300 x 160.
+    auto panel = WidgetFactory::MakeWidget(MakeRef<ui::UI_SubView>(), WidgetID{80}, kPanelWidgetBoss);
+    root_->AddChild(InterfacePtr<IHostedWidgetNode>(panel.get())->GetNode());
+    panel->SetFrame({10, 10, 210, 110});
+    const InterfacePtr<IPanelControlData> children(panel.get());
+    struct Case {
+        std::uint16_t binding;
+        ZqRect after;
+    };
+    const Case cases[] = {
+        {IControlView::kBindNone, {30, 30, 190, 90}},
+        {IControlView::kBindLeft | IControlView::kBindTop, {30, 30, 190, 90}},
+        {IControlView::kBindRight, {130, 30, 290, 90}},
+        {IControlView::kBindLeft | IControlView::kBindRight, {30, 30, 290, 90}},
+        {IControlView::kBindBottom, {30, 90, 190, 150}},
+        {IControlView::kBindLeft | IControlView::kBindTop | IControlView::kBindRight | IControlView::kBindBottom,
+         {30, 30, 290, 150}},
+    };
+    for (const Case& c : cases) {
+        auto child = WidgetFactory::MakeWidget(MakeRef<ui::UI_SubView>(), WidgetID{81});
+        children->AddWidget(child);
+        child->SetFrame({30, 30, 190, 90});
+        child->SetFrameBinding(c.binding);
+        EXPECT_EQ(child->GetFrameBinding(), c.binding);
+    }
+    panel->SetFrame({10, 10, 310, 170});
+    for (std::int32_t index = 0; index < children->Length(); ++index)
+        EXPECT_EQ(children->GetWidget(index)->GetFrame(), cases[index].after) << "binding " << cases[index].binding;
+
+    // Shrunk past a bound child, the child keeps its left edge and no width.
+    panel->SetFrame({10, 10, 30, 170});
+    EXPECT_EQ(children->GetWidget(3)->GetFrame().Width(), 0);
+    EXPECT_EQ(children->GetWidget(3)->GetFrame().left, 30);
 }
 
 TEST_F(WidgetBossesTest, TheUsersClicksTypingAndChoicesAreAnnouncedInTheirProtocols)

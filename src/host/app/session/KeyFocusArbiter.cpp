@@ -2,7 +2,9 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
 #include "platform/windows/window/Windows.h"
 
@@ -30,9 +32,12 @@ public:
 
     void SuspendKeyFocus(bool suspend) override
     {
-        if (suspend)
+        if (suspend) {
+            const bool first = !suspension_.IsSuspended();
             suspension_.Suspend();
-        else
+            if (first)
+                BroadcastChange(this, kKeyFocusSuspendedChange, IHostApplication::kIID);
+        } else
             suspension_.Resume();
     }
     [[nodiscard]] bool IsKeyFocusSuspended() const override { return suspension_.IsSuspended(); }

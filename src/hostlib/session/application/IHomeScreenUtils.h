@@ -3,6 +3,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <cstdint>
 #include <string>
 
 /// The host's home screen as the workspaces meet it: the supplied workspace that its start experience shows, which
@@ -12,6 +13,19 @@
 class IHomeScreenUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{134433};
+
+    /// Who asks for the start screen through `RequestHomeScreen`.
+    enum HomeRequester : std::int32_t {
+        /// The home button of a bar: the person wants to go back to the start screen.
+        kHomeButton = 0,
+    };
+    /// A request for the start screen: from a home button (`kHomeButton`) it shows; any other requester is not
+    /// known to the host and changes nothing.
+    virtual void RequestHomeScreen(std::int32_t requester)
+    {
+        if (requester == kHomeButton)
+            RunHomeScreenCommand();
+    }
 
     /// The supplied workspace of the start experience; not translatable.
     [[nodiscard]] virtual ZqString GetStartExperienceWorkspaceName() const = 0;

@@ -22,11 +22,14 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "hostlib/widgets/control_data/ITriStateControlData.h"
 #include "hostlib/widgets/tips/ITip.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
+#include "platform/lumo/ui/UI_RootNode.h"
 #include "plugin/touch/TouchPanelWindow.h"
 #include "plugin/touch/TouchStatusBarObserver.h"
 #include "tests/plugin/touch/TouchFixture.h"
@@ -289,6 +292,43 @@ TEST_F(TouchStatusBarTest, ThePreviewToggleSetsTheViewsModeAndFollowsIt)
     DeliverLazyNotifications();
     EXPECT_TRUE(toggle->IsSelected());
     EXPECT_EQ(Logged().size(), 2u);
+}
+
+TEST_F(TouchStatusBarTest, ThePreviewToggleGivesUpTheFocusThatATapGaveItWhenTheApplicationTakesTheKeys)
+{
+    ASSERT_TRUE(panel_);
+    ShowBar();
+    // The bar in a window, where a press of the mouse focuses the toggle.
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    root->SetBounds({0, 0, 1200, 200});
+    auto* bar = InterfacePtr<IHostedWidgetNode>(panel_.get())->GetNode();
+    root->AddChild(lumoui::IntrusivePtr<lumoui::ui::UI_Node>(bar));
+    // As wide as the window makes it, so that the controls at its right end take the mouse.
+    bar->SetBounds({0, 0, 1200, 40});
+    lumoui::ui::UI_Node* toggle = touch_test::NodeOf(panel_.get(), Bar::kPreviewButton);
+    ASSERT_NE(toggle, nullptr);
+    const lumoui::RectF at = toggle->GetBoundsInRoot();
+    lumoui::ui::MouseEvent press;
+    press.type = lumoui::ui::MouseEvent::Type::kPress;
+    press.button = lumoui::ui::MouseButton::kLeft;
+    press.buttons = 1;
+    press.position = {at.x + at.width / 2, at.y + at.height / 2};
+    root->DispatchMouseEvent(press);
+    lumoui::ui::MouseEvent release = press;
+    release.type = lumoui::ui::MouseEvent::Type::kRelease;
+    release.buttons = 0;
+    root->DispatchMouseEvent(release);
+    ASSERT_TRUE(view_->IsPreview()) << "the tap reached the toggle";
+    ASSERT_TRUE(toggle->HasKeyboardFocus());
+
+    const auto keys = FromApplication<IKeyFocusArbiter>();
+    ASSERT_TRUE(keys);
+    keys->SuspendKeyFocus(true);
+    EXPECT_FALSE(toggle->HasKeyboardFocus());
+    EXPECT_EQ(root->GetFocusedNode(), nullptr);
+    keys->SuspendKeyFocus(false);
+    EXPECT_TRUE(view_->IsPreview()) << "the toggle's state stays";
+    bar->RemoveFromParent();
 }
 
 TEST_F(TouchStatusBarTest, FitWindowAndActualSizePerformTheirActions)

@@ -1,4 +1,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
@@ -7,6 +10,7 @@
 #include "plugin/touch/TouchControlInitializer.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/TyTouchStatusBarView.h"
 #include "plugin/touch/api/ITouchControl.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
@@ -27,6 +31,38 @@ using lumoui::controls::UI_Popup;
 using lumoui::controls::UI_TouchMenu;
 using lumoui::controls::UI_TouchPopup;
 using testing::ElementsAre;
+
+/// The start screen's state, as the host keeps it.
+bool gHomeScreenShown = false;
+
+class TestHomeScreenUtils final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    [[nodiscard]] ZqString GetStartupWorkspaceName() const override { return {}; }
+    [[nodiscard]] bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    [[nodiscard]] bool IsHomeScreenShown() const override { return gHomeScreenShown; }
+    void ShowHomeScreen(bool show) override { gHomeScreenShown = show; }
+};
+
+const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}};
+
+/// The native window that shows the touch window.
+HWND TouchWindowOf(HWND frame)
+{
+    HWND shown = nullptr;
+    EnumChildWindows(
+        frame,
+        [](HWND child, LPARAM found) -> BOOL {
+            if (lumoui::ui::UI_WindowHost::FromWindow(child))
+                *reinterpret_cast<HWND*>(found) = child;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
 
 /// The touch workspace shown, with the host's document actions noted as they are performed.
 class TouchBarsTest : public TouchWorkspaceTest {
@@ -77,15 +113,7 @@ protected:
 
 TEST_F(TouchBarsTest, TheTouchWindowShowsInAChildWindowOfTheFrameWithItsBarsLaidOutAroundTheDocument)
 {
-    HWND shown = nullptr;
-    EnumChildWindows(
-        MainWindow(),
-        [](HWND child, LPARAM found) -> BOOL {
-            if (lumoui::ui::UI_WindowHost::FromWindow(child))
-                *reinterpret_cast<HWND*>(found) = child;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&shown));
+    HWND shown = TouchWindowOf(MainWindow());
     ASSERT_NE(shown, nullptr) << "the touch window has a native window";
     EXPECT_TRUE(IsWindowVisible(shown));
     RECT frame{};
@@ -112,6 +140,10 @@ TEST_F(TouchBarsTest, TheTouchWindowShowsInAChildWindowOfTheFrameWithItsBarsLaid
     EXPECT_EQ(side.x, middle.Right());
     EXPECT_EQ(side.Right(), window.GetBounds().width);
     EXPECT_GE(side.width, TyTouchControlBarView::kMinimumTileSize);
+    // The status bar's panel is held by a wrapper that widens with the bar.
+    const IControlView* status = TyTouchFrontisController::GetStatusBarView()->GetWrapper().get();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetFrameBinding(), IControlView::kBindLeft | IControlView::kBindRight);
 
     // Back in the classic workspace the frame shows its own again; the workspace goes back as the touch views go.
     EXPECT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic));
@@ -191,6 +223,24 @@ TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOn
     EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
     EXPECT_EQ(workspaces->GetActiveWorkspaceName().GetWideString(), listed[static_cast<std::size_t>(classic)]);
     EXPECT_EQ(NotedUsage::events.back(), "TWS/TWSSwitchWS/SwitchToClassicDropDown");
+}
+
+TEST_F(TouchBarsTest, ATapOnTheHomeButtonShowsTheStartScreen)
+{
+    gHomeScreenShown = false;
+    auto& home = Named<lumoui::controls::ButtonBase>("HomeButtonID");
+    ASSERT_TRUE(home.IsVisibleInTree());
+    const HWND window = TouchWindowOf(MainWindow());
+    ASSERT_NE(window, nullptr);
+
+    // The mouse, at the middle of the button, as the touch window's native window receives it.
+    const float scale = Touch().GetTouchTopLevelWindow()->GetRootNode()->GetScale();
+    const lumoui::RectF at = home.GetBoundsInRoot();
+    const LPARAM middle = MAKELPARAM(int((at.x + at.width / 2) * scale), int((at.y + at.height / 2) * scale));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(window, WM_LBUTTONUP, 0, middle);
+    EXPECT_TRUE(gHomeScreenShown);
+    EXPECT_FALSE(home.HasKeyboardFocus()) << "the keys stay where they were";
 }
 
 TEST_F(TouchBarsTest, TheControlBarShowsATileOfAtLeastFiftyForEachControlInOrderAndATapOpensItsPanel)
