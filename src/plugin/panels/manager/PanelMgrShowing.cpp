@@ -38,6 +38,12 @@ bool RunsWithKindChanges()
     return featureSet == 0xFF || featureSet == 0x02;
 }
 
+bool IsExtensionPanel(const PanelEntry& entry)
+{
+    const auto registry = FromSession<IZekPanelManager>();
+    return registry && registry->QueryPanelByActionID(entry.actionID);
+}
+
 void CloseWrapperWindow(const InterfacePtr<IControlView>& wrapper)
 {
     if (const InterfacePtr<IWindow> window{wrapper})
@@ -144,9 +150,10 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
         const InterfacePtr<IWidgetParent> parent(panel);
         if (!parent || !parent->GetParent())
             ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex: Can't get the panels parent boss.");
-        // The keyboard goes into the panel, to its control that had it last, so that the user goes on from the menu
-        // without the mouse.
-        else if (const auto active = parent->QueryParent<IActiveChildWidget>())
+        // An extension panel takes the keyboard, for the control that its view marks or that had it last, so that
+        // the user goes on without the mouse. The host's own panels leave it where it is: the context bar and the
+        // others that the host shows on its own would take it from the document.
+        else if (const auto active = parent->QueryParent<IActiveChildWidget>(); active && IsExtensionPanel(*entry))
             active->SetActiveChild(active->GetActiveChild().get(), true);
     }
     if (PaletteRefUtils::IsPaletteFloating(container))
