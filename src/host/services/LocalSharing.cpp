@@ -1,6 +1,7 @@
 // The share sheet's host services, answered on this machine: the sheet is the supplied share-sheet extension's
 // panel, and what its flows report is recorded in LocalSharing.
 #include "host/services/LocalSharing.h"
+#include "host/services/LocalCloud.h"
 
 #include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/clouddocs/ShareFlowServices.h"
@@ -104,6 +105,7 @@ public:
                 completion(result);
         });
     }
+    void NotifyActionPerformed(std::int32_t kind) override { LocalCloud::Instance().actionsPerformed.push_back(kind); }
 };
 
 class LocalCollaborationShare final : public CZqUnknown<ICollaborationShareUtils> {

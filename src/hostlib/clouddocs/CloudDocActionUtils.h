@@ -23,4 +23,6 @@ public:
     /// for it hears the result on the next turn of the main loop, after the flow that asked for the save has
     /// registered it.
     virtual void NoteSaveEnded(SaveResult /*result*/) { }
+    /// The picker's request of that kind has been carried out, after the picker closed.
+    virtual void NotifyActionPerformed(std::int32_t kind) { (void)kind; }
 };

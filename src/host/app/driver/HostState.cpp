@@ -600,16 +600,40 @@ json FeatureGates()
             {"imageToLayout", layout ? json(layout->IsImageToLayoutEnabled() != 0) : json(nullptr)}};
 }
 
+/// What the cloud handed to the host's utilities: each one, the path and the mode.
+json HandedState(const LocalCloud& cloud)
+{
+    json handed = json::array();
+    for (const LocalCloud::Handed& item : cloud.handed)
+        handed.push_back({{"utility", item.utility}, {"path", item.path}, {"mode", item.mode}});
+    return handed;
+}
+
+/// What the cloud's store holds: each asset's name, folder, versions and whether it is in conflict, by name.
+json CloudStoreState()
+{
+    json assets = json::array();
+    CloudStore* store = LocalCloud::Instance().Store();
+    if (!store)
+        return assets;
+    for (const CloudStore::Asset& asset : store->Assets())
+        assets.push_back({{"name", asset.name},
+                          {"folder", asset.folder},
+                          {"versions", asset.versions.size()},
+                          {"inConflict", asset.InConflict()}});
+    return assets;
+}
+
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
-/// application, what collaborators were told of the selection, the share sheet's mode and why the save that it asked
-/// for is under way (0 when none is), whether the review panel last said it shows, and the web addresses handed to the
-/// system's opener.
+/// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the share
+/// sheet's mode and why the save that it asked for is under way (0 when none is), whether the review panel last said
+/// it shows, and the web addresses handed to the system's opener.
 json ServicesState()
 {
     constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
     const LocalSharing& sharing = LocalSharing::Instance();
-    const LocalCloud& cloud = LocalCloud::Instance();
+    LocalCloud& cloud = LocalCloud::Instance();
     json opened = json::array();
     for (const CloudDocumentOpenRequest& request : cloud.opened)
         opened.push_back({{"assetId", request.assetId},
@@ -627,7 +651,13 @@ json ServicesState()
               {"savedToShare", cloud.savedToShare},
               {"messages", messages},
               {"selection",
-               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
+               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}},
+              {"store", CloudStoreState()},
+              {"handed", HandedState(cloud)},
+              {"autoSave", cloud.autoSaveEnabled},
+              {"pickerState", GetSessionIntValue(TessarySessionDataStoreKeyType{96})},
+              {"savesAbandoned", cloud.savesAbandoned},
+              {"actionsPerformed", cloud.actionsPerformed}}},
             {"review", {{"panelVisible", LocalReview::Instance().panelVisible}}},
             {"sharing",
              {{"mode", sharing.mode},
