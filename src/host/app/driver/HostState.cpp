@@ -10,6 +10,8 @@
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
 #include "host/services/LocalImageEditing.h"
+#include "host/services/LocalReview.h"
+#include "host/services/LocalSharing.h"
 #include "host/services/LocalWorkflowService.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/base/CoreFileUtils.h"
@@ -25,6 +27,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/ILinks.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -123,7 +126,9 @@ void AddPopupItems(const lumoui::controls::UI_Popup& popup, json& shown)
 
 /// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
 /// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
-void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
+/// `keyboard` is the node that keys typed now go to, which is marked so; null when the window does not have them.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale,
+                 const lumoui::ui::UI_Node* keyboard)
 {
     if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId())) {
         const auto rect = node.GetBoundsInRoot().Scaled(scale);
@@ -133,6 +138,8 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
         json& shown = controls[node.GetNodeId()];
+        if (&node == keyboard)
+            shown["keyboard"] = true;
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
@@ -163,7 +170,7 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
-        AddControls(*child, controls, seen, origin, scale);
+        AddControls(*child, controls, seen, origin, scale, keyboard);
 }
 
 /// Whether the window and every window around it take room on the screen.
@@ -180,8 +187,8 @@ bool TakesRoom(HWND window)
 }
 
 /// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
-/// is enabled and visible, and its bounds on the screen in pixels (left, top, width, height). The first window that has
-/// an id tells.
+/// is enabled and visible, its bounds on the screen in pixels (left, top, width, height), and `keyboard` for the one
+/// that keys typed now go to. The first window that has an id tells.
 json ControlsShown()
 {
     json controls = json::object();
@@ -190,7 +197,8 @@ json ControlsShown()
             if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
                 POINT origin{};
                 ClientToScreen(shown, &origin);
-                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale());
+                const lumoui::ui::UI_Node* keyboard = GetFocus() == shown ? host->GetRoot().GetFocusedNode() : nullptr;
+                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale(), keyboard);
             }
     }
     return controls;
@@ -652,9 +660,13 @@ json CloudStoreState()
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
-/// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+/// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the share
+/// sheet's mode and why the save that it asked for is under way (0 when none is), whether the review panel last said
+/// it shows, and the web addresses handed to the system's opener.
 json ServicesState()
 {
+    constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
+    const LocalSharing& sharing = LocalSharing::Instance();
     LocalCloud& cloud = LocalCloud::Instance();
     json opened = json::array();
     for (const CloudDocumentOpenRequest& request : cloud.opened)
@@ -680,6 +692,11 @@ json ServicesState()
               {"pickerState", GetSessionIntValue(TessarySessionDataStoreKeyType{96})},
               {"savesAbandoned", cloud.savesAbandoned},
               {"actionsPerformed", cloud.actionsPerformed}}},
+            {"review", {{"panelVisible", LocalReview::Instance().panelVisible}}},
+            {"sharing",
+             {{"mode", sharing.mode},
+              {"sheetShown", sharing.sheetShown},
+              {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},
@@ -824,6 +841,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"web", WebPages()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
+        {"featureUsage", EventsShown(SDMUsageLoggingManager::GetInstance().Events())},
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},

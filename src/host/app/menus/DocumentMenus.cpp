@@ -39,6 +39,7 @@
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IMediaSuite.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -579,6 +580,15 @@ bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
 
 bool DocumentMenus::SaveAs(IDocument& document)
 {
+    const CloudDocActionUtils::SaveResult result = ChooseAndSaveAs(document);
+    // A share flow that asked for this save goes on once it ended, however it ended.
+    if (const Utils<CloudDocActionUtils> actions; actions)
+        actions->NoteSaveEnded(result);
+    return result == CloudDocActionUtils::kSavedAs;
+}
+
+CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& document)
+{
     // A name chosen for the save elsewhere, as in the cloud picker, is offered once.
     const ZqString chosenName = GetSessionZqStringValue(kSaveFileNameKey);
     TessarySessionDataManager::GetInstance().Remove(kSaveFileNameKey);
@@ -599,22 +609,22 @@ bool DocumentMenus::SaveAs(IDocument& document)
         if (GetSessionShortValue(kSaveDialogKey) == kSavedThroughCloudButton) {
             TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
             if (document.IsCloudDocument() && !document.IsModified())
-                return true;
+                return CloudDocActionUtils::kSavedAs;
         }
         ErrorUtils::ZqSetGlobalErrorCode(kCancel);
-        return false;
+        return CloudDocActionUtils::kSaveCancelled;
     }
     if (const InterfacePtr<IBooleanValue> preview{dialog.object.get()})
         savePreviews_ = preview->Get();
     const auto chosen = std::optional(dialog.choice->file);
     if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
-        return false;
+        return CloudDocActionUtils::kSaveFailed;
     }
     // The document has a new name and a file: its tab, its tip and the Window menu say so.
     if (windows_)
         windows_->Sync();
-    return true;
+    return CloudDocActionUtils::kSavedAs;
 }
 
 void DocumentMenus::Place()
@@ -824,10 +834,14 @@ void DocumentMenus::AddActions()
     auto& actions = application_.actions;
     const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
     // What a command does to the front document; nothing while there is none.
+    // An action performed in a context acts on that context's document; one chosen from a menu on the front one.
     const auto onFront = [this](auto act) {
         return [this, act] {
-            if (IDocument* front = Front())
-                act(*front);
+            const ActionInvocation* invocation = ActionManager::CurrentInvocation();
+            IDocument* document =
+                invocation && invocation->context ? invocation->context->GetContextDocument() : Front();
+            if (document)
+                act(*document);
         };
     };
     actions.AddAction({.id = kNewAction,

@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -129,6 +130,8 @@ private:
     void ExportPdf(IDocument& document, const std::filesystem::path& target);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
+    /// Asks where to save the document and saves it there; how that ended.
+    CloudDocActionUtils::SaveResult ChooseAndSaveAs(IDocument& document);
     /// Sends a cloud document's saved file up as the cloud's next version.
     void UploadToCloud(IDocument& document);
     void ShowFront();

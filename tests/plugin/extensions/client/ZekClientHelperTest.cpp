@@ -4,6 +4,7 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/clouddocs/ClientHostEvents.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
@@ -1020,8 +1021,10 @@ TEST_F(ZekClientHelperTest, ThemeChangesReachThePanelsUnlessPanelEventsAreHeldBa
     data.Remove(kHoldBackPanelEvents);
     // A text that is no event record still reaches them, as a host event.
     helper_->SendEventToPanelScripts("refresh");
+    // The cloud-document library's own entry delivers a record as the event that it names.
+    lumoclouddoc::TyClientHostSendEventToJS(R"({"appId":"TYPX","type":"versionsChanged","data":"v2"})");
     EXPECT_THAT(extension.Events(), testing::ElementsAre(R"(themeChanged "lightest")", R"(themeChanged "darkest")",
-                                                         R"(hostEvent "refresh")"));
+                                                         R"(hostEvent "refresh")", R"(versionsChanged "v2")"));
 }
 
 } // namespace
