@@ -6,6 +6,7 @@
 #include "host/scripting/VeltDrawingResources.h"
 #include "host/scripting/VeltWindowWidget.h"
 
+#include "libs/scripting_ui/Alignment.h"
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
 #include "libs/scripting_ui/PlatformServices.h"
@@ -454,6 +455,13 @@ void VeltControlWidget::Title::applyTitleRect(const JqCore::Rect& rect)
 {
     Label& label = *owner_.titleLabel_;
     label.SetBounds({float(rect.left), float(rect.top), float(rect.width()), float(rect.height())});
+    // A title box wider than its text stands the text by the layout's justification.
+    const Velt::TitleLayout* layout = getTitleLayout();
+    const std::int32_t justify =
+        layout ? layout->resolvedJustify(owner_.isLayoutLeftToRight()) : Velt::Alignment::kLeft;
+    label.SetAlignment(justify == Velt::Alignment::kRight    ? lumoui::scrivet::TextAlignment::kRight
+                       : justify == Velt::Alignment::kCenter ? lumoui::scrivet::TextAlignment::kCenter
+                                                             : lumoui::scrivet::TextAlignment::kLeft);
     label.SetVisible(hasTitle() && owner_.node_->IsVisible());
 }
 
