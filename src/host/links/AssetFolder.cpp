@@ -1,5 +1,6 @@
 #include "host/links/AssetFolder.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/links/IAssetImport.h"
 #include "platform/lumo/core/Unicode.h"
@@ -25,6 +26,28 @@ bool IsPlainName(const std::u16string& name)
     return std::ranges::none_of(name, [](char16_t c) { return c == u'/' || c == u'\\' || c < 0x20 || c == 0x7F; });
 }
 
+/// The cloud's copy that the path names, when it lies in the cloud's folder of downloads.
+std::optional<std::filesystem::path> ResolveCloudCopy(const std::u16string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path downloads = std::filesystem::weakly_canonical(
+        FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cloud")).GetPath() / "Downloads", error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path file(lumocore::ToUTF8(path));
+    if (!file.is_absolute())
+        return std::nullopt;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
+    if (error)
+        return std::nullopt;
+    const auto [folderEnd, at] = std::ranges::mismatch(downloads, target);
+    if (folderEnd != downloads.end() || at == target.end())
+        return std::nullopt;
+    return target;
+}
+
 } // namespace
 
 std::filesystem::path Folder()
@@ -41,8 +64,12 @@ void SetFolderForTesting(std::optional<std::filesystem::path> folder)
 
 std::optional<std::filesystem::path> Resolve(const URI& uri)
 {
-    if (uri.GetComponent(URI::kScheme) != kScheme || !uri.GetComponent(URI::kAuthority).empty()
-        || !uri.GetComponent(URI::kQuery).empty() || !uri.GetComponent(URI::kFragment).empty())
+    if (!uri.GetComponent(URI::kAuthority).empty() || !uri.GetComponent(URI::kQuery).empty()
+        || !uri.GetComponent(URI::kFragment).empty())
+        return std::nullopt;
+    if (uri.GetComponent(URI::kScheme) == kCloudScheme)
+        return ResolveCloudCopy(uri.GetComponent(URI::kPath));
+    if (uri.GetComponent(URI::kScheme) != kScheme)
         return std::nullopt;
     const std::u16string& name = uri.GetComponent(URI::kPath);
     if (!IsPlainName(name))

@@ -11,9 +11,13 @@
 /// The folder of assets that the asset panel offers, and the "qxms" addresses that name them. An address names one
 /// file directly inside the folder, by its name alone: "qxms:harbour-badge.png". Nothing outside the folder is ever
 /// read: another scheme, an authority, a separator, "." or "..", or a link that leads out, is refused.
+///
+/// Assets of the cloud are downloaded into the cloud's folder of downloads first; a "CorvaneCloudURI" address names
+/// such a copy by its path, and names nothing when the path leads anywhere else.
 namespace AssetFolder {
 
 inline constexpr char16_t kScheme[] = u"qxms";
+inline constexpr char16_t kCloudScheme[] = u"CorvaneCloudURI";
 /// An asset larger than this is no asset for a page, and is not read.
 inline constexpr std::uintmax_t kMostBytes = 64 << 20;
 

@@ -55,7 +55,11 @@ public:
         int32_t option = ILinkEmbedUtils::kLinkToResource;
         if (const Utils<ILinkEmbedUtils> links; links)
             links->GetLinkCreationOption(option);
-        const ZqString name = ZqString::Literal(lumocore::ToUTF8(uri.GetComponent(URI::kPath)));
+        // A cloud asset's copy here is named by its file, not by where the cloud keeps its downloads.
+        const std::string path = lumocore::ToUTF8(uri.GetComponent(URI::kPath));
+        const ZqString name = ZqString::Literal(uri.GetComponent(URI::kScheme) == AssetFolder::kCloudScheme
+                                                    ? std::filesystem::path(path).filename().string()
+                                                    : path);
 
         CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
         UIDRef frame = SelectedPictureFrame(dataBase);

@@ -81,6 +81,8 @@ void ReadCloudServiceSettings(const TyFile& file)
             ReadAssistant(members, settings.assistant);
             ReadSetting(members, "", "copyCollaborationLearnMorePage", IsWebPageAddress,
                         settings.copyCollaborationLearnMorePage);
+            ReadSetting(members, "", "documentsPlaceholderToken", IsPlaceholderToken,
+                        settings.documentsPlaceholderToken);
             if (const auto flag = members.find("productionInstallation"); flag != members.end()) {
                 if (flag->second.GetType() == JsonType::kBool)
                     settings.productionInstallation = flag->second.GetBool();

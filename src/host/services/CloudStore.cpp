@@ -122,8 +122,9 @@ std::optional<CloudStore::Asset> FromJson(const json& item)
             // Versions only grow: one out of order or repeated is not the store's.
             if (number <= 0 || (!asset.versions.empty() && number <= asset.versions.back().number))
                 continue;
-            asset.versions.push_back(
-                {.number = number, .urn = VersionUrn(asset, number), .savedAt = Integer<std::int64_t>(entry, "savedAt", 0)});
+            asset.versions.push_back({.number = number,
+                                      .urn = VersionUrn(asset, number),
+                                      .savedAt = Integer<std::int64_t>(entry, "savedAt", 0)});
         }
     if (asset.versions.empty())
         return std::nullopt;
@@ -254,7 +255,8 @@ void CloudStore::Load()
     }
     std::ranges::sort(index_.assets, {}, &Asset::name);
     if (dropped != 0)
-        problem_ = "The cloud store's index held " + std::to_string(dropped) + " damaged entries; they were passed over";
+        problem_ =
+            "The cloud store's index held " + std::to_string(dropped) + " damaged entries; they were passed over";
 }
 
 CloudStore::Error CloudStore::WriteIndex(const Index& index)
@@ -274,7 +276,8 @@ CloudStore::Error CloudStore::WriteIndex(const Index& index)
 
 TyFile CloudStore::VersionFile(const Asset& asset, std::int32_t version) const
 {
-    return TyFile(folder_.GetPath() / kVersionsFolder / std::to_string(*NumberOfId(asset.id)) / std::to_string(version));
+    return TyFile(folder_.GetPath() / kVersionsFolder / std::to_string(*NumberOfId(asset.id))
+                  / std::to_string(version));
 }
 
 TyFile CloudStore::DownloadFile(const Asset& asset, std::int32_t version) const
@@ -297,9 +300,8 @@ CloudStore::Asset* CloudStore::FindIn(Index& index, std::string_view reference, 
         number = static_cast<std::int32_t>(*parsed);
     }
     const std::string name = NameOf(id);
-    const auto found = std::ranges::find_if(index.assets, [&](const Asset& asset) {
-        return name.empty() ? asset.id == id : asset.name == name;
-    });
+    const auto found = std::ranges::find_if(
+        index.assets, [&](const Asset& asset) { return name.empty() ? asset.id == id : asset.name == name; });
     if (found == index.assets.end())
         return nullptr;
     if (number != 0
@@ -455,12 +457,16 @@ CloudStore::Result CloudStore::ResolveConflict(const TyFile& path, std::int32_t 
     const std::lock_guard lock(mutex_);
     Result kept;
     if (resolution == 2) {
-        const std::string name = !copyName.empty() ? copyName : CopyName(asset->name, [&](const std::string& candidate) {
-            return FindIn(Loaded(), std::string(kReferencePrefix) + candidate) != nullptr;
-        });
+        const std::string name =
+            !copyName.empty() ? copyName : CopyName(asset->name, [&](const std::string& candidate) {
+                return FindIn(Loaded(), std::string(kReferencePrefix) + candidate) != nullptr;
+            });
         if (name == asset->name)
             return {.error = Error::kBadName, .asset = asset};
-        kept = SaveLocked({.name = name, .from = path, .folder = asset->folder, .project = asset->project,
+        kept = SaveLocked({.name = name,
+                           .from = path,
+                           .folder = asset->folder,
+                           .project = asset->project,
                            .mediaType = asset->mediaType});
         if (!kept.Succeeded())
             return kept;

@@ -141,9 +141,9 @@ public:
     [[nodiscard]] TyFile DownloadFile(const Asset& asset, std::int32_t version = 0) const;
 
     /// Ends the conflict of the asset downloaded at the path. Resolution 0 takes the cloud's version: the copy at the
-    /// path is replaced by the newest version. Resolution 2 keeps this one as a new asset, "NAME copy" (or the next free
-    /// such name) or `copyName` when that is given, whose download is the path answered; the asset in conflict takes the cloud's version. Nothing changes
-    /// while another user is present in the asset.
+    /// path is replaced by the newest version. Resolution 2 keeps this one as a new asset, "NAME copy" (or the next
+    /// free such name) or `copyName` when that is given, whose download is the path answered; the asset in conflict
+    /// takes the cloud's version. Nothing changes while another user is present in the asset.
     Result ResolveConflict(const TyFile& path, std::int32_t resolution, const std::string& copyName = {});
 
     /// Changes what the store holds of an asset other than its versions, as the cloud's other users do.

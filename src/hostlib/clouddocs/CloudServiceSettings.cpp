@@ -77,6 +77,11 @@ bool IsDocumentsClientSecret(const std::string& text)
                           [](char c) { return IsAsciiLetterOrDigit(c) || c == '_' || c == '-'; });
 }
 
+bool IsPlaceholderToken(const std::string& text)
+{
+    return text.size() == 4 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool IsPrintableToken(const std::string& text)
 {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c > ' ' && c < '\x7f'; });

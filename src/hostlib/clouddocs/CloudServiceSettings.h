@@ -35,6 +35,9 @@ struct CloudServiceSettings {
     Assistant assistant;
     /// The maker's page that tells more of editing a copy where it is not offered: an HTTPS address.
     std::string copyCollaborationLearnMorePage;
+    /// What the cloud-document client is handed in place of a token when the identity service's reply names none:
+    /// four decimal digits.
+    std::string documentsPlaceholderToken = "0000";
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.
@@ -48,5 +51,6 @@ void SetCloudServiceSettings(CloudServiceSettings settings);
 [[nodiscard]] bool IsWebPageAddress(const std::string& text);
 [[nodiscard]] bool IsReviewApiKey(const std::string& text);
 [[nodiscard]] bool IsDocumentsClientSecret(const std::string& text);
+[[nodiscard]] bool IsPlaceholderToken(const std::string& text);
 /// One or more visible ASCII characters (no blank, no control character), which stand in a request header as they are.
 [[nodiscard]] bool IsPrintableToken(const std::string& text);

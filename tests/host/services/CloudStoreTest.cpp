@@ -14,10 +14,7 @@ using testing::HasSubstr;
 class CloudStoreTest : public testing::Test {
 protected:
     /// A document on this machine with those bytes.
-    TyFile Document(const std::string& name, std::string_view bytes) const
-    {
-        return TyFile(local_.Write(name, bytes));
-    }
+    TyFile Document(const std::string& name, std::string_view bytes) const { return TyFile(local_.Write(name, bytes)); }
 
     CloudStore::Result SaveBytes(CloudStore& store, const std::string& name, std::string_view bytes)
     {
@@ -79,7 +76,8 @@ TEST_F(CloudStoreTest, RefusesWhatItCannotFind)
 {
     ASSERT_TRUE(SaveBytes(store_, "Card", "card").Succeeded());
     const std::string id = store_.Assets()[0].id;
-    for (const std::string& reference : std::vector<std::string>{"cloud:Missing", "Card", "cloud:", "cloud:../Card", id + ";version=2", id + ";version=x", id + "0", ""})
+    for (const std::string& reference : std::vector<std::string>{"cloud:Missing", "Card", "cloud:", "cloud:../Card",
+                                                                 id + ";version=2", id + ";version=x", id + "0", ""})
         EXPECT_EQ(store_.Download(reference).error, CloudStore::Error::kNotFound) << reference;
     EXPECT_FALSE(store_.FindByPath(TyFile(local_ / "local-1")));
 }
@@ -99,7 +97,8 @@ TEST_F(CloudStoreTest, ReportsDownloadProgressInOrderUpToTheEnd)
 
 TEST_F(CloudStoreTest, RefusesNamesThatAreNotOneFileName)
 {
-    for (const std::string& name : std::vector<std::string>{"", "a/b", "..", ".", "a\\b", "line\nbreak", std::string(256, 'n')}) {
+    for (const std::string& name :
+         std::vector<std::string>{"", "a/b", "..", ".", "a\\b", "line\nbreak", std::string(256, 'n')}) {
         EXPECT_EQ(SaveBytes(store_, name, "x").error, CloudStore::Error::kBadName) << name;
         EXPECT_EQ(CloudStore::NameOf("cloud:" + name), "");
     }

@@ -233,6 +233,8 @@ extern const std::string kProductionEnvironmentName;
 extern const std::string kStagingEnvironmentName;
 extern const std::string kDocumentsClientId;
 extern const std::string kDocumentsScopes;
+/// What the cloud-document client's token is asked for.
+extern const std::string kDocumentsTokenScope;
 extern const std::string kReviewCommentingClientId;
 extern const std::string kAssetLinkSeparator;
 } // namespace clients

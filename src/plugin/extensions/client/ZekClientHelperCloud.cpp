@@ -1,45 +1,46 @@
-// The host functions of the version timeline and the share sheet. The share sheet's are its own bindings'; until
-// the timeline reaches panels, each of its functions gives its kind's neutral answer.
+// The host functions of the version history and the share sheet, each its own bindings'.
 
 #include "plugin/extensions/client/ZekClientHelper.h"
 
 #include "plugin/clouddocs/api/ShareSheetHostFunctions.h"
+#include "plugin/clouddocs/api/TimelineHostFunctions.h"
 
 namespace share = ShareSheetHostBindings;
+namespace versions = TimelineHostBindings;
 
 std::string ZekClientHelper::TimelineGetCloudDocClientId()
 {
-    return {};
+    return versions::TimelineGetCloudDocClientId();
 }
 
 std::string ZekClientHelper::TimelineGetCloudDocumentState()
 {
-    return {};
+    return versions::TimelineGetCloudDocumentState();
 }
 
 std::string ZekClientHelper::TimelineGetVersionRetentionLimit()
 {
-    return {};
+    return versions::TimelineGetVersionRetentionLimit();
 }
 
 std::string ZekClientHelper::TimelineGetCloudDocAccessToken()
 {
-    return {};
+    return versions::TimelineGetCloudDocAccessToken();
 }
 
-std::string ZekClientHelper::TimelineGetUserEmailAndGuid()
+std::string ZekClientHelper::TimelineGetUserGuid()
 {
-    return {};
+    return versions::TimelineGetUserGuid();
 }
 
-std::string ZekClientHelper::TimelineRevertToVersion(const std::string&)
+std::string ZekClientHelper::TimelineRevertToVersion(const std::string& text)
 {
-    return {};
+    return versions::TimelineRevertToVersion(text);
 }
 
 std::string ZekClientHelper::TimelineGetAssetMediaTypeString()
 {
-    return {};
+    return versions::TimelineGetAssetMediaTypeString();
 }
 
 std::string ZekClientHelper::ShareSheetGetAppLocale()
@@ -47,7 +48,10 @@ std::string ZekClientHelper::ShareSheetGetAppLocale()
     return share::ShareSheetGetAppLocale();
 }
 
-void ZekClientHelper::TimelineRestoreVersion(const std::string&) { }
+void ZekClientHelper::TimelineRestoreVersion(const std::string& text)
+{
+    versions::TimelineRestoreVersion(text);
+}
 
 void ZekClientHelper::ShareSheetSetOpenedDialog(const std::string& text)
 {
@@ -104,10 +108,9 @@ ZekClientHelper::Promise ZekClientHelper::ShareSheetGetAccessTokenAsync()
     return share::ShareSheetGetAccessTokenAsync();
 }
 
-// The timeline shows the theme as the share sheet does.
 ZekClientHelper::Promise ZekClientHelper::TimelineGetThemeAsync()
 {
-    return share::ShareSheetGetThemeAsync();
+    return versions::TimelineGetThemeAsync();
 }
 
 void ZekClientHelper::ShareSheetLogInviteToEditEvent()

@@ -1,0 +1,99 @@
+#include "plugin/clouddocs/timeline/CloudVersionAccess.h"
+
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/ICloudDocumentSession.h"
+#include "hostlib/clouddocs/ICloudRevertState.h"
+#include "hostlib/clouddocs/IShareSheetUtils.h"
+#include "hostlib/clouddocs/REVODivuvaz.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+
+namespace timeline {
+
+bool IsCloudDocument(const IZqUnknown* document)
+{
+    const Utils<IShareSheetUtils> share;
+    const InterfacePtr<IDocument> asDocument(const_cast<IZqUnknown*>(document));
+    return share && asDocument && share->IsCloudDocument(asDocument.get());
+}
+
+std::string CloudPathOf(const IZqUnknown* document)
+{
+    // The cloud knows a document by its copy here, where the document was opened from.
+    const IDataBase* dataBase = document ? GetDataBase(document) : nullptr;
+    return dataBase ? dataBase->GetSysFile().GetPath().string() : std::string();
+}
+
+bool HasManager()
+{
+    return FromSession<CloudAssetManagerHolder>() != nullptr;
+}
+
+bool HasManagerHandle()
+{
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    return cloud && cloud->GetAssetManager() != nullptr;
+}
+
+std::string StateTextForPath(const std::string& path)
+{
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    return cloud ? cloud->GetAssetIdOfPath(path, 0) : std::string();
+}
+
+std::string VersionLocalPath(const std::string& urn)
+{
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    if (!cloud)
+        return {};
+    lumoclouddoc::VersionReference version;
+    version.urn = urn;
+    return cloud->GetVersionPath(cloud->GetAssetManager(), version);
+}
+
+void RegisterDownloadProgress(DownloadProgress progress)
+{
+    if (const auto cloud = FromSession<CloudAssetManagerHolder>())
+        cloud->RegisterDownloadProgress(std::move(progress));
+}
+
+bool HandOverVersionToRestore(const std::string& path)
+{
+    const auto target = FromSession<ICloudDocumentSession>();
+    if (!target)
+        return false;
+    target->TakeRestorePath(path);
+    return true;
+}
+
+IDocument* FindOpenDocument(const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    const auto documents = FromApplication<IOpenDocumentList>();
+    if (!documents)
+        return nullptr;
+    const std::filesystem::path wanted(path);
+    for (int32_t index = 0; index < documents->GetDocCount(); ++index) {
+        IDocument* document = documents->GetNthDoc(index);
+        const IDataBase* dataBase = document ? GetDataBase(document) : nullptr;
+        if (dataBase && !dataBase->GetSysFile().GetPath().empty() && dataBase->GetSysFile().GetPath() == wanted)
+            return document;
+    }
+    return nullptr;
+}
+
+bool SetRevertDecision(IDocument& document, bool revert)
+{
+    const InterfacePtr<ICloudRevertState> state(&document);
+    if (!state)
+        return false;
+    state->SetRevertDecision(revert);
+    return true;
+}
+
+} // namespace timeline
