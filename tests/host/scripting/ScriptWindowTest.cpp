@@ -338,11 +338,7 @@ TEST_F(ScriptWindowTest, ATitledControlShowsItsTitleWhereItsTitleLayoutPutsIt)
 
 TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)
 {
-    struct Case {
-        const char* script;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const Answer cases[] = {
         {"try { new Window(); } catch (e) { e.number }", "20"},
         {"try { new Window('frame'); } catch (e) { e.number }", "19"},
         {"try { new Window('dialog plain text'); } catch (e) { e.number }", "19"},
@@ -351,17 +347,12 @@ TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)
         {"var w = new Window('palette'); try { w.defaultElement = w; } catch (e) { e.number }", "19"},
         {"var w = new Window('palette'); w.findElement('nothing')", "null"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+    ExpectAnswers(cases);
 }
 
 TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
 {
-    struct Case {
-        const char* script;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const Answer cases[] = {
         {"w.layoutDirection = 'rtl'; w.layoutDirection", "1"},
         {"w.layoutDirection = 0; w.layoutDirection", "0"},
         {"try { w.layoutDirection = 7; } catch (e) { e.number }", "19"},
@@ -371,8 +362,7 @@ TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
         {"try { w.alignment = ['left', 99]; } catch (e) { e.number }", "19"},
     };
     ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+    ExpectAnswers(cases);
 }
 
 TEST_F(ScriptWindowTest, ATabbedPanelShowsThePageWhoseTabWasClicked)
