@@ -105,7 +105,8 @@ void CopyFrame(const UIDRef& item, const UIDRef& layer, const FramePlan* plan, c
     ZqString text = content->GetContent();
     const InterfacePtr<IPlacedPicture> placed(item);
     std::string picture = placed ? placed->GetBytes() : std::string();
-    if (const auto original = originals.find(item.GetUID()); original != originals.end()) {
+    if (const auto original = originals.find(item.GetUID());
+        original != originals.end() && original->second->shown == text) {
         kind = IFrameContent::Kind(original->second->kind);
         text = original->second->content;
         picture = original->second->picture;

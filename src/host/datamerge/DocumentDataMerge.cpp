@@ -236,7 +236,7 @@ void Restore(IDataBase& dataBase, const IMergeRecordData::Original& original)
 {
     const UIDRef frame(&dataBase, original.frame);
     const InterfacePtr<IFrameContent> content(dataBase.IsValidUID(original.frame) ? frame : UIDRef());
-    if (!content)
+    if (!content || content->GetContent() != original.shown)
         return;
     content->SetContent(IFrameContent::Kind(original.kind), original.content);
     if (const InterfacePtr<IPlacedPicture> placed(frame); placed && placed->GetBytes() != original.picture)
@@ -293,7 +293,13 @@ private:
                 if (const InterfacePtr<IPlacedPicture> picture(UIDRef(dataBase, frame)); picture)
                     original.picture = picture->GetBytes();
             }
+            if (!isNew && content->GetContent() != original.shown) {
+                // Changed while the preview showed a record: what the person typed or placed is the frame's own now.
+                originals.erase(kept);
+                continue;
+            }
             Show(UIDRef(dataBase, frame), *content, original, placed->second, *data, record);
+            original.shown = content->GetContent();
         }
         std::vector<IMergeRecordData::Original> list;
         for (auto& [frame, original] : originals)

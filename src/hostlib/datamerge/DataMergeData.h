@@ -59,8 +59,11 @@ public:
         ZqString content;
         /// A placed picture's bytes.
         std::string picture;
+        /// What the preview put in the frame. A frame that holds anything else now was changed since, and keeps
+        /// that change when the preview ends.
+        ZqString shown;
 
-        void ReadWrite(IZqStream& stream) { stream.Xfer(frame, kind, content, picture); }
+        void ReadWrite(IZqStream& stream) { stream.Xfer(frame, kind, content, picture, shown); }
     };
     [[nodiscard]] virtual const std::vector<Original>& GetOriginals() const = 0;
     virtual void SetOriginals(std::vector<Original> originals) = 0;

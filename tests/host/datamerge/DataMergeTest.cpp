@@ -97,6 +97,13 @@ TEST_F(DataMergeTest, ScriptsPutPlaceholdersInFramesAndThePreviewShowsARecordAsO
     EXPECT_NE(DataMerge::ShowRecord(*document_, 3), kSuccess) << "there is no third record";
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     EXPECT_EQ(TextOf(greeting), "Dear <<Name>>, welcome<<City>>");
+
+    // Text typed while the preview shows a record is not lost when the preview ends.
+    ASSERT_EQ(DataMerge::ShowRecord(*document_, 1), kSuccess);
+    EXPECT_EQ(Text("app.activeDocument.stories[0].contents = 'Typed over'; 'typed'"), "typed");
+    ASSERT_EQ(DataMerge::ShowRecord(*document_, 0), kSuccess);
+    EXPECT_EQ(TextOf(greeting), "Typed over");
+    EXPECT_EQ(InterfacePtr<IFrameContent>(photo)->GetKind(), IFrameContent::Kind::kEmpty) << "the frame was empty";
 }
 
 TEST_F(DataMergeTest, ASourceThatLacksAPlaceholdersFieldFailsThePreparationAndABadFileLoadsNothing)

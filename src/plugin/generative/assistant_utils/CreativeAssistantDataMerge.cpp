@@ -77,7 +77,11 @@ ErrorCode SwitchPreviewOff(IDocument* document)
     const auto preview = PreviewDataOf(document);
     if (!preview || !preview->IsPreviewOn())
         return kSuccess;
-    return CreativeAssistantUtils::SetPreviewState(document, false, -1);
+    const ErrorCode code = CreativeAssistantUtils::SetPreviewState(document, false, -1);
+    // The failure is the strategy's to report; it is no error for the next command.
+    if (code != kSuccess)
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    return code;
 }
 
 std::string LowerCase(std::string text)

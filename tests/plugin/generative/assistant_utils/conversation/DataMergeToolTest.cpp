@@ -269,6 +269,16 @@ TEST_F(DataMergeToolTest, EachFailingStepEndsTheToolWithItsOwnErrorAndTheDocumen
     EXPECT_EQ(mismatch["result"].GetString(), "Data Merge operation failed: Placeholder mismatch, aborting Merge.");
     EXPECT_EQ(mismatch["error"].GetString(),
               "Error: Merge preparation failed - The placeholders do not match the fields of the data source.");
+
+    // Any other failure of the merge is said as it is, not as a mismatch.
+    const std::string nobody = files_.Write("nobody.csv", "Name\n").string();
+    JsonValue empty = Decoded(assistant_->ExecuteToolCall(
+        R"({"tool_name":"generate_script","args":{"script":"doDataMerge","cppParameter":{"updateInPlace":true}},)"
+        R"("attached_file_paths":[")"
+        + AssistantText::EscapeJsonString(nobody) + R"("]})"));
+    EXPECT_EQ(empty["result"].GetString(),
+              "Data Merge operation failed: Error: The data source is has no records in it.");
+    EXPECT_EQ(empty["error"].GetString(), "Error: The data source is has no records in it.");
 }
 
 TEST_F(DataMergeToolTest, TheSmartMappingPlansEachFramesChangesAndReportsWhatItCouldNotDo)
