@@ -59,7 +59,7 @@ public:
         // The generative panel's image requests are carried out here, in place of its remote service.
         if (extension == kGenAIPanelExtension)
             if (const auto requests = FromApplication<ILocalGenerativeRequests>())
-                requests->HandleCommand(command, payload);
+                (void)requests->HandleCommand(command, payload);
     }
 
     void NoteScript(std::string_view extension, std::string_view kind, const std::string& what) override

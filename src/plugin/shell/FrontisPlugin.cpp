@@ -9,7 +9,7 @@
 namespace {
 
 /// The folders of resources/ that hold the views of the plug-in's dialogs.
-constexpr const char* kDialogFolders[] = {"alert_dialogs", "document_feedback", "feedback",
+constexpr const char* kDialogFolders[] = {"alert_dialogs", "document_feedback", "feedback", "generative",
                                           "gen_widgets",   "page_sizes",        "settings"};
 
 void AddDialogResources()

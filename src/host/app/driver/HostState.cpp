@@ -731,7 +731,10 @@ json GenerativeState()
             {"selectionAttributeChanges", service.selectionAttributeChanges},
             {"copyFits", service.copyFits},
             {"generated", service.generated},
-            {"cancelled", service.cancelled}};
+            {"cancelled", service.cancelled},
+            {"textRequests", service.textRequests},
+            {"panelActionSwitch", service.panelActionSwitch},
+            {"deletedVariations", service.deletedVariations}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.

@@ -255,7 +255,7 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
         }
         if (text == "TryGenEffect") {
             if (const Utils<IZekGenAIUtils> generative; generative)
-                generative->OpenGenEffectSample(text);
+                generative->OpenGenAIOnboardingSample(text);
             return;
         }
         if (text == "TryAiAssistant") {
@@ -311,21 +311,39 @@ void ZekClientHelper::ForwardToHostUtils143439(const std::string& text)
     });
 }
 
-void ZekClientHelper::InvokeGenAITextActionA(const std::string&) { }
+void ZekClientHelper::InvokeGenAITextActionA(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->ShowGenAIMessageDialog(text);
+    });
+}
 
 void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
 
-void ZekClientHelper::InvokeGenAITextActionB(const std::string&) { }
+void ZekClientHelper::InvokeGenAITextActionB(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->DeleteGenAIVariation(URI::FromString(text));
+    });
+}
 
 void ZekClientHelper::LogGenAIUsageEvent(const std::string& text)
 {
     RunOnMainThread([=] {
         if (const Utils<IZekGenAIUtils> generative; generative)
-            generative->LogGenAIUsageEvent(text);
+            generative->LogPanelUsageEvent(text);
     });
 }
 
-void ZekClientHelper::InvokeGenFillOutlineAction() { }
+void ZekClientHelper::InvokeGenFillOutlineAction()
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->ShowGenFillOutlineError();
+    });
+}
 
 void ZekClientHelper::RunHostUtils143449Command() { }
 

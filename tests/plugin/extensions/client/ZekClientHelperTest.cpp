@@ -485,7 +485,12 @@ class PairReceiver final : public CZqUnknown<IGeneratedAssetUtils> {
 public:
     using CZqUnknown::CZqUnknown;
     uint32_t GetTextToCopyState() const override { return 0; }
-    void LogAnalyticsEvent(TySDMEvent) override { }
+    void LogAnalyticsEvent(TySDMEvent event) override { Logged().push_back(std::move(event)); }
+    static std::vector<TySDMEvent>& Logged()
+    {
+        static std::vector<TySDMEvent> logged;
+        return logged;
+    }
     void ReceivePanelTexts(const std::string& first, const std::string& second) override
     {
         Received().emplace_back(first, second);
@@ -1087,7 +1092,7 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
         const char* opened;
     };
     const Case cases[] = {
-        {"host.action(17, 'TryGenEffect')", "brochure.tysd"},
+        {"host.action(17, 'TryGenEffect')", "SampleGenFillFile.tysd"},
         {"host.general.action(6, 'TryAiAssistant')", "SampleAiAssistantFile.tysd"},
         {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", "preset.tysd"},
         {R"(host.action(0, '{"mime_type":"image/tessary","url":"/nowhere/described.tysd"}'))", "described.tysd"},
@@ -1158,13 +1163,15 @@ TEST_F(ZekClientHelperTest, TheNewDocumentDialogIsRecordedByTheSecondRecorderAnd
 
 namespace {
 
-TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheUsageLogWhichTellsItsText)
+TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheGenerativeService)
 {
-    UsageEvents().clear();
-    Run("host.action(28, 'effectApplied')");
+    PairReceiver::Logged().clear();
+    Run(R"(host.action(28, '{"event.workflow":"Creation","event.subcategory":"Text To Image",)"
+        R"("event.type":"render","event.subtype":"panel","ui.view_type":"Panel"}'))");
     Settle();
-    EXPECT_THAT(UsageEvents(), testing::ElementsAre("GenAI/effectApplied/GenAIPanel"));
-    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(1)"), "1 events");
+    TySDMEvent expected("Creation", "Text To Image", "render", "panel");
+    expected.AddSDMData("ui.view_type", "Panel");
+    EXPECT_THAT(PairReceiver::Logged(), testing::ElementsAre(expected));
 }
 
 } // namespace
