@@ -1,10 +1,7 @@
 #pragma once
 
-#include "hostlib/base/ZqString.h"
-#include "hostlib/dialogs/CDialogController.h"
-#include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/widgets/IControlView.h"
+#include "plugin/generative/feedback/RatingFeedbackDialog.h"
 
 #include <string_view>
 
@@ -29,37 +26,39 @@ inline constexpr WidgetID kEmail{137463};
 inline constexpr char kSubmitKey[] = "kAIAssistantFeedbackSubmit";
 inline constexpr char kEmailPlaceholderKey[] = "kAIAssistantFeedbackEmailPlaceholder";
 
+inline constexpr RatingFeedbackWidgets kWidgets{{kRatings[0], kRatings[1], kRatings[2], kRatings[3], kRatings[4]},
+                                                kComments,
+                                                kConsent,
+                                                kEmail,
+                                                kSubmitKey,
+                                                kEmailPlaceholderKey};
+
 /// An address with an at sign that neither begins nor ends it, and after it a dot that does not end it.
 [[nodiscard]] bool IsPlausibleEmail(std::string_view utf8);
-/// Without white space at either end.
-[[nodiscard]] ZqString Trimmed(const ZqString& text);
+using RatingFeedback::Trimmed;
 
 } // namespace AIAssistantFeedback
 
 /// Readies the buttons, refuses an e-mail address that cannot be one while the user agrees to be contacted, and
 /// reports what was submitted or that the dialog was cancelled.
-class AIAssistantFeedbackDialogController final : public CDialogController {
+class AIAssistantFeedbackDialogController final : public RatingFeedbackDialogController {
 public:
-    using CDialogController::CDialogController;
+    explicit AIAssistantFeedbackDialogController(IZqUnknown* boss)
+        : RatingFeedbackDialogController(boss, AIAssistantFeedback::kWidgets)
+    {
+    }
 
     void InitializeDialogFields() override;
     [[nodiscard]] WidgetID ValidateDialogFields() override;
     void ApplyDialogFields(WidgetID widget) override;
     void UserCancelled() override;
-
-private:
-    [[nodiscard]] bool IsSelected(WidgetID widget);
 };
 
 /// Submit is on only while a rating is chosen, and the e-mail field only while the user agrees to be contacted.
-class AIAssistantFeedbackDialogObserver final : public CDialogObserver {
+class AIAssistantFeedbackDialogObserver final : public RatingFeedbackDialogObserver {
 public:
-    using CDialogObserver::CDialogObserver;
-
-    void AutoAttach() override;
-    void AutoDetach() override;
-    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
-
-private:
-    void SetEmailPlaceholder();
+    explicit AIAssistantFeedbackDialogObserver(IZqUnknown* boss)
+        : RatingFeedbackDialogObserver(boss, AIAssistantFeedback::kWidgets)
+    {
+    }
 };

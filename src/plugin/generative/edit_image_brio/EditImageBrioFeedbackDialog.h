@@ -1,9 +1,7 @@
 #pragma once
 
-#include "hostlib/dialogs/CDialogController.h"
-#include "hostlib/dialogs/CDialogObserver.h"
 #include "hostlib/object_model/Registration.h"
-#include "hostlib/widgets/IControlView.h"
+#include "plugin/generative/feedback/RatingFeedbackDialog.h"
 
 // The dialog in which the user rates online image editing from one to five, may add a comment, and may agree to be
 // contacted by e-mail; what the user submits, or that the user cancelled, goes to the host's feedback service.
@@ -24,27 +22,34 @@ inline constexpr WidgetID kEmail{137450};
 inline constexpr char kSubmitKey[] = "kEditImageBrioFeedbackSubmit";
 inline constexpr char kEmailPlaceholderKey[] = "kEditImageBrioFeedbackEmailPlaceholder";
 
+inline constexpr RatingFeedbackWidgets kWidgets{{kRatings[0], kRatings[1], kRatings[2], kRatings[3], kRatings[4]},
+                                                kComments,
+                                                kConsent,
+                                                kEmail,
+                                                kSubmitKey,
+                                                kEmailPlaceholderKey};
+
 } // namespace EditImageBrioFeedback
 
-class EditImageBrioFeedbackDialogController final : public CDialogController {
+/// Readies the buttons and sends what was submitted, or that the dialog was cancelled, to the feedback service.
+class EditImageBrioFeedbackDialogController final : public RatingFeedbackDialogController {
 public:
-    using CDialogController::CDialogController;
+    explicit EditImageBrioFeedbackDialogController(IZqUnknown* boss)
+        : RatingFeedbackDialogController(boss, EditImageBrioFeedback::kWidgets)
+    {
+    }
 
     void InitializeDialogFields() override;
     [[nodiscard]] WidgetID ValidateDialogFields() override;
     void ApplyDialogFields(WidgetID widget) override;
     void UserCancelled() override;
-
-private:
-    [[nodiscard]] bool IsSelected(WidgetID widget);
 };
 
 /// Submit is on only while a rating is chosen, and the e-mail field only while the user agrees to be contacted.
-class EditImageBrioFeedbackDialogObserver final : public CDialogObserver {
+class EditImageBrioFeedbackDialogObserver final : public RatingFeedbackDialogObserver {
 public:
-    using CDialogObserver::CDialogObserver;
-
-    void AutoAttach() override;
-    void AutoDetach() override;
-    void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
+    explicit EditImageBrioFeedbackDialogObserver(IZqUnknown* boss)
+        : RatingFeedbackDialogObserver(boss, EditImageBrioFeedback::kWidgets)
+    {
+    }
 };
