@@ -39,6 +39,11 @@ public:
     {
         return KindOf(item) == IFrameContent::Kind::kText;
     }
+    [[nodiscard]] bool IsGraphicFrame(const UIDRef& item) const override
+    {
+        const auto kind = KindOf(item);
+        return kind && *kind != IFrameContent::Kind::kText;
+    }
 
 private:
     /// What the frame holds; none for an item that is no frame.

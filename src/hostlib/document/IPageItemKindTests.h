@@ -18,4 +18,7 @@ public:
     [[nodiscard]] virtual bool IsEmptyGraphicFrame(const UIDRef& item) const = 0;
     /// A frame that holds text.
     [[nodiscard]] virtual bool IsTextFrame(const UIDRef& item) const = 0;
+    /// A frame for graphics: one that holds a picture or nothing yet; neither a text frame nor an item that is no
+    /// frame, such as a group.
+    [[nodiscard]] virtual bool IsGraphicFrame(const UIDRef&) const { return false; }
 };

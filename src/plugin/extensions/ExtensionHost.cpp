@@ -17,6 +17,7 @@
 #include "plugin/extensions/ExtensionScanner.h"
 #include "plugin/extensions/ZekController.h"
 #include "plugin/extensions/ZekPanel.h"
+#include "plugin/generative/api/IEditImageBrioPluginBindings.h"
 #include "plugin/panels/api/IPanelIconProvider.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 
@@ -139,10 +140,24 @@ void ExtensionHost::Start(const std::vector<std::filesystem::path>& roots, IPane
     started_ = true;
     WatchExtensionPanelVisibility(true);
     for (ExtensionManifest& manifest : ExtensionScanner::Scan(roots)) {
+        if (!IsOffered(manifest.id)) {
+            ExtensionLog::Problem(manifest.id, "was not loaded: its feature is not offered here");
+            continue;
+        }
         auto& loaded = extensions_.emplace_back(std::make_unique<LoadedExtension>(std::move(manifest)));
         byId_.emplace(loaded->GetID(), loaded.get());
         AddPanels(*loaded, panels);
     }
+}
+
+bool ExtensionHost::IsOffered(std::string_view extension)
+{
+    // The online image editor is offered only where its bindings say so: not in the locales it leaves out, nor while
+    // its feature is switched off. Without the bindings there is nobody to ask, and it loads.
+    if (extension == kEditImageBrioExtensionID)
+        if (const auto bindings = FromSession<IEditImageBrioPluginBindings>(); bindings)
+            return bindings->IsEditorAvailable();
+    return true;
 }
 
 void ExtensionHost::AddPanels(LoadedExtension& extension, IPanelMgr* panels)

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] static ExtensionHost* Current();
 
 private:
+    /// Whether the extension's feature is offered at all; one that is not stays unloaded.
+    [[nodiscard]] static bool IsOffered(std::string_view extension);
     void AddPanels(LoadedExtension& extension, IPanelMgr* panels);
 
     bool started_ = false;

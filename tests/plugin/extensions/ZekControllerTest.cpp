@@ -6,11 +6,14 @@
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/extensions/ExtensionHost.h"
 #include "plugin/extensions/ZekEventPayload.h"
 #include "plugin/extensions/ZekPanel.h"
+#include "plugin/generative/api/IEditImageBrioPluginBindings.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,6 +27,31 @@ using testing::HasSubstr;
 
 constexpr char kSample[] = "com.example.sample";
 constexpr char kOther[] = "com.example.other";
+
+/// The image editor's bindings, which offer the editor or not as a test sets, and count how often they were asked.
+struct EditorOffer {
+    bool available = true;
+    int asked = 0;
+};
+EditorOffer& Offer()
+{
+    static EditorOffer offer;
+    return offer;
+}
+
+class StubEditorBindings final : public CZqUnknown<IEditImageBrioPluginBindings> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    bool IsEditorAvailable() override
+    {
+        ++Offer().asked;
+        return Offer().available;
+    }
+    void LaunchEditor(const std::string&, const std::string&) override { }
+};
+
+const AddIn kOnSession{kSessionBoss, {Implementation<StubEditorBindings>()}};
 
 class ZekControllerTest : public testing::Test {
 protected:
@@ -46,6 +74,7 @@ protected:
         SetExtensionEngine(nullptr);
         LocalExtensions::Instance().Reset();
         WLocaleSetting::SetLocale(locale);
+        Offer() = {};
     }
 
     void Start() { ExtensionHost::Current()->Start({folder.Path()}, nullptr); }
@@ -108,6 +137,31 @@ TEST_F(ZekControllerTest, LoadedExtensionsAndTheirVersionsComeFromTheirManifests
     EXPECT_FALSE(controller->IsExtensionLoaded("com.example.missing", false)) << "asked without an assertion";
     ExpectedAssertions expected{"This extension is not loaded by Tessary yet."};
     EXPECT_FALSE(controller->IsExtensionLoaded("com.example.missing", true));
+}
+
+TEST_F(ZekControllerTest, TheImageEditorsExtensionLoadsOnlyWhereItsBindingsOfferIt)
+{
+    folder.Write("editor/main.js", "");
+    folder.Write("editor/manifest.json", R"({"id": "com.corvane.tessary.briointessary", "version": "1.0",
+        "main": "main.js", "panels": [{"id": "editor"}]})");
+    Offer().available = false;
+    Start();
+    EXPECT_FALSE(controller->IsExtensionLoaded(kEditImageBrioExtensionID, false));
+    EXPECT_FALSE(ExtensionHost::Current()->PanelOfExtension(kEditImageBrioExtensionID));
+    // Only the editor's extension is asked about; the others load as they are.
+    EXPECT_EQ(Offer().asked, 1);
+    EXPECT_TRUE(controller->IsExtensionLoaded(kSample, false));
+    EXPECT_TRUE(controller->IsExtensionLoaded(kOther, false));
+}
+
+TEST_F(ZekControllerTest, TheImageEditorsExtensionLoadsWhereItIsOffered)
+{
+    folder.Write("editor/main.js", "");
+    folder.Write("editor/manifest.json", R"({"id": "com.corvane.tessary.briointessary", "version": "1.0",
+        "main": "main.js", "panels": [{"id": "editor"}]})");
+    Start();
+    EXPECT_TRUE(controller->IsExtensionLoaded(kEditImageBrioExtensionID, false));
+    EXPECT_EQ(Offer().asked, 1);
 }
 
 TEST_F(ZekControllerTest, EachPanelHasTheActionAndWidgetOfItsNumberAndIsFoundByItsExtension)

@@ -4,6 +4,9 @@
 
 #include <string>
 
+/// The online image editor's extension.
+inline constexpr char kEditImageBrioExtensionID[] = "com.corvane.tessary.briointessary";
+
 /// On the session: the online image editor's panel, which opens an image by its file's path.
 class IEditImageBrioPluginBindings : public IZqUnknown {
 public:

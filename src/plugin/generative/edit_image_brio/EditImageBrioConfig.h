@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/object_model/Ids.h"
+#include "plugin/generative/api/IEditImageBrioPluginBindings.h"
 
 #include <array>
 #include <string>
@@ -15,7 +16,7 @@ inline constexpr ActionID kContextBarAction{149098};
 inline constexpr ActionID kEditWithAction{149099};
 inline constexpr ActionID kPropertiesPanelAction{149103};
 
-inline constexpr char kExtensionId[] = "com.corvane.tessary.briointessary";
+inline constexpr const char* kExtensionId = kEditImageBrioExtensionID;
 inline constexpr char kEditorEventType[] = "com.corvane.tessary.events.EditImageBrio";
 /// What the editor's panel raises once its script listens.
 inline constexpr char kEditorReadyEvent[] = "com.corvane.tessary.events.EditImageBrio.ready";

@@ -185,9 +185,9 @@ UIDRef EditImageBrioUIUtilsImpl::GetSelectedImage()
         return kInvalidUIDRef;
     if (kinds->IsPictureFrame(item))
         return item;
-    // A frame that holds one item stands for that item, whatever it is.
+    // A graphic frame that holds one item stands for that item, whatever it is; a group of one does not.
     const InterfacePtr<IPageItemHierarchy> hierarchy(item);
-    if (!kinds->IsTextFrame(item) && hierarchy && hierarchy->GetChildCount() == 1)
+    if (kinds->IsGraphicFrame(item) && hierarchy && hierarchy->GetChildCount() == 1)
         return UIDRef(item.GetDataBase(), hierarchy->GetChildUID(0));
     return kInvalidUIDRef;
 }

@@ -34,7 +34,8 @@ namespace RatingFeedback {
 class RatingFeedbackDialogController : public CDialogController {
 public:
     RatingFeedbackDialogController(IZqUnknown* boss, const RatingFeedbackWidgets& widgets)
-        : CDialogController(boss), widgets_(widgets)
+        : CDialogController(boss)
+        , widgets_(widgets)
     {
     }
 
@@ -62,7 +63,8 @@ protected:
 class RatingFeedbackDialogObserver : public CDialogObserver {
 public:
     RatingFeedbackDialogObserver(IZqUnknown* boss, const RatingFeedbackWidgets& widgets)
-        : CDialogObserver(boss), widgets_(widgets)
+        : CDialogObserver(boss)
+        , widgets_(widgets)
     {
     }
 
