@@ -140,10 +140,8 @@ void ExtensionHost::Start(const std::vector<std::filesystem::path>& roots, IPane
     started_ = true;
     WatchExtensionPanelVisibility(true);
     for (ExtensionManifest& manifest : ExtensionScanner::Scan(roots)) {
-        if (!IsOffered(manifest.id)) {
-            ExtensionLog::Problem(manifest.id, "was not loaded: its feature is not offered here");
+        if (!IsOffered(manifest.id))
             continue;
-        }
         auto& loaded = extensions_.emplace_back(std::make_unique<LoadedExtension>(std::move(manifest)));
         byId_.emplace(loaded->GetID(), loaded.get());
         AddPanels(*loaded, panels);
