@@ -15,6 +15,7 @@
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/generative/ITextFitUtils.h"
 #include "hostlib/generative/ITextGenerationUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -93,9 +94,10 @@ public:
     {
         return LocalGenerativeService::Instance().textToCopyState;
     }
+    // Into the host's one log of usage events.
     void LogAnalyticsEvent(TySDMEvent event) override
     {
-        LocalGenerativeService::Instance().events.push_back(std::move(event));
+        SDMUsageLoggingManager::GetInstance().Log(SDMUsageLoggingManager::Channel::kGeneratedAssets, std::move(event));
     }
     [[nodiscard]] bool IsServiceReachable() const override { return LocalGenerativeService::Instance().reachable; }
 
@@ -313,6 +315,12 @@ LocalGenerativeService& LocalGenerativeService::Instance()
 {
     static LocalGenerativeService service;
     return service;
+}
+
+void LocalGenerativeService::Reset()
+{
+    *this = LocalGenerativeService();
+    SDMUsageLoggingManager::GetInstance().Clear(SDMUsageLoggingManager::Channel::kGeneratedAssets);
 }
 
 UIDRef SelectedFrame()

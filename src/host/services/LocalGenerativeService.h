@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-/// The generative service as this machine knows it: where the text-to-copy control stands, settable, the usage
-/// events that the native interface reported, in order, and what it was told of the context bar. Its text requests work
+/// The generative service as this machine knows it: where the text-to-copy control stands, settable, and what it was
+/// told of the context bar; the usage events that the native interface reports to it go to the host's one log of
+/// usage events. Its text requests work
 /// on the text of the one selected text frame. Its image requests draw pictures of their own (see
 /// `ILocalGenerativeRequests`), and a frame that shows one is a generated image whose variations the interface can
 /// step through. It reaches no server.
@@ -20,7 +21,6 @@ public:
 
     /// 0 leaves the text-to-copy control inert, as a machine without the service does.
     uint32_t textToCopyState = 0;
-    std::vector<TySDMEvent> events;
     /// The usage events of the assistant, such as the feedback that the user gave on it, in order.
     std::vector<TySDMEvent> assistantEvents;
     /// How often it heard that the context bar was hidden, and that the bar offered a generative effect.
@@ -54,7 +54,8 @@ public:
     int32_t generated = 0;
     int32_t cancelled = 0;
 
-    void Reset() { *this = LocalGenerativeService(); }
+    /// As at start, with the usage events that it was told forgotten too.
+    void Reset();
 };
 
 /// The one frame, of whatever kind, that the front view's layout selection holds; none for any other selection. The

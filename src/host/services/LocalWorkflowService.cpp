@@ -3,6 +3,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/generative/IOrakuWorkflowService.h"
 #include "hostlib/generative/ISDMUsageLoggingUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -200,13 +201,14 @@ class LocalSDMUsageLogging final : public CZqUnknown<ISDMUsageLoggingUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
+    // Into the host's one log of usage events, which keeps which of the two each was.
     void LogEvent(const TySDMEvent& event) override
     {
-        LocalWorkflowService::Instance().events.emplace_back("event", event);
+        SDMUsageLoggingManager::GetInstance().Log(SDMUsageLoggingManager::Channel::kUtilityEvent, event);
     }
     void LogLaunchEvent(const TySDMEvent& event) override
     {
-        LocalWorkflowService::Instance().events.emplace_back("launch", event);
+        SDMUsageLoggingManager::GetInstance().Log(SDMUsageLoggingManager::Channel::kUtilityLaunch, event);
     }
 };
 
@@ -250,4 +252,6 @@ std::optional<LocalWorkflowService::Plan> LocalWorkflowService::ParsePlan(const 
 void LocalWorkflowService::Reset()
 {
     *this = LocalWorkflowService();
+    SDMUsageLoggingManager::GetInstance().Clear(SDMUsageLoggingManager::Channel::kUtilityEvent);
+    SDMUsageLoggingManager::GetInstance().Clear(SDMUsageLoggingManager::Channel::kUtilityLaunch);
 }

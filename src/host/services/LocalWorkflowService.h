@@ -41,9 +41,6 @@ public:
 
     /// What was asked, oldest first: "start TYPE ID", "retry ID", "stop ID".
     std::vector<std::string> requests;
-    /// The usage events logged by the features that use the maker's services, each with how it was logged ("event"
-    /// or "launch").
-    std::vector<std::pair<std::string, TySDMEvent>> events;
 
     /// How each workflow dialog that the program opened ended, oldest first.
     struct Outcome {
@@ -58,6 +55,6 @@ public:
     /// Reads a plan line; none for a line that is no plan.
     [[nodiscard]] static std::optional<Plan> ParsePlan(const std::string& line);
 
-    /// As at start: no plans, three steps, nothing asked.
+    /// As at start: no plans, three steps, nothing asked, and the usage events of the usage-logging utility forgotten.
     void Reset();
 };

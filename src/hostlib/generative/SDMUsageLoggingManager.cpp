@@ -1,5 +1,7 @@
 #include "hostlib/generative/SDMUsageLoggingManager.h"
 
+#include <algorithm>
+
 SDMUsageLoggingManager& SDMUsageLoggingManager::GetInstance()
 {
     static SDMUsageLoggingManager manager;
@@ -8,18 +10,39 @@ SDMUsageLoggingManager& SDMUsageLoggingManager::GetInstance()
 
 void SDMUsageLoggingManager::LogUsageEvent(const TySDMEvent& event, bool /*immediately*/)
 {
-    const std::lock_guard lock(mutex_);
-    events_.push_back(event);
+    Log(Channel::kManager, event);
 }
 
-std::vector<TySDMEvent> SDMUsageLoggingManager::Events() const
+void SDMUsageLoggingManager::Log(Channel channel, TySDMEvent event)
 {
     const std::lock_guard lock(mutex_);
-    return events_;
+    entries_.push_back({channel, std::move(event)});
+}
+
+std::vector<SDMUsageLoggingManager::Entry> SDMUsageLoggingManager::Entries() const
+{
+    const std::lock_guard lock(mutex_);
+    return entries_;
+}
+
+std::vector<TySDMEvent> SDMUsageLoggingManager::Events(Channel channel) const
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<TySDMEvent> events;
+    for (const Entry& entry : entries_)
+        if (entry.channel == channel)
+            events.push_back(entry.event);
+    return events;
 }
 
 void SDMUsageLoggingManager::Clear()
 {
     const std::lock_guard lock(mutex_);
-    events_.clear();
+    entries_.clear();
+}
+
+void SDMUsageLoggingManager::Clear(Channel channel)
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [channel](const Entry& entry) { return entry.channel == channel; });
 }

@@ -9,9 +9,12 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/ISDMUsageLoggingUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -214,6 +217,38 @@ TEST_F(LocalGenerativeTest, ThePanelsImageRequestsNeedAFrameAndAnythingElseIsRef
         EXPECT_EQ(output, expected);
     }
     EXPECT_EQ(LocalGenerativeService::Instance().panelCommands.size(), std::size(cases));
+}
+
+TEST_F(LocalGenerativeTest, EveryWayOfLoggingUsageEndsInTheOneLogInOrderAndKeepsItsWay)
+{
+    using Channel = SDMUsageLoggingManager::Channel;
+    SDMUsageLoggingManager& log = SDMUsageLoggingManager::GetInstance();
+    log.Clear();
+    const auto event = [](const char* name) { return TySDMEvent("Creation", "Test", "click", name); };
+    variations_->LogAnalyticsEvent(event("assets"));
+    Utils<ISDMUsageLoggingUtils>()->LogLaunchEvent(event("launch"));
+    log.LogUsageEvent(event("manager"), true);
+    Utils<ISDMUsageLoggingUtils>()->LogEvent(event("utility"));
+    Utils<ExtensionPanelUtils>()->LogUsageEvent(event("panels"));
+
+    const std::pair<Channel, const char*> expected[] = {{Channel::kGeneratedAssets, "assets"},
+                                                        {Channel::kUtilityLaunch, "launch"},
+                                                        {Channel::kManager, "manager"},
+                                                        {Channel::kUtilityEvent, "utility"},
+                                                        {Channel::kManager, "panels"}};
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].channel, expected[i].first) << i;
+        EXPECT_EQ(entries[i].event.GetWorkflow(), expected[i].second) << i;
+    }
+    EXPECT_EQ(log.Events(Channel::kManager).size(), 2u);
+
+    // Resetting the generative service forgets what it was told, and only that.
+    LocalGenerativeService::Instance().Reset();
+    EXPECT_TRUE(log.Events(Channel::kGeneratedAssets).empty());
+    EXPECT_EQ(log.Entries().size(), 4u);
+    log.Clear();
 }
 
 } // namespace

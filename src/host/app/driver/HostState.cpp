@@ -614,7 +614,11 @@ json WorkflowsState()
 {
     const LocalWorkflowService& service = LocalWorkflowService::Instance();
     json events = json::array();
-    for (const auto& [via, event] : service.events) {
+    for (const auto& [channel, event] : SDMUsageLoggingManager::GetInstance().Entries()) {
+        if (channel != SDMUsageLoggingManager::Channel::kUtilityEvent
+            && channel != SDMUsageLoggingManager::Channel::kUtilityLaunch)
+            continue;
+        const char* via = channel == SDMUsageLoggingManager::Channel::kUtilityLaunch ? "launch" : "event";
         json data = json::object();
         for (const auto& [key, value] : event.GetData())
             data[key] = value;
@@ -773,7 +777,8 @@ json ImageEditingState()
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
-    const json events = EventsShown(service.events);
+    const json events =
+        EventsShown(SDMUsageLoggingManager::GetInstance().Events(SDMUsageLoggingManager::Channel::kGeneratedAssets));
     return {{"textToCopyState", service.textToCopyState},
             {"events", events},
             {"assistantEvents", EventsShown(service.assistantEvents)},

@@ -6,7 +6,6 @@
 #include "host/layout/LayoutView.h"
 #include "host/scripting/MainScriptEngine.h"
 #include "host/scripting/ScriptSelection.h"
-#include "host/services/LocalGenerativeService.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
@@ -15,6 +14,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -43,6 +43,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::Pair;
+
+/// What the assistant reported through the generated-asset utility, which the host keeps in its one usage log.
+std::vector<TySDMEvent> LoggedEvents()
+{
+    return SDMUsageLoggingManager::GetInstance().Events(SDMUsageLoggingManager::Channel::kGeneratedAssets);
+}
 
 constexpr char kToken[] = "secret-token-42";
 constexpr char kHello[] =
@@ -132,7 +138,7 @@ protected:
         CookiesManager::GetInstance()->ClearCookies();
         identity_.Reset();
         identity_.SignIn("guid-7", kToken);
-        LocalGenerativeService::Instance().events.clear();
+        SDMUsageLoggingManager::GetInstance().Clear();
         assistant_->SetServiceSettings(
             {Url("/services/session/create"), "the-key", server_.Port(), Url("/services/v2/predict"), "engine-1"});
     }
@@ -624,9 +630,9 @@ TEST_F(ConversationTest, TheFeedbackGivesTwoUsageEvents)
         {"", "", "thumbsup", "cancel", "Thumbs Up"},
     };
     for (const auto& test : kCases) {
-        auto& events = LocalGenerativeService::Instance().events;
-        events.clear();
+        SDMUsageLoggingManager::GetInstance().Clear();
         assistant_->SendFeedbackAnalytics(test.feedback, "Inaccurate", "Too long", "Make a flyer", "Done.", test.close);
+        const auto events = LoggedEvents();
         ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(events[0].GetCategory(), "Agentic");
         EXPECT_EQ(events[0].GetSubcategory(), "Feedback");
@@ -736,11 +742,11 @@ TEST_F(ConversationTest, UsageEventsNameTheDocumentInFront)
     ASSERT_TRUE(database);
     const std::string guid = database->GetDocumentIdentifier();
     ASSERT_FALSE(guid.empty());
-    auto& events = LocalGenerativeService::Instance().events;
-    events.clear();
+    SDMUsageLoggingManager::GetInstance().Clear();
     // One event that names the document in front, one that names the document of the view in front.
     assistant_->LogPromptInitiated("How do I start", "user");
     assistant_->LogChatPanelClosed();
+    const auto events = LoggedEvents();
     ASSERT_EQ(events.size(), 2u);
     for (const auto& event : events)
         EXPECT_THAT(event.GetData().back(), Pair("event.context_guid", guid));
