@@ -95,8 +95,14 @@ protected:
             Links::SetEmbedded(resource, true);
         return frame;
     }
-    void Select(const UIDRef& frame) const { view_->Selection()->Select(UIDList(frame), ILayoutSelection::Mode::kReplace); }
-    static void EditWith() { EditImageBrioMenuComponent(nullptr).DoAction(nullptr, EditImageBrio::kEditWithAction, {}, nullptr); }
+    void Select(const UIDRef& frame) const
+    {
+        view_->Selection()->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
+    }
+    static void EditWith()
+    {
+        EditImageBrioMenuComponent(nullptr).DoAction(nullptr, EditImageBrio::kEditWithAction, {}, nullptr);
+    }
 
     static std::string Shown(const UIDRef& frame) { return InterfacePtr<IPlacedPicture>(frame)->GetBytes(); }
     fs::path Editing() const { return EditImageBrio::GetEditTempFolder().GetPath(); }
