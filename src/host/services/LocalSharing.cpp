@@ -1,6 +1,7 @@
 // The share sheet's host services, answered on this machine: the sheet is the supplied share-sheet extension's
 // panel, and what its flows report is recorded in LocalSharing.
 #include "host/services/LocalSharing.h"
+#include "host/services/LocalCloud.h"
 
 #include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/clouddocs/ShareFlowServices.h"
@@ -94,6 +95,7 @@ public:
 
     void SendMessage(const std::string& message) override { State().messages.push_back(message); }
     void RegisterSaveCompletion(SaveCompletion completion) override { State().saveCompletion = std::move(completion); }
+    void NotifyActionPerformed(std::int32_t kind) override { LocalCloud::Instance().actionsPerformed.push_back(kind); }
 };
 
 class LocalCollaborationShare final : public CZqUnknown<ICollaborationShareUtils> {

@@ -19,4 +19,6 @@ public:
     virtual void SendMessage(const std::string& message) = 0;
     /// Called once, on the main thread, when the next save to the cloud ends, whatever its result.
     virtual void RegisterSaveCompletion(SaveCompletion completion) = 0;
+    /// The picker's request of that kind has been carried out, after the picker closed.
+    virtual void NotifyActionPerformed(std::int32_t kind) { (void)kind; }
 };

@@ -29,6 +29,7 @@
 #include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
@@ -592,9 +593,32 @@ json FeatureGates()
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
 /// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+json HandedState(const LocalCloud& cloud)
+{
+    json handed = json::array();
+    for (const LocalCloud::Handed& item : cloud.handed)
+        handed.push_back({{"utility", item.utility}, {"path", item.path}, {"mode", item.mode}});
+    return handed;
+}
+
+/// What the cloud's store holds: each asset's name, folder, versions and whether it is in conflict, by name.
+json CloudStoreState()
+{
+    json assets = json::array();
+    CloudStore* store = LocalCloud::Instance().Store();
+    if (!store)
+        return assets;
+    for (const CloudStore::Asset& asset : store->Assets())
+        assets.push_back({{"name", asset.name},
+                          {"folder", asset.folder},
+                          {"versions", asset.versions.size()},
+                          {"inConflict", asset.InConflict()}});
+    return assets;
+}
+
 json ServicesState()
 {
-    const LocalCloud& cloud = LocalCloud::Instance();
+    LocalCloud& cloud = LocalCloud::Instance();
     json opened = json::array();
     for (const CloudDocumentOpenRequest& request : cloud.opened)
         opened.push_back({{"assetId", request.assetId},
@@ -612,7 +636,13 @@ json ServicesState()
               {"savedToShare", cloud.savedToShare},
               {"messages", messages},
               {"selection",
-               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
+               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}},
+              {"store", CloudStoreState()},
+              {"handed", HandedState(cloud)},
+              {"autoSave", cloud.autoSaveEnabled},
+              {"pickerState", GetSessionIntValue(TessarySessionDataStoreKeyType{96})},
+              {"savesAbandoned", cloud.savesAbandoned},
+              {"actionsPerformed", cloud.actionsPerformed}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},

@@ -1,4 +1,5 @@
 #include "host/app/session/HostSession.h"
+#include "host/services/LocalCloud.h"
 
 #include "host/app/session/PlugInModule.h"
 #include "host/app/startup/StartupError.h"
@@ -107,6 +108,10 @@ void HostSession::ShutDown()
     SetApplicationState(ApplicationState::kShuttingDown);
     // No export outlives the session that started it.
     TaskMonitor::Instance().Shutdown();
+    // Nor an upload to the cloud: the program waits for it, so that the cloud keeps the whole version.
+    if (CloudStore* store = LocalCloud::Instance().Store())
+        store->WaitForUploads();
+    LocalCloud::Instance().WaitForVersionDownloads();
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();
