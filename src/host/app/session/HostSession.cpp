@@ -112,6 +112,8 @@ void HostSession::ShutDown()
     if (CloudStore* store = LocalCloud::Instance().Store())
         store->WaitForUploads();
     LocalCloud::Instance().WaitForVersionDownloads();
+    // What a download that ended too late to say so still holds of the plug-in goes before the plug-in does.
+    LocalCloud::Instance().versionProgress = nullptr;
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();
