@@ -184,6 +184,27 @@ JsonValue CannedReply(const std::string& query, const JsonValue* queryRequest)
             "for (var i = 0; i < items.length; i++) items.item(i).move(undefined, [10, 0]);\n"
             "throw new Error('The guides to nudge along are missing.');";
         reply["tool_execution"]["args"]["needsApproval"] = false;
+    } else if (words.find("merge") != std::string::npos) {
+        // The attached list's "Name" fills the first text frame of the document's package, whose XML stands in the
+        // context's JSON text with its quotes escaped.
+        const std::string context = Text(Find(*queryRequest, "document_context"));
+        const std::string mark = R"(ParentStory=\"u)";
+        const size_t at = context.find(mark);
+        const size_t end = at == std::string::npos ? at : context.find('\\', at + mark.size());
+        JsonValue item;
+        item["uid"] =
+            end == std::string::npos ? std::string() : context.substr(at + mark.size(), end - at - mark.size());
+        item["csv_field"] = "Name";
+        item["action"] = "replace_all";
+        JsonValue mapping;
+        mapping["text_mappings"] = JsonValue::Array{item};
+        reply["response_text"] = "";
+        reply["tool_execution"]["tool_call_id"] = "tool-call-5";
+        reply["tool_execution"]["tool_name"] = "generate_script";
+        reply["tool_execution"]["args"]["script"] = "doDataMerge";
+        reply["tool_execution"]["args"]["cppParameter"]["updateInPlace"] = words.find("preview") != std::string::npos;
+        reply["tool_execution"]["args"]["cppParameter"]["exportPdf"] = words.find("pdf") != std::string::npos;
+        reply["tool_execution"]["args"]["cppParameter"]["mapping"] = mapping;
     } else {
         reply["response_text"] = "Hello! I can help you with the pages, text and pictures of your document.";
     }

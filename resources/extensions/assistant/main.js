@@ -53,6 +53,10 @@ function readReply(answer) {
     return { reply: "", copy: false, approval: String(parsed.content || kApprovalQuestion) };
   if (typeof parsed.content === "string")
     return { reply: parsed.content, copy: parsed.show_copy_button === "true" };
+  // A tool's result: what it did, or why it did not.
+  if (typeof parsed.success === "boolean")
+    return parsed.success ? { reply: String(parsed.result), copy: false }
+                          : { reply: String(parsed.result || parsed.error), copy: false, failed: true };
   if (typeof parsed.error === "string")
     return { reply: parsed.error, copy: false, failed: true };
   if (typeof parsed.message === "string")

@@ -453,6 +453,12 @@ ErrorCode ChangeGeneratedPictures(const UIDRef& frame, const char* step, const C
 
 namespace FrameCommands {
 
+void AnnounceContentChanged(const UIDRef& document)
+{
+    DBUtils::AnnounceOnUndoAndRedo(document, kContentProtocol, AnnounceContentChange);
+    AnnounceContentChange(document, kContentProtocol);
+}
+
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind, const ZqString& content)
 {
     const auto command = CommandOn(kCreateFrameCmdBoss, UIDList(layer));
@@ -573,6 +579,32 @@ ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
         record.SetPictures(std::move(prompt), std::move(pictures));
         return true;
     });
+}
+
+ErrorCode RemoveGeneratedPicture(const UIDRef& frame, const std::string& uri)
+{
+    bool emptied = false;
+    const ErrorCode done = ChangeGeneratedPictures(frame, "Delete Variation", [&](IGeneratedImageRecord& record) {
+        const auto* removed = record.Find(uri);
+        if (!removed)
+            return false;
+        const int32_t removedId = removed->id;
+        const int32_t shown = record.GetCurrentId();
+        std::vector<IGeneratedImageRecord::Picture> left;
+        for (const auto& picture : record.GetPictures())
+            if (picture.id != removedId)
+                left.push_back(picture);
+        emptied = left.empty();
+        record.SetPictures(record.GetPrompt(), std::move(left));
+        if (shown != removedId)
+            record.SetCurrent(shown);
+        if (emptied) {
+            const InterfacePtr<IFrameContent> content(frame);
+            content->SetContent(IFrameContent::Kind::kEmpty, ZqString());
+        }
+        return true;
+    });
+    return done;
 }
 
 ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id)

@@ -26,6 +26,10 @@ namespace FrameCommands {
 /// The protocol on a document's subject under which its page items change.
 inline constexpr auto kContentProtocol = IdFromName<ZqIID>("IPageItemContentProtocol");
 
+/// Tells the document's observers that its page items changed under `kContentProtocol`, also when the step under way
+/// is undone or redone; for changes that are no command of this namespace, such as a link's content read again.
+void AnnounceContentChanged(const UIDRef& document);
+
 /// Answers the new frame, or an empty reference when the command failed.
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind = IFrameContent::Kind::kEmpty,
                    const ZqString& content = {});
@@ -55,5 +59,8 @@ ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
                                 std::vector<IGeneratedImageRecord::Picture> pictures);
 /// Has the frame show another of its generated pictures; kFailure, changing nothing, when it has none of that id.
 ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id);
+/// Takes the generated picture of `uri` out of the frame's pictures. A frame that showed it shows the first of those
+/// left, or becomes an empty frame when none is; kFailure, changing nothing, when the frame has no picture of `uri`.
+ErrorCode RemoveGeneratedPicture(const UIDRef& frame, const std::string& uri);
 
 } // namespace FrameCommands

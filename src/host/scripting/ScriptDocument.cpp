@@ -3,6 +3,7 @@
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
 #include "host/scripting/ScriptCollection.h"
+#include "host/scripting/ScriptDataMerge.h"
 #include "host/scripting/ScriptDocumentParts.h"
 #include "host/scripting/ScriptMembers.h"
 #include "host/scripting/ScriptSelection.h"
@@ -30,6 +31,9 @@ constexpr std::uint32_t kStories = FourCC("stos");
 constexpr std::uint32_t kSelection = FourCC("slct");
 constexpr std::uint32_t kViewPreferences = FourCC("vwpr");
 constexpr std::uint32_t kModified = FourCC("modf");
+constexpr std::uint32_t kDataMergeProperties = FourCC("dmpr");
+constexpr std::uint32_t kDataMergeTextPlaceholders = FourCC("dmtp");
+constexpr std::uint32_t kDataMergeImagePlaceholders = FourCC("dmip");
 
 const JqCore::LivePropertyInfo kTable[] = {
     {"name", kName, script_members::kReadOnly, "string"},
@@ -40,6 +44,10 @@ const JqCore::LivePropertyInfo kTable[] = {
     {"selection", kSelection, script_members::kReadWrite, "Array"},
     {"viewPreferences", kViewPreferences, script_members::kReadOnly, "ViewPreference"},
     {"modified", kModified, script_members::kReadOnly, "boolean"},
+    {"dataMergeProperties", kDataMergeProperties, script_members::kReadOnly, "DataMerge"},
+    {"dataMergeTextPlaceholders", kDataMergeTextPlaceholders, script_members::kReadOnly, "DataMergeTextPlaceholders"},
+    {"dataMergeImagePlaceholders", kDataMergeImagePlaceholders, script_members::kReadOnly,
+     "DataMergeImagePlaceholders"},
     {nullptr, 0, 0, nullptr},
 };
 const JqCore::LivePropertyManager kMembers{kTable};
@@ -256,6 +264,13 @@ int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
         out = Variant(std::move(items));
         return 0;
     }
+    case kDataMergeProperties:
+        out = Variant(RefPtr<ScriptDataMergeProperties>::make(*this).get());
+        return 0;
+    case kDataMergeTextPlaceholders:
+    case kDataMergeImagePlaceholders:
+        out = Variant(RefPtr<ScriptDataMergePlaceholders>::make(*this, id == kDataMergeImagePlaceholders).get());
+        return 0;
     case kViewPreferences:
         if (!viewPreferences_)
             viewPreferences_ = RefPtr<ScriptViewPreferences>::make(*this);

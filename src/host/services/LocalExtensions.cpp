@@ -9,6 +9,7 @@
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
 #include "hostlib/generative/GenerativePanel.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -59,7 +60,7 @@ public:
         // The generative panel's image requests are carried out here, in place of its remote service.
         if (extension == kGenAIPanelExtension)
             if (const auto requests = FromApplication<ILocalGenerativeRequests>())
-                requests->HandleCommand(command, payload);
+                (void)requests->HandleCommand(command, payload);
     }
 
     void NoteScript(std::string_view extension, std::string_view kind, const std::string& what) override
@@ -128,7 +129,8 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
-    void LogUsageEvent(TySDMEvent event) override { State().panelUsageEvents.push_back(std::move(event)); }
+    // The cloud panels' ways in log into the host's one log of usage events.
+    void LogUsageEvent(TySDMEvent event) override { SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true); }
 
     // The cloud keeps a document under the extension of its own file; an unsaved one has none yet.
     void GetFileExtension(const IZqUnknown* document, ZqString& extension) override

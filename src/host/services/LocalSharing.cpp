@@ -15,6 +15,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/core/MainThread.h"
 
 namespace {
 
@@ -95,6 +96,15 @@ public:
 
     void SendMessage(const std::string& message) override { State().messages.push_back(message); }
     void RegisterSaveCompletion(SaveCompletion completion) override { State().saveCompletion = std::move(completion); }
+    void NoteSaveEnded(SaveResult result) override
+    {
+        lumocore::threads::AsyncCallFromMainThread([result] {
+            auto completion = std::move(State().saveCompletion);
+            State().saveCompletion = nullptr;
+            if (completion)
+                completion(result);
+        });
+    }
     void NotifyActionPerformed(std::int32_t kind) override { LocalCloud::Instance().actionsPerformed.push_back(kind); }
 };
 

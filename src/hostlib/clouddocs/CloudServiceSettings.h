@@ -38,8 +38,6 @@ struct CloudServiceSettings {
     /// What the cloud-document client is handed in place of a token when the identity service's reply names none:
     /// four decimal digits.
     std::string documentsPlaceholderToken = "0000";
-    /// The collaborative web editor's page that tells more of saving into projects: an HTTPS address.
-    std::string liveDocumentsLearnMorePage;
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.

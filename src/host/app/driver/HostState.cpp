@@ -9,7 +9,12 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
+#include "host/services/LocalImageEditing.h"
+#include "host/services/LocalReview.h"
+#include "host/services/LocalSharing.h"
+#include "host/services/LocalWorkflowService.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
+#include "hostlib/base/CoreFileUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/dialogs/DialogWindow.h"
@@ -22,6 +27,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/ILinks.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -37,6 +43,7 @@
 #include "platform/display/Display.h"
 #include "platform/js/EngineState.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
@@ -44,6 +51,7 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
+#include "platform/lumo/controls/values/ProgressBar.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -118,7 +126,9 @@ void AddPopupItems(const lumoui::controls::UI_Popup& popup, json& shown)
 
 /// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
 /// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
-void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
+/// `keyboard` is the node that keys typed now go to, which is marked so; null when the window does not have them.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale,
+                 const lumoui::ui::UI_Node* keyboard)
 {
     if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId())) {
         const auto rect = node.GetBoundsInRoot().Scaled(scale);
@@ -128,12 +138,19 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
         json& shown = controls[node.GetNodeId()];
+        if (&node == keyboard)
+            shown["keyboard"] = true;
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
             shown["text"] = lumocore::ToUTF8(label->GetText());
         else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
             shown["text"] = lumocore::ToUTF8(link->GetText());
+        else if (const auto* button = dynamic_cast<const lumoui::controls::Button*>(&node))
+            shown["text"] = lumocore::ToUTF8(button->GetTitle());
+        // A bar's fraction to three places, as a script can write it.
+        if (const auto* bar = dynamic_cast<const lumoui::controls::ProgressBar*>(&node))
+            shown["value"] = std::round(double(bar->GetValue()) * 1000) / 1000;
         // What the user has set in each control that holds a setting.
         if (const auto* box = dynamic_cast<const lumoui::controls::CheckBox*>(&node))
             shown["value"] = box->IsChecked();
@@ -153,7 +170,7 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
-        AddControls(*child, controls, seen, origin, scale);
+        AddControls(*child, controls, seen, origin, scale, keyboard);
 }
 
 /// Whether the window and every window around it take room on the screen.
@@ -170,8 +187,8 @@ bool TakesRoom(HWND window)
 }
 
 /// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
-/// is enabled and visible, and its bounds on the screen in pixels (left, top, width, height). The first window that has
-/// an id tells.
+/// is enabled and visible, its bounds on the screen in pixels (left, top, width, height), and `keyboard` for the one
+/// that keys typed now go to. The first window that has an id tells.
 json ControlsShown()
 {
     json controls = json::object();
@@ -180,7 +197,8 @@ json ControlsShown()
             if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
                 POINT origin{};
                 ClientToScreen(shown, &origin);
-                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale());
+                const lumoui::ui::UI_Node* keyboard = GetFocus() == shown ? host->GetRoot().GetFocusedNode() : nullptr;
+                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale(), keyboard);
             }
     }
     return controls;
@@ -590,9 +608,33 @@ json FeatureGates()
             {"imageToLayout", layout ? json(layout->IsImageToLayoutEnabled() != 0) : json(nullptr)}};
 }
 
-/// What the local services were told: the cloud documents that the application was asked to open, the documents whose
-/// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
-/// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+/// What the AI workflow service was asked, the usage events of the features that use the maker's services (each with
+/// how it was logged), and how each workflow dialog ended.
+json WorkflowsState()
+{
+    const LocalWorkflowService& service = LocalWorkflowService::Instance();
+    json events = json::array();
+    for (const auto& [via, event] : service.events) {
+        json data = json::object();
+        for (const auto& [key, value] : event.GetData())
+            data[key] = value;
+        events.push_back({{"via", via},
+                          {"category", event.GetCategory()},
+                          {"subcategory", event.GetSubcategory()},
+                          {"type", event.GetType()},
+                          {"workflow", event.GetWorkflow()},
+                          {"data", data}});
+    }
+    json outcomes = json::array();
+    for (const LocalWorkflowService::Outcome& outcome : service.outcomes)
+        outcomes.push_back({{"cancelled", outcome.cancelled},
+                            {"completed", outcome.completed},
+                            {"error", outcome.error},
+                            {"output", outcome.output}});
+    return {{"requests", service.requests}, {"events", events}, {"outcomes", outcomes}};
+}
+
+/// What the cloud handed to the host's utilities: each one, the path and the mode.
 json HandedState(const LocalCloud& cloud)
 {
     json handed = json::array();
@@ -616,8 +658,15 @@ json CloudStoreState()
     return assets;
 }
 
+/// What the local services were told: the cloud documents that the application was asked to open, the documents whose
+/// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
+/// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the share
+/// sheet's mode and why the save that it asked for is under way (0 when none is), whether the review panel last said
+/// it shows, and the web addresses handed to the system's opener.
 json ServicesState()
 {
+    constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
+    const LocalSharing& sharing = LocalSharing::Instance();
     LocalCloud& cloud = LocalCloud::Instance();
     json opened = json::array();
     for (const CloudDocumentOpenRequest& request : cloud.opened)
@@ -643,11 +692,17 @@ json ServicesState()
               {"pickerState", GetSessionIntValue(TessarySessionDataStoreKeyType{96})},
               {"savesAbandoned", cloud.savesAbandoned},
               {"actionsPerformed", cloud.actionsPerformed}}},
+            {"review", {{"panelVisible", LocalReview::Instance().panelVisible}}},
+            {"sharing",
+             {{"mode", sharing.mode},
+              {"sheetShown", sharing.sheetShown},
+              {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},
             {"scripts", LocalExtensions::Instance().scripts},
-            {"features", FeatureGates()}};
+            {"features", FeatureGates()},
+            {"workflows", WorkflowsState()}};
 }
 
 /// What the extensions were told and did: the `commands` that native code handed them, oldest first, a payload shown
@@ -695,6 +750,23 @@ json EventsShown(const std::vector<TySDMEvent>& list)
     return events;
 }
 
+/// Online image editing: whether the network counts as reachable, the feedback sent, how often the feedback dialog
+/// opened, and the files left in the host's temporary folder, by their paths below it.
+json ImageEditingState()
+{
+    const LocalImageEditing& editing = LocalImageEditing::Instance();
+    json files = json::array();
+    const std::filesystem::path temp = CoreFileUtils::GetTempDir().GetPath();
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(temp, error), end; !temp.empty() && !error && entry != end;
+         entry.increment(error))
+        files.push_back(std::filesystem::relative(entry->path(), temp, error).generic_string());
+    return {{"online", editing.online},
+            {"feedback", EventsShown(editing.feedbackEvents)},
+            {"feedbackDialogs", editing.feedbackDialogsOpened},
+            {"temporaryFiles", files}};
+}
+
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it and
 /// to the assistant, how often the context bar was hidden and offered an effect, how often the selection changed, how
 /// often a copy was to be fitted, and how many image requests filled their frame and how many were cancelled.
@@ -712,7 +784,10 @@ json GenerativeState()
             {"selectionAttributeChanges", service.selectionAttributeChanges},
             {"copyFits", service.copyFits},
             {"generated", service.generated},
-            {"cancelled", service.cancelled}};
+            {"cancelled", service.cancelled},
+            {"textRequests", service.textRequests},
+            {"panelActionSwitch", service.panelActionSwitch},
+            {"deletedVariations", service.deletedVariations}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.
@@ -766,6 +841,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"web", WebPages()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
+        {"featureUsage", EventsShown(SDMUsageLoggingManager::GetInstance().Events())},
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},
@@ -777,6 +853,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"services", ServicesState()},
         {"extensions", ExtensionsState()},
         {"generative", GenerativeState()},
+        {"imageEditing", ImageEditingState()},
         {"tasks", BackgroundTasks()},
         {"controls", ControlsShown()},
     };

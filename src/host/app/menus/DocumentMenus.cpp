@@ -11,6 +11,9 @@
 #include "host/documents/RecoveryCopies.h"
 #include "host/export/PdfExport.h"
 #include "host/layout/LayoutView.h"
+#include "host/links/LayeredPicture.h"
+#include "host/links/LinkFiles.h"
+#include "host/links/LinkObjects.h"
 #include "host/services/CloudDocumentPicker.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalSharing.h"
@@ -19,6 +22,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -30,10 +34,12 @@
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/links/ILinkUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IMediaSuite.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
@@ -574,6 +580,15 @@ bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
 
 bool DocumentMenus::SaveAs(IDocument& document)
 {
+    const CloudDocActionUtils::SaveResult result = ChooseAndSaveAs(document);
+    // A share flow that asked for this save goes on once it ended, however it ended.
+    if (const Utils<CloudDocActionUtils> actions; actions)
+        actions->NoteSaveEnded(result);
+    return result == CloudDocActionUtils::kSavedAs;
+}
+
+CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& document)
+{
     // A name chosen for the save elsewhere, as in the cloud picker, is offered once.
     const ZqString chosenName = GetSessionZqStringValue(kSaveFileNameKey);
     TessarySessionDataManager::GetInstance().Remove(kSaveFileNameKey);
@@ -594,22 +609,22 @@ bool DocumentMenus::SaveAs(IDocument& document)
         if (GetSessionShortValue(kSaveDialogKey) == kSavedThroughCloudButton) {
             TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
             if (document.IsCloudDocument() && !document.IsModified())
-                return true;
+                return CloudDocActionUtils::kSavedAs;
         }
         ErrorUtils::ZqSetGlobalErrorCode(kCancel);
-        return false;
+        return CloudDocActionUtils::kSaveCancelled;
     }
     if (const InterfacePtr<IBooleanValue> preview{dialog.object.get()})
         savePreviews_ = preview->Get();
     const auto chosen = std::optional(dialog.choice->file);
     if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
-        return false;
+        return CloudDocActionUtils::kSaveFailed;
     }
     // The document has a new name and a file: its tab, its tip and the Window menu say so.
     if (windows_)
         windows_->Sync();
-    return true;
+    return CloudDocActionUtils::kSavedAs;
 }
 
 void DocumentMenus::Place()
@@ -621,7 +636,7 @@ void DocumentMenus::Place()
         ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
                               {.kind = FileDialog::Kind::kOpen,
                                .folder = FolderFor(front),
-                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}},
+                               .filters = {{u"Images (*.png, *.jpg, *.crlx)", {".png", ".jpg", ".jpeg", ".crlx"}},
                                            {u"Text (*.txt)", {".txt"}},
                                            {u"Media (*.mp4, *.mov, *.mp3, *.wav)", {".mp4", ".mov", ".mp3", ".wav"}},
                                            {u"All Files", {}}},
@@ -640,7 +655,7 @@ void DocumentMenus::Place()
         return;
     }
     if (const std::string extension = file.extension().string();
-        extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
+        extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".crlx") {
         PlacePicture(*front, file);
         return;
     }
@@ -706,6 +721,9 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
         Alert("\"" + name + "\" was not placed: it cannot be read.");
         return;
     }
+    // A layered document shows its layers flattened; the link keeps the document itself.
+    if (LayeredPicture::IsLayered(bytes))
+        bytes = LayeredPicture::Flatten(bytes);
     const auto picture = lumoui::scrivet::DecodeImage(bytes);
     if (!picture) {
         Alert("\"" + name + "\" was not placed: it is not a PNG or JPEG picture, or it is damaged.");
@@ -713,12 +731,22 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
     }
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
     const auto pixels = picture->GetPixels();
+    const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
     const UIDRef frame =
         FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
                                     DocumentModel::PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
                                     ZqString::Literal(name), std::move(bytes));
     if (!frame)
         return;
+    // Linked to its file, unless the user chose to copy placed pictures into documents.
+    int32_t option = ILinkEmbedUtils::kLinkToResource;
+    if (const Utils<ILinkEmbedUtils> links; links)
+        links->GetLinkCreationOption(option);
+    if (option == ILinkEmbedUtils::kLinkToResource) {
+        const UIDRef resource =
+            Links::ResourceFor(*dataBase, LinkFiles::FileURI(std::filesystem::absolute(file, error)));
+        Links::SetItemResource(frame, resource.GetUID());
+    }
     // Selected, as a frame that the user has just made is.
     if (LayoutView* view = LayoutView::Front(); view && view->GetDocument() == &document) {
         if (const auto selection = view->Selection())
@@ -806,10 +834,14 @@ void DocumentMenus::AddActions()
     auto& actions = application_.actions;
     const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
     // What a command does to the front document; nothing while there is none.
+    // An action performed in a context acts on that context's document; one chosen from a menu on the front one.
     const auto onFront = [this](auto act) {
         return [this, act] {
-            if (IDocument* front = Front())
-                act(*front);
+            const ActionInvocation* invocation = ActionManager::CurrentInvocation();
+            IDocument* document =
+                invocation && invocation->context ? invocation->context->GetContextDocument() : Front();
+            if (document)
+                act(*document);
         };
     };
     actions.AddAction({.id = kNewAction,
@@ -877,18 +909,17 @@ void DocumentMenus::AddActions()
                            },
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
-    // The cloud-document picker, for opening a cloud document and for saving the front document to the cloud.
+    // The cloud-document picker, for opening a cloud document and for saving the front document to the cloud; the
+    // File menu leaves them out: Share and the save dialog's Save to Cloud button show the save picker.
     actions.AddAction({.id = kOpenFromCloudAction,
                        .name = u"Open from C&loud...",
                        .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kOpen); },
                        .area = kArea});
-    application_.menus.AddMenuItem(kOpenFromCloudAction, kFileMenu, 710);
     actions.AddAction({.id = kSaveToCloudAction,
                        .name = u"Save to Clou&d...",
                        .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kSaveAs); },
                        .update = withFront,
                        .area = kArea});
-    application_.menus.AddMenuItem(kSaveToCloudAction, kFileMenu, 711);
     actions.AddAction({.id = kShareAction,
                        .name = u"S&hare...",
                        .perform = onFront([](IDocument& document) {

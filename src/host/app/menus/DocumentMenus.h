@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -43,7 +44,7 @@ public:
     static constexpr ActionID kExportPdfAction{30300};
     /// File > Share...: the share sheet for the front document, which saves it to the cloud first when it is not there.
     static constexpr auto kShareAction = IdFromName<ActionID>("ShareDocumentAction");
-    /// File > Open from Cloud... and File > Save to Cloud...: the cloud-document picker.
+    /// The cloud-document picker, to open a cloud document or save the front document to the cloud (by number).
     static constexpr auto kOpenFromCloudAction = IdFromName<ActionID>("OpenFromCloudAction");
     static constexpr auto kSaveToCloudAction = IdFromName<ActionID>("SaveToCloudAction");
     /// Window > Arrange > New Window for "NAME": another window onto the front document.
@@ -129,6 +130,8 @@ private:
     void ExportPdf(IDocument& document, const std::filesystem::path& target);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
+    /// Asks where to save the document and saves it there; how that ended.
+    CloudDocActionUtils::SaveResult ChooseAndSaveAs(IDocument& document);
     /// Sends a cloud document's saved file up as the cloud's next version.
     void UploadToCloud(IDocument& document);
     void ShowFront();

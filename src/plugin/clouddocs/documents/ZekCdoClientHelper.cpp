@@ -3,7 +3,6 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/clouddocs/CloudDocActionUtils.h"
-#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/clouddocs/SharingUtils.h"
@@ -12,7 +11,6 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
-#include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
@@ -21,6 +19,7 @@
 #include "platform/lumo/ui/UI_Dialog.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "plugin/clouddocs/api/CloudPanelKeys.h"
+#include "plugin/clouddocs/api/DocumentsAccessToken.h"
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 
 #include <nlohmann/json.hpp>
@@ -34,7 +33,6 @@ const AddIn kCdoClientHelperOnApplication{kApplicationBoss, {kZekCdoClientHelper
 
 constexpr const char* kUnsupported = "UnSupported Result";
 constexpr const char* kPickerNodeId = "nbx-document-picker";
-constexpr const char* kTokenScope = "nimbra_sdk,openid,CorvaneID,pps.read,ab.manage";
 
 // The action kinds, as the library numbers them.
 enum Action : std::int32_t {
@@ -82,21 +80,6 @@ IDocument* FrontDocument()
 {
     const Utils<FrontDocumentUtils> front;
     return front ? InterfacePtr<IDocument>(front->GetFrontDocument()).get() : nullptr;
-}
-
-/// The access token for the cloud-document client, as the identity service gives it.
-std::string AccessToken()
-{
-    const CloudServiceSettings settings = GetCloudServiceSettings();
-    const std::string& secret = settings.productionInstallation ? settings.production.documentsClientSecret
-                                                                : settings.staging.documentsClientSecret;
-    const std::string reply =
-        KYRConnectionManager::GetKyrAccessTokenForService(cloudkeys::clients::kDocumentsClientId, secret, kTokenScope);
-    const nlohmann::json root = nlohmann::json::parse(reply, nullptr, false, true);
-    if (!root.is_object() || !root.contains("access_token"))
-        return settings.documentsPlaceholderToken;
-    const nlohmann::json& token = root["access_token"];
-    return token.is_string() ? token.get<std::string>() : std::string();
 }
 
 std::string OpenCloudDocumentReferences()
@@ -181,7 +164,7 @@ std::string ZekCdoClientHelper::DispatchString(lumozekhost::cdo::StringReturnCal
         return guid;
     }
     case 1:
-        return AccessToken();
+        return cloudclient::RequestDocumentsAccessToken();
     case 2:
         return {};
     case 3: {

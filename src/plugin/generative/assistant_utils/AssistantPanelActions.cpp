@@ -121,7 +121,7 @@ std::string CreativeAssistantUtils::ExecuteToolCall(const std::string& toolCall)
             const auto mapping = given.GetMap().find("mapping");
             const std::string mappingText =
                 mapping != given.GetMap().end() && mapping->second.GetType() == JsonType::kMap
-                    ? fenlab::serialize::JsonEncode(mapping->second)
+                    ? AssistantText::JsonValueToText(mapping->second)
                     : std::string();
             const std::string merged =
                 ExecuteDataMerge(BoolMember(given, "updateInPlace"), BoolMember(given, "exportPdf"), mappingText);

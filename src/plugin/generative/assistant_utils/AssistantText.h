@@ -5,6 +5,9 @@
 #include <vector>
 
 class TyFile;
+namespace fenlab::serialize {
+class JsonValue;
+}
 
 /// The small text routines that the assistant's requests, replies, usage events and document context share.
 namespace AssistantText {
@@ -29,6 +32,8 @@ struct ScriptRun {
 };
 /// Runs a script of the assistant's own (UTF-8) in the application's engine, with no arguments.
 [[nodiscard]] ScriptRun RunEmbeddedScript(const std::string& script);
+/// The value's JSON text, not pretty-printed; empty when it cannot be encoded.
+[[nodiscard]] std::string JsonValueToText(const fenlab::serialize::JsonValue& value);
 /// The file's text up to its first zero byte; empty when it is missing, empty, too large or cannot be read whole.
 [[nodiscard]] std::string ReadWholeFile(const TyFile& file);
 

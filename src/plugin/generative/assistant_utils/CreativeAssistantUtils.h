@@ -33,6 +33,7 @@ public:
     std::string ParseServiceResponse(const std::string& body, bool showCopyButton) override;
     std::string ProcessResponseText(const std::string& text, bool showCopyButton) override;
     std::string ProcessToolExecution(const std::string& script, bool needsApproval) override;
+    std::string ExecuteDataMerge(bool updateInPlace, bool exportPdf, const std::string& mapping) override;
     std::string GetDocumentContent() override;
     [[nodiscard]] std::string GetDocumentContentScript() const override;
     [[nodiscard]] bool IsLocalSetup() const override;
@@ -68,6 +69,22 @@ public:
     std::string ExecuteScript(const std::string& script);
     /// Sends the service the outcome of the last script run; its raw answer, or empty when there is none.
     std::string RequestToolResponse(bool success, const std::string& executionResult, const std::string& error);
+
+    // The steps of the data-merge tool. Each answers a text that begins with "Success:" when it succeeded.
+
+    /// Makes sure the front document has a data source: the first uploaded CSV, tab-delimited or XML file, or the
+    /// one it has already when nothing was uploaded.
+    std::string DoLoadFile();
+    /// Turns the service's field mapping (a JSON object's text) into placeholders of the front document.
+    std::string DoSmartMappingUsingScripting(const std::string& mappingJson);
+    /// Merges the front document's records: to a PDF file (whose path goes to `pdfPath`), as the records preview in
+    /// place, or into new documents.
+    std::string DoPerformMerge(bool updateInPlace, bool pdfExport, std::string& pdfPath);
+    std::string DoMergeInPlace(IDocument* document);
+    std::string DoCreateMergedDocument(IDocument* document);
+    std::string DoDataMergePDFExport(IDocument* document, std::string& pdfPath);
+    /// Switches the document's records preview on at `recordNumber` (from 1) or off, as one step of Edit > Undo.
+    static ErrorCode SetPreviewState(IDocument* document, bool enablePreview, int32_t recordNumber);
 
     /// The generated script that waits for the user's approval; empty when none does.
     [[nodiscard]] const std::string& GetPendingScript() const { return m_pendingScript; }
