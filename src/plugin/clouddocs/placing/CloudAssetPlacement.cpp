@@ -1,8 +1,10 @@
 #include "plugin/clouddocs/api/CloudAssetPlacement.h"
 
 #include "hostlib/base/URI.h"
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/links/IAssetImport.h"
 #include "hostlib/object_model/IControllingUnknown.h"
@@ -15,8 +17,6 @@
 #include "hostlib/widgets/progress/RangeProgressBar.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Unicode.h"
-#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
-#include "hostlib/document/IDocument.h"
 #include "plugin/clouddocs/api/CloudPanelKeys.h"
 #include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
 
@@ -98,7 +98,8 @@ bool Import(const URI& uri, IDataBase* dataBase, IURIImportProvider::UILevel lev
     if (!importer)
         return false;
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
-    const bool ran = importer->Import(uri, dataBase, IURIImportProvider::kLoadAndPlace, level, 0, kInvalidUID, kInvalidUID);
+    const bool ran =
+        importer->Import(uri, dataBase, IURIImportProvider::kLoadAndPlace, level, 0, kInvalidUID, kInvalidUID);
     const bool imported = ran && ErrorUtils::ZqGetGlobalErrorCode() == kSuccess;
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     return imported;

@@ -1,3 +1,4 @@
+#include "plugin/clouddocs/api/CloudAssetPlacement.h"
 #include "host/services/CloudStore.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
@@ -19,7 +20,6 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "platform/lumo/core/Unicode.h"
-#include "plugin/clouddocs/api/CloudAssetPlacement.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/MainLoop.h"
@@ -148,7 +148,8 @@ protected:
     {
         const auto file = profile_.Path() / name;
         std::ofstream(file, std::ios::binary) << "picture " << name;
-        const auto saved = LocalCloud::Instance().Store()->Save({.name = name, .from = TyFile(file), .mediaType = mediaType});
+        const auto saved =
+            LocalCloud::Instance().Store()->Save({.name = name, .from = TyFile(file), .mediaType = mediaType});
         EXPECT_TRUE(saved.Succeeded()) << name;
         return saved.asset ? saved.asset->Reference() : std::string();
     }
@@ -200,7 +201,8 @@ TEST_F(CloudAssetPlacementTest, TwoGeneratedPicturesEachLogTheirStartAndEndAndAr
     const auto& first = LocalExtensions::Instance().panelUsageEvents.front();
     EXPECT_EQ(first.GetCategory(), "Creation");
     EXPECT_EQ(first.GetSubcategory(), "Cloud Assets");
-    EXPECT_THAT(first.GetData(), testing::Contains(std::pair<std::string, std::string>("content.name", "unsaved document")));
+    EXPECT_THAT(first.GetData(),
+                testing::Contains(std::pair<std::string, std::string>("content.name", "unsaved document")));
     EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
 }
 
