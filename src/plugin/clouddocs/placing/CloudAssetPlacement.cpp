@@ -6,6 +6,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/IAssetImport.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
@@ -157,8 +158,7 @@ void LogAssetPlacementEvent(const std::string& status)
     event.AddSDMData("event.category", "DESKTOP");
     event.AddSDMData("event.value", status);
     event.AddSDMData("content.name", DocumentKindLabel(FrontDocument()));
-    if (const Utils<ExtensionPanelUtils> panels; panels)
-        panels->LogUsageEvent(std::move(event));
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
 }
 
 std::string DocumentKindLabel(const IZqUnknown* document)

@@ -1,13 +1,13 @@
 #include "plugin/clouddocs/api/CloudAssetPlacement.h"
 #include "host/services/CloudStore.h"
 #include "host/services/LocalCloud.h"
-#include "host/services/LocalExtensions.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/URI.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/IAssetImport.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -140,7 +140,7 @@ protected:
         TheDocument().reset();
         TheScene() = {};
         LocalCloud::Instance().Reset();
-        LocalExtensions::Instance().panelUsageEvents.clear();
+        SDMUsageLoggingManager::GetInstance().Clear();
     }
 
     /// Keeps a picture in the cloud under that name and media type; answers its reference.
@@ -166,7 +166,7 @@ protected:
     static std::vector<std::string> PlacementEvents()
     {
         std::vector<std::string> values;
-        for (const TySDMEvent& event : LocalExtensions::Instance().panelUsageEvents) {
+        for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events()) {
             if (event.GetWorkflow() != "glowen-asset-placement")
                 continue;
             std::string value = "?";
@@ -198,7 +198,9 @@ TEST_F(CloudAssetPlacementTest, TwoGeneratedPicturesEachLogTheirStartAndEndAndAr
     EXPECT_EQ(TheScene().imported[0].second, 0);
     EXPECT_EQ(TheScene().marks, 2);
     // The document's kind: a test document has no file and is no cloud document.
-    const auto& first = LocalExtensions::Instance().panelUsageEvents.front();
+    const auto events = SDMUsageLoggingManager::GetInstance().Events();
+    ASSERT_FALSE(events.empty());
+    const auto& first = events.front();
     EXPECT_EQ(first.GetCategory(), "Creation");
     EXPECT_EQ(first.GetSubcategory(), "Cloud Assets");
     EXPECT_THAT(first.GetData(),
