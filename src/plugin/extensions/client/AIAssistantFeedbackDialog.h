@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Registration.h"
-#include "plugin/generative/feedback/RatingFeedbackDialog.h"
+#include "plugin/generative/feedback/api/RatingFeedbackDialog.h"
 
 #include <string_view>
 

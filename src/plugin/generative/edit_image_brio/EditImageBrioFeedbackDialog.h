@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Registration.h"
-#include "plugin/generative/feedback/RatingFeedbackDialog.h"
+#include "plugin/generative/feedback/api/RatingFeedbackDialog.h"
 
 // The dialog in which the user rates online image editing from one to five, may add a comment, and may agree to be
 // contacted by e-mail; what the user submits, or that the user cancelled, goes to the host's feedback service.

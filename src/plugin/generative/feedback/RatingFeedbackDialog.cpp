@@ -1,4 +1,4 @@
-#include "plugin/generative/feedback/RatingFeedbackDialog.h"
+#include "plugin/generative/feedback/api/RatingFeedbackDialog.h"
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
