@@ -22,8 +22,8 @@ TEST(AssetFolderTest, ACloudAddressNamesOnlyACopyInTheCloudsDownloads)
 {
     const TempFolder profile;
     FileUtils::SetProfileFolder(TyFile(profile.Path()));
-    const std::filesystem::path downloads = FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cloud")).GetPath()
-                                            / "Downloads";
+    const std::filesystem::path downloads =
+        FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cloud")).GetPath() / "Downloads";
     std::filesystem::create_directories(downloads / "3");
     std::ofstream(downloads / "3" / "picture.png") << "bytes";
     std::ofstream(profile.Path() / "secret.txt") << "not an asset";
@@ -33,11 +33,7 @@ TEST(AssetFolderTest, ACloudAddressNamesOnlyACopyInTheCloudsDownloads)
     EXPECT_EQ(bytes, "bytes");
 
     const std::filesystem::path refused[] = {
-        profile.Path() / "secret.txt",
-        downloads / ".." / ".." / "secret.txt",
-        downloads,
-        "Downloads/3/picture.png",
-        "",
+        profile.Path() / "secret.txt", downloads / ".." / ".." / "secret.txt", downloads, "Downloads/3/picture.png", "",
     };
     for (const auto& path : refused) {
         EXPECT_FALSE(AssetFolder::Resolve(CloudAddress(path))) << path;
