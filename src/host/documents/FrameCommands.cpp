@@ -453,6 +453,12 @@ ErrorCode ChangeGeneratedPictures(const UIDRef& frame, const char* step, const C
 
 namespace FrameCommands {
 
+void AnnounceContentChanged(const UIDRef& document)
+{
+    DBUtils::AnnounceOnUndoAndRedo(document, kContentProtocol, AnnounceContentChange);
+    AnnounceContentChange(document, kContentProtocol);
+}
+
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind, const ZqString& content)
 {
     const auto command = CommandOn(kCreateFrameCmdBoss, UIDList(layer));

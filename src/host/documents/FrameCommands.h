@@ -26,6 +26,10 @@ namespace FrameCommands {
 /// The protocol on a document's subject under which its page items change.
 inline constexpr auto kContentProtocol = IdFromName<ZqIID>("IPageItemContentProtocol");
 
+/// Tells the document's observers that its page items changed under `kContentProtocol`, also when the step under way
+/// is undone or redone; for changes that are no command of this namespace, such as a link's content read again.
+void AnnounceContentChanged(const UIDRef& document);
+
 /// Answers the new frame, or an empty reference when the command failed.
 UIDRef CreateFrame(const UIDRef& layer, const ZqRect& bounds, IFrameContent::Kind kind = IFrameContent::Kind::kEmpty,
                    const ZqString& content = {});

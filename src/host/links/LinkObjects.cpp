@@ -4,7 +4,12 @@
 
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/IPlacedPicture.h"
 #include "host/links/AssetFolder.h"
+#include "host/links/LayeredPicture.h"
+#include "host/links/LinkFiles.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPageItemKindTests.h"
@@ -15,8 +20,10 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/streams/IZqStream.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Image.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -32,6 +39,38 @@ public:
         return ZqString::Literal(slash == std::u16string::npos ? path : path.substr(slash + 1));
     }
     [[nodiscard]] bool IsEmbedded() const override { return embedded_; }
+    [[nodiscard]] ResourceState GetResourceState() const override
+    {
+        if (embedded_)
+            return kReadable;
+        const auto file = LinkFiles::Resolve(uri_);
+        std::error_code error;
+        return file && std::filesystem::is_regular_file(*file, error) ? kReadable : kUnreadable;
+    }
+    [[nodiscard]] ZqString GetFormatName() const override
+    {
+        // The head of the file tells, as the head of the document's own copy does once it is embedded.
+        std::string head;
+        if (embedded_) {
+            if (const InterfacePtr<IPlacedPicture> picture(FirstItemShowing()); picture)
+                head = picture->GetBytes().substr(0, 64);
+        } else if (const auto file = LinkFiles::Resolve(uri_)) {
+            std::ifstream input(*file, std::ios::binary);
+            head.resize(64);
+            input.read(head.data(), std::streamsize(head.size()));
+            head.resize(std::size_t(input.gcount()));
+        }
+        if (LayeredPicture::IsLayered(head))
+            return ZqString::Literal(kLayeredFormatName);
+        switch (LinkFiles::Examine(head).format) {
+        case LinkFiles::PictureFacts::Format::kPNG:
+            return ZqString::Literal("PNG");
+        case LinkFiles::PictureFacts::Format::kJPEG:
+            return ZqString::Literal("JPEG");
+        default:
+            return {};
+        }
+    }
 
     void Set(const URI& uri)
     {
@@ -55,6 +94,15 @@ public:
     }
 
 private:
+    /// The first frame of the document that shows this resource.
+    [[nodiscard]] UIDRef FirstItemShowing() const
+    {
+        IDataBase* dataBase = ::GetDataBase(this);
+        const InterfacePtr<IDocumentLinks> links(UIDRef(dataBase, dataBase ? dataBase->GetRootUID() : kInvalidUID));
+        const UIDList items = links ? links->GetLinksOfResource(::GetUIDRef(this).GetUID(), true) : UIDList();
+        return items.IsEmpty() ? UIDRef() : items.GetRef(0);
+    }
+
     URI uri_;
     bool embedded_ = false;
 };
@@ -71,7 +119,7 @@ public:
             return kMissing;
         if (resource->IsEmbedded())
             return kEmbedded;
-        const auto file = AssetFolder::Resolve(resource->GetURI());
+        const auto file = LinkFiles::Resolve(resource->GetURI());
         std::error_code error;
         return file && std::filesystem::is_regular_file(*file, error) ? kAvailable : kMissing;
     }
@@ -142,6 +190,26 @@ public:
 
     [[nodiscard]] std::vector<UID> GetResources() const override { return resources_; }
 
+    ErrorCode UpdateResource(UID resource, uint32_t /*flags*/) override
+    {
+        IDataBase* dataBase = ::GetDataBase(this);
+        const InterfacePtr<ILinkedResource> linked(UIDRef(dataBase, resource));
+        if (!linked)
+            return kFailure;
+        // An embedded resource is its own content: there is nothing to read again.
+        if (linked->IsEmbedded())
+            return kSuccess;
+        std::string bytes;
+        if (const ErrorCode error = Links::ReadPicture(linked->GetURI(), bytes); error != kSuccess)
+            return error;
+        CmdUtils::SequenceContext sequence(ZqString::Literal("Update Link"));
+        for (const UID link : GetLinksOfResource(resource, true))
+            if (const InterfacePtr<IPlacedPicture> picture(UIDRef(dataBase, link)); picture)
+                picture->SetBytes(bytes);
+        FrameCommands::AnnounceContentChanged(UIDRef(dataBase, dataBase->GetRootUID()));
+        return kSuccess;
+    }
+
     void Add(UID resource)
     {
         PreDirty();
@@ -209,6 +277,19 @@ bool Change(const UIDRef& ref, Edit&& change)
 } // namespace
 
 namespace Links {
+
+ErrorCode ReadPicture(const URI& uri, std::string& bytes)
+{
+    std::string content;
+    if (const ErrorCode error = LinkFiles::Read(uri, content); error != kSuccess)
+        return error;
+    if (LayeredPicture::IsLayered(content))
+        content = LayeredPicture::Flatten(content);
+    if (!lumoui::scrivet::DecodeImage(content))
+        return kImportUnsupportedError;
+    bytes = std::move(content);
+    return kSuccess;
+}
 
 UIDRef ResourceFor(IDataBase& dataBase, const URI& uri)
 {

@@ -5,6 +5,7 @@
 #include "host/layout/LayoutView.h"
 #include "host/links/AssetFolder.h"
 #include "host/links/AssetRelink.h"
+#include "host/links/LinkFiles.h"
 #include "host/links/LinkObjects.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
@@ -21,6 +22,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
 
@@ -43,6 +45,30 @@ public:
         const InterfacePtr<IItemLink> link(item);
         return link && link->GetResourceUID() != kInvalidUID ? UIDRef(item.GetDataBase(), link->GetResourceUID())
                                                              : UIDRef();
+    }
+    [[nodiscard]] bool GetLinkedFile(const UIDRef& item, TyFile& file) const override
+    {
+        const InterfacePtr<ILinkedResource> resource(GetLinkResource(item));
+        const auto path = resource ? LinkFiles::Resolve(resource->GetURI()) : std::nullopt;
+        if (!path)
+            return false;
+        file = TyFile(*path);
+        return true;
+    }
+    [[nodiscard]] std::unique_ptr<IZqStream> QueryStoredDataStream(const UIDRef& item) const override
+    {
+        const InterfacePtr<IPlacedPicture> picture(item);
+        if (!picture || picture->GetBytes().empty())
+            return nullptr;
+        // The stream reads the document's own bytes where they are: nothing is copied until it is read.
+        return StreamUtil::CreatePointerStreamRead(picture->GetBytes());
+    }
+    ErrorCode WriteEmbeddedData(const UIDRef& item, const TyFile& file) const override
+    {
+        const InterfacePtr<IPlacedPicture> picture(item);
+        if (!picture || picture->GetBytes().empty())
+            return kFailure;
+        return StreamUtil::WriteFile(file, picture->GetBytes());
     }
 };
 
@@ -73,10 +99,8 @@ public:
 ErrorCode ShowAsset(const UIDRef& frame, const URI& uri)
 {
     std::string bytes;
-    if (const ErrorCode error = AssetFolder::Read(uri, bytes); error != kSuccess)
+    if (const ErrorCode error = Links::ReadPicture(uri, bytes); error != kSuccess)
         return error;
-    if (!lumoui::scrivet::DecodeImage(bytes))
-        return kImportUnsupportedError;
     const UIDRef resource = Links::ResourceFor(*frame.GetDataBase(), uri);
     if (!resource)
         return kFailure;
@@ -131,6 +155,24 @@ public:
         sequence.End();
         return kSuccess;
     }
+
+    ErrorCode UpdateLinks(const UIDList& links, uint32_t flags) override
+    {
+        IDataBase* dataBase = ::GetDataBase(this);
+        const InterfacePtr<IDocumentLinks> manager(UIDRef(dataBase, dataBase ? dataBase->GetRootUID() : kInvalidUID));
+        if (!manager)
+            return kFailure;
+        std::vector<UID> resources;
+        for (const UID link : links)
+            if (const InterfacePtr<IItemLink> item(UIDRef(dataBase, link));
+                item && std::ranges::find(resources, item->GetResourceUID()) == resources.end())
+                resources.push_back(item->GetResourceUID());
+        ErrorCode result = kSuccess;
+        for (const UID resource : resources)
+            if (const ErrorCode error = manager->UpdateResource(resource, flags); error != kSuccess)
+                result = error;
+        return result;
+    }
 };
 
 /// The asset panel answers with paths; relinking starts from the panel's answer and goes on with the items left.
@@ -141,6 +183,9 @@ public:
     ErrorCode RelinkToAsset(const std::string& path, const IZqUnknown* link, const IZqUnknown* resource) override
     {
         const URI uri = URI::FromString(path);
+        // The panel offers the asset folder's assets alone: any other address it answers with names no asset.
+        if (!AssetFolder::Resolve(uri))
+            return kImportAccessError;
         const UIDRef linkRef = link ? ::GetUIDRef(link) : UIDRef();
         const UIDRef resourceRef = resource ? ::GetUIDRef(resource) : UIDRef();
         IDataBase* dataBase = linkRef ? linkRef.GetDataBase() : resourceRef.GetDataBase();

@@ -17,12 +17,15 @@ public:
 
     /// Kept in the order added.
     void AddSDMData(std::string key, std::string value) { data_.emplace_back(std::move(key), std::move(value)); }
+    /// The document that the event is about, by its identifier.
+    void AddDocID(std::string id) { docId_ = std::move(id); }
 
     [[nodiscard]] const std::string& GetCategory() const { return category_; }
     [[nodiscard]] const std::string& GetSubcategory() const { return subcategory_; }
     [[nodiscard]] const std::string& GetType() const { return type_; }
     [[nodiscard]] const std::string& GetWorkflow() const { return workflow_; }
     [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& GetData() const { return data_; }
+    [[nodiscard]] const std::string& GetDocID() const { return docId_; }
 
     friend bool operator==(const TySDMEvent&, const TySDMEvent&) = default;
 
@@ -32,4 +35,5 @@ private:
     std::string type_;
     std::string workflow_;
     std::vector<std::pair<std::string, std::string>> data_;
+    std::string docId_;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "hostlib/base/TyFile.h"
 #include "hostlib/base/URI.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/streams/IZqStream.h"
+
+#include <memory>
 
 /// A utility: what a page item is linked to.
 class IItemLinkUtils : public IZqUnknown {
@@ -15,6 +19,13 @@ public:
     [[nodiscard]] virtual UIDRef GetLink(const UIDRef& item) const = 0;
     /// The resource that the item's link shows, or an empty reference.
     [[nodiscard]] virtual UIDRef GetLinkResource(const UIDRef& item) const = 0;
+    /// The local file that the item's link names, whether or not it is there; false for a link that names no file.
+    [[nodiscard]] virtual bool GetLinkedFile(const UIDRef& item, TyFile& file) const = 0;
+    /// A stream on the content that the document keeps for the item (the bytes that it shows); null when it keeps
+    /// none.
+    [[nodiscard]] virtual std::unique_ptr<IZqStream> QueryStoredDataStream(const UIDRef& item) const = 0;
+    /// Writes the content that the document keeps for the item into the file.
+    virtual ErrorCode WriteEmbeddedData(const UIDRef& item, const TyFile& file) const = 0;
 };
 
 /// A utility: the link-creation option, which says how an import makes what it brings in.
@@ -41,4 +52,6 @@ public:
     virtual ErrorCode EmbedLinks(const UIDList& links) = 0;
     /// Points the link at a resource of `uri` and shows that content, as one undoable step.
     virtual ErrorCode RelinkLink(UID link, const URI& uri) = 0;
+    /// Reads the content of each link's resource again, as `IDocumentLinks::UpdateResource` does.
+    virtual ErrorCode UpdateLinks(const UIDList& links, uint32_t flags) = 0;
 };

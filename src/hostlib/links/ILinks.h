@@ -4,6 +4,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
 #include <string>
@@ -22,6 +23,15 @@ public:
     /// Its file name, the last segment of its path.
     [[nodiscard]] virtual ZqString GetName() const = 0;
     [[nodiscard]] virtual bool IsEmbedded() const = 0;
+
+    /// Where the content is kept: 2 in the document (embedded), 0 in the file or asset that the URI names.
+    enum StoreState : int32_t { kStoredOutside = 0, kStoredInDocument = 2 };
+    [[nodiscard]] StoreState GetStoreState() const { return IsEmbedded() ? kStoredInDocument : kStoredOutside; }
+    /// 1 while what the URI names cannot be read, so that nothing can be made of it; 0 otherwise.
+    enum ResourceState : int32_t { kReadable = 0, kUnreadable = 1 };
+    [[nodiscard]] virtual ResourceState GetResourceState() const = 0;
+    /// The kind of content, as the host names formats: "PNG", "JPEG", "Corvane Raster Document"; empty when unknown.
+    [[nodiscard]] virtual ZqString GetFormatName() const = 0;
 };
 
 /// On a link resource: whether what it names is there, as it was last found.
@@ -67,4 +77,7 @@ public:
     /// The links that show the resource; with `validOnly`, only those whose page items are still in the document.
     [[nodiscard]] virtual UIDList GetLinksOfResource(UID resource, bool validOnly) const = 0;
     [[nodiscard]] virtual std::vector<UID> GetResources() const = 0;
+    /// Reads the resource's content again, as it now is, into every item that shows it. `flags` 1 does it even
+    /// when the content seems unchanged.
+    virtual ErrorCode UpdateResource(UID resource, uint32_t flags) = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,7 @@ struct Builder {
 private:
     IntrusivePtr<UI_Node> MakeBox(const json& node, const std::string& type, int depth);
     IntrusivePtr<UI_Node> MakeImage(const json& node) const;
+    static IntrusivePtr<lumoui::scrivet::RasterImage> MakePixels(const json& pixels);
     void Connect(UI_Node& node, const std::string& type, const std::string& id) const;
 };
 
@@ -190,10 +192,44 @@ IntrusivePtr<UI_Node> Builder::MakeBox(const json& node, const std::string& type
     return box;
 }
 
+/// A small picture that the script drew: {"width", "height", "argb": one number for each pixel, row by row}, each
+/// number 0xAARRGGBB. The picture is drawn at one pixel to the unit.
+IntrusivePtr<lumoui::scrivet::RasterImage> Builder::MakePixels(const json& pixels)
+{
+    constexpr int kLongestSide = 256;
+    if (!pixels.is_object())
+        throw Broken{"\"pixels\" is not an object"};
+    const int width = int(NumberOf(pixels, "width", 0, 0, kLongestSide));
+    const int height = int(NumberOf(pixels, "height", 0, 0, kLongestSide));
+    const auto argb = pixels.find("argb");
+    if (argb == pixels.end() || !argb->is_array() || argb->size() != std::size_t(width) * std::size_t(height))
+        throw Broken{"\"pixels\" does not hold one number for each of its pixels"};
+    auto raster = lumoui::scrivet::RasterImage::Create(width, height);
+    if (!raster)
+        throw Broken{"\"pixels\" holds no picture"};
+    const auto view = raster->GetPixels();
+    std::size_t index = 0;
+    for (const json& value : *argb) {
+        const auto number = value.is_number_unsigned() ? value.get<std::uint64_t>() : 0;
+        const std::uint32_t pixel = std::uint32_t(number & 0xFFFFFFFF);
+        // Premultiplied, as the surfaces keep their pixels.
+        const std::uint32_t alpha = pixel >> 24;
+        const auto channel = [&](int shift) { return (((pixel >> shift) & 0xFF) * alpha + 127) / 255 << shift; };
+        view.pixels[(index / std::size_t(width)) * std::size_t(view.pixelsPerRow) + index % std::size_t(width)] =
+            (alpha << 24) | channel(16) | channel(8) | channel(0);
+        ++index;
+    }
+    return raster;
+}
+
 /// An SVG file of the extension's folder; a picture that cannot be read shows as an empty one.
 IntrusivePtr<UI_Node> Builder::MakeImage(const json& node) const
 {
     auto image = MakeRef<controls::ImageView>();
+    if (const auto pixels = node.find("pixels"); pixels != node.end()) {
+        image->SetImage(MakePixels(*pixels));
+        return image;
+    }
     const std::string source = TextOf(node, "src");
     if (source.empty())
         return image;

@@ -9,7 +9,9 @@
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
+#include "host/services/LocalImageEditing.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
+#include "hostlib/base/CoreFileUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/dialogs/DialogWindow.h"
@@ -665,6 +667,23 @@ json EventsShown(const std::vector<TySDMEvent>& list)
     return events;
 }
 
+/// Online image editing: whether the network counts as reachable, the feedback sent, how often the feedback dialog
+/// opened, and the files left in the host's temporary folder, by their paths below it.
+json ImageEditingState()
+{
+    const LocalImageEditing& editing = LocalImageEditing::Instance();
+    json files = json::array();
+    const std::filesystem::path temp = CoreFileUtils::GetTempDir().GetPath();
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(temp, error), end; !temp.empty() && !error && entry != end;
+         entry.increment(error))
+        files.push_back(std::filesystem::relative(entry->path(), temp, error).generic_string());
+    return {{"online", editing.online},
+            {"feedback", EventsShown(editing.feedbackEvents)},
+            {"feedbackDialogs", editing.feedbackDialogsOpened},
+            {"temporaryFiles", files}};
+}
+
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it and
 /// to the assistant, how often the context bar was hidden and offered an effect, how often the selection changed, how
 /// often a copy was to be fitted, and how many image requests filled their frame and how many were cancelled.
@@ -747,6 +766,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"services", ServicesState()},
         {"extensions", ExtensionsState()},
         {"generative", GenerativeState()},
+        {"imageEditing", ImageEditingState()},
         {"tasks", BackgroundTasks()},
         {"controls", ControlsShown()},
     };

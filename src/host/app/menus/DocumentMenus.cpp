@@ -11,9 +11,13 @@
 #include "host/documents/RecoveryCopies.h"
 #include "host/export/PdfExport.h"
 #include "host/layout/LayoutView.h"
+#include "host/links/LayeredPicture.h"
+#include "host/links/LinkFiles.h"
+#include "host/links/LinkObjects.h"
 #include "hostlib/actions/KeyChord.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -25,6 +29,7 @@
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/links/ILinkUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
@@ -477,7 +482,7 @@ void DocumentMenus::Place()
         ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
                               {.kind = FileDialog::Kind::kOpen,
                                .folder = FolderFor(front),
-                               .filters = {{u"Images (*.png, *.jpg)", {".png", ".jpg", ".jpeg"}},
+                               .filters = {{u"Images (*.png, *.jpg, *.crlx)", {".png", ".jpg", ".jpeg", ".crlx"}},
                                            {u"Text (*.txt)", {".txt"}},
                                            {u"Media (*.mp4, *.mov, *.mp3, *.wav)", {".mp4", ".mov", ".mp3", ".wav"}},
                                            {u"All Files", {}}},
@@ -496,7 +501,7 @@ void DocumentMenus::Place()
         return;
     }
     if (const std::string extension = file.extension().string();
-        extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
+        extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".crlx") {
         PlacePicture(*front, file);
         return;
     }
@@ -562,6 +567,9 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
         Alert("\"" + name + "\" was not placed: it cannot be read.");
         return;
     }
+    // A layered document shows its layers flattened; the link keeps the document itself.
+    if (LayeredPicture::IsLayered(bytes))
+        bytes = LayeredPicture::Flatten(bytes);
     const auto picture = lumoui::scrivet::DecodeImage(bytes);
     if (!picture) {
         Alert("\"" + name + "\" was not placed: it is not a PNG or JPEG picture, or it is damaged.");
@@ -569,12 +577,22 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
     }
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
     const auto pixels = picture->GetPixels();
+    const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
     const UIDRef frame =
         FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
                                     DocumentModel::PlacedPictureBounds(*dataBase, pixels.width, pixels.height),
                                     ZqString::Literal(name), std::move(bytes));
     if (!frame)
         return;
+    // Linked to its file, unless the user chose to copy placed pictures into documents.
+    int32_t option = ILinkEmbedUtils::kLinkToResource;
+    if (const Utils<ILinkEmbedUtils> links; links)
+        links->GetLinkCreationOption(option);
+    if (option == ILinkEmbedUtils::kLinkToResource) {
+        const UIDRef resource =
+            Links::ResourceFor(*dataBase, LinkFiles::FileURI(std::filesystem::absolute(file, error)));
+        Links::SetItemResource(frame, resource.GetUID());
+    }
     // Selected, as a frame that the user has just made is.
     if (LayoutView* view = LayoutView::Front(); view && view->GetDocument() == &document) {
         if (const auto selection = view->Selection())

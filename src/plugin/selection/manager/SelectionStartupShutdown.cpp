@@ -1,6 +1,7 @@
 #include "plugin/selection/manager/SelectionStartupShutdown.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/base/ZqString.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
@@ -55,6 +56,9 @@ constexpr PlacedItem kHelpItems[] = {{ActionID{38663}, "Main:&Help:-", 275.0},
 constexpr PlacedItem kTypeItems[] = {{ActionID{149102}, "Main:&Type", 230.0},
                                      {ActionID{149101}, "RtMouseText", 1207.0}};
 constexpr PlacedItem kWindowItem{ActionID{148997}, "Main:&Window", 3740.0};
+/// Edit With, where the online image editor is offered: in the Edit menu and the layout's context menu.
+constexpr PlacedItem kEditWithItems[] = {{ActionID{149099}, "Main:&Edit:#EditWithApp", 100.0},
+                                         {ActionID{149099}, "RtMouseLayout:#EditWithApp", 100.0}};
 constexpr MenuItem kPreferencesItem{"Main:&Edit:Preferences", ActionID{39173}};
 
 // Which services each product runs.
@@ -115,6 +119,19 @@ void PlaceAll(ApplicationMenus& application, std::span<const PlacedItem> items)
         Place(application, item);
 }
 
+/// In a sub-menu of its own, titled as its key says.
+void PlaceEditWithItems(ApplicationMenus& application)
+{
+    if (!application.actions.IsRegistered(kEditWithItems[0].action))
+        return;
+    application.menus.AddSubmenu("Main:&Edit:#EditWithApp", 3000.0);
+    application.menus.AddSubmenu("RtMouseLayout:#EditWithApp", 1210.0);
+    const std::string title = ZqString("#EditWithApp").Translated().GetUTF8String();
+    application.menus.SetSubmenuTitle("Main:&Edit:#EditWithApp", title);
+    application.menus.SetSubmenuTitle("RtMouseLayout:#EditWithApp", title);
+    PlaceAll(application, kEditWithItems);
+}
+
 } // namespace
 
 void SelectionStartupShutdown::Startup()
@@ -152,6 +169,7 @@ void SelectionStartupShutdown::ArrangeMenus(ApplicationMenus& application, uint1
         if (FeatureFlagStatus::IsCreativeAssistantEnabled())
             PlaceAll(application, kAssistantItems);
         PlaceAll(application, kHelpItems);
+        PlaceEditWithItems(application);
         const Utils<IZekGenAIUtils> restrictions;
         if (restrictions && restrictions->IsGenerativeTextAvailable())
             PlaceAll(application, kTypeItems);
