@@ -1,17 +1,19 @@
 // The Review panel: the front document's pages and the comments that reviewers left on them. It asks the host for
-// the document as a reviewable asset, the review configuration and the signed-in user, reports when it shows and
-// which comment is chosen, and hands a new comment, pinned to the chosen page, to the host to apply.
+// the document as a reviewable asset, the review configuration, the signed-in user and the interface theme, reports
+// when it shows or is put away and which comment is chosen, and hands a new comment, pinned to the chosen page, to the
+// host to apply. It follows a change of the theme.
 "use strict";
 
 const panel = tessary.panel("main");
 // The host functions, by the numbers under which the host offers them.
-const kArtifact = 7, kAsset = 8, kConfiguration = 9, kIdentity = 10;
+const kArtifact = 7, kAsset = 8, kConfiguration = 9, kIdentity = 10, kTheme = 11;
 const kVisibility = 18, kSelect = 19, kCounts = 22, kApply = 27;
 
 let asset = null;
 let artifact = null;
 let configuration = null;
 let identity = null;
+let theme = "";
 let comments = [];
 let page = 0;
 let chosen = -1;
@@ -42,6 +44,7 @@ async function load() {
   asset = await ask(kAsset);
   artifact = await ask(kArtifact);
   identity = await ask(kIdentity);
+  theme = (await ask(kTheme)) || "";
   const pages = asset && Array.isArray(asset.validNodes) ? asset.validNodes.length : 0;
   if (page >= pages) page = 0;
 }
@@ -108,6 +111,7 @@ function draw() {
     type: "column", spacing: 2, padding: 2, fill: true, children: [
       { type: "label", id: "review-title", text: "Review" },
       { type: "label", id: "review-about", secondary: true, wrap: 230, text: about() },
+      { type: "label", id: "review-theme", secondary: true, text: "Theme: " + (theme || "unknown") },
       { type: "label", id: "review-pages-title", text: "Pages" },
       { type: "list", id: "review-pages", rows: 4, items: pageRows(), disabled: !hasPages },
       { type: "label", id: "review-comments-title", text: "Comments" },
@@ -126,11 +130,21 @@ function draw() {
 }
 
 panel.onShow((state) => {
+  if (state === "hidden") {
+    host.info(kVisibility, { visibility: false });
+    return;
+  }
   draw();
   load().then(() => {
     if (state === "shown") host.info(kVisibility, { visibility: true });
     draw();
   });
+});
+
+// The host tells of a new theme by its name; the panel asks again, as the host answers it at the moment of asking.
+tessary.addEventListener("themeChanged", async () => {
+  theme = (await ask(kTheme)) || "";
+  draw();
 });
 
 panel.onControl((control, event, value) => {

@@ -8,6 +8,7 @@
 #include "host/app/menus/SelectionMenus.h"
 #include "host/app/menus/StyleMenus.h"
 #include "host/app/menus/ViewMenus.h"
+#include "host/app/menus/WorkflowMenus.h"
 #include "host/app/session/FrameAlerts.h"
 #include "host/app/session/HostEnvironment.h"
 #include "host/app/session/HostSession.h"
@@ -267,6 +268,7 @@ int Run(const CommandLine& line)
     const ViewMenus viewMenus(menus);
     const host_tools::ToolActions toolActions(menus);
     const ScriptMenus scriptMenus(menus, [] { return OpenedFrame(); });
+    const WorkflowMenus workflowMenus(menus);
     if (!desktop.IsFirst())
         return HandOverToFirst(session, module, line);
     ReportColdStart(session.DataBase());

@@ -11,7 +11,10 @@ public:
     [[nodiscard]] ZqString GetName() const override { return name_; }
     void SetName(const ZqString& name) override { name_ = name; }
     [[nodiscard]] bool IsModified() const override;
+    [[nodiscard]] CloudState GetCloudState() const override { return cloud_; }
+    void SetCloudState(const CloudState& state) override { cloud_ = state; }
 
 private:
     ZqString name_;
+    CloudState cloud_;
 };

@@ -581,6 +581,32 @@ ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
     });
 }
 
+ErrorCode RemoveGeneratedPicture(const UIDRef& frame, const std::string& uri)
+{
+    bool emptied = false;
+    const ErrorCode done = ChangeGeneratedPictures(frame, "Delete Variation", [&](IGeneratedImageRecord& record) {
+        const auto* removed = record.Find(uri);
+        if (!removed)
+            return false;
+        const int32_t removedId = removed->id;
+        const int32_t shown = record.GetCurrentId();
+        std::vector<IGeneratedImageRecord::Picture> left;
+        for (const auto& picture : record.GetPictures())
+            if (picture.id != removedId)
+                left.push_back(picture);
+        emptied = left.empty();
+        record.SetPictures(record.GetPrompt(), std::move(left));
+        if (shown != removedId)
+            record.SetCurrent(shown);
+        if (emptied) {
+            const InterfacePtr<IFrameContent> content(frame);
+            content->SetContent(IFrameContent::Kind::kEmpty, ZqString());
+        }
+        return true;
+    });
+    return done;
+}
+
 ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id)
 {
     return ChangeGeneratedPictures(frame, "Show Variation", [&](IGeneratedImageRecord& record) {

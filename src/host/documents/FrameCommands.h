@@ -59,5 +59,8 @@ ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
                                 std::vector<IGeneratedImageRecord::Picture> pictures);
 /// Has the frame show another of its generated pictures; kFailure, changing nothing, when it has none of that id.
 ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id);
+/// Takes the generated picture of `uri` out of the frame's pictures. A frame that showed it shows the first of those
+/// left, or becomes an empty frame when none is; kFailure, changing nothing, when the frame has no picture of `uri`.
+ErrorCode RemoveGeneratedPicture(const UIDRef& frame, const std::string& uri);
 
 } // namespace FrameCommands

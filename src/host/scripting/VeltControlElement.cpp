@@ -12,6 +12,7 @@
 #include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/TextProperties.h"
+#include "libs/scripting_ui/TitleLayout.h"
 #include "libs/scripting_ui/ValueProperties.h"
 
 #include "platform/jq/Array.h"
@@ -35,6 +36,15 @@ void AddManager(Velt::ElementBase& element)
     manager->initDefaults(element);
 }
 
+/// The title's manager, with a layout of the defaults until the element is given one of its own.
+void AddTitle(Velt::ElementBase& element)
+{
+    auto manager = RefPtr<Velt::TitleProperties>::make();
+    element.addComponent(manager.get());
+    const auto layout = RefPtr<Velt::TitleLayout>::make(Velt::TitleLayout::defaults());
+    manager->attachTitleLayout(element, layout.get());
+}
+
 /// The managers of the table's bits, in the order the library adds them.
 struct ManagerEntry {
     std::uint32_t bit;
@@ -54,6 +64,7 @@ constexpr ManagerEntry kManagers[] = {
     {VeltManager::kListBox, AddManager<Velt::ListBoxProperties>},
     {VeltManager::kListNode, AddManager<Velt::ListNodeProperties>},
     {VeltManager::kListItem, AddManager<Velt::ListItemProperties>},
+    {VeltManager::kTitle, AddTitle},
 };
 
 /// The callback that a nameless notify() runs: the one the class's control calls as the person works it.
@@ -130,6 +141,12 @@ void VeltControlElement::putCreationArguments(const JqCore::Array& args)
     // The creation properties follow the class's own arguments; their name names the child in its parent.
     if (!(type_.managers & VeltManager::kListItem) && putCreationPropertiesArgument(used, args))
         applyCreationProperties();
+    // A titled control takes its title from the creation properties too.
+    Variant title;
+    if (type_.managers & VeltManager::kTitle)
+        getCreationProperty(title, String(u"title"), 0);
+    if (title.isDefined())
+        (void)put(Velt::kVeProperty_Title, title);
 }
 
 void VeltControlElement::addItemTexts(std::size_t index, const JqCore::Array& args)

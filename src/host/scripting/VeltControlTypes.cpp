@@ -30,6 +30,8 @@ constexpr std::uint32_t kWorked = 0;
 /// A control with a label: the mark in its text ("&Apply") is its shortcut key, which works it as a click does.
 constexpr std::uint32_t kLabelled = Flag::kText | Flag::kMnemonic | Flag::kNotifyOnShortcut;
 constexpr std::uint32_t kList = M::kListBase | M::kListNode;
+/// A control with a title: its graphics measure the title's width in characters.
+constexpr std::uint32_t kTitled = Flag::kGraphics;
 
 // What add's arguments after the type and the bounds give each class (the container puts the bounds).
 using Arguments = std::array<std::uint32_t, 4>;
@@ -56,16 +58,16 @@ constexpr std::array kTypes{
                     kWorked | kElement | M::kText | M::kBoolValue, Kind::kCheckBox, kTextArgument},
     VeltControlType{u"RadioButton", u"radiobutton", kFocusableControl | kLabelled | Flag::kBoolValue,
                     kWorked | kElement | M::kText | M::kBoolValue, Kind::kRadioButton, kTextArgument},
-    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue, kElement | M::kValue, Kind::kProgressBar,
-                    kProgressArguments},
-    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue, kWorked | kElement | M::kValue,
-                    Kind::kSlider, kRangeArguments},
+    VeltControlType{u"Progressbar", u"progressbar", Flag::kValue | kTitled, kElement | M::kValue | M::kTitle,
+                    Kind::kProgressBar, kProgressArguments},
+    VeltControlType{u"Slider", u"slider", kFocusableControl | Flag::kBoundedValue | kTitled,
+                    kWorked | kElement | M::kValue | M::kTitle, Kind::kSlider, kRangeArguments},
     VeltControlType{u"Scrollbar", u"scrollbar", kFocusableControl | Flag::kBoundedValue,
                     kWorked | kElement | M::kValue | M::kScrolling, Kind::kSlider, kRangeArguments},
     VeltControlType{u"ListBox", u"listbox", kFocusableControl | Flag::kItemList,
                     kWorked | kElement | kList | M::kListBox, Kind::kListBox, kItemsArgument},
-    VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList, kWorked | kElement | kList,
-                    Kind::kDropDown, kItemsArgument},
+    VeltControlType{u"DropDownList", u"dropdownlist", kFocusableControl | Flag::kItemList | kTitled,
+                    kWorked | kElement | kList | M::kTitle, Kind::kDropDown, kItemsArgument},
     VeltControlType{u"TreeView", u"treeview", kFocusableControl | Flag::kItemList,
                     kWorked | kElement | M::kTreeView | M::kListNode, Kind::kTreeView, kItemsArgument},
     VeltControlType{u"ListItem", u"item,node,separator", Flag::kItemList | Flag::kText | Flag::kImage,

@@ -23,6 +23,8 @@ inline constexpr std::uint32_t kTreeView = 1u << 7;
 inline constexpr std::uint32_t kListBox = 1u << 8;
 inline constexpr std::uint32_t kListNode = 1u << 9;
 inline constexpr std::uint32_t kListItem = 1u << 10;
+/// A title beside, above or over the control, placed by the element's titleLayout.
+inline constexpr std::uint32_t kTitle = 1u << 13;
 } // namespace VeltManager
 
 /// One class of controls that scripts add to their windows: the class, the types that make one, what it is (the

@@ -6,12 +6,15 @@
 #include "host/scripting/VeltDrawingResources.h"
 #include "host/scripting/VeltWindowWidget.h"
 
+#include "libs/scripting_ui/Alignment.h"
 #include "libs/scripting_ui/ElementBase.h"
 #include "libs/scripting_ui/Factory.h"
 #include "libs/scripting_ui/PlatformServices.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/TextHelpers.h"
+#include "libs/scripting_ui/UIFont.h"
+#include "libs/scripting_ui/VeltBase.h"
 
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
@@ -146,9 +149,18 @@ VeltControlWidget::VeltControlWidget(Velt::ElementBase* element, Kind kind)
         itemList_ = std::make_unique<ItemList>(*this);
     makeNode();
     connect();
+    const VeltControlType* type = element ? findVeltControlType(element->getClassName()) : nullptr;
+    if (type && (type->managers & VeltManager::kTitle)) {
+        title_ = std::make_unique<Title>(*this);
+        title_->setWidget(this, 0);
+        titleLabel_ = lumoui::MakeRef<Label>();
+        titleLabel_->SetVisible(false);
+    }
     // The parent's widget holds the node, where the parent has one.
     Velt::ElementBase* parent = element ? element->getParent() : nullptr;
     if (auto* parentWidget = parent ? dynamic_cast<VeltControlWidget*>(parent->getWidget()) : nullptr) {
+        if (titleLabel_)
+            parentWidget->node().AddChild(titleLabel_);
         parentWidget->node().AddChild(node_);
         if (auto* tabs = dynamic_cast<VeltTabbedPanelNode*>(&parentWidget->node()))
             tabs->PagesChanged();
@@ -183,6 +195,8 @@ void VeltControlWidget::invalidate()
 void VeltControlWidget::leaveParent()
 {
     auto* tabs = dynamic_cast<VeltTabbedPanelNode*>(node_->GetParent());
+    if (titleLabel_)
+        titleLabel_->RemoveFromParent();
     node_->RemoveFromParent();
     if (tabs)
         tabs->PagesChanged();
@@ -321,6 +335,18 @@ void* VeltControlWidget::getInterface(int kind)
 
 void VeltControlWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& height)
 {
+    controlPreferredSize(width, height);
+    if (!title_)
+        return;
+    title_->setControlSize(width, height);
+    double titled[2]{};
+    title_->getPreferredSize(titled[0], titled[1]);
+    width = std::uint32_t(std::ceil(titled[0]));
+    height = std::uint32_t(std::ceil(titled[1]));
+}
+
+void VeltControlWidget::controlPreferredSize(std::uint32_t& width, std::uint32_t& height)
+{
     // A group or panel is as large as the layout of its children makes it, which the layout stores.
     if (kind_ == Kind::kPanel) {
         width = height = 0;
@@ -364,6 +390,12 @@ void VeltControlWidget::getWindowRelativeBounds(JqCore::Rect& bounds)
     bounds = {origin.x, origin.y, origin.x + own.width, origin.y + own.height};
     if (node_.get() == top)
         bounds = {0, 0, own.width, own.height};
+    // A titled control's bounds hold its title too.
+    if (frame_) {
+        const double left = origin.x - own.x + frame_->left;
+        const double top = origin.y - own.y + frame_->top;
+        bounds = {left, top, left + frame_->width(), top + frame_->height()};
+    }
 }
 
 bool VeltControlWidget::isActive()
@@ -383,14 +415,59 @@ void VeltControlWidget::setActive(bool active)
 
 void VeltControlWidget::getBounds(JqCore::Rect& bounds)
 {
+    if (frame_) {
+        bounds = *frame_;
+        return;
+    }
     const auto& own = node_->GetBounds();
     bounds = {own.x, own.y, own.x + own.width, own.y + own.height};
 }
 
 void VeltControlWidget::setBounds(const JqCore::Rect& bounds)
 {
+    if (title_) {
+        frame_ = bounds;
+        placeTitle();
+        return;
+    }
     node_->SetBounds(
         lumoui::RectF{float(bounds.left), float(bounds.top), float(bounds.width()), float(bounds.height())});
+}
+
+void VeltControlWidget::placeTitle()
+{
+    if (!title_ || !frame_)
+        return;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    controlPreferredSize(width, height);
+    title_->setControlSize(width, height);
+    title_->setFrame(*frame_);
+}
+
+VeltControlWidget::Title::Title(VeltControlWidget& owner)
+    : TitleLayoutManager(1)
+    , owner_(owner)
+{
+}
+
+void VeltControlWidget::Title::applyTitleRect(const JqCore::Rect& rect)
+{
+    Label& label = *owner_.titleLabel_;
+    label.SetBounds({float(rect.left), float(rect.top), float(rect.width()), float(rect.height())});
+    // A title box wider than its text stands the text by the layout's justification.
+    const Velt::TitleLayout* layout = getTitleLayout();
+    const std::int32_t justify =
+        layout ? layout->resolvedJustify(owner_.isLayoutLeftToRight()) : Velt::Alignment::kLeft;
+    label.SetAlignment(justify == Velt::Alignment::kRight    ? lumoui::scrivet::TextAlignment::kRight
+                       : justify == Velt::Alignment::kCenter ? lumoui::scrivet::TextAlignment::kCenter
+                                                             : lumoui::scrivet::TextAlignment::kLeft);
+    label.SetVisible(hasTitle() && owner_.node_->IsVisible());
+}
+
+void VeltControlWidget::Title::applyControlRect(const JqCore::Rect& rect)
+{
+    owner_.node_->SetBounds({float(rect.left), float(rect.top), float(rect.width()), float(rect.height())});
 }
 
 bool VeltControlWidget::isEnabled()
@@ -401,6 +478,8 @@ bool VeltControlWidget::isEnabled()
 void VeltControlWidget::setEnabled(bool enabled)
 {
     node_->UI_SetDisabled(!enabled);
+    if (titleLabel_)
+        titleLabel_->UI_SetDisabled(!enabled);
 }
 
 String& VeltControlWidget::getHelpTip(String& out)
@@ -494,12 +573,44 @@ void VeltControlWidget::setText(const String& given)
 
 String& VeltControlWidget::getTitle(String& out)
 {
+    if (title_)
+        return out = titleText_;
     return getText(out);
 }
 
 void VeltControlWidget::setTitle(const String& title)
 {
-    setText(title);
+    if (!title_) {
+        setText(title);
+        return;
+    }
+    titleText_ = title;
+    // Our labels draw no mnemonics.
+    const String shown = Velt::stripMnemonic(title);
+    titleLabel_->SetText(Text(shown));
+    measureTitle(shown);
+    titleLabel_->SetVisible(title_->hasTitle() && node_->IsVisible());
+    placeTitle();
+}
+
+void VeltControlWidget::setTitleLayout(JqCore::LiveObject*)
+{
+    if (!title_)
+        return;
+    // The element holds the layout; measured anew, the title takes the place it gives.
+    measureTitle(Velt::stripMnemonic(titleText_));
+    placeTitle();
+}
+
+void VeltControlWidget::measureTitle(const String& shown)
+{
+    // The title is measured in the control's font; a control without one of its own shows its title in the
+    // application's dialog font, as its label does.
+    if (!state_->getFont())
+        if (Velt::VeltBase* global = Velt::VeltBase::getInstance())
+            if (JqCore::LiveObject* dialog = global->findApplicationFont(String(u"dialog")))
+                state_->setFont(static_cast<Velt::UIFont*>(dialog->getAs(Velt::UIFont::kTag)));
+    title_->setTitle(shown);
 }
 
 void VeltControlWidget::getValues(double& value, double& minValue, double& maxValue)
@@ -597,6 +708,8 @@ bool VeltControlWidget::isVisible()
 void VeltControlWidget::setVisible(bool visible)
 {
     node_->SetVisible(visible);
+    if (titleLabel_)
+        titleLabel_->SetVisible(visible && title_->hasTitle());
 }
 
 void VeltControlWidget::notify(const String& eventName, const JqCore::Array&)

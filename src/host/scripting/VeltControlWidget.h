@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libs/scripting_ui/TitleLayout.h"
 #include "libs/scripting_ui/UIElementInterface.h"
 #include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/UIWidgetDrawing.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 namespace lumoui::controls {
+class Label;
 class RadioGroup;
 class TreeModel;
 } // namespace lumoui::controls
@@ -85,8 +87,13 @@ public:
     void setBoolValue(bool value) override;
     JqCore::String& getText(JqCore::String& out) override;
     void setText(const JqCore::String& text) override;
+    /// A control of a class with a title (a drop-down, slider...) shows it in a label of its own beside, above or
+    /// over it, as the element's titleLayout places it; other controls take their title as their text.
     JqCore::String& getTitle(JqCore::String& out) override;
     void setTitle(const JqCore::String& title) override;
+    void setTitleLayout(JqCore::LiveObject* layout) override;
+    /// The label of the title; null for a control that has none.
+    [[nodiscard]] lumoui::controls::Label* titleLabel() const { return titleLabel_.get(); }
     void getValues(double& value, double& minValue, double& maxValue) override;
     void setValues(double value, double minValue, double maxValue) override;
     /// A scroll bar's arrow-key and page steps.
@@ -105,8 +112,25 @@ public:
     using UIWidget::notify;
 
 private:
+    /// The geometry of the title and the control within the element's bounds; it moves the two nodes.
+    class Title final : public Velt::TitleLayoutManager {
+    public:
+        explicit Title(VeltControlWidget& owner);
+        void applyTitleRect(const JqCore::Rect& rect) override;
+        void applyControlRect(const JqCore::Rect& rect) override;
+
+    private:
+        VeltControlWidget& owner_;
+    };
+
     /// The node leaves its parent's; a tabbed panel shows what pages remain.
     void leaveParent();
+    /// The control's own preferred size, without its title.
+    void controlPreferredSize(std::uint32_t& width, std::uint32_t& height);
+    /// Lays the title and the control out again in the element's bounds, once it has any.
+    void placeTitle();
+    /// Measures the title as its label shows it.
+    void measureTitle(const JqCore::String& shown);
     /// The list capability: items are the list element's items, in order (for a tree, every level's), shown as
     /// rows of the control; one of them may be selected.
     class ItemList : public Velt::UIWidgetListInterface {
@@ -158,6 +182,11 @@ private:
     std::vector<std::pair<const void*, Velt::ElementBase*>> treeItems_;
     /// Set while rows are made anew, so that the control's own selection change is not the user's.
     bool rebuilding_ = false;
+    std::unique_ptr<Title> title_;
+    lumocore::IntrusivePtr<lumoui::controls::Label> titleLabel_;
+    JqCore::String titleText_;
+    /// The element's bounds, which hold both the title and the control; set once the layout placed it.
+    std::optional<JqCore::Rect> frame_;
 };
 
 /// The widget of a list item: the item shows as a row of its list's control, which it tells when its text changes.

@@ -285,7 +285,9 @@ TyFile CloudStore::DownloadFile(const Asset& asset, std::int32_t version) const
     auto path = folder_.GetPath() / kDownloadsFolder / std::to_string(*NumberOfId(asset.id));
     if (version != 0)
         path /= "versions/" + std::to_string(version);
-    return TyFile(path / asset.name);
+    // A document's copy is named as the application opens documents.
+    const bool document = asset.mediaType == kDocumentMediaType || asset.mediaType == kLiveDocumentMediaType;
+    return TyFile(path / (document && !asset.name.ends_with(".tysd") ? asset.name + ".tysd" : asset.name));
 }
 
 CloudStore::Asset* CloudStore::FindIn(Index& index, std::string_view reference, std::int32_t* version)

@@ -19,6 +19,8 @@
 #include "hostlib/session/application/IApplicationMessenger.h"
 #include "platform/lumo/core/MainThread.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -227,6 +229,9 @@ public:
 
     std::string GetCloudKey(const IZqUnknown* document) const override
     {
+        const InterfacePtr<IDocument> doc(document);
+        if (doc && doc->IsCloudDocument())
+            return doc->GetCloudReference();
         return LocalCloud::Instance().CloudIDOf(TitleOfDocument(document));
     }
 
@@ -250,13 +255,21 @@ public:
         }
     }
 
+    // What the cloud keeps of the asset, as the version history reads it: its id, name and versions, oldest first.
     std::string GetAssetIdOfPath(const std::string& path, std::int32_t /*flag*/) const override
     {
         CloudStore* store = LocalCloud::Instance().Store();
         if (!store || path.empty())
             return {};
-        const auto asset = store->Find(path) ? store->Find(path) : store->FindByPath(TyFile(path));
-        return asset ? asset->id : std::string();
+        auto asset = store->Find(path);
+        if (!asset)
+            asset = store->FindByPath(TyFile(path));
+        if (!asset)
+            return {};
+        nlohmann::json versions = nlohmann::json::array();
+        for (const CloudStore::Version& version : asset->versions)
+            versions.push_back({{"urn", version.urn}, {"number", version.number}, {"savedAt", version.savedAt}});
+        return nlohmann::json{{"assetId", asset->id}, {"name", asset->name}, {"versions", versions}}.dump();
     }
 
     std::string GetVersionPath(const std::shared_ptr<lumoclouddoc::REVODivuvaz>& manager,

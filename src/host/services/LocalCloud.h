@@ -61,6 +61,21 @@ struct LocalCloudState {
     int emptySelections = 0;
     int published = 0;
 
+    /// Whether a save to the cloud turned automatic saving on.
+    bool autoSaveEnabled = false;
+    /// What the utilities of pending workflows were handed: the utility's number, the path and its mode.
+    struct Handed {
+        std::string utility;
+        std::string path;
+        std::int32_t mode = 0;
+    };
+    std::vector<Handed> handed;
+    /// The picker's requests dealt with, the saves that the user abandoned in it, and the kinds of the completion
+    /// notices, oldest first.
+    int pickerActionsHandled = 0;
+    int savesAbandoned = 0;
+    std::vector<std::int32_t> actionsPerformed;
+
     /// The paths of the versions that were handed over to be restored and wait for their download, oldest first.
     std::vector<std::string> restored;
     /// Told how the download of a version goes; let go when it has ended.

@@ -1,5 +1,6 @@
 #include "host/services/LocalExtensions.h"
 
+#include "host/services/CloudDocumentPicker.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalGenerativeRequests.h"
 
@@ -8,6 +9,7 @@
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/extensions/IScriptMessagingUtils.h"
 #include "hostlib/generative/GenerativePanel.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -58,7 +60,7 @@ public:
         // The generative panel's image requests are carried out here, in place of its remote service.
         if (extension == kGenAIPanelExtension)
             if (const auto requests = FromApplication<ILocalGenerativeRequests>())
-                requests->HandleCommand(command, payload);
+                (void)requests->HandleCommand(command, payload);
     }
 
     void NoteScript(std::string_view extension, std::string_view kind, const std::string& what) override
@@ -127,7 +129,8 @@ public:
     using CZqUnknown::CZqUnknown;
 
     void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
-    void LogUsageEvent(TySDMEvent event) override { State().panelUsageEvents.push_back(std::move(event)); }
+    // The cloud panels' ways in log into the host's one log of usage events.
+    void LogUsageEvent(TySDMEvent event) override { SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true); }
 
     // The cloud keeps a document under the extension of its own file; an unsaved one has none yet.
     void GetFileExtension(const IZqUnknown* document, ZqString& extension) override
@@ -142,23 +145,40 @@ public:
             extension = name.Substring(dot + 1);
     }
 
+    void NotePickerActionHandled() override { ++LocalCloud::Instance().pickerActionsHandled; }
+    void NoteSaveAbandoned() override { ++LocalCloud::Instance().savesAbandoned; }
+    std::int32_t GetVersionLevel(const std::string& path) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = store && !path.empty() ? store->FindByPath(TyFile(path)) : std::nullopt;
+        return asset ? asset->versionLevel : 0;
+    }
+    void HandPath(const std::string& path) override { LocalCloud::Instance().handed.push_back({"147718", path, 0}); }
+
     void GetMediaType(const IZqUnknown* document, ZqString& mediaType) override
     {
         mediaType = ZqString();
         const InterfacePtr<IDocument> doc(document);
         if (!doc)
             return;
+        if (CloudStore* store = LocalCloud::Instance().Store(); store && doc->IsCloudDocument())
+            if (const auto asset = store->Find(doc->GetCloudReference())) {
+                mediaType = ZqString::Literal(asset->mediaType);
+                return;
+            }
         const auto& assets = LocalCloud::Instance().assets;
         const auto found = assets.find(doc->GetName().GetUTF8String());
         if (found != assets.end())
             mediaType = ZqString::Literal(found->second.mediaType);
     }
 
-    // The save-as picker of cloud documents saves the front document to the local cloud at once.
+    // The cloud-document picker, where it can be shown; without a display or a host to hear it, the save-as picker
+    // saves the front document to the local cloud at once.
     void ShowSurface(const ZqString& name, bool show) override
     {
         State().surfacesShown.push_back(name.GetUTF8String());
-        if (!show || name.GetUTF8String() != "saveAsDocumentPicker")
+        if (!show || CloudDocumentPicker::Show(name.GetUTF8String())
+            || name.GetUTF8String() != CloudDocumentPicker::kSaveAs)
             return;
         const Utils<FrontDocumentUtils> front;
         const InterfacePtr<IDocument> document(front ? front->GetFrontDocument() : nullptr);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "hostlib/extensions/IExtensionLibrary.h"
-#include "hostlib/generative/TySDMEvent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,8 +73,6 @@ public:
     // The cloud panels that extensions show.
     /// Whether a workflow that a cloud picker began is under way; none begins here, so only a test sets it.
     bool cloudWorkflowActive = false;
-    /// The usage events that extension panels' ways into the host logged.
-    std::vector<TySDMEvent> panelUsageEvents;
     /// The surfaces of the cloud panels that were asked for by name, such as "saveAsDocumentPicker".
     std::vector<std::string> surfacesShown;
 

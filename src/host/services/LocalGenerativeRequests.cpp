@@ -109,13 +109,16 @@ class LocalGenerativeRequests final : public CZqUnknown<ILocalGenerativeRequests
 public:
     using CZqUnknown::CZqUnknown;
 
-    void HandleCommand(std::string_view command, const std::optional<std::string>& payload) override
+    std::vector<std::string> HandleCommand(std::string_view command, const std::optional<std::string>& payload) override
     {
-        if (command == "abortOperation")
-            return Cancel();
+        if (command == "abortOperation") {
+            Cancel();
+            return {};
+        }
         const auto request = std::ranges::find(kRequests, command, &RequestCommand::command);
-        if (request != std::end(kRequests))
-            Start(request->kind, PromptOf(payload));
+        if (request == std::end(kRequests))
+            return {};
+        return Start(request->kind, PromptOf(payload));
     }
 
     [[nodiscard]] bool IsRunning() const override { return running_ != nullptr; }
@@ -166,6 +169,8 @@ private:
         const char* kind = "";
         std::string prompt;
         UIDRef frame;
+        /// Named when the request comes; drawn when it runs.
+        std::shared_ptr<std::vector<Picture>> pictures;
     };
 
     struct Running {
@@ -180,21 +185,27 @@ private:
         InterfacePtr<IDialog> dialog;
     };
 
-    void Start(const char* kind, std::string prompt)
+    /// The URIs of the pictures that the request is to make; none when it is dropped.
+    std::vector<std::string> Start(const char* kind, std::string prompt)
     {
         const UIDRef frame = SelectedGraphicFrame();
         if (!frame)
-            return;
+            return {};
+        Request request{kind, std::move(prompt), frame, MakePictures()};
+        std::vector<std::string> uris;
+        for (const Picture& picture : *request.pictures)
+            uris.push_back(picture.uri);
         // The user asked for it: it runs once the one before it has ended, for the frame selected now.
         if (running_) {
-            waiting_.push_back({kind, std::move(prompt), frame});
-            return;
+            waiting_.push_back(std::move(request));
+            return uris;
         }
-        if (!Launch({kind, std::move(prompt), frame}))
-            return;
+        if (!Launch(std::move(request)))
+            return {};
         // The dialog opens once the request's sender is done: the bar hands the keyboard back as it sends.
         if (const InterfacePtr<IIdleTask> poll{this, kPollTaskIID})
             poll->InstallTask(0);
+        return uris;
     }
 
     /// Runs the request as a task; false when its frame has gone meanwhile.
@@ -209,7 +220,7 @@ private:
         running->kind = request.kind;
         running->prompt = request.prompt;
         running->frame = request.frame;
-        running->pictures = MakePictures();
+        running->pictures = std::move(request.pictures);
         running->task = TaskMonitor::Instance().StartTask(
             Work(std::move(request.prompt), running->pictures, PictureSize(geometry->GetBoundingBox())));
         running_ = std::move(running);

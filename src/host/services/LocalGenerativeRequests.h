@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// On the application: the generative panel's extension as this machine runs it. It takes the image requests that
 /// native code sends the panel (an image, an expansion or a fill of the one selected graphic frame) and runs each as
@@ -17,8 +18,10 @@ class ILocalGenerativeRequests : public IZqUnknown {
 public:
     static constexpr auto kIID = IdFromName<ZqIID>("ILocalGenerativeRequests");
 
-    /// Takes a command sent to the panel; one that is no request of its is left alone.
-    virtual void HandleCommand(std::string_view command, const std::optional<std::string>& payload) = 0;
+    /// Takes a command sent to the panel; one that is no request of its is left alone. Answers the URIs of the
+    /// pictures that an image request is to make, in order; none for any other command or a dropped request.
+    virtual std::vector<std::string> HandleCommand(std::string_view command,
+                                                   const std::optional<std::string>& payload) = 0;
     [[nodiscard]] virtual bool IsRunning() const = 0;
     /// Follows the running request: moves the dialog's bar, and once the task has ended closes the dialog and, unless
     /// it was cancelled, fills the frame. Answers whether a request still runs.

@@ -4,6 +4,7 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/IGeneratedImageRecord.h"
+#include "host/services/LocalGenerativeRequests.h"
 
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/UIDList.h"
@@ -25,9 +26,16 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace {
+
+bool IsImageRequest(const std::string& command)
+{
+    return command == "textToImageGenerate" || command == "expandImage" || command == "generateEffect";
+}
 
 /// The record of the generated pictures that the frame shows, when it shows one.
 InterfacePtr<IGeneratedImageRecord> RecordShown(const UIDRef& item)
@@ -91,10 +99,27 @@ public:
     }
     [[nodiscard]] bool IsServiceReachable() const override { return LocalGenerativeService::Instance().reachable; }
 
-    /// The commands are the remote service's to run; here each is kept, and refused, as without a connection.
+    /// The image requests of the generative panel, {"command": name, "payload": object}, are drawn here as the
+    /// requests of the native interface are, and answered with the URIs of their pictures to come; every other command
+    /// is the remote service's, which is kept and refused as without a connection.
     bool RunPanelCommand(const std::string& command, std::string& output) override
     {
         LocalGenerativeService::Instance().panelCommands.push_back(command);
+        const auto json = nlohmann::json::parse(command, nullptr, false);
+        const auto name = json.is_object() ? json.find("command") : json.end();
+        const auto payload = json.is_object() ? json.find("payload") : json.end();
+        const auto requests = FromApplication<ILocalGenerativeRequests>();
+        if (requests && name != json.end() && name->is_string() && IsImageRequest(name->get<std::string>())
+            && payload != json.end() && payload->is_object()) {
+            const std::vector<std::string> images = requests->HandleCommand(
+                name->get<std::string>(), payload->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            if (images.empty()) {
+                output = "Select a graphic frame for the images first.";
+                return false;
+            }
+            output = nlohmann::json{{"status", "started"}, {"images", images}}.dump();
+            return true;
+        }
         output = "The generative service is not reachable from this machine.";
         return false;
     }
@@ -133,6 +158,63 @@ public:
         return (next ? at + 1 : at - 1)->uri;
     }
 
+    /// Every request here, a fill too, draws pictures that a frame shows as its image, whose variations the context bar
+    /// steps through: none is an effect of its own kind.
+    [[nodiscard]] std::optional<uint8_t> GetAssetKind(const std::string& uri) const override
+    {
+        if (!IsGeneratedAsset(uri))
+            return std::nullopt;
+        return kGeneratedImageKind;
+    }
+
+    int32_t CountPlacements(const std::string& uri, UIDList& items) const override
+    {
+        items = UIDList();
+        const DocumentList* documents = DocumentList::Get();
+        for (int32_t i = 0; documents && i < documents->GetDocCount() && items.Length() == 0; ++i) {
+            IDataBase* document = DocumentList::DataBaseOf(*documents->GetNthDoc(i));
+            if (!document)
+                continue;
+            UIDList shown(document);
+            const InterfacePtr<IDocumentSpreads> spreads(UIDRef(document, document->GetRootUID()));
+            for (int32_t s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+                DocumentModel::ForEachPageItem(UIDRef(document, spreads->GetNthSpreadUID(s)), [&](const UIDRef& item) {
+                    if (GetLinkURI(item) == uri)
+                        shown.Append(item.GetUID());
+                });
+            }
+            if (shown.Length() > 0)
+                items = std::move(shown);
+        }
+        return items.Length();
+    }
+
+    void DeleteVariation(const std::string& uri, const UIDList& items, bool placed) override
+    {
+        LocalGenerativeService::Instance().deletedVariations.push_back(uri);
+        // A variation that no frame shows is only in the records of frames that show its siblings: it goes from
+        // each of them, as it goes from the frames that show it.
+        const auto remove = [&uri](IDataBase& document) {
+            const InterfacePtr<IDocumentSpreads> spreads(UIDRef(&document, document.GetRootUID()));
+            std::vector<UIDRef> holders;
+            for (int32_t s = 0; spreads && s < spreads->GetSpreadCount(); ++s)
+                DocumentModel::ForEachPageItem(UIDRef(&document, spreads->GetNthSpreadUID(s)), [&](const UIDRef& item) {
+                    if (const InterfacePtr<IGeneratedImageRecord> record{item}; record && record->Find(uri))
+                        holders.push_back(item);
+                });
+            for (const UIDRef& holder : holders)
+                (void)FrameCommands::RemoveGeneratedPicture(holder, uri);
+        };
+        if (placed && items.GetDataBase()) {
+            remove(*items.GetDataBase());
+            return;
+        }
+        const DocumentList* documents = DocumentList::Get();
+        for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i)
+            if (IDataBase* document = DocumentList::DataBaseOf(*documents->GetNthDoc(i)))
+                remove(*document);
+    }
+
     UIDRef PlaceVariation(const UIDRef& item, const std::string& uri) override
     {
         const InterfacePtr<IGeneratedImageRecord> record{item};
@@ -151,6 +233,8 @@ public:
     void NoteContextBarHidden() override { ++LocalGenerativeService::Instance().contextBarHides; }
     void NoteEffectOffered() override { ++LocalGenerativeService::Instance().effectsOffered; }
     void NoteSelectionTakesGeneration() override { ++LocalGenerativeService::Instance().selectionsTakingGeneration; }
+    void NoteTextRequest() override { ++LocalGenerativeService::Instance().textRequests; }
+    void SetPanelActionSwitch(bool on) override { LocalGenerativeService::Instance().panelActionSwitch = on; }
 };
 
 /// Only counts what it is told, for the same reason.

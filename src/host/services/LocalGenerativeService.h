@@ -42,6 +42,12 @@ public:
     std::vector<std::string> panelCommands;
     std::vector<std::pair<std::string, std::string>> panelTexts;
 
+    /// How many text requests went to the generative panel, whether the panel switched its host action on, and the
+    /// URIs of the variations deleted, in order.
+    int32_t textRequests = 0;
+    bool panelActionSwitch = false;
+    std::vector<std::string> deletedVariations;
+
     /// How long an image request takes, from its start to its pictures.
     std::chrono::milliseconds requestTime{3000};
     /// How many image requests filled their frame, and how many ended without: cancelled, failed, or their frame gone.

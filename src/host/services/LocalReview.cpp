@@ -86,6 +86,8 @@ void TakeAppliedAnnotations(const std::string& json)
     if (data == payload.end() || !data->is_array())
         return;
     LocalReview& review = LocalReview::Instance();
+    // The stored comments first: those applied now join them rather than hide them.
+    review.ReadStoredComments();
     auto& comments = review.comments[FrontTitle()];
     for (const auto& annotation : *data) {
         if (!annotation.is_object())
@@ -170,13 +172,18 @@ LocalReview::Document LocalReview::DocumentOf(const std::string& title) const
 const std::vector<LocalReview::Comment>& LocalReview::CommentsOf(const std::string& title)
 {
     static const std::vector<Comment> none;
-    if (!commentsRead) {
-        commentsRead = true;
-        if (comments.empty())
-            ReadComments(comments);
-    }
+    ReadStoredComments();
     const auto found = comments.find(title);
     return found == comments.end() ? none : found->second;
+}
+
+void LocalReview::ReadStoredComments()
+{
+    if (commentsRead)
+        return;
+    commentsRead = true;
+    if (comments.empty())
+        ReadComments(comments);
 }
 
 std::string LocalReview::CommentsJson(const std::string& title)

@@ -53,6 +53,8 @@ public:
     /// The entry of the document with that title, or what the cloud's own knowledge of it gives.
     [[nodiscard]] Document DocumentOf(const std::string& title) const;
     [[nodiscard]] const std::vector<Comment>& CommentsOf(const std::string& title);
+    /// Reads `ReviewComments.json` unless it was read, or a test set the comments, before.
+    void ReadStoredComments();
     /// The comments on the document as the review panel reads them: a JSON array of annotations.
     [[nodiscard]] std::string CommentsJson(const std::string& title);
 

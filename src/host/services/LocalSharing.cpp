@@ -1,6 +1,7 @@
 // The share sheet's host services, answered on this machine: the sheet is the supplied share-sheet extension's
 // panel, and what its flows report is recorded in LocalSharing.
 #include "host/services/LocalSharing.h"
+#include "host/services/LocalCloud.h"
 
 #include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/clouddocs/ShareFlowServices.h"
@@ -14,6 +15,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "platform/lumo/core/MainThread.h"
 
 namespace {
 
@@ -94,6 +96,16 @@ public:
 
     void SendMessage(const std::string& message) override { State().messages.push_back(message); }
     void RegisterSaveCompletion(SaveCompletion completion) override { State().saveCompletion = std::move(completion); }
+    void NoteSaveEnded(SaveResult result) override
+    {
+        lumocore::threads::AsyncCallFromMainThread([result] {
+            auto completion = std::move(State().saveCompletion);
+            State().saveCompletion = nullptr;
+            if (completion)
+                completion(result);
+        });
+    }
+    void NotifyActionPerformed(std::int32_t kind) override { LocalCloud::Instance().actionsPerformed.push_back(kind); }
 };
 
 class LocalCollaborationShare final : public CZqUnknown<ICollaborationShareUtils> {

@@ -108,6 +108,27 @@ ErrorCode ActionManager::PerformAction(ActionID id)
     return kSuccess;
 }
 
+namespace {
+
+/// Actions run on the main thread only, one inside another at most as their code performs another.
+const ActionInvocation* gCurrentInvocation = nullptr;
+
+} // namespace
+
+ErrorCode ActionManager::PerformAction(ActionID id, const ActionInvocation& invocation)
+{
+    const ActionInvocation* const outer = gCurrentInvocation;
+    gCurrentInvocation = &invocation;
+    const ErrorCode result = PerformAction(id);
+    gCurrentInvocation = outer;
+    return result;
+}
+
+const ActionInvocation* ActionManager::CurrentInvocation()
+{
+    return gCurrentInvocation;
+}
+
 int32_t ActionManager::AddPerformObserver(PerformObserver observer)
 {
     performObservers_.emplace(++lastPerformObserver_, std::move(observer));

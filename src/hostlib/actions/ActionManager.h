@@ -3,6 +3,7 @@
 #include "hostlib/actions/ActionState.h"
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
+#include "platform/windows/Types.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,19 @@ struct ActionDefinition {
     /// The group its shortcut is listed under.
     std::string area;
     ActionState state;
+};
+
+class IActiveContext;
+class IZqUnknown;
+
+/// Where an action is performed from, when its caller says so: the context that it acts in, the point it was chosen
+/// at and the widget or object that chose it. Code that performs an action away from any mouse passes `kNoPoint`.
+struct ActionInvocation {
+    static constexpr POINT kNoPoint{-32767, -32767};
+
+    IActiveContext* context = nullptr;
+    POINT point = kNoPoint;
+    IZqUnknown* object = nullptr;
 };
 
 /// Holds the application's actions by id: their names, states and the code that performs them.
@@ -54,6 +68,11 @@ public:
     void UpdateStates(std::span<const ActionID> ids);
     /// Brings the action's state up to date and performs it when it is enabled. An unknown or disabled action fails.
     ErrorCode PerformAction(ActionID id);
+    /// The same, in the context that the invocation names: while the action runs, `CurrentInvocation` answers it.
+    ErrorCode PerformAction(ActionID id, const ActionInvocation& invocation);
+    /// The invocation of the action that is being performed through the call above; null outside one, as for an
+    /// action chosen from a menu, which acts on the front document.
+    [[nodiscard]] static const ActionInvocation* CurrentInvocation();
 
     /// One at a time; an empty one lifts it.
     void SetRestriction(Restriction restriction) { restriction_ = std::move(restriction); }

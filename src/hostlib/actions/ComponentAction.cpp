@@ -5,13 +5,27 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "platform/lumo/core/Assertions.h"
 
+namespace {
+
+/// The component acts where the action was performed from, when its caller said so.
+void DoAction(IActionComponent& component, ActionID id)
+{
+    const ActionInvocation* invocation = ActionManager::CurrentInvocation();
+    if (invocation)
+        component.DoAction(invocation->context, id, invocation->point, invocation->object);
+    else
+        component.DoAction(nullptr, id, POINT{}, nullptr);
+}
+
+} // namespace
+
 ActionDefinition ComponentAction(IActionComponent& component, ActionID id, std::u16string name, std::string area)
 {
     auto held = InterfacePtr<IActionComponent>::Retain(&component);
     return {
         .id = id,
         .name = std::move(name),
-        .perform = [held = std::move(held), id] { held->DoAction(nullptr, id, POINT{}, nullptr); },
+        .perform = [held = std::move(held), id] { DoAction(*held, id); },
         .area = std::move(area),
     };
 }
@@ -24,7 +38,7 @@ ActionComponentFinder ComponentOfClass(ClassID componentClass)
 void PerformFoundAction(const ActionComponentFinder& find, ActionID id)
 {
     if (const auto component = find())
-        component->DoAction(nullptr, id, POINT{}, nullptr);
+        DoAction(*component, id);
 }
 
 void UpdateFoundAction(const ActionComponentFinder& find, ActionID id, ActionState& state)

@@ -1,5 +1,8 @@
 #include "hostlib/base/FileUtils.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "hostlib/base/Resources.h"
 #include "platform/lumo/core/Assertions.h"
 
@@ -178,6 +181,20 @@ std::optional<TyFile> SetAside(const TyFile& file)
 void SetProfileFolder(const TyFile& folder)
 {
     ProfileFolder() = folder;
+}
+
+TyFile CreateUniqueTemporaryFile(std::string_view prefix, std::string_view extension)
+{
+    std::error_code error;
+    const auto folder = std::filesystem::temp_directory_path(error);
+    if (error)
+        return {};
+    std::string pattern = (folder / (std::string(prefix) + "XXXXXX" + std::string(extension))).string();
+    const int descriptor = mkstemps(pattern.data(), static_cast<int>(extension.size()));
+    if (descriptor < 0)
+        return {};
+    close(descriptor);
+    return TyFile(pattern);
 }
 
 bool HasProfileFolder()

@@ -50,6 +50,10 @@ bool ResolveAliasFile(TyFile& file);
 /// The files at any depth below a folder whose names end with `suffix`, sorted by path.
 [[nodiscard]] std::vector<TyFile> FindFiles(const TyFile& folder, std::string_view suffix);
 
+/// A new empty file of its own in the system's temporary folder, named with the prefix and the extension; empty when
+/// none could be made.
+[[nodiscard]] TyFile CreateUniqueTemporaryFile(std::string_view prefix, std::string_view extension);
+
 // Each answers whether it succeeded.
 bool CreateFolderIfNeeded(const TyFile& folder);
 bool DeleteFile(const TyFile& file);

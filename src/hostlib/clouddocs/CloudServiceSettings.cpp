@@ -1,19 +1,14 @@
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 
+#include "hostlib/base/GuardedValue.h"
+
 #include <algorithm>
-#include <mutex>
 
 namespace {
 
-std::mutex& SettingsLock()
+GuardedValue<CloudServiceSettings>& Settings()
 {
-    static std::mutex lock;
-    return lock;
-}
-
-CloudServiceSettings& Settings()
-{
-    static CloudServiceSettings settings;
+    static GuardedValue<CloudServiceSettings> settings;
     return settings;
 }
 
@@ -31,14 +26,12 @@ bool IsAsciiLetterOrDigit(char c)
 
 CloudServiceSettings GetCloudServiceSettings()
 {
-    const std::lock_guard guard(SettingsLock());
-    return Settings();
+    return Settings().Get();
 }
 
 void SetCloudServiceSettings(CloudServiceSettings settings)
 {
-    const std::lock_guard guard(SettingsLock());
-    Settings() = std::move(settings);
+    Settings().Set(std::move(settings));
 }
 
 bool IsServiceOrigin(const std::string& text)

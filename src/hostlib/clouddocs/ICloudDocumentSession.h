@@ -3,6 +3,11 @@
 #include "hostlib/clouddocs/CloudDocumentOpenRequest.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <functional>
+#include <string>
+
+class IDataBase;
+
 /// On the session: the host's cloud-document component, which opens documents kept in the cloud.
 class ICloudDocumentSession : public IZqUnknown {
 public:
@@ -11,4 +16,11 @@ public:
     virtual void OpenCloudDocument(const CloudDocumentOpenRequest& request) = 0;
     /// Takes the path of the version being restored: it is opened once its download has ended.
     virtual void TakeRestorePath(const std::string& path) { (void)path; }
+    /// Links a document's database to the asset that the cloud now keeps it as; `done` tells whether it could.
+    virtual void LinkDatabaseToAsset(IDataBase* dataBase, const std::string& reference, std::function<void(bool)> done)
+    {
+        (void)dataBase, (void)reference;
+        if (done)
+            done(false);
+    }
 };

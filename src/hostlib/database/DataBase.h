@@ -30,6 +30,7 @@ public:
     void SetRootUID(UID root) override { contents_.root = root; }
 
     [[nodiscard]] const TyFile& GetSysFile() const override { return file_; }
+    void SetSysFile(const TyFile& file) override { file_ = file; }
     [[nodiscard]] ErrorCode Save() override { return SaveAs(file_); }
     [[nodiscard]] ErrorCode SaveAs(const TyFile& file) override;
     [[nodiscard]] ErrorCode SaveACopy(const TyFile& file) override;

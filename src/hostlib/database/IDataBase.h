@@ -40,6 +40,8 @@ public:
 
     /// Empty until the database has been opened from a file or saved as one.
     [[nodiscard]] virtual const TyFile& GetSysFile() const = 0;
+    /// Names the file that the next save writes, writing nothing now; an empty one leaves the database without a file.
+    virtual void SetSysFile(const TyFile& file) = 0;
     [[nodiscard]] virtual ErrorCode Save() = 0;
     [[nodiscard]] virtual ErrorCode SaveAs(const TyFile& file) = 0;
     /// Leaves the database's own file and its modified state as they are.

@@ -1,5 +1,8 @@
 #include "hostlib/dialogs/DialogWindow.h"
 
+#include "platform/lumo/ui/UI_Dialog.h"
+#include "platform/lumo/ui/UI_NodeManager.h"
+
 #include "hostlib/idle/IdleFlagHold.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/ButtonBase.h"
@@ -199,6 +202,11 @@ DialogWindow::~DialogWindow()
     DestroyWindow(window_);
     if (owner_)
         SetActiveWindow(owner_);
+    // What waited for the dialog to close runs once its window has gone.
+    if (auto* dialog = dynamic_cast<lumoui::ui::UI_Dialog*>(root_.get())) {
+        dialog->SetShownListener(nullptr);
+        dialog->DialogClosed();
+    }
 }
 
 ui::UI_Node* DialogWindow::Content() const
@@ -285,12 +293,17 @@ int32_t DialogWindow::RunModal()
     {
         // Every dialog and alert runs here: the idle tasks that wait for the user to be free hold back meanwhile.
         const IdleFlagHold modal(IIdleTaskManager::kModalDialogUp);
+        lumoui::ui::UI_NodeManager* nodes = lumoui::ui::UI_NodeManager::Get(true);
+        nodes->PushModalWindow(root_.get());
+        if (auto* dialog = dynamic_cast<lumoui::ui::UI_Dialog*>(root_.get()))
+            dialog->SetShownListener([window = window_](bool shown) { ShowWindow(window, shown ? SW_SHOW : SW_HIDE); });
         TellRunListener(*this, true);
         if (!windows::RunModalLoop([this] { return running_; })) {
             // The application is quitting: the dialog counts as cancelled, and the loop above hears of it too.
             PressCancel();
             running_ = false;
         }
+        nodes->PopModalWindow(root_.get());
     }
     if (std::exchange(ending_, false))
         --gModalEndings;

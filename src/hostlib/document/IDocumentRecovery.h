@@ -96,6 +96,32 @@ public:
     /// Closes every open document, first asking about unsaved changes when `askAboutUnsaved`; the user may keep them
     /// all open. With `forQuit`, the application then quits. Answers whether they were all closed.
     virtual bool CloseAllDocuments(bool forQuit, bool askAboutUnsaved) = 0;
+
+    /// The modes and codes of `SaveDocumentTo`.
+    static constexpr std::int32_t kSaveCopyMode = 0;
+    static constexpr std::int32_t kSaveAsMode = 2;
+    /// Saves under the file's name to the cloud, where the document is kept from then on.
+    static constexpr std::int32_t kCloudSaveCode = 9;
+    /// Writes a copy to the file of this machine; the document keeps its own file.
+    static constexpr std::int32_t kTemporaryCopyCode = 10;
+    /// Saves the document into the file as the mode and code say. The global error code tells how it went.
+    virtual ErrorCode SaveDocumentTo(IDocument& document, const TyFile& file, std::int32_t mode, bool flag,
+                                     std::int32_t code)
+    {
+        (void)document, (void)file, (void)mode, (void)flag, (void)code;
+        return kFailure;
+    }
+    /// The front document's Save as the user gives it, asking for a file when it has none; the global error code is 2
+    /// when the user cancelled.
+    virtual ErrorCode SaveFrontDocument() { return kFailure; }
+    /// The front document's Save a Copy, asking for the file.
+    virtual ErrorCode SaveACopyOfFrontDocument() { return kFailure; }
+    /// Writes a copy of the front document into the file, leaving the document as it is.
+    virtual ErrorCode SaveACopyOfFrontDocumentTo(const TyFile& file)
+    {
+        (void)file;
+        return kFailure;
+    }
 };
 
 /// The host's command that restores a closed document from its backups, opens the restored one under a name of its

@@ -4,6 +4,11 @@
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <cstdint>
+#include <string>
+
+class IDataBase;
+
 /// A utility of the host: what the cloud panels that extensions show, and the ways into them, ask of the host's cloud
 /// side. It grows with its callers.
 class ExtensionPanelUtils : public IZqUnknown {
@@ -22,4 +27,16 @@ public:
     virtual void GetMediaType(const IZqUnknown* /*document*/, ZqString& mediaType) { mediaType = ZqString(); }
     /// Shows a surface of the cloud panels by its name, such as "saveAsDocumentPicker".
     virtual void ShowSurface(const ZqString& /*name*/, bool /*show*/) { }
+
+    /// The picker's request has been dealt with.
+    virtual void NotePickerActionHandled() { }
+    /// The user left the save picker without saving.
+    virtual void NoteSaveAbandoned() { }
+    /// The level of the format of the cloud document at the path; the application opens those below 3.
+    [[nodiscard]] virtual std::int32_t GetVersionLevel(const std::string& /*path*/) { return 0; }
+    /// Readies a document's database before it is saved to the cloud: the first with `full` 0, then the second.
+    virtual void PrepareDatabaseForCloud(IDataBase* /*dataBase*/, std::int32_t /*full*/) { }
+    virtual void PrepareDatabaseForUpload(IDataBase* /*dataBase*/) { }
+    /// Takes the path of a downloaded document for the pending workflow that waits for one there.
+    virtual void HandPath(const std::string& /*path*/) { }
 };

@@ -21,3 +21,18 @@ class IDialogCancelledFlag : public IData<bool> {
 public:
     static constexpr ZqIID kIID{91165};
 };
+
+/// On the AI workflow dialog's boss: whether its workflow finished with an output.
+class IWorkflowCompletedFlag : public IData<bool> {
+public:
+    static constexpr ZqIID kIID{91278};
+};
+
+/// On the AI workflow dialog's boss: the last error of its workflow (an `OrakuTypes::ErrorCode`), 0 for none.
+class IWorkflowErrorCode : public IData<std::int32_t> {
+public:
+    static constexpr ZqIID kIID{91288};
+};
+
+/// The protocol of the AI workflow dialog's own subject.
+inline constexpr ZqIID kWorkflowDialogProtocol{91276};

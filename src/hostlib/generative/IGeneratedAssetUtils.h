@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/database/UIDList.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
@@ -20,6 +21,10 @@ struct GeneratedVariations {
     /// The id of the variation shown.
     int32_t currentId = 0;
 };
+
+/// The kinds of generated asset: an image made from a prompt, and a generative effect.
+inline constexpr uint8_t kGeneratedImageKind = 1;
+inline constexpr uint8_t kGeneratedEffectKind = 4;
 
 /// On the utilities boss: the host's generative service, as the native interface sees it.
 class IGeneratedAssetUtils : public IZqUnknown {
@@ -54,6 +59,21 @@ public:
     {
         return std::nullopt;
     }
+    /// Whether `uri` names an image that the generative service made.
+    [[nodiscard]] virtual bool IsGeneratedAsset(const std::string& uri) const { return GetVariations(uri).has_value(); }
+    /// The kind of the generated asset of `uri`: `kGeneratedImageKind` or `kGeneratedEffectKind`; none when it is no
+    /// generated asset.
+    [[nodiscard]] virtual std::optional<uint8_t> GetAssetKind(const std::string& /*uri*/) const { return std::nullopt; }
+    /// How many page items of the open documents show the image of `uri`; `items` receives them (of the document of
+    /// the first).
+    virtual int32_t CountPlacements(const std::string& /*uri*/, UIDList& items) const
+    {
+        items = UIDList();
+        return 0;
+    }
+    /// Deletes the variation of `uri` from the variations it belongs to, undoably. When `placed`, the `items` that
+    /// show it show another variation of theirs instead, or become empty frames when it was the last.
+    virtual void DeleteVariation(const std::string& /*uri*/, const UIDList& /*items*/, bool /*placed*/) { }
     /// The URI of the variation after (or before) the one of `uri`; none at the end of the list.
     [[nodiscard]] virtual std::optional<std::string> GetAdjacentVariation(const std::string& /*uri*/,
                                                                           bool /*next*/) const

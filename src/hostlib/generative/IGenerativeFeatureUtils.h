@@ -14,4 +14,8 @@ public:
     virtual void NoteEffectOffered() = 0;
     /// The selection became one the generative features may work on: a caret in text, or one picture frame.
     virtual void NoteSelectionTakesGeneration() = 0;
+    /// A text request goes to the generative panel.
+    virtual void NoteTextRequest() { }
+    /// The generative panel switches the host action that it drives on or off.
+    virtual void SetPanelActionSwitch(bool /*on*/) { }
 };

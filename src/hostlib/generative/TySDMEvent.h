@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 
     /// Kept in the order added.
     void AddSDMData(std::string key, std::string value) { data_.emplace_back(std::move(key), std::move(value)); }
+    /// A number is kept as its decimal text.
+    void AddSDMData(std::string key, int32_t value) { AddSDMData(std::move(key), std::to_string(value)); }
     /// The document that the event is about, by its identifier.
     void AddDocID(std::string id) { docId_ = std::move(id); }
 

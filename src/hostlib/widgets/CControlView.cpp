@@ -5,6 +5,9 @@
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/Control.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Painting.h"
 
 #include <algorithm>
 
@@ -130,11 +133,17 @@ ZqPoint CControlView::ConstrainDimensions(ZqPoint dimensions) const
     return {std::max<ZqReal>(held.x, needed.width), std::max<ZqReal>(held.y, needed.height)};
 }
 
-// The node tree draws all that was invalidated at its next frame, which comes before any input is read.
-void CControlView::Invalidate(bool)
+// The node tree draws all that was invalidated at its next frame, which comes before any input is read; `now` has its
+// window paint before this returns, as a progress display must while the work it shows keeps the loop from running.
+void CControlView::Invalidate(bool now)
 {
-    if (auto* node = Get_UI_Node())
-        node->Invalidate();
+    auto* node = Get_UI_Node();
+    if (!node)
+        return;
+    node->Invalidate();
+    const auto* root = now ? node->GetRootNode() : nullptr;
+    if (const auto* host = root ? ui::UI_WindowHost::FromRoot(*root) : nullptr)
+        ::UpdateWindow(host->GetWindow());
 }
 
 ZqPoint CControlView::ConvertToWindow(ZqPoint local) const

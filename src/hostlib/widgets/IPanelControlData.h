@@ -27,7 +27,7 @@ public:
     virtual void RemoveWidget(int32_t index) = 0;
 
     /// Gives the keyboard focus to a widget anywhere below the panel; false when there is none with that id or it
-    /// takes no focus.
+    /// takes no focus. `kInvalidWidgetID` leaves no widget of the panel's window with the focus.
     virtual bool SetKeyboardFocus(WidgetID widget) = 0;
     /// The widget below the panel that has the keyboard focus; empty when none has.
     [[nodiscard]] virtual InterfacePtr<IControlView> GetKeyboardFocus() const = 0;

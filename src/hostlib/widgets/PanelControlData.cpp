@@ -79,6 +79,10 @@ public:
 
     bool SetKeyboardFocus(WidgetID widget) override
     {
+        if (widget == kInvalidWidgetID) {
+            auto* root = NodeOf(this) ? NodeOf(this)->GetRootNode() : nullptr;
+            return root && !root->SetFocusedNode(nullptr, ui::FocusReason::kProgram);
+        }
         const auto found = FindWidget(widget, kSearchAllLevels);
         auto* node = NodeOf(found);
         auto* root = node ? node->GetRootNode() : nullptr;

@@ -2,6 +2,10 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+namespace lumoui::ui {
+class UI_Node;
+} // namespace lumoui::ui
+
 /// Announced on the application's subject, protocol IHostApplication, as the first suspension of the keyboard focus
 /// begins: a widget of the application's windows that holds the focus gives it up, so that when the suspension ends
 /// the keys go back to the window and not to a control that was last pressed.
@@ -18,4 +22,10 @@ public:
     /// none to match does nothing.
     virtual void SuspendKeyFocus(bool suspend) = 0;
     [[nodiscard]] virtual bool IsKeyFocusSuspended() const = 0;
+
+    /// The node that holds the keyboard focus in the window that has the system's focus; null when none does.
+    [[nodiscard]] virtual lumoui::ui::UI_Node* GetFocusOwner() const { return nullptr; }
+    /// Takes the keyboard focus from the node that holds it; with `keepWindow` its window keeps the system's focus,
+    /// so that its keys (Return, Escape) still reach it.
+    virtual void ReleaseFocus(bool /*keepWindow*/) { }
 };

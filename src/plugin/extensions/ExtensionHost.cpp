@@ -13,6 +13,7 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "plugin/extensions/ExtensionLog.h"
 #include "plugin/extensions/ExtensionPanelNode.h"
+#include "plugin/extensions/ExtensionPanelVisibility.h"
 #include "plugin/extensions/ExtensionScanner.h"
 #include "plugin/extensions/ZekController.h"
 #include "plugin/extensions/ZekPanel.h"
@@ -42,12 +43,21 @@ void NotePanelShown(const std::string& extension, const std::string& panel, Acti
         loaded->SendPanelShown(panel);
 }
 
+/// Tells the extension that its panel was put away.
+void NotePanelHidden(const std::string& extension, const std::string& panel)
+{
+    if (ExtensionHost* host = ExtensionHost::Current())
+        if (LoadedExtension* loaded = host->Find(extension))
+            loaded->SendPanelHidden(panel);
+}
+
 /// What the panel shows until its script has declared its view.
 lumoui::IntrusivePtr<ExtensionPanelNode> MakePanelNode(const std::string& extension, const std::string& panel,
                                                        const std::string& title, ActionID action)
 {
     auto node =
-        lumoui::MakeRef<ExtensionPanelNode>([extension, panel, action] { NotePanelShown(extension, panel, action); });
+        lumoui::MakeRef<ExtensionPanelNode>([extension, panel, action] { NotePanelShown(extension, panel, action); },
+                                            [extension, panel] { NotePanelHidden(extension, panel); });
     auto label = lumoui::MakeRef<lumoui::controls::Label>(ZqString::Literal(title).GetWideString());
     label->SetSecondary(true);
     node->AddChild(label);
@@ -127,6 +137,7 @@ void ExtensionHost::Start(const std::vector<std::filesystem::path>& roots, IPane
     if (started_)
         return;
     started_ = true;
+    WatchExtensionPanelVisibility(true);
     for (ExtensionManifest& manifest : ExtensionScanner::Scan(roots)) {
         auto& loaded = extensions_.emplace_back(std::make_unique<LoadedExtension>(std::move(manifest)));
         byId_.emplace(loaded->GetID(), loaded.get());
@@ -210,6 +221,8 @@ bool ExtensionHost::DockNewPanel(ActionID action)
 
 void ExtensionHost::Stop()
 {
+    if (started_)
+        WatchExtensionPanelVisibility(false);
     for (auto& extension : extensions_)
         extension->Stop();
 }

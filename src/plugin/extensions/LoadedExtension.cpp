@@ -50,6 +50,16 @@ void ExtensionPanelNode::UI_Draw(lumoui::scrivet::Scrivet& context)
     lumocore::threads::AsyncCallFromMainThread(onFirstShown_);
 }
 
+void ExtensionPanelNode::NoteVisibility(bool visible)
+{
+    // Only a panel that told of its showing tells of its hiding; it is shown again when it is next drawn.
+    if (visible || !shown_)
+        return;
+    shown_ = false;
+    if (onHidden_)
+        onHidden_();
+}
+
 LoadedExtension::LoadedExtension(ExtensionManifest manifest)
     : manifest_(std::move(manifest))
 {
@@ -114,6 +124,13 @@ void LoadedExtension::SendPanelShown(const std::string& panel)
 {
     if (EnsureRunning())
         Deliver({{"kind", "panel"}, {"panel", panel}, {"state", "shown"}});
+}
+
+void LoadedExtension::SendPanelHidden(const std::string& panel)
+{
+    // A script that does not run has no panel to put away.
+    if (script_)
+        Deliver({{"kind", "panel"}, {"panel", panel}, {"state", "hidden"}});
 }
 
 void LoadedExtension::SendRefresh(const std::string& panel)
@@ -252,7 +269,8 @@ void LoadedExtension::ShowPanel(const std::string& panel)
     for (const auto& zekPanel : panels_) {
         const auto* own = dynamic_cast<const ZekPanel*>(zekPanel.get());
         if (own && own->GetPanelName() == panel && panels) {
-            panels->ShowPanel(zekPanel->GetActionID(), true);
+            // A script that shows its own panel leaves the keyboard where the user has it.
+            panels->ShowPanel(zekPanel->GetActionID(), false);
             return;
         }
     }

@@ -38,6 +38,7 @@ public:
     /// Each starts the script when it does not run yet.
     void SendCommand(const std::string& command, const std::optional<std::string>& payload);
     void SendPanelShown(const std::string& panel);
+    void SendPanelHidden(const std::string& panel);
     /// Reaches only a running script.
     void SendRefresh(const std::string& panel);
     /// Reaches only a running script, whose listeners have been filed: no script starts for an event.

@@ -9,8 +9,8 @@
 namespace {
 
 /// The folders of resources/ that hold the views of the plug-in's dialogs.
-constexpr const char* kDialogFolders[] = {"alert_dialogs", "document_feedback", "feedback",
-                                          "gen_widgets",   "page_sizes",        "settings"};
+constexpr const char* kDialogFolders[] = {"alert_dialogs", "document_feedback", "feedback",   "generative",
+                                          "gen_widgets",   "orakuworkflow",     "page_sizes", "settings"};
 
 void AddDialogResources()
 {

@@ -6,6 +6,7 @@
 
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -278,13 +280,65 @@ TEST_F(ScriptWindowTest, WindowsWaitWhileADialogRunsAndAreEnabledAfterwards)
     EXPECT_EQ(Text("palette.close(); palette.visible"), "false");
 }
 
+TEST_F(ScriptWindowTest, ATitledControlShowsItsTitleWhereItsTitleLayoutPutsIt)
+{
+    const auto widget = [this](const char* name) -> VeltControlWidget& {
+        JqCore::Variant element;
+        engine_.Engine().evaluate(JqCore::String(name), element);
+        return dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(element)->getWidget());
+    };
+    const auto number = [this](const std::string& script) { return std::stod(Text(script)); };
+    const char* const make = "var w = new Window('palette', 'Titles');"
+                             "var size = w.add('dropdownlist', undefined, ['Small', 'Large'], {title: '&Size:'});"
+                             "var zoom = w.add('slider', undefined, 50, 0, 100);";
+
+    // Beside the control by default: the title first, the spacing of 10, then the control, which takes the rest of
+    // the element's bounds; the title stands centred on the control's height.
+    ASSERT_EQ(Run(std::string(make) + "w.layout.layout(true);").code, 0);
+    EXPECT_EQ(Text("size.title"), "&Size:");
+    auto* label = widget("size").titleLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), u"Size:");
+    EXPECT_TRUE(label->IsVisible());
+    EXPECT_EQ(label->GetParent(), widget("size").node().GetParent()) << "in the window beside the control";
+    lumoui::RectF title = label->GetBounds();
+    lumoui::RectF control = widget("size").node().GetBounds();
+    EXPECT_GT(title.width, 0);
+    EXPECT_GT(title.height, 0);
+    EXPECT_NEAR(control.x, title.x + title.width + 10, 0.01);
+    EXPECT_NEAR(control.y + control.height / 2, title.y + title.height / 2, 0.01);
+    EXPECT_NEAR(number("size.bounds.left"), title.x, 0.01);
+    EXPECT_NEAR(number("size.bounds.width"), control.x + control.width - title.x, 0.01);
+    EXPECT_NEAR(number("size.bounds.height"), std::max(title.height, control.height), 0.01);
+    // A control without a title shows none and fills its bounds.
+    EXPECT_FALSE(widget("zoom").titleLabel()->IsVisible());
+    EXPECT_NEAR(number("zoom.bounds.left"), widget("zoom").node().GetBounds().x, 0.01);
+    EXPECT_NEAR(number("zoom.bounds.width"), widget("zoom").node().GetBounds().width, 0.01);
+
+    // Centred above it, with the spacing that the layout gives.
+    ASSERT_EQ(Run(std::string(make)
+                  + "size.titleLayout = {alignment: ['center', 'top'], spacing: 4};"
+                    "w.layout.layout(true);")
+                  .code,
+              0);
+    EXPECT_EQ(Text("size.titleLayout.spacing + ' ' + size.titleLayout.alignment"), "4 6,1");
+    label = widget("size").titleLabel();
+    title = label->GetBounds();
+    control = widget("size").node().GetBounds();
+    EXPECT_GT(title.height, 0);
+    EXPECT_NEAR(title.x + title.width / 2, control.x + control.width / 2, 0.01);
+    EXPECT_NEAR(control.y, title.y + title.height + 4, 0.01);
+    EXPECT_NEAR(number("size.bounds.top"), title.y, 0.01);
+    EXPECT_NEAR(number("size.bounds.height"), title.height + 4 + control.height, 0.01);
+
+    // Taken away, the title no longer shows.
+    ASSERT_EQ(Run("size.title = '';").code, 0);
+    EXPECT_FALSE(label->IsVisible());
+}
+
 TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)
 {
-    struct Case {
-        const char* script;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const Answer cases[] = {
         {"try { new Window(); } catch (e) { e.number }", "20"},
         {"try { new Window('frame'); } catch (e) { e.number }", "19"},
         {"try { new Window('dialog plain text'); } catch (e) { e.number }", "19"},
@@ -293,17 +347,12 @@ TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)
         {"var w = new Window('palette'); try { w.defaultElement = w; } catch (e) { e.number }", "19"},
         {"var w = new Window('palette'); w.findElement('nothing')", "null"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+    ExpectAnswers(cases);
 }
 
 TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
 {
-    struct Case {
-        const char* script;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const Answer cases[] = {
         {"w.layoutDirection = 'rtl'; w.layoutDirection", "1"},
         {"w.layoutDirection = 0; w.layoutDirection", "0"},
         {"try { w.layoutDirection = 7; } catch (e) { e.number }", "19"},
@@ -313,8 +362,7 @@ TEST_F(ScriptWindowTest, DirectionsAndAlignmentsTakeTheirConstantsByNameOrValue)
         {"try { w.alignment = ['left', 99]; } catch (e) { e.number }", "19"},
     };
     ASSERT_EQ(Run("var w = new Window('palette');").code, 0);
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+    ExpectAnswers(cases);
 }
 
 TEST_F(ScriptWindowTest, ATabbedPanelShowsThePageWhoseTabWasClicked)

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string_view>
 
 /// What the plug-in's selection gives a layout view, as far as scripts use it: the host's layout selection.
@@ -96,6 +97,18 @@ protected:
     {
         const auto outcome = Run(script);
         return (outcome.code == 0 ? outcome.result.getString() : outcome.message).encode();
+    }
+
+    /// A script and the text that it answers, a row of a table of cases.
+    struct Answer {
+        const char* script;
+        const char* answer;
+    };
+    /// Runs each script in turn; each answers its text.
+    void ExpectAnswers(std::span<const Answer> cases)
+    {
+        for (const Answer& c : cases)
+            EXPECT_EQ(Text(c.script), c.answer) << c.script;
     }
 
     UIDRef Frame(const ZqRect& bounds, const ZqString& text = {})

@@ -79,11 +79,7 @@ TEST_F(VeltMenuTest, PlacementsReachTheApplicationsOwnMenus)
 
 TEST_F(VeltMenuTest, WrongPlacementsAnswerTheirCodes)
 {
-    struct Case {
-        const char* script;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const Answer cases[] = {
         {"try { new MenuElement('command', 'X', 'at the end of menubar'); } catch (e) { e.number }", "19"},
         {"try { new MenuElement('menu', 'X', 'in the middle of menubar'); } catch (e) { e.number }", "19"},
         {"try { new MenuElement('menu', 'X', 'after Nothing > There'); } catch (e) { e.number }", "19"},
@@ -92,8 +88,7 @@ TEST_F(VeltMenuTest, WrongPlacementsAnswerTheirCodes)
          "try { new MenuElement('menu', 'B', 'at the end of menubar', 'dup'); } catch (e) { e.number }",
          "20"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Text(c.script), c.answer) << c.script;
+    ExpectAnswers(cases);
     // The first menu of the id is still there, and nothing half made was left in the menu bar.
     EXPECT_EQ(Listed(), (std::vector<std::string>{"File > Open", "File > Close"}));
     EXPECT_EQ(Text("new MenuElement('command', 'In A', 'at the end of dup').location"), "dup");

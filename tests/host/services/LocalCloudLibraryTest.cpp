@@ -78,8 +78,11 @@ TEST_F(LocalCloudLibraryTest, DownloadsWhatThePickerNamesAndKnowsItsCopiesAgain)
     ASSERT_TRUE(resolved);
     EXPECT_EQ(resolved->path, done[0].first);
     EXPECT_EQ(resolved->reference, "cloud:Flyer.tysd");
-    EXPECT_EQ(holder_->GetAssetIdOfPath(done[0].first, 0), resolved->id);
-    EXPECT_EQ(holder_->GetAssetIdOfPath("cloud:Flyer.tysd", 0), resolved->id);
+    const std::string state = holder_->GetAssetIdOfPath(done[0].first, 0);
+    EXPECT_THAT(state,
+                testing::StartsWith("{\"assetId\":\"" + resolved->id + "\",\"name\":\"Flyer.tysd\",\"versions\":[{"));
+    EXPECT_EQ(holder_->GetAssetIdOfPath("cloud:Flyer.tysd", 0), state);
+    EXPECT_EQ(holder_->GetAssetIdOfPath("cloud:Missing", 0), "");
     bool called = false;
     manager_->ResolveAssetOfPath((folder_ / "local/Flyer.tysd").string(), [&](lumoclouddoc::SharedAsset asset) {
         called = true;

@@ -6,6 +6,9 @@
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeRequests.h"
 #include "host/services/LocalGenerativeService.h"
+#include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameContent.h"
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
@@ -135,6 +138,82 @@ TEST_F(LocalGenerativeTest, ARequestWithoutASelectedGraphicFrameIsDropped)
     EXPECT_FALSE(requests->Poll());
     EXPECT_EQ(TaskMonitor::Instance().GetTasks().size(), tasks);
     EXPECT_EQ(LocalExtensions::Instance().commands.size(), 2u) << "the commands are recorded all the same";
+}
+
+TEST_F(LocalGenerativeTest, AssetsAreImagesAndDeletingOneTakesItFromEveryFrameThatHoldsIt)
+{
+    ASSERT_TRUE(variations_);
+    IDocument* document = list_->New();
+    const UIDRef shows = NewFrame(document);
+    const UIDRef sibling = NewFrame(document);
+    ASSERT_EQ(
+        FrameCommands::ShowGeneratedPictures(shows, "dunes", {{1, "generated:d/1", "1"}, {2, "generated:d/2", "2"}}),
+        kSuccess);
+    ASSERT_EQ(
+        FrameCommands::ShowGeneratedPictures(sibling, "dunes", {{1, "generated:d/1", "1"}, {2, "generated:d/2", "2"}}),
+        kSuccess);
+    ASSERT_EQ(FrameCommands::ShowGeneratedPicture(sibling, 2), kSuccess);
+    EXPECT_EQ(variations_->GetAssetKind("generated:d/2"), kGeneratedImageKind);
+    EXPECT_EQ(variations_->GetAssetKind("photo.png"), std::nullopt);
+
+    UIDList placed;
+    EXPECT_EQ(variations_->CountPlacements("generated:d/1", placed), 1);
+    EXPECT_EQ(placed.GetRef(0), shows);
+    EXPECT_EQ(variations_->CountPlacements("generated:elsewhere/1", placed), 0);
+
+    // The frame that showed it moves on to the one left; the sibling keeps showing its own.
+    variations_->CountPlacements("generated:d/1", placed);
+    variations_->DeleteVariation("generated:d/1", placed, true);
+    EXPECT_EQ(variations_->GetLinkURI(shows), "generated:d/2");
+    EXPECT_EQ(variations_->GetLinkURI(sibling), "generated:d/2");
+    EXPECT_EQ(variations_->GetVariations("generated:d/2")->variations.size(), 1u);
+    EXPECT_FALSE(variations_->GetVariations("generated:d/1"));
+
+    // The last one goes: the frames become empty frames.
+    variations_->CountPlacements("generated:d/2", placed);
+    EXPECT_EQ(placed.Length(), 2);
+    variations_->DeleteVariation("generated:d/2", placed, true);
+    EXPECT_EQ(InterfacePtr<IFrameContent>(shows)->GetKind(), IFrameContent::Kind::kEmpty);
+    EXPECT_EQ(variations_->GetLinkURI(sibling), "");
+
+    // Each deletion is a step of the history.
+    const InterfacePtr<IUndoHistory> history = FromSession<IUndoHistory>();
+    ASSERT_TRUE(history);
+    IDataBase* dataBase = DocumentList::DataBaseOf(*document);
+    const UIDRef root(dataBase, dataBase->GetRootUID());
+    history->Undo(2, root);
+    EXPECT_EQ(variations_->GetLinkURI(shows), "generated:d/2");
+    history->Undo(2, root);
+    EXPECT_EQ(variations_->GetLinkURI(shows), "generated:d/1");
+}
+
+// The panel's own image requests are drawn here, for the selected graphic frame (there is none without a view in
+// front); anything else it hands on is the remote service's, and refused.
+TEST_F(LocalGenerativeTest, ThePanelsImageRequestsNeedAFrameAndAnythingElseIsRefused)
+{
+    ASSERT_TRUE(variations_);
+    constexpr char kNoFrame[] = "Select a graphic frame for the images first.";
+    constexpr char kRemote[] = "The generative service is not reachable from this machine.";
+    const struct {
+        const char* command;
+        const char* output;
+    } cases[] = {
+        {R"({"command":"textToImageGenerate","payload":{"prompt":"dunes"}})", kNoFrame},
+        {R"({"command":"generateEffect","payload":{"prompt":"marble"}})", kNoFrame},
+        {R"({"command":"textToImageGenerate","payload":"dunes"})", kRemote},
+        {R"({"command":"deleteEverything","payload":{}})", kRemote},
+        {R"({"command":7})", kRemote},
+        {"[1,2,3]", kRemote},
+        {"not json", kRemote},
+        {"", kRemote},
+    };
+    for (const auto& [command, expected] : cases) {
+        SCOPED_TRACE(command);
+        std::string output;
+        EXPECT_FALSE(variations_->RunPanelCommand(command, output));
+        EXPECT_EQ(output, expected);
+    }
+    EXPECT_EQ(LocalGenerativeService::Instance().panelCommands.size(), std::size(cases));
 }
 
 } // namespace

@@ -194,7 +194,14 @@ public:
     void AddRef() const override { ++references; }
     void Release() const override { --references; }
     void UpdateActionStates(IActiveContext*, IActionStateList*, POINT, IZqUnknown*) override { }
-    void DoAction(IActiveContext*, ActionID action, POINT, IZqUnknown*) override { done.push_back(action); }
+    void DoAction(IActiveContext* context, ActionID action, POINT point, IZqUnknown*) override
+    {
+        done.push_back(action);
+        contexts.push_back(context);
+        points.push_back(point);
+    }
+    std::vector<IActiveContext*> contexts;
+    std::vector<POINT> points;
 };
 
 TEST(ComponentActionTest, AComponentPerformsItsActionAndIsHeldWhileRegistered)
@@ -207,6 +214,19 @@ TEST(ComponentActionTest, AComponentPerformsItsActionAndIsHeldWhileRegistered)
     EXPECT_EQ(component.done, std::vector<ActionID>{ActionID{442}});
     actions.RemoveAction(ActionID{442});
     EXPECT_EQ(component.references, 1);
+}
+
+TEST(ComponentActionTest, AnActionPerformedInAContextActsThereAndOneFromAMenuWithout)
+{
+    CountingComponent component;
+    ActionManager actions;
+    actions.AddAction(ComponentAction(component, ActionID{442}, u"&Arrange"));
+    auto* const context = reinterpret_cast<IActiveContext*>(&component);
+    EXPECT_EQ(actions.PerformAction(ActionID{442}, {.context = context}), kSuccess);
+    EXPECT_EQ(ActionManager::CurrentInvocation(), nullptr);
+    EXPECT_EQ(actions.PerformAction(ActionID{442}), kSuccess);
+    EXPECT_EQ(component.contexts, (std::vector<IActiveContext*>{context, nullptr}));
+    EXPECT_EQ(component.points, (std::vector<POINT>{ActionInvocation::kNoPoint, POINT{}}));
 }
 
 /// A component that says each time whether its action can be chosen, through the single-action rule or not at all.

@@ -113,6 +113,16 @@ TEST_F(ReviewHostFunctionsTest, AppliedAnnotationsReachTheHostAsOneObjectEach)
     EXPECT_EQ(bare["selector"]["node"].size(), 4U);
 }
 
+TEST_F(ReviewHostFunctionsTest, AppliedAnnotationsJoinTheStoredCommentsEvenBeforeTheseWereRead)
+{
+    profile_.Write("ReviewComments.json", R"({"Brochure.tysd": [{"id": "c1", "author": "Bo", "text": "Stored"}]})");
+    Outcome("host.info(27, [{id: 'a', bodyValue: 'New'}]);");
+    std::vector<std::string> ids;
+    for (const LocalReview::Comment& comment : LocalReview::Instance().CommentsOf("Brochure.tysd"))
+        ids.push_back(comment.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"c1", "a"}));
+}
+
 TEST_F(ReviewHostFunctionsTest, AnnotationsOfTheWrongShapeOrWithoutADocumentReachNothing)
 {
     Outcome("host.info(27, {0: {id: 'a'}, length: 1}); host.info(27); host.info(27, 'x');");
@@ -187,6 +197,41 @@ TEST_F(ReviewHostFunctionsTest, TheNotificationsReachTheHostWithWhatThePanelSaid
     EXPECT_EQ(update["data"]["deleted"], json::array());
     EXPECT_EQ(update["data"]["visibleComments"], json::array());
     EXPECT_FALSE(update.contains("commentCounts"));
+}
+
+TEST_F(ReviewHostFunctionsTest, TheSaveAsRequestSharesForReviewOrSavesToTheCloudFirst)
+{
+    enum Front { kNone, kLocal, kInCloud };
+    const struct {
+        const char* call;
+        Front front;
+        const char* mode; // the share sheet's mode afterwards; it was "before"
+        int openings;
+        bool pickerShown;
+    } cases[] = {
+        {"host.info(25, {reviewType: 'artifact'})", kLocal, "artifact", 1, false},
+        {"host.info(25, {reviewType: 'cloudDoc'})", kLocal, "before", 0, true},
+        {"host.info(25, {reviewType: 'cloudDoc'})", kInCloud, "share", 1, false},
+        {"host.info(25, {reviewType: 'cloudDoc'})", kNone, "share", 1, false},
+        {"host.info(25, {reviewType: ''}); host.info(25, {reviewType: 'CloudDoc'}); host.info(25, 'artifact');"
+         "host.info(25)",
+         kLocal, "before", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call + std::string(" front ") + std::to_string(c.front));
+        LocalSharing::Instance().Reset();
+        LocalSharing::Instance().mode = "before";
+        LocalExtensions::Instance().surfacesShown.clear();
+        LocalCloud::Instance().assets.clear();
+        if (c.front == kInCloud)
+            LocalCloud::Instance().assets[TheScene().title] = {.id = "urn:aaid:sc:1"};
+        TheScene().hasDocument = c.front != kNone;
+        Outcome(std::string(c.call) + ";");
+        EXPECT_EQ(LocalSharing::Instance().mode, c.mode);
+        EXPECT_EQ(LocalSharing::Instance().sheetOpenings, c.openings);
+        EXPECT_EQ(LocalExtensions::Instance().surfacesShown,
+                  c.pickerShown ? std::vector<std::string>{"saveAsDocumentPicker"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ReviewHostFunctionsTest, CalledOnTheMainThreadTheRecordsAreBuiltAtOnce)

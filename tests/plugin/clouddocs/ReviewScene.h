@@ -3,8 +3,10 @@
 // screen, the open documents, and the local identity, cloud and review services, with a panel's script context.
 
 #include "host/services/LocalCloud.h"
+#include "host/services/LocalExtensions.h"
 #include "host/services/LocalIdentity.h"
 #include "host/services/LocalReview.h"
+#include "host/services/LocalSharing.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/document/DocumentClasses.h"
@@ -149,6 +151,8 @@ protected:
         LocalIdentity::Instance().Reset();
         LocalCloud::Instance().Reset();
         LocalReview::Instance().Reset();
+        LocalSharing::Instance().Reset();
+        LocalExtensions::Instance().Reset();
         SetCloudServiceSettings({});
     }
 

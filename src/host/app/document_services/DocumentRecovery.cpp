@@ -44,6 +44,29 @@ public:
         return DocumentModel::IsWellFormed(*dataBase) && DocumentModel::HasSoundText(*dataBase);
     }
 
+    ErrorCode SaveDocumentTo(IDocument& document, const TyFile& file, std::int32_t mode, bool /*flag*/,
+                             std::int32_t code) override
+    {
+        DocumentMenus* menus = DocumentMenus::Current();
+        IDataBase* dataBase = DocumentList::DataBaseOf(document);
+        if (!menus || !dataBase)
+            return kFailure;
+        // A copy to the cloud, like one to a file of this machine, leaves the document with its own file.
+        if (code == kCloudSaveCode)
+            return menus->SaveToCloud(document, file.GetPath().string(), mode != kSaveAsMode);
+        return dataBase->SaveACopy(file);
+    }
+    ErrorCode SaveFrontDocument() override
+    {
+        DocumentMenus* menus = DocumentMenus::Current();
+        return menus ? menus->SaveFront() : kFailure;
+    }
+    ErrorCode SaveACopyOfFrontDocument() override
+    {
+        DocumentMenus* menus = DocumentMenus::Current();
+        return menus ? menus->SaveACopyOfFront() : kFailure;
+    }
+
     /// The host's close path: what is unsaved is asked about, all before any document closes, so that Cancel leaves
     /// everything open.
     bool CloseAllDocuments(bool forQuit, bool askAboutUnsaved) override

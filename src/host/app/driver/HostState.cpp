@@ -10,6 +10,9 @@
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
 #include "host/services/LocalImageEditing.h"
+#include "host/services/LocalReview.h"
+#include "host/services/LocalSharing.h"
+#include "host/services/LocalWorkflowService.h"
 #include "hostlib/appearance/IInterfaceAppearancePrefs.h"
 #include "hostlib/base/CoreFileUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -24,6 +27,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/extensions/IExtensionFeatureBindings.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/ILinks.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -31,6 +35,7 @@
 #include "hostlib/reference_point/IRefPointUIUtils.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
@@ -38,6 +43,7 @@
 #include "platform/display/Display.h"
 #include "platform/js/EngineState.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
@@ -45,6 +51,7 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
+#include "platform/lumo/controls/values/ProgressBar.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -119,7 +126,9 @@ void AddPopupItems(const lumoui::controls::UI_Popup& popup, json& shown)
 
 /// `seen` is false for the nodes of a window that takes no room on the screen, as one that is put away does. `origin`
 /// is where the window's client area lies on the screen and `scale` its pixels to a layout unit, for the nodes' bounds.
-void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale)
+/// `keyboard` is the node that keys typed now go to, which is marked so; null when the window does not have them.
+void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POINT origin, float scale,
+                 const lumoui::ui::UI_Node* keyboard)
 {
     if (!node.GetNodeId().empty() && !controls.contains(node.GetNodeId())) {
         const auto rect = node.GetBoundsInRoot().Scaled(scale);
@@ -129,12 +138,19 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
                                        {origin.x + std::lround(rect.x), origin.y + std::lround(rect.y),
                                         std::lround(rect.width), std::lround(rect.height)}}};
         json& shown = controls[node.GetNodeId()];
+        if (&node == keyboard)
+            shown["keyboard"] = true;
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
             shown["text"] = lumocore::ToUTF8(label->GetText());
         else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
             shown["text"] = lumocore::ToUTF8(link->GetText());
+        else if (const auto* button = dynamic_cast<const lumoui::controls::Button*>(&node))
+            shown["text"] = lumocore::ToUTF8(button->GetTitle());
+        // A bar's fraction to three places, as a script can write it.
+        if (const auto* bar = dynamic_cast<const lumoui::controls::ProgressBar*>(&node))
+            shown["value"] = std::round(double(bar->GetValue()) * 1000) / 1000;
         // What the user has set in each control that holds a setting.
         if (const auto* box = dynamic_cast<const lumoui::controls::CheckBox*>(&node))
             shown["value"] = box->IsChecked();
@@ -154,7 +170,7 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             AddPopupItems(*popup, shown);
     }
     for (const auto& child : node.GetChildren())
-        AddControls(*child, controls, seen, origin, scale);
+        AddControls(*child, controls, seen, origin, scale, keyboard);
 }
 
 /// Whether the window and every window around it take room on the screen.
@@ -171,8 +187,8 @@ bool TakesRoom(HWND window)
 }
 
 /// The nodes that have an id in the windows inside the frame and the other windows on the screen, by id: whether each
-/// is enabled and visible, and its bounds on the screen in pixels (left, top, width, height). The first window that has
-/// an id tells.
+/// is enabled and visible, its bounds on the screen in pixels (left, top, width, height), and `keyboard` for the one
+/// that keys typed now go to. The first window that has an id tells.
 json ControlsShown()
 {
     json controls = json::object();
@@ -181,7 +197,8 @@ json ControlsShown()
             if (const auto* host = lumoui::ui::UI_WindowHost::FromWindow(shown); host && IsWindowVisible(shown)) {
                 POINT origin{};
                 ClientToScreen(shown, &origin);
-                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale());
+                const lumoui::ui::UI_Node* keyboard = GetFocus() == shown ? host->GetRoot().GetFocusedNode() : nullptr;
+                AddControls(host->GetRoot(), controls, TakesRoom(shown), origin, host->GetRoot().GetScale(), keyboard);
             }
     }
     return controls;
@@ -591,12 +608,66 @@ json FeatureGates()
             {"imageToLayout", layout ? json(layout->IsImageToLayoutEnabled() != 0) : json(nullptr)}};
 }
 
+/// What the AI workflow service was asked, the usage events of the features that use the maker's services (each with
+/// how it was logged), and how each workflow dialog ended.
+json WorkflowsState()
+{
+    const LocalWorkflowService& service = LocalWorkflowService::Instance();
+    json events = json::array();
+    for (const auto& [via, event] : service.events) {
+        json data = json::object();
+        for (const auto& [key, value] : event.GetData())
+            data[key] = value;
+        events.push_back({{"via", via},
+                          {"category", event.GetCategory()},
+                          {"subcategory", event.GetSubcategory()},
+                          {"type", event.GetType()},
+                          {"workflow", event.GetWorkflow()},
+                          {"data", data}});
+    }
+    json outcomes = json::array();
+    for (const LocalWorkflowService::Outcome& outcome : service.outcomes)
+        outcomes.push_back({{"cancelled", outcome.cancelled},
+                            {"completed", outcome.completed},
+                            {"error", outcome.error},
+                            {"output", outcome.output}});
+    return {{"requests", service.requests}, {"events", events}, {"outcomes", outcomes}};
+}
+
+/// What the cloud handed to the host's utilities: each one, the path and the mode.
+json HandedState(const LocalCloud& cloud)
+{
+    json handed = json::array();
+    for (const LocalCloud::Handed& item : cloud.handed)
+        handed.push_back({{"utility", item.utility}, {"path", item.path}, {"mode", item.mode}});
+    return handed;
+}
+
+/// What the cloud's store holds: each asset's name, folder, versions and whether it is in conflict, by name.
+json CloudStoreState()
+{
+    json assets = json::array();
+    CloudStore* store = LocalCloud::Instance().Store();
+    if (!store)
+        return assets;
+    for (const CloudStore::Asset& asset : store->Assets())
+        assets.push_back({{"name", asset.name},
+                          {"folder", asset.folder},
+                          {"versions", asset.versions.size()},
+                          {"inConflict", asset.InConflict()}});
+    return assets;
+}
+
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
-/// application, what collaborators were told of the selection, and the web addresses handed to the system's opener.
+/// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the share
+/// sheet's mode and why the save that it asked for is under way (0 when none is), whether the review panel last said
+/// it shows, and the web addresses handed to the system's opener.
 json ServicesState()
 {
-    const LocalCloud& cloud = LocalCloud::Instance();
+    constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
+    const LocalSharing& sharing = LocalSharing::Instance();
+    LocalCloud& cloud = LocalCloud::Instance();
     json opened = json::array();
     for (const CloudDocumentOpenRequest& request : cloud.opened)
         opened.push_back({{"assetId", request.assetId},
@@ -614,12 +685,24 @@ json ServicesState()
               {"savedToShare", cloud.savedToShare},
               {"messages", messages},
               {"selection",
-               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}}}},
+               {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}},
+              {"store", CloudStoreState()},
+              {"handed", HandedState(cloud)},
+              {"autoSave", cloud.autoSaveEnabled},
+              {"pickerState", GetSessionIntValue(TessarySessionDataStoreKeyType{96})},
+              {"savesAbandoned", cloud.savesAbandoned},
+              {"actionsPerformed", cloud.actionsPerformed}}},
+            {"review", {{"panelVisible", LocalReview::Instance().panelVisible}}},
+            {"sharing",
+             {{"mode", sharing.mode},
+              {"sheetShown", sharing.sheetShown},
+              {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},
             {"scripts", LocalExtensions::Instance().scripts},
-            {"features", FeatureGates()}};
+            {"features", FeatureGates()},
+            {"workflows", WorkflowsState()}};
 }
 
 /// What the extensions were told and did: the `commands` that native code handed them, oldest first, a payload shown
@@ -701,7 +784,10 @@ json GenerativeState()
             {"selectionAttributeChanges", service.selectionAttributeChanges},
             {"copyFits", service.copyFits},
             {"generated", service.generated},
-            {"cancelled", service.cancelled}};
+            {"cancelled", service.cancelled},
+            {"textRequests", service.textRequests},
+            {"panelActionSwitch", service.panelActionSwitch},
+            {"deletedVariations", service.deletedVariations}};
 }
 
 /// The background tasks of the session: their names, states (as `TaskState` numbers) and how far each has come.
@@ -755,6 +841,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"web", WebPages()},
         {"brightness", InterfaceBrightness()},
         {"usage", UsageEvents()},
+        {"featureUsage", EventsShown(SDMUsageLoggingManager::GetInstance().Events())},
         {"usageGroups", UsageGroups()},
         {"assertions", assertions},
         {"cursor", CursorShown()},

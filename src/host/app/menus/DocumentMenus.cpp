@@ -14,8 +14,13 @@
 #include "host/links/LayeredPicture.h"
 #include "host/links/LinkFiles.h"
 #include "host/links/LinkObjects.h"
+#include "host/services/CloudDocumentPicker.h"
+#include "host/services/LocalCloud.h"
+#include "host/services/LocalSharing.h"
 #include "hostlib/actions/KeyChord.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
@@ -34,14 +39,17 @@
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IMediaSuite.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamErrors.h"
+#include "hostlib/streams/StreamUtil.h"
 #include "hostlib/tasks/IBGTasksUIUtils.h"
 #include "hostlib/tasks/IBackgroundWorkUtils.h"
 #include "hostlib/tasks/TaskMonitor.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/windows/messages/Messages.h"
@@ -58,6 +66,11 @@ constexpr char kExportMenu[] = "Main:&File:&Export";
 constexpr double kExportPosition = 750;
 constexpr char kArrangeMenu[] = "Main:&Window:&Arrange";
 constexpr char kArea[] = "Application";
+/// The file name that a save elsewhere chose, as the cloud picker's save on the computer does.
+constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
+/// The save dialog's cloud button leaves 3 here when the cloud took the document.
+constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
+constexpr std::int16_t kSavedThroughCloudButton = 3;
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
 /// Set while a failed verification is handled; the handling removes it.
@@ -268,9 +281,20 @@ ErrorCode DocumentMenus::OpenQuietly(const TyFile& file)
     }
     if (!opened.document)
         return opened.error == kSuccess ? kFailure : opened.error;
+    NoteCloudState(*opened.document);
     // A document that was open already comes to the front.
     ShowFront(opened.document);
     return kSuccess;
+}
+
+void DocumentMenus::NoteCloudState(IDocument& document)
+{
+    // A copy here of a cloud document is that document: it takes the cloud's reference and state.
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    CloudStore* store = LocalCloud::Instance().Store();
+    const auto asset = dataBase && store ? store->FindByPath(dataBase->GetSysFile()) : std::nullopt;
+    if (asset)
+        document.SetCloudState({.reference = asset->Reference(), .guid = asset->id, .inConflict = asset->InConflict()});
 }
 
 DocumentMenus* DocumentMenus::Current()
@@ -413,7 +437,116 @@ bool DocumentMenus::Save(IDocument& document)
                   + ". The file is as it was before.");
         return false;
     }
+    UploadToCloud(document);
     return true;
+}
+
+void DocumentMenus::UploadToCloud(IDocument& document)
+{
+    // A cloud document saved here goes up as the cloud's next version, while the user works on.
+    CloudStore* store = LocalCloud::Instance().Store();
+    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!store || !dataBase || !document.IsCloudDocument())
+        return;
+    const auto asset = store->Find(document.GetCloudReference());
+    if (!asset)
+        return;
+    // The upload reads a copy of its own: the document may be saved again before it ends.
+    const TyFile upload = FileUtils::CreateUniqueTemporaryFile("Tessary_Upload_", ".tysd");
+    if (upload.IsEmpty() || StreamUtil::CopyFile(dataBase->GetSysFile(), upload) != kSuccess) {
+        Alert("The document \"" + document.GetName().GetUTF8String()
+              + "\" is saved here but could not be sent to the cloud. It goes with its next save.");
+        return;
+    }
+    const std::string name = document.GetName().GetUTF8String();
+    store->SaveInBackground({.name = asset->name, .from = upload}, [upload, name](CloudStore::Result result) {
+        FileUtils::DeleteFile(upload);
+        if (!result.Succeeded())
+            lumocore::threads::AsyncCallFromMainThread([name] {
+                CAlert::WarningAlert(ZqString::Literal("The document \"" + name
+                                                       + "\" is saved here but the cloud did not take it. It goes "
+                                                         "with its next save."));
+            });
+    });
+}
+
+ErrorCode DocumentMenus::SaveFront()
+{
+    IDocument* front = Front();
+    if (!front)
+        return kFailure;
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    if (Save(*front))
+        return kSuccess;
+    return ErrorUtils::ZqGetGlobalErrorCode() == kCancel ? kCancel : kFailure;
+}
+
+ErrorCode DocumentMenus::SaveACopyOfFront()
+{
+    IDocument* front = Front();
+    IDataBase* dataBase = front ? DocumentList::DataBaseOf(*front) : nullptr;
+    if (!dataBase)
+        return kFailure;
+    const auto dialog = ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
+                                              {
+                                                  .kind = FileDialog::Kind::kSave,
+                                                  .folder = FolderFor(front),
+                                                  .extensions = {kExtension},
+                                                  .name = front->GetName().GetWideString(),
+                                              });
+    if (!dialog.choice)
+        return kCancel;
+    if (const ErrorCode error = dataBase->SaveACopy(TyFile(dialog.choice->file)); error != kSuccess) {
+        Alert("A copy cannot be saved as \"" + dialog.choice->file.filename().string() + "\": " + Why(error) + ".");
+        return error;
+    }
+    return kSuccess;
+}
+
+ErrorCode DocumentMenus::SaveToCloud(IDocument& document, const std::string& target, bool copy)
+{
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    CloudStore* store = LocalCloud::Instance().Store();
+    const std::size_t cut = target.rfind('>');
+    const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+    const std::string folder = cut == std::string::npos ? std::string() : target.substr(0, cut);
+    const auto refuse = [&](const std::string& why) {
+        Alert("The document \"" + document.GetName().GetUTF8String() + "\" cannot be saved to the cloud as \"" + name
+              + "\": " + why + ". The document is as it was.");
+        return kFailure;
+    };
+    if (!dataBase || !store)
+        return refuse("the cloud cannot be reached");
+    if (!CloudStore::IsValidName(name))
+        return refuse("a name in the cloud is one file name, without / or \\");
+    // The cloud takes a copy first; only once it holds it does the document become the cloud's.
+    const TyFile upload = FileUtils::CreateUniqueTemporaryFile("Tessary_Upload_", ".tysd");
+    if (upload.IsEmpty() || dataBase->SaveACopy(upload) != kSuccess) {
+        FileUtils::DeleteFile(upload);
+        return refuse("its copy for the cloud could not be written");
+    }
+    const CloudStore::Result saved = store->Save({.name = name, .from = upload, .folder = folder});
+    FileUtils::DeleteFile(upload);
+    if (!saved.Succeeded())
+        return refuse(saved.error == CloudStore::Error::kBadName ? "the cloud does not take that name"
+                                                                 : "the cloud's store could not be written");
+    if (copy)
+        return kSuccess;
+    const TyFile copyHere = store->DownloadFile(*saved.asset);
+    if (!FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(copyHere))
+        || DocumentList::Get()->SaveAs(document, copyHere) != kSuccess)
+        return refuse("its copy here could not be written");
+    document.SetCloudState({.reference = saved.asset->Reference(), .guid = saved.asset->id});
+    if (windows_)
+        windows_->Sync();
+    // The share sheet's flow hears on the next turn of the main loop that the save went through.
+    lumocore::threads::AsyncCallFromMainThread([] {
+        auto completion = std::move(LocalSharing::Instance().saveCompletion);
+        LocalSharing::Instance().saveCompletion = nullptr;
+        if (completion)
+            completion(CloudDocActionUtils::kSavedAs);
+    });
+    return kSuccess;
 }
 
 bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
@@ -447,30 +580,51 @@ bool DocumentMenus::RefuseSavingDamaged(IDocument& document)
 
 bool DocumentMenus::SaveAs(IDocument& document)
 {
-    const auto dialog = ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
-                                              {
-                                                  .kind = FileDialog::Kind::kSave,
-                                                  .folder = FolderFor(&document),
-                                                  .extensions = {kExtension},
-                                                  .name = document.GetName().GetWideString(),
-                                              },
-                                              [this](IZqUnknown& object) {
-                                                  if (const InterfacePtr<IBooleanValue> preview{&object})
-                                                      preview->Set(savePreviews_);
-                                              });
-    if (!dialog.choice)
-        return false;
+    const CloudDocActionUtils::SaveResult result = ChooseAndSaveAs(document);
+    // A share flow that asked for this save goes on once it ended, however it ended.
+    if (const Utils<CloudDocActionUtils> actions; actions)
+        actions->NoteSaveEnded(result);
+    return result == CloudDocActionUtils::kSavedAs;
+}
+
+CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& document)
+{
+    // A name chosen for the save elsewhere, as in the cloud picker, is offered once.
+    const ZqString chosenName = GetSessionZqStringValue(kSaveFileNameKey);
+    TessarySessionDataManager::GetInstance().Remove(kSaveFileNameKey);
+    const auto dialog =
+        ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
+                              {
+                                  .kind = FileDialog::Kind::kSave,
+                                  .folder = FolderFor(&document),
+                                  .extensions = {kExtension},
+                                  .name = (chosenName.IsEmpty() ? document.GetName() : chosenName).GetWideString(),
+                              },
+                              [this](IZqUnknown& object) {
+                                  if (const InterfacePtr<IBooleanValue> preview{&object})
+                                      preview->Set(savePreviews_);
+                              });
+    if (!dialog.choice) {
+        // The dialog's cloud button had the cloud take the document instead: that is its save.
+        if (GetSessionShortValue(kSaveDialogKey) == kSavedThroughCloudButton) {
+            TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
+            if (document.IsCloudDocument() && !document.IsModified())
+                return CloudDocActionUtils::kSavedAs;
+        }
+        ErrorUtils::ZqSetGlobalErrorCode(kCancel);
+        return CloudDocActionUtils::kSaveCancelled;
+    }
     if (const InterfacePtr<IBooleanValue> preview{dialog.object.get()})
         savePreviews_ = preview->Get();
     const auto chosen = std::optional(dialog.choice->file);
     if (const ErrorCode error = DocumentList::Get()->SaveAs(document, TyFile(*chosen)); error != kSuccess) {
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
-        return false;
+        return CloudDocActionUtils::kSaveFailed;
     }
     // The document has a new name and a file: its tab, its tip and the Window menu say so.
     if (windows_)
         windows_->Sync();
-    return true;
+    return CloudDocActionUtils::kSavedAs;
 }
 
 void DocumentMenus::Place()
@@ -680,10 +834,14 @@ void DocumentMenus::AddActions()
     auto& actions = application_.actions;
     const auto withFront = [this](ActionState& state) { state.enabled = Front() != nullptr; };
     // What a command does to the front document; nothing while there is none.
+    // An action performed in a context acts on that context's document; one chosen from a menu on the front one.
     const auto onFront = [this](auto act) {
         return [this, act] {
-            if (IDocument* front = Front())
-                act(*front);
+            const ActionInvocation* invocation = ActionManager::CurrentInvocation();
+            IDocument* document =
+                invocation && invocation->context ? invocation->context->GetContextDocument() : Front();
+            if (document)
+                act(*document);
         };
     };
     actions.AddAction({.id = kNewAction,
@@ -751,6 +909,17 @@ void DocumentMenus::AddActions()
                            },
                        .area = kArea});
     application_.menus.AddMenuItem(kCheckAction, kFileMenu, 700);
+    // The cloud-document picker, for opening a cloud document and for saving the front document to the cloud; the
+    // File menu leaves them out: Share and the save dialog's Save to Cloud button show the save picker.
+    actions.AddAction({.id = kOpenFromCloudAction,
+                       .name = u"Open from C&loud...",
+                       .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kOpen); },
+                       .area = kArea});
+    actions.AddAction({.id = kSaveToCloudAction,
+                       .name = u"Save to Clou&d...",
+                       .perform = [] { (void)CloudDocumentPicker::Show(CloudDocumentPicker::kSaveAs); },
+                       .update = withFront,
+                       .area = kArea});
     actions.AddAction({.id = kShareAction,
                        .name = u"S&hare...",
                        .perform = onFront([](IDocument& document) {

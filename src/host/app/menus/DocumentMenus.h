@@ -2,6 +2,7 @@
 
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/clouddocs/CloudDocActionUtils.h"
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -43,6 +44,9 @@ public:
     static constexpr ActionID kExportPdfAction{30300};
     /// File > Share...: the share sheet for the front document, which saves it to the cloud first when it is not there.
     static constexpr auto kShareAction = IdFromName<ActionID>("ShareDocumentAction");
+    /// The cloud-document picker, to open a cloud document or save the front document to the cloud (by number).
+    static constexpr auto kOpenFromCloudAction = IdFromName<ActionID>("OpenFromCloudAction");
+    static constexpr auto kSaveToCloudAction = IdFromName<ActionID>("SaveToCloudAction");
     /// Window > Arrange > New Window for "NAME": another window onto the front document.
     static constexpr auto kNewWindowAction = IdFromName<ActionID>("NewWindowAction");
     static constexpr char kExtension[] = ".tysd";
@@ -62,6 +66,16 @@ public:
     bool Open(const TyFile& file);
     /// The same without the alert: why the file cannot be opened, or kSuccess once it is in front.
     ErrorCode OpenQuietly(const TyFile& file);
+    /// Gives a document opened from the cloud's copy here its cloud reference and state.
+    static void NoteCloudState(IDocument& document);
+    /// The front document's Save, asking for a file when it has none: kCancel when the user cancelled.
+    ErrorCode SaveFront();
+    /// The front document's Save a Copy, to a file that the user chooses.
+    ErrorCode SaveACopyOfFront();
+    /// Saves the document to the cloud under the target's last part ("Folder>Name"), where it is kept from then on:
+    /// its file becomes the cloud's copy here. A failure is told, and leaves the document as it was.
+    /// With `copy`, the cloud keeps a copy, and the document stays as it is.
+    ErrorCode SaveToCloud(IDocument& document, const std::string& target, bool copy = false);
     /// The menus of the running program; null while there are none.
     [[nodiscard]] static DocumentMenus* Current();
     /// A new document of that many pages, side by side in its spread, shown in front; its pages are where it starts,
@@ -116,6 +130,10 @@ private:
     void ExportPdf(IDocument& document, const std::filesystem::path& target);
     bool Save(IDocument& document);
     bool SaveAs(IDocument& document);
+    /// Asks where to save the document and saves it there; how that ended.
+    CloudDocActionUtils::SaveResult ChooseAndSaveAs(IDocument& document);
+    /// Sends a cloud document's saved file up as the cloud's next version.
+    void UploadToCloud(IDocument& document);
     void ShowFront();
     /// A new text frame of the file's text in the document, as one step to undo; a file that is not UTF-8 text, or
     /// is too long, is refused with a message.

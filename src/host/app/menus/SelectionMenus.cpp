@@ -98,7 +98,7 @@ constexpr std::array<StackingMove, 4> kStackingMoves{{
 } // namespace
 
 SelectionMenus::SelectionMenus(ApplicationMenus& application)
-    : application_(application)
+    : MenuGroup(application)
 {
     AddStepAndRepeat();
     AddArrangeItems();
@@ -131,11 +131,7 @@ SelectionMenus::~SelectionMenus()
                                 kFitContentToFrameAction};
     for (const StackingMove& move : kStackingMoves)
         owned.push_back(move.action);
-    for (const ActionID action : owned) {
-        application_.menus.RemoveMenuItems(action);
-        application_.shortcuts.RemoveShortcutsOf(action);
-        application_.actions.RemoveAction(action);
-    }
+    RemoveActions(owned);
 }
 
 /// Two copies in a row to the right of the selection, a gap apart.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "hostlib/object_model/Ids.h"
-
-class ApplicationMenus;
+#include "host/app/menus/MenuGroup.h"
 
 /// The Edit and Object menu items that act on what is selected in the view in front: Step and Repeat, and the four
 /// stacking moves of Object > Arrange. Each asks the selection's suite whether it can, which enables it, and has the
@@ -10,7 +8,7 @@ class ApplicationMenus;
 /// make the context menus of the layout view: "RtMouseLayout" over selected frames and "RtMouseDefault" over nothing.
 /// Add Page and Add Frame have no menu item: the floating bar over the layout offers them. Nor have the single
 /// stacking steps, Group, Ungroup, Lock Position and Unlock All that the touch workspace's context menu performs.
-class SelectionMenus {
+class SelectionMenus : public MenuGroup {
 public:
     static constexpr ActionID kCutAction{269};
     static constexpr ActionID kCopyAction{270};
@@ -32,9 +30,6 @@ public:
     explicit SelectionMenus(ApplicationMenus& application);
     ~SelectionMenus();
 
-    SelectionMenus(const SelectionMenus&) = delete;
-    SelectionMenus& operator=(const SelectionMenus&) = delete;
-
 private:
     void AddArrangeItems();
     void AddStepAndRepeat();
@@ -43,6 +38,4 @@ private:
     void AddItemActions();
     void AddRelinkToAsset();
     void AddPlaceGun();
-
-    ApplicationMenus& application_;
 };

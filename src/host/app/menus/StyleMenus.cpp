@@ -42,7 +42,7 @@ UID NewestParagraphStyle(const UIDRef& workspace)
 } // namespace
 
 StyleMenus::StyleMenus(ApplicationMenus& application)
-    : application_(application)
+    : MenuGroup(application)
 {
     application_.actions.AddAction({
         .id = kNewParagraphStyleAction,
@@ -75,8 +75,5 @@ StyleMenus::StyleMenus(ApplicationMenus& application)
 
 StyleMenus::~StyleMenus()
 {
-    for (const ActionID action : {kNewParagraphStyleAction, kRedefineParagraphStyleAction}) {
-        application_.menus.RemoveMenuItems(action);
-        application_.actions.RemoveAction(action);
-    }
+    RemoveActions({kNewParagraphStyleAction, kRedefineParagraphStyleAction});
 }

@@ -1,4 +1,5 @@
 #include "host/app/session/HostSession.h"
+#include "host/services/LocalCloud.h"
 
 #include "host/app/session/PlugInModule.h"
 #include "host/app/startup/StartupError.h"
@@ -8,6 +9,7 @@
 #include "host/services/LocalCookies.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/generative/OrakuWorkflowManager.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -107,6 +109,14 @@ void HostSession::ShutDown()
     SetApplicationState(ApplicationState::kShuttingDown);
     // No export outlives the session that started it.
     TaskMonitor::Instance().Shutdown();
+    // Nor an AI workflow: the functions that report it are the plug-in's.
+    OrakuWorkflowManager::GetInstance().CancelAllWorkflows();
+    // Nor an upload to the cloud: the program waits for it, so that the cloud keeps the whole version.
+    if (CloudStore* store = LocalCloud::Instance().Store())
+        store->WaitForUploads();
+    LocalCloud::Instance().WaitForVersionDownloads();
+    // The plug-in's progress function for a version download goes with the plug-in.
+    LocalCloud::Instance().versionProgress = nullptr;
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();

@@ -6,6 +6,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Windows.h"
 
 void KeyFocusSuspension::Suspend()
@@ -26,6 +28,15 @@ void KeyFocusSuspension::Resume()
 
 namespace {
 
+/// The node tree of the window that has the system's focus, or of the top-level window that holds it.
+lumoui::ui::UI_RootNode* FocusedRoot()
+{
+    for (HWND window = ::GetFocus(); window; window = ::GetAncestor(window, GA_PARENT))
+        if (auto* host = lumoui::ui::UI_WindowHost::FromWindow(window))
+            return &host->GetRoot();
+    return nullptr;
+}
+
 class HostKeyFocusArbiter final : public CZqUnknown<IKeyFocusArbiter> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -41,6 +52,19 @@ public:
             suspension_.Resume();
     }
     [[nodiscard]] bool IsKeyFocusSuspended() const override { return suspension_.IsSuspended(); }
+
+    [[nodiscard]] lumoui::ui::UI_Node* GetFocusOwner() const override
+    {
+        auto* root = FocusedRoot();
+        return root ? root->GetFocusedNode() : nullptr;
+    }
+    void ReleaseFocus(bool keepWindow) override
+    {
+        if (auto* root = FocusedRoot())
+            (void)root->SetFocusedNode(nullptr, lumoui::ui::FocusReason::kProgram);
+        if (!keepWindow)
+            ::SetFocus(nullptr);
+    }
 
 private:
     KeyFocusSuspension suspension_;

@@ -1,19 +1,13 @@
 #include "hostlib/session/application/GoToURLUtils.h"
 
-#include <mutex>
+#include "hostlib/base/GuardedValue.h"
 
 namespace GoToURLUtils {
 namespace {
 
-std::mutex& Guard()
+GuardedValue<Opener>& Current()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-Opener& Current()
-{
-    static Opener opener;
+    static GuardedValue<Opener> opener;
     return opener;
 }
 
@@ -21,11 +15,7 @@ Opener& Current()
 
 void GoToURL(const std::string& url, bool external)
 {
-    Opener opener;
-    {
-        const std::lock_guard lock(Guard());
-        opener = Current();
-    }
+    const Opener opener = Current().Get();
     // An empty address names no page.
     if (opener && !url.empty())
         opener(url, external);
@@ -33,9 +23,7 @@ void GoToURL(const std::string& url, bool external)
 
 Opener SetOpener(Opener opener)
 {
-    const std::lock_guard lock(Guard());
-    std::swap(Current(), opener);
-    return opener;
+    return Current().Exchange(std::move(opener));
 }
 
 } // namespace GoToURLUtils

@@ -43,7 +43,18 @@ CAlert::Kind CAlert::KindOf(const Request& request)
 
 namespace {
 int gAlertsShown = 0;
+bool gShowAlerts = true;
 } // namespace
+
+bool CAlert::GetShowAlerts()
+{
+    return gShowAlerts;
+}
+
+bool CAlert::SetShowAlerts(bool show)
+{
+    return std::exchange(gShowAlerts, show);
+}
 
 bool CAlert::GetIsAlertShown()
 {
@@ -52,6 +63,8 @@ bool CAlert::GetIsAlertShown()
 
 CAlert::Answer CAlert::ModalAlert(const Request& request)
 {
+    if (!gShowAlerts)
+        return {.button = request.defaultButton};
     ++gAlertsShown;
     struct Shown {
         ~Shown() { --gAlertsShown; }

@@ -51,6 +51,12 @@ public:
     /// The kind the request names, or the one its buttons imply.
     [[nodiscard]] static Kind KindOf(const Request& request);
 
+    /// Whether alerts are shown; while they are switched off, as for a script that runs unattended, an alert answers
+    /// its default button at once and questions that guard a change are answered "no". On at start.
+    [[nodiscard]] static bool GetShowAlerts();
+    /// Answers the setting before.
+    static bool SetShowAlerts(bool show);
+
     /// Whether an alert is on the screen now, so that nothing else should come over it.
     [[nodiscard]] static bool GetIsAlertShown();
 

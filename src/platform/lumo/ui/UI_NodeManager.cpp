@@ -116,4 +116,10 @@ bool UI_NodeManager::IsModuleInitialized(std::string_view name) const
     return std::ranges::find(modules_, name) != modules_.end();
 }
 
+void UI_NodeManager::PopModalWindow(UI_RootNode* root)
+{
+    if (const auto found = std::find(modalWindows_.rbegin(), modalWindows_.rend(), root); found != modalWindows_.rend())
+        modalWindows_.erase(std::next(found).base());
+}
+
 } // namespace lumoui::ui

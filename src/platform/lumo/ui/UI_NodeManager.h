@@ -43,6 +43,12 @@ public:
     void SetDPISelectionType(int type) { dpiSelectionType_ = type; }
     [[nodiscard]] int GetDPISelectionType() const { return dpiSelectionType_; }
 
+    /// The root of the innermost modal window that runs now, as a dialog's; null while none does.
+    [[nodiscard]] UI_RootNode* GetModalWindow() const { return modalWindows_.empty() ? nullptr : modalWindows_.back(); }
+    /// A modal window's run starts and ends; runs nest.
+    void PushModalWindow(UI_RootNode* root) { modalWindows_.push_back(root); }
+    void PopModalWindow(UI_RootNode* root);
+
     /// Brings a framework library up for the application, once: false when it already was.
     bool InitializeModule(const UI_Module& module);
     [[nodiscard]] bool IsModuleInitialized(std::string_view name) const;
@@ -63,6 +69,7 @@ private:
     std::function<void(bool)> activationChanged_;
     std::vector<std::string> modules_;
     int dpiSelectionType_ = 1;
+    std::vector<UI_RootNode*> modalWindows_;
 };
 
 } // namespace lumoui::ui

@@ -2,16 +2,12 @@
 
 #include "plugin/extensions/client/api/PanelPromises.h"
 
-namespace selk::seal_napi {
-struct SelkCallbackInfo;
-}
-
 /// The review panel's host functions, which the client host API calls by number. The promise kind waits on the
 /// main thread's answer and gives the panel a settled promise; the info kind reads its one argument on the calling
 /// thread, hands what it read to the main thread and returns at once.
 namespace review {
 
-using Info = selk::seal_napi::SelkCallbackInfo;
+using Info = zekclient::PanelCallInfo;
 
 [[nodiscard]] zekclient::PanelPromise ReviewGetArtifactMetadataAsync();
 [[nodiscard]] zekclient::PanelPromise ReviewGetAssetMetadataAsync();

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include "plugin/extensions/client/api/PanelPromises.h"
 
-namespace selk::seal_napi {
-class Promise;
-struct SelkCallbackInfo;
-} // namespace selk::seal_napi
+#include <string>
 
 /// The host functions of the share sheet, as the client host API's dispatchers call them, on the thread on which a
 /// panel's script calls the host. Each reads its arguments there and hands the host's work to the main thread; the
@@ -14,8 +10,8 @@ struct SelkCallbackInfo;
 /// a promise that is settled already.
 namespace ShareSheetHostBindings {
 
-using PanelPromise = std::shared_ptr<selk::seal_napi::Promise>;
-using Info = selk::seal_napi::SelkCallbackInfo;
+using zekclient::PanelPromise;
+using Info = zekclient::PanelCallInfo;
 
 // Promises of the records, the theme and the bearer token.
 [[nodiscard]] PanelPromise ShareSheetGetArtifactMetadataAsync();

@@ -65,6 +65,28 @@ napi_value ObjectOf(Context& context, napi_value value)
     return zekclient::NapiIsObjectLike(context, value) ? zekclient::NapiToObject(context, value) : nullptr;
 }
 
+/// The members of one object of the panel's, read by their keys.
+struct Members {
+    Context& context;
+    napi_value object;
+
+    [[nodiscard]] std::string Text(const std::string& key) const { return review::Text(context, object, key); }
+    [[nodiscard]] float Float(const std::string& key) const { return review::Float(context, object, key); }
+    [[nodiscard]] int32_t Integer(const std::string& key) const { return review::Integer(context, object, key); }
+    [[nodiscard]] bool Flag(const std::string& key) const { return review::Flag(context, object, key); }
+    [[nodiscard]] napi_value Value(const std::string& key) const { return NapiGetProperty(context, object, key); }
+};
+
+/// A record read from an object-like value by `read`; the record's defaults for any other value.
+template <typename Record, typename Read>
+Record ReadObject(Context& context, napi_value value, Read read)
+{
+    Record record{};
+    if (const napi_value object = ObjectOf(context, value))
+        read(Members{context, object}, record);
+    return record;
+}
+
 template <typename Item, typename Write>
 JsonValue ArrayOf(const std::vector<Item>& items, Write write)
 {
@@ -100,73 +122,66 @@ napi_value NapiGetProperty(Context& context, napi_value object, const std::strin
 
 std::vector<ReviewAnnotation> ParseReviewAnnotations(Context& context, napi_value value)
 {
+    const auto read = [&](const Members& in, ReviewAnnotation& annotation) {
+        annotation.type = in.Text(keys::kType);
+        annotation.id = in.Text(keys::kId);
+        annotation.status = in.Text(keys::kStatus);
+        annotation.created = in.Text(keys::kCreated);
+        annotation.modified = in.Text(keys::kModified);
+        annotation.motivation = in.Text(keys::kMotivation);
+        annotation.etag = in.Text(keys::kEtag);
+        annotation.bodyValue = in.Text(keys::kBodyValue);
+        annotation.unmapped = in.Flag(keys::kUnmapped);
+        annotation.annotationType = in.Text(keys::kAnnotationType);
+        annotation.target = ParseAnnotationTarget(context, in.Value(keys::kTarget));
+        annotation.creator = ParseAnnotationCreator(context, in.Value(keys::kCreator));
+    };
     std::vector<ReviewAnnotation> annotations;
+    // An element that is no object is passed over, not read as an empty annotation.
     ForEachElement(context, value, [&](napi_value element) {
-        const napi_value object = ObjectOf(context, element);
-        if (!object)
-            return;
-        ReviewAnnotation annotation;
-        annotation.type = Text(context, object, keys::kType);
-        annotation.id = Text(context, object, keys::kId);
-        annotation.status = Text(context, object, keys::kStatus);
-        annotation.created = Text(context, object, keys::kCreated);
-        annotation.modified = Text(context, object, keys::kModified);
-        annotation.motivation = Text(context, object, keys::kMotivation);
-        annotation.etag = Text(context, object, keys::kEtag);
-        annotation.bodyValue = Text(context, object, keys::kBodyValue);
-        annotation.unmapped = Flag(context, object, keys::kUnmapped);
-        annotation.annotationType = Text(context, object, keys::kAnnotationType);
-        annotation.target = ParseAnnotationTarget(context, NapiGetProperty(context, object, keys::kTarget));
-        annotation.creator = ParseAnnotationCreator(context, NapiGetProperty(context, object, keys::kCreator));
-        annotations.push_back(std::move(annotation));
+        if (const napi_value object = ObjectOf(context, element)) {
+            ReviewAnnotation& annotation = annotations.emplace_back();
+            read(Members{context, object}, annotation);
+        }
     });
     return annotations;
 }
 
 AnnotationTarget ParseAnnotationTarget(Context& context, napi_value value)
 {
-    AnnotationTarget target;
-    const napi_value object = ObjectOf(context, value);
-    if (!object)
-        return target;
-    target.state = Text(context, object, keys::kState);
-    target.source = Text(context, object, keys::kSource);
-    target.selector = ParseAnnotationSelector(context, NapiGetProperty(context, object, keys::kSelector));
-    return target;
+    return ReadObject<AnnotationTarget>(context, value, [&](const Members& in, AnnotationTarget& target) {
+        target.state = in.Text(keys::kState);
+        target.source = in.Text(keys::kSource);
+        target.selector = ParseAnnotationSelector(context, in.Value(keys::kSelector));
+    });
 }
 
 AnnotationSelector ParseAnnotationSelector(Context& context, napi_value value)
 {
-    AnnotationSelector selector;
-    const napi_value object = ObjectOf(context, value);
-    if (!object)
-        return selector;
-    selector.type = Text(context, object, keys::kType);
-    selector.subtype = Text(context, object, keys::kSubtype);
-    selector.strokeColor = Text(context, object, keys::kStrokeColor);
-    selector.strokeWidth = Float(context, object, keys::kStrokeWidth);
-    selector.opacity = Integer(context, object, keys::kOpacity);
-    selector.noteX = Float(context, object, keys::kNoteX);
-    selector.noteY = Float(context, object, keys::kNoteY);
-    selector.boundingBox = ParseAnnotationRect(context, NapiGetProperty(context, object, keys::kBoundingBox));
-    selector.node = ParseAnnotationNode(context, NapiGetProperty(context, object, keys::kNode));
-    selector.quadPoints = ParseFloatList(context, NapiGetProperty(context, object, keys::kQuadPoints));
-    selector.inkList = ParseAnnotationInkList(context, NapiGetProperty(context, object, keys::kInkList));
-    selector.rect = ParseAnnotationRect(context, NapiGetProperty(context, object, keys::kRect));
-    return selector;
+    return ReadObject<AnnotationSelector>(context, value, [&](const Members& in, AnnotationSelector& selector) {
+        selector.type = in.Text(keys::kType);
+        selector.subtype = in.Text(keys::kSubtype);
+        selector.strokeColor = in.Text(keys::kStrokeColor);
+        selector.strokeWidth = in.Float(keys::kStrokeWidth);
+        selector.opacity = in.Integer(keys::kOpacity);
+        selector.noteX = in.Float(keys::kNoteX);
+        selector.noteY = in.Float(keys::kNoteY);
+        selector.boundingBox = ParseAnnotationRect(context, in.Value(keys::kBoundingBox));
+        selector.node = ParseAnnotationNode(context, in.Value(keys::kNode));
+        selector.quadPoints = ParseFloatList(context, in.Value(keys::kQuadPoints));
+        selector.inkList = ParseAnnotationInkList(context, in.Value(keys::kInkList));
+        selector.rect = ParseAnnotationRect(context, in.Value(keys::kRect));
+    });
 }
 
 AnnotationNode ParseAnnotationNode(Context& context, napi_value value)
 {
-    AnnotationNode node;
-    const napi_value object = ObjectOf(context, value);
-    if (!object)
-        return node;
-    node.index = Integer(context, object, keys::kIndex);
-    node.id = Integer(context, object, keys::kId);
-    node.clientAdjustedIndexToId = Flag(context, object, keys::kClientAdjustedIndexToId);
-    node.indices = ParseAnnotationNodeIndices(context, NapiGetProperty(context, object, keys::kIndices));
-    return node;
+    return ReadObject<AnnotationNode>(context, value, [&](const Members& in, AnnotationNode& node) {
+        node.index = in.Integer(keys::kIndex);
+        node.id = in.Integer(keys::kId);
+        node.clientAdjustedIndexToId = in.Flag(keys::kClientAdjustedIndexToId);
+        node.indices = ParseAnnotationNodeIndices(context, in.Value(keys::kIndices));
+    });
 }
 
 std::vector<AnnotationNodeIndex> ParseAnnotationNodeIndices(Context& context, napi_value value)
@@ -179,15 +194,12 @@ std::vector<AnnotationNodeIndex> ParseAnnotationNodeIndices(Context& context, na
 
 AnnotationNodeIndex ParseAnnotationNodeIndex(Context& context, napi_value value)
 {
-    AnnotationNodeIndex entry;
-    const napi_value object = ObjectOf(context, value);
-    if (!object)
-        return entry;
-    entry.index = Integer(context, object, keys::kIndex);
-    entry.boundingBox = ParseAnnotationRect(context, NapiGetProperty(context, object, keys::kBoundingBox));
-    entry.rect = ParseAnnotationRect(context, NapiGetProperty(context, object, keys::kRect));
-    entry.quadPoints = ParseFloatList(context, NapiGetProperty(context, object, keys::kQuadPoints));
-    return entry;
+    return ReadObject<AnnotationNodeIndex>(context, value, [&](const Members& in, AnnotationNodeIndex& entry) {
+        entry.index = in.Integer(keys::kIndex);
+        entry.boundingBox = ParseAnnotationRect(context, in.Value(keys::kBoundingBox));
+        entry.rect = ParseAnnotationRect(context, in.Value(keys::kRect));
+        entry.quadPoints = ParseFloatList(context, in.Value(keys::kQuadPoints));
+    });
 }
 
 AnnotationRect ParseAnnotationRect(Context& context, napi_value value)
@@ -211,10 +223,9 @@ AnnotationStroke ParseAnnotationPoints(Context& context, napi_value value)
 {
     AnnotationStroke points;
     ForEachElement(context, value, [&](napi_value element) {
-        const napi_value object = ObjectOf(context, element);
-        if (!object)
-            return points.push_back({});
-        points.push_back({Float(context, object, keys::kX), Float(context, object, keys::kY)});
+        points.push_back(ReadObject<AnnotationPoint>(context, element, [](const Members& in, AnnotationPoint& point) {
+            point = {in.Float(keys::kX), in.Float(keys::kY)};
+        }));
     });
     return points;
 }
@@ -231,29 +242,23 @@ std::vector<AnnotationStroke> ParseAnnotationInkList(Context& context, napi_valu
 
 AnnotationCreator ParseAnnotationCreator(Context& context, napi_value value)
 {
-    AnnotationCreator creator;
-    const napi_value object = ObjectOf(context, value);
-    if (!object)
-        return creator;
-    creator.affiliation = Text(context, object, keys::kAffiliation);
-    creator.name = Text(context, object, keys::kName);
-    creator.id = Text(context, object, keys::kId);
-    creator.type = Text(context, object, keys::kType);
-    creator.email = Text(context, object, keys::kEmail);
-    return creator;
+    return ReadObject<AnnotationCreator>(context, value, [](const Members& in, AnnotationCreator& creator) {
+        creator.affiliation = in.Text(keys::kAffiliation);
+        creator.name = in.Text(keys::kName);
+        creator.id = in.Text(keys::kId);
+        creator.type = in.Text(keys::kType);
+        creator.email = in.Text(keys::kEmail);
+    });
 }
 
 CommentChanges ParseCommentChanges(Context& context, napi_value value)
 {
-    CommentChanges changes;
-    const napi_value object = ObjectOf(context, value);
-    if (!object)
-        return changes;
-    changes.added = ParseReviewAnnotations(context, NapiGetProperty(context, object, keys::kNew));
-    changes.visibleComments = ParseReviewAnnotations(context, NapiGetProperty(context, object, keys::kVisibleComments));
-    changes.modified = ParseReviewAnnotations(context, NapiGetProperty(context, object, keys::kModified));
-    changes.deleted = ParseReviewAnnotations(context, NapiGetProperty(context, object, keys::kDeleted));
-    return changes;
+    return ReadObject<CommentChanges>(context, value, [&](const Members& in, CommentChanges& changes) {
+        changes.added = ParseReviewAnnotations(context, in.Value(keys::kNew));
+        changes.visibleComments = ParseReviewAnnotations(context, in.Value(keys::kVisibleComments));
+        changes.modified = ParseReviewAnnotations(context, in.Value(keys::kModified));
+        changes.deleted = ParseReviewAnnotations(context, in.Value(keys::kDeleted));
+    });
 }
 
 JsonValue AnnotationPayloadToJson(const AnnotationPayload& payload)

@@ -2,10 +2,14 @@
 
 #include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/clouddocs/ReviewCommentsUtils.h"
+#include "hostlib/clouddocs/ShareSheetLauncher.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentAssetIdentity.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ISession.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "platform/zek/seal/Context.h"
 #include "platform/zek/seal/Promise.h"
@@ -19,6 +23,10 @@ namespace review {
 namespace {
 
 namespace keys = cloudkeys::review;
+namespace modes = cloudkeys::sharing;
+
+/// The cloud panels' save-as picker, through which a document goes to the cloud.
+constexpr char kSaveAsDocumentPicker[] = "saveAsDocumentPicker";
 using zekclient::Context;
 using zekclient::PanelPromise;
 
@@ -76,6 +84,38 @@ void ApplyToFrontDocument(AnnotationPayload payload)
         payload.assetId = identity->GetAssetIdentifier();
     if (const Utils<ReviewCommentsUtils> comments; comments)
         comments->ApplyAnnotations(Encode(AnnotationPayloadToJson(payload), false));
+}
+
+/// Opens the share sheet of the session in that mode.
+void OpenShareSheet(const std::string& mode)
+{
+    if (const auto launcher = FromSession<ShareSheetLauncher>()) {
+        launcher->SetShareMode(mode);
+        launcher->ShowShareSheet();
+    }
+}
+
+/// The panel asked to share the front document for review, or to share it with others: one that is only on this
+/// machine goes to the cloud first, through the save-as picker of cloud documents.
+void OpenSaveAsOrShare(const std::string& reviewType)
+{
+    if (reviewType == keys::kReviewTypeArtifact) {
+        OpenShareSheet(modes::kShareModeArtifact);
+        return;
+    }
+    if (reviewType != keys::kReviewTypeCloudDoc)
+        return;
+    const Utils<FrontDocumentUtils> front;
+    const IZqUnknown* document = front ? front->GetFrontDocument() : nullptr;
+    const Utils<IShareSheetUtils> share;
+    const bool inCloud =
+        document && share && share->IsCloudDocument(InterfacePtr<IDocument>(const_cast<IZqUnknown*>(document)).get());
+    if (document && !inCloud) {
+        if (const Utils<ExtensionPanelUtils> panels; panels)
+            panels->ShowSurface(ZqString::Literal(kSaveAsDocumentPicker), true);
+        return;
+    }
+    OpenShareSheet(modes::kShareModeShare);
 }
 
 } // namespace
@@ -161,7 +201,15 @@ void ReviewUpdateCommentCounts(const Info& info)
     });
 }
 
-void ReviewOpenSaveAsDocumentPicker(const Info&) { }
+void ReviewOpenSaveAsDocumentPicker(const Info& info)
+{
+    const napi_value object = ArgumentObject(info);
+    if (!object)
+        return;
+    std::string reviewType =
+        zekclient::NapiGetString(*info.context, NapiGetProperty(*info.context, object, keys::kReviewType));
+    zekclient::PostToMainThread([reviewType = std::move(reviewType)] { OpenSaveAsOrShare(reviewType); });
+}
 
 void ReviewApplyAnnotation(const Info& info)
 {

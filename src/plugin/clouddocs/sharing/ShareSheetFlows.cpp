@@ -13,11 +13,13 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/GoToURLUtils.h"
@@ -59,8 +61,7 @@ void LogInviteToEditEvent(const char* workflow, const char* value)
 {
     TySDMEvent event("Creation", "Invite To Edit", "click", workflow);
     event.AddSDMData("event.value", value);
-    if (const Utils<ExtensionPanelUtils> panels; panels)
-        panels->LogUsageEvent(std::move(event));
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
 }
 
 const IZqUnknown* FrontDocument()
@@ -150,8 +151,8 @@ void ShowCopyCollaborationNotAvailable()
 {
     CAlert::Request request;
     request.kind = CAlert::Kind::kInformation;
-    request.message = ZqString::Literal("kQrOnWebFeatureNotAvailable");
-    request.buttons = {ZqString::Literal("OK"), ZqString::Literal("kQrOnWebNotAvailableLearnMore")};
+    request.message = ZqString::Key("kQrOnWebFeatureNotAvailable");
+    request.buttons = {ZqString::Key("$$$/Dialog/OK"), ZqString::Key("kQrOnWebNotAvailableLearnMore")};
     request.defaultButton = 1;
     if (CAlert::ModalAlert(request).button == 2)
         GoToURLUtils::GoToURL(GetCloudServiceSettings().copyCollaborationLearnMorePage, true);
@@ -202,7 +203,7 @@ void saveToCloudBeforeInvite(bool enableLCE)
     } else if (mode == keys::kShareModeArtifact) {
         SetSaveReason(kSaveReasonArtifact);
         if (ApplicationMenus* menus = ApplicationMenus::Current())
-            menus->actions.PerformAction(kSaveAsAction);
+            menus->actions.PerformAction(kSaveAsAction, {.context = FromSession<IActiveContext>().get()});
     } else if (mode == keys::kShareModeInviteToEditCopy) {
         SetSaveReason(kSaveReasonCopy);
         ShowSaveAsDocumentPicker();

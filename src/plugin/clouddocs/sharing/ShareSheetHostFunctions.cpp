@@ -262,14 +262,18 @@ void ShareSheetHandleShareResult(const Info& info)
 
 void ShareSheetOnSave(const Info& info)
 {
-    JsonValue request;
-    const auto text = FirstText(info);
-    if (!text || !Decode(*text, request)) {
-        ASSERT_FAIL("Something wrong with Sharesheet OnSave JSON data");
-        return;
+    // Without a text the save goes on as for an empty request, without live editing. A text that is not JSON is a
+    // fault of the sheet: nothing of it is taken for the user's choice, and no save starts.
+    bool enableLCE = false;
+    if (const auto text = FirstText(info)) {
+        JsonValue request;
+        if (!Decode(*text, request)) {
+            ASSERT_FAIL("Something wrong with Sharesheet OnSave JSON data");
+            return;
+        }
+        const JsonValue* flag = Member(request, keys::kEnableLCE.c_str());
+        enableLCE = flag && flag->GetBool();
     }
-    const JsonValue* flag = Member(request, keys::kEnableLCE.c_str());
-    const bool enableLCE = flag && flag->GetBool();
     Post([enableLCE] { saveToCloudBeforeInvite(enableLCE); });
 }
 

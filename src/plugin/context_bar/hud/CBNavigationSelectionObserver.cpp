@@ -6,6 +6,7 @@
 
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -23,6 +24,7 @@
 #include "hostlib/widgets/control_data/IDropDownSelection.h"
 #include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
@@ -207,8 +209,16 @@ private:
             generative->GetGenerativeEffectTarget(&category);
             click.AddSDMData("content.category", category);
         }
-        // The panel shows what the request makes; it is brought forward whether it was open or not.
-        generative->ShowGenAIPanel();
+        // The panel shows what the request makes; it is brought forward whether it was open or not, and its
+        // coming up is reported when it was not.
+        const auto panels = FromSession<IZekPanelManager>();
+        if (const auto panel = panels ? panels->QueryPanelByExtensionID(kGenAIPanelExtension) : nullptr) {
+            if (const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss)) {
+                if (!manager->IsPanelShown(panel->GetActionID()))
+                    Log(Event(feature, "render", kind == kGenExpand ? "context-bar" : "text-to-image-panel"));
+                manager->ShowPanel(panel->GetActionID(), true);
+            }
+        }
         const auto found = kContextBarHUDKindGenActionMap.find(kind);
         const bool known =
             kContextBarHUDKindFeatureNameMap.contains(kind) && found != kContextBarHUDKindGenActionMap.end();

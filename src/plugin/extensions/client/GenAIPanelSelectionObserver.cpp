@@ -97,7 +97,7 @@ void GenAIPanelSelectionObserver::HandleSelectionAttributeChanged(const Selectio
 void GenAIPanelSelectionObserver::UpdateGenAIPanel()
 {
     const Utils<IZekGenAIUtils> generative;
-    if (!generative || generative->ShouldSkipPanelUpdate())
+    if (!generative || generative->ConsumeRefreshSuppression())
         return;
     if (panel_observers::PanelsAreAway())
         return;
@@ -106,7 +106,7 @@ void GenAIPanelSelectionObserver::UpdateGenAIPanel()
         return;
     IDocument* document = context->GetContextDocument();
     if (!document) {
-        generative->ClearPanel();
+        generative->ClearGenAIPanel();
         return;
     }
     const InterfacePtr<IDocumentKey> documentKey(document);
@@ -119,7 +119,7 @@ void GenAIPanelSelectionObserver::UpdateGenAIPanel()
     reported_.contextFlag = SelectionGivesContext(*generative);
     reported_.documentKey = key;
     reported_.statusState = CurrentStatus().state;
-    generative->RefreshPanel();
+    generative->RefreshGenAIPanel();
 }
 
 bool GenAIPanelSelectionObserver::HasPanelStateChanged(std::uint32_t documentKey) const
@@ -133,7 +133,7 @@ bool GenAIPanelSelectionObserver::HasPanelStateChanged(std::uint32_t documentKey
         || status.state != reported_.statusState)
         return true;
     const Utils<IZekGenAIUtils> generative;
-    return generative && (generative->IsGenerativeServiceAvailable() || SelectionGivesContext(*generative));
+    return generative && (generative->IsGenAIServiceAvailable() || SelectionGivesContext(*generative));
 }
 
 bool GenAIPanelSelectionObserver::IsSelectionEligible()

@@ -10,6 +10,7 @@
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "plugin/extensions/client/ZekThemeObserver.h"
+#include "plugin/extensions/client/api/IZekCdoClientHelper.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 
 #include <cmath>
@@ -54,6 +55,9 @@ bool RegisterClientHostAPI(IZqUnknown* application)
     if (!helper)
         return false;
     helper->Init();
+    // The cloud-document library calls the host through a helper of its own, where the application has one.
+    if (const InterfacePtr<IZekCdoClientHelper> documents(application); documents)
+        documents->RegisterHostApi();
     return true;
 }
 

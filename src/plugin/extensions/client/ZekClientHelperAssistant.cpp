@@ -215,7 +215,7 @@ void ZekClientHelper::RunGenAIActionAndWaitIdle()
 {
     zekclient::PostToMainThread([] {
         if (const Utils<IZekGenAIUtils> generative; generative)
-            generative->ShowGenAIPanel();
+            generative->CloseGenAIProgressDialog();
     });
     // Idle is when no modal dialog holds the main thread; asked again every step until it is, or the application
     // quits.
@@ -238,36 +238,56 @@ void ZekClientHelper::RunGenAIActionAndWaitIdle()
     } while (future.wait_for(zekclient::kWaitStep) == std::future_status::timeout && !zekclient::AppIsQuitting());
 }
 
-// The generative support has no main-thread action or option switch of its own: these reach nothing.
-void ZekClientHelper::InvokeGenAIMainThreadAction() { }
+void ZekClientHelper::InvokeGenAIMainThreadAction()
+{
+    if (const Utils<IZekGenAIUtils> generative; generative)
+        generative->DisableGenAIProgressButton();
+}
 
-void ZekClientHelper::SwitchGenAIOptionOn() { }
+void ZekClientHelper::SwitchGenAIOptionOn()
+{
+    if (const Utils<IZekGenAIUtils> generative; generative)
+        generative->SetGenAIActionFlagOn();
+}
 
-void ZekClientHelper::SwitchGenAIOptionOff() { }
+void ZekClientHelper::SwitchGenAIOptionOff()
+{
+    if (const Utils<IZekGenAIUtils> generative; generative)
+        generative->SetGenAIActionFlagOff();
+}
 
 bool ZekClientHelper::QueryGenAIStateA()
 {
-    return false;
+    const Utils<IZekGenAIUtils> generative;
+    return generative && generative->IsGenAIServiceAvailable();
 }
 
-bool ZekClientHelper::QueryGenAIStateB(const std::string&)
+bool ZekClientHelper::QueryGenAIStateB(const std::string& feature)
 {
-    return false;
+    const Utils<IZekGenAIUtils> generative;
+    return generative && generative->IsFeatureActive(feature);
 }
 
 bool ZekClientHelper::QueryGenAIStateC()
 {
-    return false;
+    const Utils<IZekGenAIUtils> generative;
+    return generative && generative->GetGenerativeEffectTarget(nullptr);
 }
 
 bool ZekClientHelper::QueryGenAIStateD()
 {
-    return false;
+    const Utils<IZekGenAIUtils> generative;
+    return generative && generative->GetTextEffectTarget(nullptr);
 }
 
-std::string ZekClientHelper::QueryGenAIText(const std::string&)
+std::string ZekClientHelper::QueryGenAIText(const std::string& feature)
 {
-    return {};
+    const Utils<IZekGenAIUtils> generative;
+    return generative ? generative->GetFeatureFlagConfigJSON(feature) : std::string();
 }
 
-void ZekClientHelper::InvokeGenAIPanelAction() { }
+void ZekClientHelper::InvokeGenAIPanelAction()
+{
+    if (const Utils<IZekGenAIUtils> generative; generative)
+        generative->AdvanceGenAIProgress();
+}

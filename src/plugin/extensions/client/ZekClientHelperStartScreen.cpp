@@ -4,6 +4,7 @@
 
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/clouddocs/ClientHostEvents.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ILearnServices.h"
 #include "hostlib/extensions/ILegacyExtensionServices.h"
@@ -255,7 +256,7 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
         }
         if (text == "TryGenEffect") {
             if (const Utils<IZekGenAIUtils> generative; generative)
-                generative->OpenGenEffectSample(text);
+                generative->OpenGenAIOnboardingSample(text);
             return;
         }
         if (text == "TryAiAssistant") {
@@ -311,21 +312,39 @@ void ZekClientHelper::ForwardToHostUtils143439(const std::string& text)
     });
 }
 
-void ZekClientHelper::InvokeGenAITextActionA(const std::string&) { }
+void ZekClientHelper::InvokeGenAITextActionA(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->ShowGenAIMessageDialog(text);
+    });
+}
 
 void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
 
-void ZekClientHelper::InvokeGenAITextActionB(const std::string&) { }
+void ZekClientHelper::InvokeGenAITextActionB(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->DeleteGenAIVariation(URI::FromString(text));
+    });
+}
 
 void ZekClientHelper::LogGenAIUsageEvent(const std::string& text)
 {
     RunOnMainThread([=] {
         if (const Utils<IZekGenAIUtils> generative; generative)
-            generative->LogGenAIUsageEvent(text);
+            generative->LogPanelUsageEvent(text);
     });
 }
 
-void ZekClientHelper::InvokeGenFillOutlineAction() { }
+void ZekClientHelper::InvokeGenFillOutlineAction()
+{
+    RunOnMainThread([=] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->ShowGenFillOutlineError();
+    });
+}
 
 void ZekClientHelper::RunHostUtils143449Command() { }
 
@@ -373,14 +392,7 @@ void ZekClientHelper::SendEventToPanelScripts(const std::string& eventText)
 {
     if (GetSessionShortValue(kSuppressPanelEventsKey, 0) != 0)
         return;
-    // Every running panel script hears it, unchanged: as the event that its record names ({appId, extensionId, type,
-    // data}, as every host event reaches a script), or as "hostEvent" when it is not such a record.
-    fenlab::serialize::JsonValue record;
-    std::string type = "hostEvent";
-    if (zekclient::DecodePanelObject(eventText, record) && !zekclient::TextMember(record, "type").empty())
-        type = zekclient::TextMember(record, "type");
-    if (const InterfacePtr<IZekController> controller(this); controller)
-        controller->DispatchExtensionEvent({}, type, eventText);
+    lumoclouddoc::TyClientHostSendEventToJS(eventText);
 }
 
 bool ZekClientHelper::IsPluginsPanelView(IZqUnknown* view)

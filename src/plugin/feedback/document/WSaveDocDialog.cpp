@@ -1,9 +1,13 @@
 #include "plugin/feedback/document/WSaveDocDialog.h"
 
 #include "hostlib/base/ZqString.h"
+#include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
 namespace {
@@ -16,7 +20,30 @@ void LogPreviewChoice(std::string_view event, bool on)
         logger->LogEvent(event, "AlwaysSavePreview_SaveDialog", on ? "On" : "Off");
 }
 
+/// Set by this dialog when its cloud button sent the document to the cloud.
+constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
+constexpr std::int16_t kSavedThroughCloudButton = 3;
+
+bool CloudDocumentsOffered()
+{
+    const Utils<FeatureGateUtils> gate;
+    return gate && gate->IsCloudDocumentsAvailable();
+}
+
 } // namespace
+
+HRESULT WSaveDocDialog::HandleCustomButtonClicked(IFileDialogCustomize&, DWORD id)
+{
+    if (id != kCloudButton)
+        return S_OK;
+    // The picker is modal over this dialog; its save runs when it closes, before this dialog does.
+    if (const Utils<ExtensionPanelUtils> cloud; cloud)
+        cloud->ShowSurface(ZqString::Literal("saveAsDocumentPicker"), true);
+    // The name typed here is not read: the dialog gives its client no access to its name field, and the picker
+    // proposes the document's own.
+    TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, kSavedThroughCloudButton);
+    return S_FALSE;
+}
 
 HRESULT WSaveDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& customize)
 {
@@ -34,13 +61,23 @@ HRESULT WSaveDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& cus
         kInterchangeNote, ZqString::Key(u"SaveAsTYML_InformationText").Translated().GetWideString().c_str());
     if (FAILED(added))
         return added;
-    return customize.SetControlState(kInterchangeNote, CDCS_INACTIVE);
+    if (const HRESULT hidden = customize.SetControlState(kInterchangeNote, CDCS_INACTIVE); FAILED(hidden))
+        return hidden;
+    if (!CloudDocumentsOffered() || DocDialogControls::IsSuppressed("SaveAsCloudDocument"))
+        return S_OK;
+    const HRESULT cloud = customize.AddPushButton(
+        kCloudButton, ZqString::Key(u"kSaveAsCloudDocument").Translated().GetWideString().c_str());
+    cloudButtonShown_ = SUCCEEDED(cloud);
+    return cloud;
 }
 
 HRESULT WSaveDocDialog::HandleTypeChange(IFileDialogCustomize& customize, std::size_t filter)
 {
     if (DocDialogLocale::IsGroupB())
         return S_OK;
+    // Only a document of the first type goes to the cloud.
+    if (cloudButtonShown_ && CloudDocumentsOffered())
+        (void)customize.SetControlState(kCloudButton, filter == 0 ? CDCS_ENABLEDVISIBLE : CDCS_VISIBLE);
     // A box that the deployment suppresses stays hidden whatever the type.
     const bool previewShown = !DocDialogControls::IsSuppressed("SaveDocPreviewImages");
     if (filter != kInterchangeType) {

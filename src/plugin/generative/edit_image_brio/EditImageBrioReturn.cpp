@@ -6,6 +6,7 @@
 
 #include "hostlib/base/CoreFileUtils.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
@@ -130,8 +131,8 @@ void TriggerFeedback()
 
 void ReportKeptEdit(const TyFile& edited)
 {
-    CAlert::ErrorAlert(ZqString::Literal("The edited image could not be put in place. It is kept at \""
-                                         + edited.GetPath().string() + "\"."));
+    CAlert::ErrorAlert(
+        StringUtils::WithParameters(ZqString("kEditBrioEditKept"), {ZqString::Literal(edited.GetPath().string())}));
 }
 
 } // namespace
@@ -166,6 +167,10 @@ void EditImageBrioUIUtilsImpl::ApplyEditedImage(const std::string& text)
     // The image that the editor was opened on, not whatever is selected now.
     const UIDRef image = EditImageBrioLaunch::CurrentImage();
     const auto launch = EditImageBrioLaunch::Current();
+    // Embedded and flattened are what the editor was opened on; the answer's word counts only when nothing was
+    // remembered, and then there is no image to replace.
+    const bool embedded = launch ? launch->embedded : result.isEmbedded;
+    const bool flattened = launch ? launch->flattened : result.isFlattened;
     const auto resource = QueryImageLinkResource(image);
     const bool cloud = image && resource && Utils<ICloudLinkUtils>() && IsCloudAsset(resource->GetURI());
 
@@ -177,7 +182,7 @@ void EditImageBrioUIUtilsImpl::ApplyEditedImage(const std::string& text)
         request.cancelButton = 1;
     } else {
         request.buttons = {ZqString("kEditBrioNewImage"),
-                           ZqString(result.isEmbedded ? "kEditBrioReplaceImage" : "kEditBrioReplaceOriginal"),
+                           ZqString(embedded ? "kEditBrioReplaceImage" : "kEditBrioReplaceOriginal"),
                            ZqString("kEditBrioDiscardChanges")};
         request.defaultButton = 2;
         request.cancelButton = 1;
@@ -187,11 +192,11 @@ void EditImageBrioUIUtilsImpl::ApplyEditedImage(const std::string& text)
     Outcome outcome = Outcome::kDone;
     if (button == 1) {
         LogEditImageEvent("click", "save-as-copy", clickFields);
-        outcome = SaveAsNewImage(edited, editExists, result.isEmbedded || cloud, image);
+        outcome = SaveAsNewImage(edited, editExists, embedded || cloud, image);
     } else if (button == 2 && !cloud) {
         LogEditImageEvent("click", "replace", clickFields);
         if (editExists)
-            outcome = ReplaceImage(edited, result, image, launch ? launch->editedFile : TyFile());
+            outcome = ReplaceImage(edited, embedded, flattened, image, launch ? launch->editedFile : TyFile());
     } else {
         LogEditImageEvent("click", "cancel", clickFields);
     }
@@ -243,11 +248,11 @@ EditImageBrioUIUtilsImpl::Outcome EditImageBrioUIUtilsImpl::SaveAsNewImage(const
     return Outcome::kDone;
 }
 
-EditImageBrioUIUtilsImpl::Outcome EditImageBrioUIUtilsImpl::ReplaceImage(const TyFile& edited,
-                                                                         const EditImageBrioResult& result,
-                                                                         const UIDRef& image, const TyFile& launched)
+EditImageBrioUIUtilsImpl::Outcome EditImageBrioUIUtilsImpl::ReplaceImage(const TyFile& edited, bool embedded,
+                                                                         bool flattened, const UIDRef& image,
+                                                                         const TyFile& launched)
 {
-    if (result.isEmbedded && image)
+    if (embedded && image)
         return ReplaceEmbeddedImage(edited, image);
 
     URI uri;
@@ -265,7 +270,7 @@ EditImageBrioUIUtilsImpl::Outcome EditImageBrioUIUtilsImpl::ReplaceImage(const T
     }
 
     TyFile target;
-    if (result.isFlattened && image && !cloud) {
+    if (flattened && image && !cloud) {
         if (TyFile source; GetSourceImageFile(image, source) == kSuccess) {
             const std::string name = FileUtils::GetBaseFileName(source).GetUTF8String() + ".png";
             target = FileUtils::Join(FileUtils::GetParentDirectory(source), ZqString::Literal(name));
@@ -273,7 +278,7 @@ EditImageBrioUIUtilsImpl::Outcome EditImageBrioUIUtilsImpl::ReplaceImage(const T
                 target = UnusedName(target);
         }
     } else if (image && cloud) {
-        target = CloudReplaceTarget(image, uri, result.isFlattened, edited);
+        target = CloudReplaceTarget(image, uri, flattened, edited);
     } else {
         // The file that the editor was opened on; a path that the answer names is not taken for it.
         target = launched;
@@ -388,8 +393,8 @@ bool EditImageBrioUIUtilsImpl::ConfirmOverwrite(const TyFile& target)
 {
     CAlert::Request request;
     request.kind = CAlert::Kind::kQuestion;
-    request.message = ZqString::Literal("\"" + target.GetFileName().GetUTF8String()
-                                        + "\" already exists beside the original. Replace it with the edited image?");
+    request.message = StringUtils::WithParameters(ZqString("kEditBrioExistsBeside"),
+                                                  {ZqString::Literal(target.GetFileName().GetUTF8String())});
     request.buttons = {ZqString("kEditBrioReplaceExisting"), ZqString("kEditBrioKeepBoth")};
     request.defaultButton = 2;
     request.cancelButton = 2;

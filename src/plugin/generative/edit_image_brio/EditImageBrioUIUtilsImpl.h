@@ -43,7 +43,7 @@ private:
     enum class Outcome { kDone, kFailed };
 
     Outcome SaveAsNewImage(const TyFile& edited, bool editExists, bool toDocuments, const UIDRef& image);
-    Outcome ReplaceImage(const TyFile& edited, const EditImageBrioResult& result, const UIDRef& image,
+    Outcome ReplaceImage(const TyFile& edited, bool embedded, bool flattened, const UIDRef& image,
                          const TyFile& launched);
     Outcome ReplaceEmbeddedImage(const TyFile& edited, const UIDRef& image);
     TyFile CloudReplaceTarget(const UIDRef& image, const URI& uri, bool flattened, const TyFile& edited);

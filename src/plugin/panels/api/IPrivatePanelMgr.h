@@ -18,6 +18,8 @@ public:
     static constexpr ClassID kStartedUpChange{91264};
     static constexpr ClassID kShuttingDownChange{91265};
     static constexpr ClassID kShutDownChange{91266};
+    /// A panel's palette was shown or hidden; `changedBy` is the panel's view.
+    static constexpr ClassID kPanelVisibilityChangedChange{91274};
 
     /// Whether the panel with that widget id has its view yet; not affected by shutdown.
     [[nodiscard]] virtual bool IsPanelInstantiated(WidgetID widget) = 0;

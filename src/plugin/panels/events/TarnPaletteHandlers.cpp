@@ -24,8 +24,6 @@ using namespace tarn_events;
 
 namespace {
 
-/// Told on the panel manager's subject when a panel was shown or hidden with its palette.
-constexpr ClassID kPanelVisibilityChangedChange{91274};
 constexpr double kTolerance = 1e-8;
 
 /// A container's size in the panels' layout units.
@@ -74,7 +72,7 @@ void OnVisibilityChanged(TarnDictionary arguments)
     }
     if (visible)
         panel->Invalidate();
-    BroadcastChange(manager.get(), kPanelVisibilityChangedChange, IPrivatePanelMgr::kIID, panel);
+    BroadcastChange(manager.get(), IPrivatePanelMgr::kPanelVisibilityChangedChange, IPrivatePanelMgr::kIID, panel);
 }
 
 void OnBoundsChanged(TarnDictionary arguments)

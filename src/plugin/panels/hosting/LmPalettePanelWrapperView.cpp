@@ -294,6 +294,33 @@ void RunDeferredFit(IPanelMgr& manager, IControlView& panel)
 
 namespace {
 
+/// The keyboard goes into the wrapper's window, to the panel's control that has the focus, as the one its view marks
+/// or the one that had the keyboard last; a panel without one keeps the keyboard where it was.
+class PanelWrapperActiveChild final : public CZqUnknown<IActiveChildWidget> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] InterfacePtr<IControlView> GetActiveChild() const override
+    {
+        const InterfacePtr<IPanelControlData> children(this);
+        if (!children)
+            return {};
+        if (auto focused = children->GetKeyboardFocus())
+            return focused;
+        return children->GetWidget(0);
+    }
+
+    void SetActiveChild(IControlView* widget, bool activate) override
+    {
+        const InterfacePtr<IPanelWrapperView> wrapper(this);
+        Tarn_OS_ViewContainer* container =
+            wrapper ? Tarn_OS_ViewContainer::FromWindow(wrapper->GetPlatformWindow()) : nullptr;
+        if (!activate || !container || !NodeOf(widget))
+            return;
+        container->TakeKeyboard();
+    }
+};
+
 /// The fits posted to the wrapper while the palette library lays out, so that each one is run once afterwards.
 class DeferredFitCounter final : public CZqUnknown<IDeferredFitCounter> {
 public:
@@ -307,5 +334,6 @@ private:
 
 REGISTER_IMPLEMENTATION(LmPalettePanelWrapperView, kPalettePanelWrapperViewImpl);
 REGISTER_IMPLEMENTATION(DeferredFitCounter, kDeferredFitCounterImpl);
+REGISTER_IMPLEMENTATION(PanelWrapperActiveChild, kPanelWrapperActiveChildImpl);
 
 } // namespace

@@ -3,6 +3,7 @@
 // The boss that carries a panel inside a palette, and its implementations.
 
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "plugin/panels/api/IPalettePresentation.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
@@ -13,9 +14,10 @@ inline constexpr ImplementationOf<IDeferredFitCounter> kDeferredFitCounterImpl{"
 inline constexpr ImplementationOf<ITarnPaletteSizer> kTarnPaletteSizerImpl{91331};
 inline constexpr ImplementationOf<IPalettePresentation> kTarnHostedPalettePresentationImpl{91365};
 inline constexpr ImplementationOf<IPanelControlData> kTarnHostedPanelControlDataImpl{91339};
+inline constexpr ImplementationOf<IActiveChildWidget> kPanelWrapperActiveChildImpl{"PanelWrapperActiveChild"};
 
 // The wrapper's boss is the panel manager's `kPanelWrapperBoss`: its view (which is its control view too), the panel
-// as its only child, the palette sizes and the palette's presentation.
+// as its only child, the palette sizes, the palette's presentation and the widget that the keyboard goes to.
 
 /// Pixels to the layout unit of the display that the palettes are on.
 [[nodiscard]] double GetViewScaleFactorReal();

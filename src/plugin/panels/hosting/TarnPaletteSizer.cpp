@@ -138,4 +138,4 @@ const BossClass kPalettePanelWrapper{kPanelWrapperBoss,
                                      {kPalettePanelWrapperViewImpl, kAnsweredBy<IControlView, IPanelWrapperView>,
                                       kHostedWidgetNodeImpl, kWidgetParentImpl, kTarnHostedPanelControlDataImpl,
                                       kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
-                                      kTarnHostedPalettePresentationImpl}};
+                                      kTarnHostedPalettePresentationImpl, kPanelWrapperActiveChildImpl}};

@@ -114,6 +114,8 @@ void Tarn_OS_ViewContainer::CreatePlatformWindow()
 
 void Tarn_OS_ViewContainer::UI_Show(bool show)
 {
+    if (!show)
+        keyboardWantedUntil_.reset();
     SetVisible(show);
     if (window_)
         ShowWindow(window_, show ? SW_SHOWNA : SW_HIDE);
@@ -150,6 +152,31 @@ ColorRGBA Tarn_OS_ViewContainer::GetPaletteBackgroundColor() const
 void Tarn_OS_ViewContainer::UI_DrawContent(lumoui::scrivet::Scrivet& context)
 {
     context.FillRect(GetLocalBounds(), GetPaletteBackgroundColor());
+    // A view that came after the keyboard was asked for is drawn once it is in place.
+    TakeWantedKeyboard();
+}
+
+void Tarn_OS_ViewContainer::TakeKeyboard()
+{
+    // Long enough for a panel's script to start and declare its view; a control focused later takes no keyboard.
+    constexpr auto kWaitForView = std::chrono::seconds(3);
+    keyboardWantedUntil_ = std::chrono::steady_clock::now() + kWaitForView;
+    TakeWantedKeyboard();
+}
+
+void Tarn_OS_ViewContainer::TakeWantedKeyboard()
+{
+    if (!keyboardWantedUntil_ || !window_)
+        return;
+    if (std::chrono::steady_clock::now() > *keyboardWantedUntil_) {
+        keyboardWantedUntil_.reset();
+        return;
+    }
+    if (!GetFocusedNode() || !IsVisible())
+        return;
+    keyboardWantedUntil_.reset();
+    if (GetFocus() != window_)
+        SetFocus(window_);
 }
 
 bool Tarn_OS_ViewContainer::TypedIntoField(UINT message, WPARAM key) const
@@ -171,6 +198,8 @@ bool Tarn_OS_ViewContainer::UI_DoPreMouseEvent(lumoui::ui::UI_Node& target, cons
 {
     if (event.type != lumoui::ui::MouseEvent::Type::kPress || !window_)
         return false;
+    // The user turned elsewhere: the keyboard that was asked for is theirs to place.
+    keyboardWantedUntil_.reset();
     bool onTextField = false;
     if (target.GetRootNode() == this) {
         for (const UI_Node* node = &target; node && !onTextField; node = node->GetParent())

@@ -4,7 +4,9 @@
 #include "platform/windows/Types.h"
 #include "plugin/panels/api/IPlatformWindowNode.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace lumoui::ui {
 class UI_WindowHost;
@@ -36,6 +38,10 @@ public:
     void UI_SetDisabled(bool disabled) override;
     /// State 2 is a deactivation; every other state activates.
     void UI_ActivationChanged(int state);
+    /// The keyboard comes to this window, for the control of it that has the focus. While none has, as in a panel
+    /// whose view is still to come, it comes once a control is given the focus soon after, unless the user pressed
+    /// somewhere first.
+    void TakeKeyboard();
 
     /// The theme's "brush:palette.background" when it names a colour; otherwise the fill that the library paints its
     /// palettes with in the current theme.
@@ -57,7 +63,12 @@ private:
     /// A key that a focused text field of this window takes as typing, which goes to no shortcut of the application.
     [[nodiscard]] bool TypedIntoField(UINT message, WPARAM key) const;
 
+    /// Takes the keyboard asked for when a control has the focus by now.
+    void TakeWantedKeyboard();
+
     ViewContainerOwner* owner_;
     HWND window_ = nullptr;
+    /// Until when a control given the focus takes the keyboard that was asked for; none while none is asked for.
+    std::optional<std::chrono::steady_clock::time_point> keyboardWantedUntil_;
     std::unique_ptr<lumoui::ui::UI_WindowHost> host_;
 };

@@ -4,6 +4,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
@@ -35,6 +36,12 @@ bool RunsWithKindChanges()
 {
     const std::uint8_t featureSet = WLocaleSetting::GetLocale().featureSet >> 8;
     return featureSet == 0xFF || featureSet == 0x02;
+}
+
+bool IsExtensionPanel(const PanelEntry& entry)
+{
+    const auto registry = FromSession<IZekPanelManager>();
+    return registry && registry->QueryPanelByActionID(entry.actionID);
 }
 
 void CloseWrapperWindow(const InterfacePtr<IControlView>& wrapper)
@@ -143,6 +150,11 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
         const InterfacePtr<IWidgetParent> parent(panel);
         if (!parent || !parent->GetParent())
             ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex: Can't get the panels parent boss.");
+        // An extension panel takes the keyboard, for the control that its view marks or that had it last, so that
+        // the user goes on without the mouse. The host's own panels leave it where it is: the context bar and the
+        // others that the host shows on its own would take it from the document.
+        else if (const auto active = parent->QueryParent<IActiveChildWidget>(); active && IsExtensionPanel(*entry))
+            active->SetActiveChild(active->GetActiveChild().get(), true);
     }
     if (PaletteRefUtils::IsPaletteFloating(container))
         PaletteRefUtils::BringPaletteToFront(container);

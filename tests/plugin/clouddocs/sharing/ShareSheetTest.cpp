@@ -8,12 +8,15 @@
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHostApplication.h"
@@ -111,7 +114,7 @@ protected:
         LocalReview::Instance().Reset();
         LocalSharing::Instance().Reset();
         LocalExtensions::Instance().surfacesShown.clear();
-        LocalExtensions::Instance().panelUsageEvents.clear();
+        SDMUsageLoggingManager::GetInstance().Clear();
         TessarySessionDataManager::GetInstance().Remove(kShareSaveReasonKey);
         TessarySessionDataManager::GetInstance().Remove(kSuppressPanelEventsKey);
         SetCloudServiceSettings({});
@@ -353,7 +356,7 @@ TEST_F(ShareSheetTest, InvitingALocalDocumentSavesItToTheCloudFirstAndThenResume
     ASSERT_TRUE(loop_->RunUntil([] { return LocalSharing::Instance().sheetOpenings == 1; }));
     EXPECT_EQ(GetSessionIntValue(kShareSaveReasonKey, -1), 0);
     std::vector<std::string> events;
-    for (const TySDMEvent& event : LocalExtensions::Instance().panelUsageEvents)
+    for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events())
         events.push_back(event.GetWorkflow() + "=" + event.GetData().at(0).second);
     EXPECT_THAT(events, testing::ElementsAre("invite-to-edit=continue", "save-to-cloud=save"));
     EXPECT_THAT(LocalSharing::Instance().steps, testing::Contains("prepare-save"));
@@ -468,6 +471,39 @@ TEST_F(ShareSheetTest, TheSheetsRequestsReachTheHostOnlyWithTheValuesTheyNeed)
     EXPECT_TRUE(LocalExtensions::Instance().surfacesShown.empty());
 }
 
+TEST_F(ShareSheetTest, SharingForReviewSavesAsInTheSessionsContextAwayFromTheMouse)
+{
+    ApplicationMenus menus;
+    std::optional<ActionInvocation> heard;
+    menus.actions.AddAction({.id = ActionID{261}, .name = u"Save &As...", .perform = [&] {
+                                 if (const ActionInvocation* invocation = ActionManager::CurrentInvocation())
+                                     heard = *invocation;
+                             }});
+    Show("Review.tysd", "artifact");
+    Run("host.info(12, '{}')");
+    ASSERT_TRUE(loop_->RunUntil([&] { return GetSessionIntValue(kShareSaveReasonKey) == 1028; }));
+    Settle();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->point, ActionInvocation::kNoPoint);
+    EXPECT_EQ(heard->context, FromSession<IActiveContext>().get());
+    EXPECT_EQ(heard->object, nullptr);
+}
+
+TEST_F(ShareSheetTest, ASaveRequestWithoutATextSavesWithoutLiveEditing)
+{
+    for (const char* call : {"host.info(12)", "host.info(12, 7)", "host.info(12, '{}')"}) {
+        SCOPED_TRACE(call);
+        LocalExtensions::Instance().surfacesShown.clear();
+        LocalSharing::Instance().steps.clear();
+        Show("Invite.tysd", "share");
+        Run(call);
+        ASSERT_TRUE(loop_->RunUntil([] { return !LocalExtensions::Instance().surfacesShown.empty(); }));
+        EXPECT_THAT(LocalExtensions::Instance().surfacesShown, testing::ElementsAre("saveAsDocumentPicker"));
+        EXPECT_THAT(LocalSharing::Instance().steps, testing::Not(testing::Contains("live-editing")));
+        Settle();
+    }
+}
+
 TEST_F(ShareSheetTest, ShareForReviewAndCopyCollaborationSetTheModeAndTellTheHostInOrder)
 {
     Show("Flyer.tysd", "share");
@@ -492,15 +528,19 @@ TEST_F(ShareSheetTest, ShareForReviewAndCopyCollaborationSetTheModeAndTellTheHos
     CloudServiceSettings settings = GetCloudServiceSettings();
     settings.copyCollaborationLearnMorePage = "https://help.example/copies";
     SetCloudServiceSettings(settings);
-    std::vector<ZqString> asked;
+    // What the user reads: the translated texts, never the keys behind them.
+    std::vector<std::string> asked;
     const auto previous = CAlert::SetDialogPresenter([&](const CAlert::Request& request) {
-        asked.push_back(request.message);
+        asked.push_back(request.message.Translated().GetUTF8String());
+        for (const ZqString& button : request.buttons)
+            asked.push_back(button.Translated().GetUTF8String());
         return CAlert::Answer{.button = 2};
     });
     Run("host.action(38)");
     Settle();
     CAlert::SetDialogPresenter(previous);
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_THAT(asked, testing::ElementsAre("Inviting others to edit a copy is not available for this document yet.",
+                                            "OK", "Learn More"));
     EXPECT_THAT(LocalSharing::Instance().pagesOpened, testing::ElementsAre("https://help.example/copies"));
     EXPECT_THAT(LocalSharing::Instance().steps, testing::Not(testing::Contains("report:share-button")));
 }

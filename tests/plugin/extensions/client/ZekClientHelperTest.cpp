@@ -4,6 +4,7 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
+#include "hostlib/clouddocs/ClientHostEvents.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
@@ -485,7 +486,12 @@ class PairReceiver final : public CZqUnknown<IGeneratedAssetUtils> {
 public:
     using CZqUnknown::CZqUnknown;
     uint32_t GetTextToCopyState() const override { return 0; }
-    void LogAnalyticsEvent(TySDMEvent) override { }
+    void LogAnalyticsEvent(TySDMEvent event) override { Logged().push_back(std::move(event)); }
+    static std::vector<TySDMEvent>& Logged()
+    {
+        static std::vector<TySDMEvent> logged;
+        return logged;
+    }
     void ReceivePanelTexts(const std::string& first, const std::string& second) override
     {
         Received().emplace_back(first, second);
@@ -1015,8 +1021,10 @@ TEST_F(ZekClientHelperTest, ThemeChangesReachThePanelsUnlessPanelEventsAreHeldBa
     data.Remove(kHoldBackPanelEvents);
     // A text that is no event record still reaches them, as a host event.
     helper_->SendEventToPanelScripts("refresh");
+    // The cloud-document library's own entry delivers a record as the event that it names.
+    lumoclouddoc::TyClientHostSendEventToJS(R"({"appId":"TYPX","type":"versionsChanged","data":"v2"})");
     EXPECT_THAT(extension.Events(), testing::ElementsAre(R"(themeChanged "lightest")", R"(themeChanged "darkest")",
-                                                         R"(hostEvent "refresh")"));
+                                                         R"(hostEvent "refresh")", R"(versionsChanged "v2")"));
 }
 
 } // namespace
@@ -1087,7 +1095,7 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
         const char* opened;
     };
     const Case cases[] = {
-        {"host.action(17, 'TryGenEffect')", "brochure.tysd"},
+        {"host.action(17, 'TryGenEffect')", "SampleGenFillFile.tysd"},
         {"host.general.action(6, 'TryAiAssistant')", "SampleAiAssistantFile.tysd"},
         {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", "preset.tysd"},
         {R"(host.action(0, '{"mime_type":"image/tessary","url":"/nowhere/described.tysd"}'))", "described.tysd"},
@@ -1158,13 +1166,15 @@ TEST_F(ZekClientHelperTest, TheNewDocumentDialogIsRecordedByTheSecondRecorderAnd
 
 namespace {
 
-TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheUsageLogWhichTellsItsText)
+TEST_F(ZekClientHelperTest, TheGenerativePanelsUsageEventsGoToTheGenerativeService)
 {
-    UsageEvents().clear();
-    Run("host.action(28, 'effectApplied')");
+    PairReceiver::Logged().clear();
+    Run(R"(host.action(28, '{"event.workflow":"Creation","event.subcategory":"Text To Image",)"
+        R"("event.type":"render","event.subtype":"panel","ui.view_type":"Panel"}'))");
     Settle();
-    EXPECT_THAT(UsageEvents(), testing::ElementsAre("GenAI/effectApplied/GenAIPanel"));
-    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(1)"), "1 events");
+    TySDMEvent expected("Creation", "Text To Image", "render", "panel");
+    expected.AddSDMData("ui.view_type", "Panel");
+    EXPECT_THAT(PairReceiver::Logged(), testing::ElementsAre(expected));
 }
 
 } // namespace

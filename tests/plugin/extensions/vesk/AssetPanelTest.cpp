@@ -22,6 +22,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "tests/plugin/extensions/vesk/VeskFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,21 +34,10 @@
 
 namespace {
 
-std::string SuppliedAsset(const char* name)
-{
-    std::ifstream file(AssetFolder::Folder() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using vesk_test::PlacePayload;
+using vesk_test::SuppliedAsset;
 
-std::string Payload(const std::vector<std::string>& paths, const std::string& embed = "false")
-{
-    std::string list;
-    for (const std::string& path : paths)
-        list += (list.empty() ? "" : ",") + std::string(R"({"path":")") + path + R"("})";
-    return R"({"source":"com.corvane.vesk","type":"asset","embed":")" + embed + R"(","assetList":[)" + list + "]}";
-}
-
-class AssetPanelTest : public testing::Test {
+class AssetPanelTest : public vesk_test::FrontDocumentTest {
 protected:
     AssetPanelTest()
     {
@@ -62,12 +52,7 @@ protected:
         AssetFolder::SetFolderForTesting(assets_.Path());
         FromSession<IZekVeskExtensionEventsWrapper>()->RegisterEventHandlers();
 
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        view_ = lumoui::MakeRef<LayoutView>();
-        view_->SetBounds({0, 0, 400, 300});
-        view_->ShowDocument(document_);
-        view_->BringToFront();
+        OpenDocument();
         presenter_ = CAlert::SetPresenter([this](const ZqString& message) {
             alerts_.push_back(message.Translated().GetUTF8String());
             return 1;
@@ -77,9 +62,7 @@ protected:
     {
         CAlert::SetPresenter(presenter_);
         FromSession<IZekVeskExtensionEventsWrapper>()->UnregisterEventHandlers();
-        view_->ShowDocument(nullptr);
-        view_.reset();
-        list_->CloseAll();
+        CloseDocuments();
         AssetFolder::SetFolderForTesting(std::nullopt);
     }
 
@@ -109,21 +92,15 @@ protected:
         return option;
     }
 
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
     TempFolder assets_;
     TempFolder outside_;
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_;
     CAlert::Presenter presenter_;
     std::vector<std::string> alerts_;
 };
 
 TEST_F(AssetPanelTest, PlacingThreeOfWhichTwoAreUnsupportedPlacesOneAndTellsTheCountsOnceAsOneStep)
 {
-    Place(Payload({"qxms:chart.svg", "qxms:buoy.png", "qxms:chart.svg"}));
+    Place(PlacePayload({"qxms:chart.svg", "qxms:buoy.png", "qxms:chart.svg"}));
 
     EXPECT_EQ(Items(), 1);
     EXPECT_EQ(LinkOf(Loaded(0)), "qxms:buoy.png");
@@ -147,14 +124,14 @@ TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndTheNewestLoadedItemsFirst)
     };
     for (const Case& c :
          {Case{"TRUE", "qxms:badge.png"}, Case{"yes", "qxms:badge.png"}, Case{"true", "qxms:badge.png embedded"}}) {
-        Place(Payload({"qxms:badge.png"}, c.embed));
+        Place(PlacePayload({"qxms:badge.png"}, c.embed));
         EXPECT_EQ(LinkOf(Loaded(Items() - 1)), c.link) << c.embed;
     }
     // The JSON boolean true is no text "true".
     Place(R"({"source":"com.corvane.vesk","type":"asset","embed":true,"assetList":[{"path":"qxms:buoy.png"}]})");
     EXPECT_EQ(LinkOf(Loaded(Items() - 1)), "qxms:buoy.png");
 
-    Raise("com.corvane.vesk.embed", Payload({"buoy.png", "badge.png"}, "true"));
+    Raise("com.corvane.vesk.embed", PlacePayload({"buoy.png", "badge.png"}, "true"));
     EXPECT_EQ(Items(), 6);
     EXPECT_EQ(LinkOf(Loaded(4)), "qxms:buoy.png embedded");
     EXPECT_EQ(LinkOf(Loaded(5)), "qxms:badge.png embedded");
@@ -166,24 +143,24 @@ TEST_F(AssetPanelTest, TheLinkCreationOptionComesBackHoweverAnAssetsImportEnds)
     Utils<ILinkEmbedUtils>()->SetLinkCreationOption(ILinkEmbedUtils::kCopyIntoDocument);
     for (const auto& paths : {std::vector<std::string>{"qxms:chart.svg"}, std::vector<std::string>{"qxms:gone.png"},
                               std::vector<std::string>{"qxms:badge.png"}}) {
-        Raise("com.corvane.vesk.embed", Payload(paths, "true"));
+        Raise("com.corvane.vesk.embed", PlacePayload(paths, "true"));
         EXPECT_EQ(LinkCreation(), ILinkEmbedUtils::kCopyIntoDocument) << paths.front();
     }
     EXPECT_EQ(LinkOf(Loaded(0)), "qxms:badge.png embedded");
 
     // Without an embed the option holds, and the asset comes in without a link.
-    Place(Payload({"qxms:buoy.png"}));
+    Place(PlacePayload({"qxms:buoy.png"}));
     EXPECT_EQ(LinkOf(Loaded(1)), "none");
 }
 
 TEST_F(AssetPanelTest, PlacedItemsGetAnElementOfTheStructureOnlyWhileThePreferenceAsks)
 {
     const Utils<IXmlStructureUtils> structure;
-    Place(Payload({"qxms:buoy.png"}));
+    Place(PlacePayload({"qxms:buoy.png"}));
     EXPECT_EQ(structure->GetXMLReference(Loaded(0)), IXmlStructureUtils::kNullReference);
 
     FromSession<IPlacedStructurePreference>()->SetExamineStructure(true);
-    Place(Payload({"qxms:buoy.png", "qxms:chart.svg", "qxms:badge.png"}));
+    Place(PlacePayload({"qxms:buoy.png", "qxms:chart.svg", "qxms:badge.png"}));
     FromSession<IPlacedStructurePreference>()->SetExamineStructure(false);
     ASSERT_EQ(Items(), 3);
     const auto first = structure->GetXMLReference(Loaded(1));
@@ -219,15 +196,15 @@ TEST_F(AssetPanelTest, PayloadsOfAnyShapeGiveTheirAlertOrNothingAndNoFileOutside
         {R"({"source":"com.corvane.vesk","type":"asset","assetList":{"path":"qxms:buoy.png"}})", {}},
         {R"({"source":"com.corvane.vesk","type":"asset","assetList":[]})", {}},
         {R"({"source":"com.corvane.vesk","type":"asset","assetList":[{"path":""},{},7,{"path":3}]})", {}},
-        {Payload({"qxms:../" + std::string(outside_.Path().filename()) + "/secret.png"}), {inaccessible}},
-        {Payload({"qxms:" + escape}), {inaccessible}},
-        {Payload({"file://" + escape}), {inaccessible}},
-        {Payload({"qxms://elsewhere/buoy.png"}), {inaccessible}},
-        {Payload({"qxms:..%2Fsecret.png"}), {inaccessible}},
-        {Payload({"qxms:sub\\\\buoy.png"}), {inaccessible}},
-        {Payload({"qxms:missing.png"}), {inaccessible}},
-        {Payload({"qxms:link.png"}), {inaccessible}},
-        {Payload({"qxms:chart.svg", "qxms:missing.png"}), {}},
+        {PlacePayload({"qxms:../" + std::string(outside_.Path().filename()) + "/secret.png"}), {inaccessible}},
+        {PlacePayload({"qxms:" + escape}), {inaccessible}},
+        {PlacePayload({"file://" + escape}), {inaccessible}},
+        {PlacePayload({"qxms://elsewhere/buoy.png"}), {inaccessible}},
+        {PlacePayload({"qxms:..%2Fsecret.png"}), {inaccessible}},
+        {PlacePayload({"qxms:sub\\\\buoy.png"}), {inaccessible}},
+        {PlacePayload({"qxms:missing.png"}), {inaccessible}},
+        {PlacePayload({"qxms:link.png"}), {inaccessible}},
+        {PlacePayload({"qxms:chart.svg", "qxms:missing.png"}), {}},
     };
     for (const Case& c : cases) {
         alerts_.clear();
@@ -244,24 +221,24 @@ TEST_F(AssetPanelTest, PayloadsOfAnyShapeGiveTheirAlertOrNothingAndNoFileOutside
 TEST_F(AssetPanelTest, APayloadIsReadWholeInBlocksAndEndsAtItsFirstZeroByte)
 {
     // Long enough for several blocks, and one that ends on a block's edge.
-    std::string padded = Payload({"qxms:buoy.png"});
+    std::string padded = PlacePayload({"qxms:buoy.png"});
     padded.insert(1, 3000 - padded.size(), ' ');
     ASSERT_EQ(padded.size(), 3000);
-    std::string edge = Payload({"qxms:badge.png"});
+    std::string edge = PlacePayload({"qxms:badge.png"});
     edge.insert(1, 2048 - edge.size(), ' ');
     Place(padded);
     Place(edge);
-    Place(Payload({"qxms:buoy.png"}) + std::string(1, '\0') + "trailing bytes that are no JSON");
+    Place(PlacePayload({"qxms:buoy.png"}) + std::string(1, '\0') + "trailing bytes that are no JSON");
     EXPECT_EQ(Items(), 3);
 }
 
 TEST_F(AssetPanelTest, EventsFromAnotherExtensionOrWithoutADocumentDoNothing)
 {
-    Raise("com.corvane.vesk.place", Payload({"qxms:buoy.png"}), "com.example.other");
+    Raise("com.corvane.vesk.place", PlacePayload({"qxms:buoy.png"}), "com.example.other");
     EXPECT_EQ(Items(), 0);
 
     view_->ShowDocument(nullptr);
-    Place(Payload({"qxms:buoy.png"}));
+    Place(PlacePayload({"qxms:buoy.png"}));
     EXPECT_EQ(Items(), 0);
     EXPECT_TRUE(alerts_.empty());
 }
@@ -314,7 +291,7 @@ class AssetRelinkTest : public AssetPanelTest {
 protected:
     AssetRelinkTest()
     {
-        Place(Payload({"qxms:buoy.png", "qxms:buoy.png", "qxms:buoy.png"}));
+        Place(PlacePayload({"qxms:buoy.png", "qxms:buoy.png", "qxms:buoy.png"}));
         for (int32_t i = 0; i < 3; ++i)
             items_.Append(Loaded(i).GetUID());
     }

@@ -1,11 +1,13 @@
 #include "hostlib/base/CoreFileUtils.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/links/ILinkImageFacts.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/edit_image_brio/EditImageBrioConfig.h"
@@ -15,6 +17,7 @@
 #include "plugin/generative/edit_image_brio/EditImageBrioPluginBindings.h"
 #include "plugin/generative/edit_image_brio/EditImageBrioResult.h"
 #include "plugin/generative/edit_image_brio/EditImageBrioUIUtilsImpl.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +45,19 @@ public:
     void LogAnalyticsEvent(TySDMEvent event) override { Logged().push_back(std::move(event)); }
 };
 
-const AddIn kLog{kUtilsBoss, {Implementation<RecordingLog>()}};
+/// A drawing that gets half way: some bytes of a picture, then a failure.
+class FailingSnapshot final : public CZqUnknown<IItemSnapshotUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ErrorCode DrawToPNG(const UIDRef&, double, double, double, IZqStream& out) const override
+    {
+        out.WriteBytes("\x89PNG\r\n");
+        return kFailure;
+    }
+};
+
+const AddIn kLog{kUtilsBoss, {Implementation<RecordingLog>(), Implementation<FailingSnapshot>()}};
 
 TEST(EditImageBrioTest, ReadsTheEditorsAnswerWhateverItsShape)
 {
@@ -254,12 +269,14 @@ protected:
         EditImageBrioLaunch::Forget();
     }
 
-    static std::string Answer(const fs::path& edited, const fs::path& original, bool embedded = false)
+    static std::string Answer(const fs::path& edited, const fs::path& original, bool embedded = false,
+                              bool flattened = false)
     {
         fenlab::serialize::JsonValue answer;
         answer["tempImagePath"] = fenlab::serialize::JsonValue(edited.string());
         answer["originalImagePath"] = fenlab::serialize::JsonValue(original.string());
         answer["isEmbedded"] = fenlab::serialize::JsonValue(embedded);
+        answer["isFlattened"] = fenlab::serialize::JsonValue(flattened);
         return fenlab::serialize::JsonEncode(answer);
     }
     static std::string Contents(const fs::path& file)
@@ -307,7 +324,8 @@ TEST_F(EditImageBrioReturnTest, ReplaceWritesOverTheFileThatWasEditedOnly)
     EditImageBrioLaunch::Remember({.image = kInvalidUIDRef, .editedFile = TyFile(launched)});
     const fs::path edited = WriteText(Editing() / "linked-edited.png", "new");
     choice_ = 2;
-    utils_.ApplyEditedImage(Answer(edited, named));
+    // The panel calls the linked file embedded and flattened; what was opened says otherwise, and that holds.
+    utils_.ApplyEditedImage(Answer(edited, named, true, true));
     EXPECT_EQ(Contents(launched), "new");
     EXPECT_EQ(Contents(named), "other");
     EXPECT_FALSE(fs::exists(edited));
@@ -324,7 +342,20 @@ TEST_F(EditImageBrioReturnTest, AReplaceWithNowhereToGoKeepsTheEditAndSaysSo)
     EXPECT_EQ(Contents(edited), "new");
     ASSERT_EQ(shown_.size(), 2u);
     EXPECT_EQ(shown_[1].kind, CAlert::Kind::kError);
+    // Said in the feature's own words, which a translation may change.
+    EXPECT_NE(ZqString("kEditBrioEditKept").Translated().GetUTF8String(), "kEditBrioEditKept");
+    EXPECT_EQ(shown_[1].message.GetUTF8String(),
+              StringUtils::WithParameters(ZqString("kEditBrioEditKept"), {ZqString::Literal(edited.string())})
+                  .GetUTF8String());
     EXPECT_NE(shown_[1].message.GetUTF8String().find(edited.filename().string()), std::string::npos);
+}
+
+TEST_F(EditImageBrioFilesTest, AFlatteningThatFailsLeavesNoPicture)
+{
+    const ExpectedAssertions expected{"Failed to export PNG"};
+    const fs::path source = Write(elsewhere_ / "poster.crlx");
+    EXPECT_TRUE(EditImageBrioImagePrep::FlattenImage(kInvalidUIDRef, TyFile(source)).IsEmpty());
+    EXPECT_TRUE(fs::is_empty(Editing()));
 }
 
 } // namespace

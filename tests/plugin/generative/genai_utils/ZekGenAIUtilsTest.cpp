@@ -1,3 +1,4 @@
+#include "plugin/generative/genai_utils/ZekGenAIUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/document/IFrameContent.h"
@@ -6,6 +7,7 @@
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/identity/IAccountManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -18,6 +20,7 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "tests/support/InMemoryFrameParts.h"
@@ -27,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -75,7 +79,43 @@ public:
     using CZqUnknown::CZqUnknown;
 
     [[nodiscard]] uint32_t GetTextToCopyState() const override { return 0; }
-    void LogAnalyticsEvent(TySDMEvent) override { }
+    void LogAnalyticsEvent(TySDMEvent event) override { Logged().push_back(std::move(event)); }
+    [[nodiscard]] std::optional<uint8_t> GetAssetKind(const std::string& uri) const override
+    {
+        if (!IsGeneratedAsset(uri))
+            return std::nullopt;
+        return uri.starts_with("generated:effect") ? kGeneratedEffectKind : kGeneratedImageKind;
+    }
+    /// "generated:placed/..." is shown by one page item, the first selected; any other by none.
+    int32_t CountPlacements(const std::string& uri, UIDList& items) const override
+    {
+        items = UIDList();
+        if (uri.starts_with("generated:placed"))
+            items = UIDList(gPlacedBy);
+        return items.Length();
+    }
+    void DeleteVariation(const std::string& uri, const UIDList& items, bool placed) override
+    {
+        Deleted().push_back({uri, items.Length(), placed});
+    }
+
+    static inline UIDRef gPlacedBy;
+    struct Deletion {
+        std::string uri;
+        int32_t items = 0;
+        bool placed = false;
+        friend bool operator==(const Deletion&, const Deletion&) = default;
+    };
+    static std::vector<Deletion>& Deleted()
+    {
+        static std::vector<Deletion> deleted;
+        return deleted;
+    }
+    static std::vector<TySDMEvent>& Logged()
+    {
+        static std::vector<TySDMEvent> logged;
+        return logged;
+    }
     [[nodiscard]] std::string GetLinkURI(const UIDRef& item) const override
     {
         const InterfacePtr<IFrameContent> content{item};
@@ -180,20 +220,39 @@ public:
 
 const AddIn kContext{kSessionBoss, {Implementation<TestContext>()}};
 
+/// The signed-in user's account: only its country is asked.
+std::string gCountry;
+
+class TestAccount final : public CZqUnknown<IAccountManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] std::shared_ptr<const AccountItemList> GetAccountItems() const override { return {}; }
+    [[nodiscard]] std::string GetUserEmail() const override { return {}; }
+    [[nodiscard]] std::string GetAppLocale() const override { return "en_US"; }
+    [[nodiscard]] std::string GetUserCountry(bool) const override { return gCountry; }
+    [[nodiscard]] int32_t GetVersionRetentionLimit() const override { return 0; }
+};
+
+const AddIn kAccount{kUtilsBoss, {Implementation<TestAccount>()}};
+
 constexpr TessarySessionDataStoreKeyType kGenAIBlockedKey{56};
-constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
 
 class ZekGenAIUtilsTest : public testing::Test {
 protected:
     ZekGenAIUtilsTest()
     {
         SentCommands().clear();
+        MadeHereVariations::Deleted().clear();
+        MadeHereVariations::Logged().clear();
         gSelected = &selected;
     }
     ~ZekGenAIUtilsTest() override
     {
         TessarySessionDataManager::GetInstance().Clear();
         TyFeatureManager::ClearFeatures();
+        gCountry.clear();
+        generative->SetRefreshSuppression(false);
         gSelected = nullptr;
     }
 
@@ -281,12 +340,12 @@ TEST_F(ZekGenAIUtilsTest, TheFeaturesAreWithheldForABlockedSessionOrARestrictedC
                      {"CNA", false}, {"", false},  {"DE", false}};
     for (const auto& [country, restricted] : countries) {
         SCOPED_TRACE(country);
-        session.Insert(kCountryCodeKey, std::string(country));
+        gCountry = country;
         EXPECT_EQ(generative->IsGenAIRegionRestricted(), restricted);
         EXPECT_EQ(generative->IsGenerativeTextAvailable(), !restricted);
     }
 
-    session.Insert(kCountryCodeKey, std::string("DE"));
+    gCountry = "DE";
     session.Insert(kGenAIBlockedKey, true);
     EXPECT_TRUE(generative->IsGenAIRegionRestricted());
 
@@ -439,16 +498,18 @@ TEST_F(ZekGenAIUtilsTest, AFrameShowingAPictureThatTheServiceMadeIsAGeneratedIma
     EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
 }
 
-TEST_F(ZekGenAIUtilsTest, AnItemThatLinksNothingHasNoAssetURIAndIsNoFault)
+TEST_F(ZekGenAIUtilsTest, APictureThatTheServiceDidNotMakeGivesItsURIWithAReport)
 {
     ASSERT_TRUE(generative);
     std::vector<std::string> reported;
     const lumocore::debug::AssertionListener listener(
         [&](const lumocore::debug::Assertion& assertion) { reported.push_back(assertion.text); });
-    for (const auto kind : {IFrameContent::Kind::kPicture, IFrameContent::Kind::kEmpty}) {
-        Select({Frame(kind, "photo.png")});
-        EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
-    }
+    Select({Frame(IFrameContent::Kind::kPicture, "photo.png")});
+    EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "photo.png");
+    EXPECT_THAT(reported, ElementsAre("Selected asset should be a valid GenAI asset"));
+    reported.clear();
+    Select({Frame(IFrameContent::Kind::kEmpty)});
+    EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
     Select({Frame(IFrameContent::Kind::kEmpty), Frame(IFrameContent::Kind::kEmpty)});
     EXPECT_EQ(generative->GetSelectedGenAIAssetURI(), "");
     EXPECT_THAT(reported, testing::IsEmpty());
@@ -460,6 +521,162 @@ TEST_F(ZekGenAIUtilsTest, WithoutASelectionNothingIsATextTarget)
     std::string category;
     EXPECT_FALSE(generative->GetTextEffectTarget(&category));
     EXPECT_EQ(category, "");
+}
+
+Sent ToPanelBare(std::string command)
+{
+    return {kGenAIPanelExtension, std::move(command), std::nullopt};
+}
+
+TEST_F(ZekGenAIUtilsTest, ThePanelsOtherCommandsCarryTheirPayloadsInKeyOrder)
+{
+    ASSERT_TRUE(generative);
+    const GenAIAssetRecord dunes{URI::FromString("generated:dunes/1"), ZqString::Literal("h1")};
+    const GenAIAssetRecord sea{URI::FromString("generated:sea/2"), ZqString::Literal("h2")};
+    generative->SyncGenAIAssets({}, {});
+    generative->SyncGenAIAssets({dunes, sea}, {sea});
+    generative->NotifyVariationDeleted(dunes.imageUri, dunes.modelHash, true);
+    generative->NotifyVariationDeleted(dunes.imageUri, dunes.modelHash, false);
+    generative->NavigateTextToImage("generated:sea/2");
+    EXPECT_EQ(generative->SendCopyFit("", "", ""), GenAIError{});
+    EXPECT_EQ(generative->SendCopyFit("Copy", "", "12"), GenAIError{});
+    generative->SendAnalyticsEventToPanel({{"b", "2"}, {"a", "1"}});
+    generative->CommitExpansion();
+    generative->GenerateAndApplyAltText();
+    EXPECT_THAT(
+        SentCommands(),
+        ElementsAre(ToPanel("invalSync", R"({"imagesToCreate":[],"imagesToDelete":[]})"),
+                    ToPanel("invalSync", R"({"imagesToCreate":[{"imageUri":"generated:dunes/1","modelHash":"h1"},)"
+                                         R"({"imageUri":"generated:sea/2","modelHash":"h2"}],)"
+                                         R"("imagesToDelete":[{"imageUri":"generated:sea/2","modelHash":"h2"}]})"),
+                    ToPanel("deleteVariation",
+                            R"({"imageUri":"generated:dunes/1","modelHash":"h1","shouldDeleteFromDocStorage":1})"),
+                    ToPanel("deleteVariation",
+                            R"({"imageUri":"generated:dunes/1","modelHash":"h1","shouldDeleteFromDocStorage":0})"),
+                    ToPanel("textToImageNavigate", R"({"imageUri":"generated:sea/2"})"), ToPanel("copyFit", "{}"),
+                    ToPanel("copyFit", R"({"remainingWordsNumber":"12","textInFrame":"Copy"})"),
+                    ToPanel("logAnalyticsEvent", R"({"a":"1","b":"2"})"), ToPanelBare("commitExpansion"),
+                    ToPanelBare("generateAndApplyAltText")));
+}
+
+TEST_F(ZekGenAIUtilsTest, AnUnencodablePromptIsReportedAndSentEmpty)
+{
+    ASSERT_TRUE(generative);
+    std::vector<std::string> reported;
+    const lumocore::debug::AssertionListener listener(
+        [&](const lumocore::debug::Assertion& assertion) { reported.push_back(assertion.text); });
+    const std::string broken = "caf\xC3";
+    generative->GenerateImage(broken);
+    generative->ShortenText(broken);
+    EXPECT_THAT(SentCommands(), ElementsAre(ToPanel("textToImageGenerate", ""), ToPanel("shortenText", "")));
+    EXPECT_THAT(reported, ElementsAre("Error in creating json for GenAI Text to Image workflow",
+                                      "Error in creating json for GenAI arbitrary workflow"));
+}
+
+TEST_F(ZekGenAIUtilsTest, OneSuppressionLetsExactlyTwoNotificationsPass)
+{
+    ASSERT_TRUE(generative);
+    generative->SetRefreshSuppression(true);
+    EXPECT_TRUE(generative->ConsumeRefreshSuppression());
+    EXPECT_TRUE(generative->ConsumeRefreshSuppression());
+    EXPECT_FALSE(generative->ConsumeRefreshSuppression());
+    generative->SetRefreshSuppression(true);
+    EXPECT_TRUE(generative->ConsumeRefreshSuppression());
+    generative->SetRefreshSuppression(false);
+    EXPECT_FALSE(generative->ConsumeRefreshSuppression());
+}
+
+TEST_F(ZekGenAIUtilsTest, FlagsAreReportedRawButInForceOnlyOutsideMode0)
+{
+    ASSERT_TRUE(generative);
+    TyFeatureManager::SetFeature("SOME_FLAG", {.enabled = true, .mode = 3});
+    EXPECT_EQ(generative->GetFeatureFlagConfigJSON("SOME_FLAG"), R"({"featureMode":3,"isEnabled":1})");
+    EXPECT_EQ(generative->GetFeatureFlagConfigJSON("UNSET_FLAG"), R"({"featureMode":0,"isEnabled":0})");
+    EXPECT_TRUE(generative->IsFeatureActive("SOME_FLAG"));
+
+    // The alt-text flag names its model: string members replace the defaults, others are ignored.
+    TyFeatureManager::SetFeature("ENABLE_GEN_ALT_TEXT",
+                                 {.enabled = true, .mode = 0, .metaData = R"({"modelId":7,"modelVersion":"v2"})"});
+    EXPECT_EQ(generative->GetFeatureFlagConfigJSON("ENABLE_GEN_ALT_TEXT"),
+              R"({"featureMode":0,"isEnabled":1,"modelId":"gpt","modelVersion":"v2"})");
+    EXPECT_FALSE(generative->IsFeatureActive("ENABLE_GEN_ALT_TEXT"));
+    EXPECT_THAT(SentCommands(),
+                ElementsAre(ToPanel("genAltTextFeatureFlagConfig",
+                                    R"({"featureMode":0,"isEnabled":0,"modelId":"gpt","modelVersion":"v2"})")));
+    for (const char* settings : {"", "not json", "[1,2]", R"({"modelId":null})"}) {
+        SCOPED_TRACE(settings);
+        TyFeatureManager::SetFeature("ENABLE_GEN_ALT_TEXT", {.enabled = true, .mode = 1, .metaData = settings});
+        EXPECT_EQ(generative->GetFeatureFlagConfigJSON("ENABLE_GEN_ALT_TEXT"),
+                  R"({"featureMode":1,"isEnabled":1,"modelId":"gpt","modelVersion":"gpt-4.1"})");
+    }
+
+    // Generative text is asked of its availability, which the region decides too.
+    TyFeatureManager::SetFeature("DISABLE_GENERATIVE_TEXT", {.enabled = true, .mode = 1});
+    EXPECT_TRUE(generative->IsFeatureActive("DISABLE_GENERATIVE_TEXT"));
+    TyFeatureManager::SetFeature("DISABLE_GENERATIVE_TEXT", {.enabled = false, .mode = 1});
+    gCountry = "RU";
+    EXPECT_TRUE(generative->IsFeatureActive("DISABLE_GENERATIVE_TEXT"));
+}
+
+TEST_F(ZekGenAIUtilsTest, APanelsUsageEventTakesItsNamesAndItsStringAndNumberMembers)
+{
+    const TySDMEvent event = ZekGenAIUtils::ParsePanelUsageEvent(
+        R"({"event.workflow":"Creation","event.subcategory":"Text To Image","event.type":"click",)"
+        R"("event.subtype":"generate","b.down":-3.9,"a.up":3.9,"c.huge":1e12,"d.flag":true,"e.none":null,)"
+        R"("f.list":[1],"g.name":"dunes"})");
+    EXPECT_EQ(event, [] {
+        TySDMEvent expected("Creation", "Text To Image", "click", "generate");
+        expected.AddSDMData("a.up", 3);
+        expected.AddSDMData("b.down", -3);
+        expected.AddSDMData("c.huge", std::numeric_limits<int32_t>::min());
+        expected.AddSDMData("g.name", "dunes");
+        return expected;
+    }());
+
+    std::vector<std::string> reported;
+    const lumocore::debug::AssertionListener listener(
+        [&](const lumocore::debug::Assertion& assertion) { reported.push_back(assertion.text); });
+    for (const char* text : {"{}", "not json", "[]", R"({"event.workflow":"Creation"})"}) {
+        SCOPED_TRACE(text);
+        reported.clear();
+        ASSERT_TRUE(generative);
+        generative->LogPanelUsageEvent(text);
+        EXPECT_THAT(reported, ElementsAre("Invalid event JSON from Generative Image Panel"));
+    }
+    ASSERT_EQ(MadeHereVariations::Logged().size(), 4u) << "each is logged all the same";
+    EXPECT_EQ(MadeHereVariations::Logged()[0], TySDMEvent("", "", "", ""));
+    EXPECT_EQ(MadeHereVariations::Logged()[3], TySDMEvent("Creation", "", "", ""));
+}
+
+TEST_F(ZekGenAIUtilsTest, AVariationThatNoItemShowsGoesWithoutAQuestion)
+{
+    ASSERT_TRUE(generative);
+    const UIDRef frame = Frame(IFrameContent::Kind::kPicture, "generated:placed/1");
+    MadeHereVariations::gPlacedBy = frame;
+    generative->DeleteGenAIVariation(URI::FromString("generated:dunes/2"));
+    // With alerts switched off, a placed variation is kept: nobody could be asked.
+    const bool before = CAlert::SetShowAlerts(false);
+    generative->DeleteGenAIVariation(URI::FromString("generated:placed/1"));
+    CAlert::SetShowAlerts(before);
+    MadeHereVariations::gPlacedBy = {};
+    EXPECT_THAT(MadeHereVariations::Deleted(),
+                ElementsAre(MadeHereVariations::Deletion{"generated:dunes/2", 0, false}));
+}
+
+TEST_F(ZekGenAIUtilsTest, AnEffectIsAGeneratedAssetOfItsOwnKind)
+{
+    ASSERT_TRUE(generative);
+    const UIDRef effect = Frame(IFrameContent::Kind::kPicture, "generated:effect-marble/1");
+    const UIDRef image = Frame(IFrameContent::Kind::kPicture, "generated:dunes/1");
+    EXPECT_TRUE(generative->IsGenerativeEffectAsset(effect));
+    EXPECT_FALSE(generative->IsGenerativeEffectAsset(image));
+    Select({effect});
+    EXPECT_TRUE(generative->IsGenerativeEffectAsset(kInvalidUIDRef));
+    Select({effect, image});
+    EXPECT_FALSE(generative->IsGenerativeEffectAsset(kInvalidUIDRef)) << "two items are no single selection";
+    EXPECT_FALSE(generative->IsSelectedEmptyGraphicFrame());
+    Select({Frame(IFrameContent::Kind::kEmpty)});
+    EXPECT_TRUE(generative->IsSelectedEmptyGraphicFrame());
 }
 
 } // namespace

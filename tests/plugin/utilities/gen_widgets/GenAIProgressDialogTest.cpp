@@ -2,14 +2,18 @@
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/generative/GenerativeFlags.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/progress/IProgressBarControlData.h"
 #include "platform/display/Keys.h"
 #include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/lumo/theme/ThemeManager.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
 #include "plugin/utilities/gen_widgets/api/GenWidgetIds.h"
 #include "tests/plugin/utilities/gen_widgets/GenWidgetsFixture.h"
 
@@ -135,6 +139,62 @@ TEST_F(GenAIProgressDialogTest, EachCancelMarksTheDialogAndAsksThePanelToStop)
     EXPECT_TRUE(cancelled);
     EXPECT_THAT(GenWidgetServices::Get().CommandNames(), ElementsAre("abortOperation", "abortOperation"));
     EXPECT_EQ(GenWidgetServices::Get().commands.front().extension, "com.corvane.tessary.genaipanel");
+}
+
+/// Keeps what is posted to the main thread's loop, to be run when the test says.
+class PostedCalls final : public lumocore::threads::AsyncEventLoopAdaptor {
+public:
+    void Post(std::function<void()> call, unsigned delayMilliseconds) override
+    {
+        calls.push_back(std::move(call));
+        delays.push_back(delayMilliseconds);
+    }
+    std::vector<std::function<void()>> calls;
+    std::vector<unsigned> delays;
+};
+
+// The panel drives the dialog through the generative utility: the bar climbs one step every 300 ms and stops at 99,
+// Cancel can be switched off, and the dialog closed.
+TEST_F(GenAIProgressDialogTest, ThePanelMovesTheBarOnUpTo99AndCanEndTheDialog)
+{
+    ASSERT_TRUE(dialogs);
+    const Utils<IZekGenAIUtils> generative;
+    ASSERT_TRUE(generative);
+    const auto dialog = dialogs->CreateNewDialog(kFrontisPluginID, kGenAIProgressDialogView);
+    ASSERT_TRUE(dialog);
+    InterfacePtr<IStringValue>(dialog.get())->Set(ZqString::Literal("generateImage"));
+    const auto posted = std::make_shared<PostedCalls>();
+    const auto before = lumocore::threads::GetRegisteredMainThread();
+    // Nothing but the panel ends the dialog here: it stays open until its close takes.
+    DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        if (!running)
+            return;
+        const auto panel = dialog->GetDialogPanel();
+        const InterfacePtr<IProgressBarControlData> bar{panel->FindWidget(WidgetID{1555}, kSearchAllLevels).get()};
+        if (bar) {
+            bar->SetRange(0, 100);
+            lumocore::threads::RegisterMainThread(posted);
+            bar->SetValue(97);
+            generative->AdvanceGenAIProgress();
+            EXPECT_EQ(bar->GetValue(), 98);
+            EXPECT_EQ(posted->calls.size(), 1u) << "below 98 another step follows";
+            EXPECT_EQ(posted->delays, std::vector<unsigned>{300});
+            if (!posted->calls.empty())
+                posted->calls.front()();
+            EXPECT_EQ(bar->GetValue(), 99);
+            EXPECT_EQ(posted->calls.size(), 1u) << "from 98 none follows";
+            lumocore::threads::RegisterMainThread(before);
+        }
+        EXPECT_TRUE(bar);
+        const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels);
+        generative->DisableGenAIProgressButton();
+        EXPECT_FALSE(cancel && cancel->IsEnabled());
+        generative->CloseGenAIProgressDialog();
+    });
+    dialog->Open();
+    DialogWindow::SetRunListener({});
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->WasCancelled()) << "closed by the panel, not cancelled";
 }
 
 TEST_F(GenAIProgressDialogTest, PicturesInBothThemes)

@@ -6,7 +6,8 @@
 
 namespace selk::seal_napi {
 class Promise;
-}
+struct SelkCallbackInfo;
+} // namespace selk::seal_napi
 
 /// The promises that host functions hand to panel scripts, and how they are settled with a text. Each settle takes
 /// the promise's lock, stores the outcome with a resolver that makes the script string in the script's context,
@@ -14,6 +15,8 @@ class Promise;
 namespace zekclient {
 
 using PanelPromise = std::shared_ptr<selk::seal_napi::Promise>;
+/// What a host function of the info kind is called with: the calling context and the script's arguments.
+using PanelCallInfo = selk::seal_napi::SelkCallbackInfo;
 
 [[nodiscard]] PanelPromise MakeSharedNapiPromise();
 /// `label` names the host operation, for the runtime's messages.

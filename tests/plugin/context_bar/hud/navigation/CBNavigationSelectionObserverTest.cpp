@@ -1,5 +1,8 @@
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
@@ -17,6 +20,7 @@
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/StubPanelMgr.h"
 #include "tests/support/StubZekGenAIUtils.h"
 #include "tests/support/TempFolder.h"
 
@@ -131,6 +135,55 @@ private:
 };
 
 const AddIn kServices{kUtilsBoss, {Implementation<TestVariations>(), Implementation<TestGenAI>()}};
+
+// The generative panel, loaded under action 137325, and whether the panel manager shows it.
+bool gGenAIPanelShown = false;
+
+class TestGenAIPanel final : public CZqUnknown<IZekPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ActionID GetActionID() const override { return ActionID{137325}; }
+    [[nodiscard]] WidgetID GetWidgetID() const override { return WidgetID{137325}; }
+    [[nodiscard]] std::uint32_t GetPanelNumber() const override { return 2; }
+    [[nodiscard]] std::string_view GetExtensionID() const override { return kGenAIPanelExtension; }
+};
+
+constexpr auto kTestGenAIPanelBoss = IdFromName<ClassID>("NavigationTestGenAIPanel");
+const BossClass kTestGenAIPanelClass{kTestGenAIPanelBoss, {Implementation<TestGenAIPanel>()}};
+
+class TestZekPanels final : public CZqUnknown<IZekPanelManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<IZekPanel> QueryPanelByExtensionID(std::string_view extension) override
+    {
+        return extension == kGenAIPanelExtension ? CreateObject<IZekPanel>(kTestGenAIPanelBoss) : nullptr;
+    }
+    InterfacePtr<IZekPanel> QueryPanel(std::string_view extension, std::string_view) override
+    {
+        return QueryPanelByExtensionID(extension);
+    }
+    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
+    void RefreshPanel(std::string_view) override { }
+};
+
+const AddIn kZekPanels{kSessionBoss, {Implementation<TestZekPanels>()}};
+
+class TestPanels final : public StubPanelMgr {
+public:
+    using StubPanelMgr::StubPanelMgr;
+
+    void ShowPanel(ActionID action, bool activate) override
+    {
+        Assets().requests.push_back("ShowPanel:" + std::to_string(static_cast<std::uint32_t>(action))
+                                    + (activate ? ":front" : ""));
+        gGenAIPanelShown = true;
+    }
+    bool IsPanelShown(ActionID action) override { return action == ActionID{137325} && gGenAIPanelShown; }
+};
+
+const BossClass kPanelsClass{kPanelMgrBoss, {Implementation<TestPanels>()}};
 
 /// The bar's panel with the widgets of one view resource in its ribbon, and its navigation observer attached.
 class NavigationTest : public testing::Test {
@@ -259,9 +312,36 @@ TEST_F(NavigationTest, GenerateSendsTheKindsRequestWithThePromptAndReportsTheCli
         InterfacePtr<ITextControlData>(Widget(Widgets::kPrompt).get())
             ->SetString(ZqString::Literal(prompt), true, false, false);
         Assets() = {};
+        gGenAIPanelShown = true;
         Click(Widgets::kGenerate);
-        EXPECT_THAT(Assets().requests, ElementsAre("ShowGenAIPanel", request));
+        EXPECT_THAT(Assets().requests, ElementsAre("ShowPanel:137325:front", request));
         EXPECT_THAT(Assets().events, ElementsAre(event));
+        observer_->AutoDetach();
+    }
+}
+
+TEST_F(NavigationTest, GenerateBringsAHiddenPanelUpAndReportsItsComingUp)
+{
+    const struct {
+        ContextKind kind;
+        std::uint32_t resource;
+        const char* render;
+    } cases[] = {
+        {ContextKinds::kGraphic, 7075, "Text To Image/render/text-to-image-panel/ui.view_type=Context Bar HUD"},
+        {ContextKinds::kGenExpand, 7077, "Gen Expand/render/context-bar/ui.view_type=Context Bar HUD"},
+    };
+    for (const auto& [kind, resource, render] : cases) {
+        SCOPED_TRACE(render);
+        Show(kind, {}, resource);
+        InterfacePtr<ITextControlData>(Widget(Widgets::kPrompt).get())
+            ->SetString(ZqString::Literal("fog"), true, false, false);
+        Assets() = {};
+        gGenAIPanelShown = false;
+        Click(Widgets::kGenerate);
+        ASSERT_FALSE(Assets().requests.empty());
+        EXPECT_EQ(Assets().requests.front(), "ShowPanel:137325:front");
+        ASSERT_EQ(Assets().events.size(), 2u);
+        EXPECT_EQ(Assets().events.front(), render);
         observer_->AutoDetach();
     }
 }

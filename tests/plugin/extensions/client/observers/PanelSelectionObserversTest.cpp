@@ -62,7 +62,7 @@ struct Scene {
     bool hasMediaSuite = true;
     Media media;
     bool mediaPanelLoaded = true;
-    /// Events sent to extensions, as "extension type payload", and the media panel's messages.
+    /// Events and commands sent to extensions, as "extension type payload", and the media panel's messages.
     std::vector<std::string> events;
     std::vector<std::string> mediaMessages;
     int selectionsTakingGeneration = 0;
@@ -80,7 +80,12 @@ class TestController final : public CZqUnknown<IZekController> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void ExecuteCommand(std::string_view, std::string_view, const std::optional<std::string>&) override { }
+    void ExecuteCommand(std::string_view extension, std::string_view command,
+                        const std::optional<std::string>& payload) override
+    {
+        TheScene().events.push_back(std::string(extension) + " " + std::string(command)
+                                    + (payload ? " " + *payload : std::string()));
+    }
     bool IsExtensionLoaded(std::string_view extension, bool) const override
     {
         return extension != kMediaPanelExtension || TheScene().mediaPanelLoaded;
@@ -342,8 +347,9 @@ TEST_F(GenAIPanelObserverTest, WithoutADocumentThePanelIsClearedOnEachChange)
     observer_->HandleSelectionChanged(nullptr);
     EXPECT_THAT(TakeEvents(), ElementsAre(kClear, kClear));
 
-    // A skipped update sends nothing, not even the clearing.
-    Utils<IZekGenAIUtils>()->SkipPanelUpdates(1);
+    // The two changes that the panel's own edit makes send nothing, not even the clearing.
+    Utils<IZekGenAIUtils>()->SetRefreshSuppression(true);
+    observer_->HandleSelectionChanged(nullptr);
     observer_->HandleSelectionChanged(nullptr);
     EXPECT_THAT(TakeEvents(), IsEmpty());
     observer_->HandleSelectionChanged(nullptr);

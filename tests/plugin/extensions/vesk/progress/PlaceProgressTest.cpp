@@ -22,6 +22,7 @@
 #include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "plugin/feedback/progressbar/CProgressBarManager.h"
+#include "tests/plugin/extensions/vesk/VeskFixture.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
@@ -52,13 +53,9 @@ public:
 
 const BossClass kSlowImport{SlowImport::kBoss, {Implementation<SlowImport>()}};
 
-std::string SuppliedAsset(const char* name)
-{
-    std::ifstream file(AssetFolder::Folder() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using vesk_test::SuppliedAsset;
 
-class PlaceProgressTest : public testing::Test {
+class PlaceProgressTest : public vesk_test::FrontDocumentTest {
 protected:
     PlaceProgressTest()
     {
@@ -71,12 +68,7 @@ protected:
         dialogs->SetOwnerWindow(owner_);
         dialogs->AddResourceFolder(kFrontisPluginID, "feedback");
         FromSession<IZekVeskExtensionEventsWrapper>()->RegisterEventHandlers();
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        view_ = lumoui::MakeRef<LayoutView>();
-        view_->SetBounds({0, 0, 400, 300});
-        view_->ShowDocument(document_);
-        view_->BringToFront();
+        OpenDocument();
         InterfacePtr<ISubject>(UIDRef(dataBase_, dataBase_->GetRootUID()))
             ->AttachObserver(slow_.get(), FrameCommands::kContentProtocol);
     }
@@ -85,33 +77,21 @@ protected:
         InterfacePtr<ISubject>(UIDRef(dataBase_, dataBase_->GetRootUID()))
             ->DetachObserver(slow_.get(), FrameCommands::kContentProtocol);
         FromSession<IZekVeskExtensionEventsWrapper>()->UnregisterEventHandlers();
-        view_->ShowDocument(nullptr);
-        view_.reset();
-        list_->CloseAll();
+        CloseDocuments();
         CloseOwnerWindow(owner_, kClass);
         AssetFolder::SetFolderForTesting(std::nullopt);
     }
 
     void Place(const std::vector<std::string>& paths)
     {
-        std::string list;
-        for (const std::string& path : paths)
-            list += (list.empty() ? "" : ",") + std::string(R"({"path":")") + path + R"("})";
         FromApplication<IZekEventManager>()->RaiseEvent(
-            ZekEvent{"TYPX", "7c41e0b9", "com.corvane.vesk.place",
-                     R"({"source":"com.corvane.vesk","type":"asset","embed":"false","assetList":[)" + list + "]}"});
+            ZekEvent{"TYPX", "7c41e0b9", "com.corvane.vesk.place", vesk_test::PlacePayload(paths)});
     }
 
     static constexpr char16_t kClass[] = u"PlaceProgressOwner";
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
     display::OffscreenDisplay display_;
-    DocumentList* list_ = DocumentList::Get();
     TempFolder assets_;
     HWND owner_ = nullptr;
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_;
     InterfacePtr<SlowImport> slow_ = CreateObject<SlowImport>(SlowImport::kBoss, IObserver::kIID);
 };
 

@@ -1,0 +1,342 @@
+#include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
+#include "host/services/LocalCloud.h"
+#include "host/services/LocalExtensions.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/document/DocumentClasses.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/zek/host/ClientHostAPI.h"
+#include "plugin/extensions/client/api/IZekCdoClientHelper.h"
+#include "plugin/shell/FrontisPlugin.h"
+#include "tests/support/ExpectedAssertions.h"
+#include "tests/support/MainLoop.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace cdokeys;
+using testing::ElementsAre;
+
+struct Front {
+    std::string title;
+    IDocument::CloudState cloud;
+};
+
+Front& TheFront()
+{
+    static Front front;
+    return front;
+}
+
+class TestDocument final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqString GetName() const override { return ZqString::Literal(TheFront().title); }
+    void SetName(const ZqString&) override { }
+    bool IsModified() const override { return false; }
+    CloudState GetCloudState() const override { return TheFront().cloud; }
+    void SetCloudState(const CloudState& state) override { TheFront().cloud = state; }
+};
+const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
+
+InterfacePtr<IDocument>& TheDocument()
+{
+    static InterfacePtr<IDocument> document;
+    return document;
+}
+
+class TestFront final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
+    const IZqUnknown* GetFrontDocument() const override
+    {
+        return TheFront().title.empty() ? nullptr : TheDocument().get();
+    }
+};
+
+/// The host's saves, as far as the picker's flows reach them: each answers what the test gave it, and is counted.
+struct Saves {
+    ErrorCode frontSave = kSuccess;
+    int frontSaves = 0;
+    int copies = 0;
+    int closes = 0;
+    /// Where the picker's saves to the cloud went, and with which mode.
+    std::vector<std::pair<std::string, std::int32_t>> cloudSaves;
+};
+
+Saves& TheSaves()
+{
+    static Saves saves;
+    return saves;
+}
+
+class TestDocumentFiles final : public CZqUnknown<IDocumentHandlerUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool CloseDocument(IDocument&) override
+    {
+        ++TheSaves().closes;
+        return true;
+    }
+    bool ValidateDocument(IDocument&, Validation) override { return true; }
+    bool CloseAllDocuments(bool, bool) override { return true; }
+    ErrorCode SaveFrontDocument() override
+    {
+        ++TheSaves().frontSaves;
+        return TheSaves().frontSave;
+    }
+    ErrorCode SaveACopyOfFrontDocument() override
+    {
+        ++TheSaves().copies;
+        return kSuccess;
+    }
+    ErrorCode SaveDocumentTo(IDocument&, const TyFile& file, std::int32_t mode, bool, std::int32_t) override
+    {
+        TheSaves().cloudSaves.emplace_back(file.GetPath().string(), mode);
+        return kSuccess;
+    }
+};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestDocumentFiles>()}};
+
+class ZekCdoClientHelperTest : public MainLoopTest {
+protected:
+    ZekCdoClientHelperTest()
+    {
+        GetPlugIn()->LoadFactories(kFrontisPluginID, &context_.Session());
+        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
+        LocalCloud::Instance().Reset();
+        TheDocument() = CreateObject<IDocument>(kDocumentBoss);
+        helper_ = FromApplication<IZekCdoClientHelper>();
+        if (helper_)
+            helper_->RegisterHostApi();
+        host_ = lumoclouddoc::CDHostApi::GetCdoClientHostAPIObject();
+    }
+
+    ~ZekCdoClientHelperTest() override
+    {
+        helper_.reset();
+        TheDocument().reset();
+        TheFront() = {};
+        TheSaves() = {};
+        LocalCloud::Instance().Reset();
+        for (const auto key : {kPendingWorkflow, kCloseAfterSave, kCloseAllAfterSave, kOtherState, kSaveFileName,
+                               kSaveDialogActive, kPlaceButtonLabel, kPickerState, kSaveAsReopened})
+            Session().Remove(key);
+    }
+
+    static TessarySessionDataManager& Session() { return TessarySessionDataManager::GetInstance(); }
+
+    std::string Text(std::int32_t kind) { return host_.text(lumozekhost::cdo::StringReturnCallbackType{kind}); }
+    bool Boolean(std::int32_t kind) { return host_.boolean(lumozekhost::cdo::BoolReturnCallbackType{kind}); }
+    void Act(std::int32_t kind, const std::string& argument = {}, bool flag = false)
+    {
+        host_.action(lumozekhost::cdo::ActionToPerformType{kind}, argument, flag);
+    }
+
+    TempFolder profile_;
+    ExecutionContext context_;
+    InterfacePtr<IZekCdoClientHelper> helper_;
+    lumozekhost::cdo::ClientHostAPIInfo host_;
+};
+
+TEST_F(ZekCdoClientHelperTest, RegistersItsCallbacksWithBothSides)
+{
+    ASSERT_TRUE(helper_);
+    ASSERT_TRUE(host_.action && host_.text && host_.promiseText && host_.boolean);
+    EXPECT_TRUE(lumozekhost::cdo::GetCdoClientHostAPIObject().text);
+    EXPECT_EQ(host_.promiseText(lumozekhost::cdo::StringReturnCallbackType{3})->get_future().get(),
+              "UnSupported Result");
+}
+
+TEST_F(ZekCdoClientHelperTest, AnswersTheSessionsQueries)
+{
+    struct Case {
+        std::int32_t pending;
+        std::int16_t reopened;
+        bool savingForShare;
+        std::string shareState1027;
+    };
+    for (const Case& item : {Case{0, 0, false, "false"}, Case{1027, 0, false, "true"}, Case{1028, 0, false, "false"},
+                             Case{1029, 0, true, "false"}, Case{0, 1, true, "false"}}) {
+        Session().Insert(kPendingWorkflow, item.pending);
+        Session().Insert(kSaveAsReopened, item.reopened);
+        EXPECT_EQ(Boolean(1), item.savingForShare) << item.pending;
+        EXPECT_EQ(Text(11), item.shareState1027) << item.pending;
+    }
+    EXPECT_EQ(Text(8), "Place");
+    Session().Insert(kPlaceButtonLabel, ZqString::Literal("Relink"));
+    EXPECT_EQ(Text(8), "Relink");
+    EXPECT_EQ(Text(7), "false");
+    Session().Insert(kSaveDialogActive, std::int16_t{1});
+    EXPECT_EQ(Text(7), "true");
+    EXPECT_EQ(Text(9), "cdo-tessary-2");
+    EXPECT_EQ(Text(2), "");
+    EXPECT_EQ(Text(3), "");
+    TheFront().title = "Flyer.tysd";
+    EXPECT_EQ(Text(3), "Flyer.tysd");
+    EXPECT_EQ(Text(6), "[]");
+    // Asked on the main thread, the main-thread queries answer at once instead of waiting for it.
+    EXPECT_EQ(Text(4), "false");
+    EXPECT_EQ(Text(10).substr(2, 1), "-");
+
+    const ExpectedAssertions expected{"StringReturnCallbackType", "BoolReturnCallbackType", "IntegerReturnCallbackType",
+                                      "Not Implemented"};
+    EXPECT_EQ(Text(12), "UnSupported Result");
+    EXPECT_FALSE(Boolean(2));
+    Act(12);
+    Act(8);
+}
+
+TEST_F(ZekCdoClientHelperTest, SuggestsTheStoredNameOnceAndElseTheDocumentsWithItsCopyText)
+{
+    EXPECT_EQ(Text(5), "Untitled-1");
+    Session().Insert(kSaveFileName, ZqString::Literal("Chosen.tysd"));
+    TheFront().title = "Flyer";
+    EXPECT_EQ(Text(5), "Chosen.tysd");
+    EXPECT_EQ(Text(5), "Flyer");
+
+    // A copy: the copy text goes before the cloud's extension, or at the end of a name without one.
+    Session().Insert(kPendingWorkflow, kSaveACopy);
+    const std::string copyText = ZqString::Key(std::string_view("kAppendCopyToFileName")).Translated().GetUTF8String();
+    EXPECT_EQ(Text(5), "Flyer" + copyText);
+    TheFront() = {.title = "Flyer.v2.tysd", .cloud = {.reference = "cloud:Flyer.v2.tysd"}};
+    EXPECT_EQ(Text(5), "Flyer.v2" + copyText + ".tysd");
+    TheFront() = {.title = "Flyer", .cloud = {.reference = "cloud:Flyer"}};
+    const ExpectedAssertions expected{"File extension is empty"};
+    EXPECT_EQ(Text(5), "Flyer" + copyText);
+}
+
+TEST_F(ZekCdoClientHelperTest, ReadsOnlyTheReferencesOfASelection)
+{
+    for (const std::string& selection :
+         std::vector<std::string>{"[]", "not json", R"({"uri": "x"})", R"([{"uri": 4}, {"id": "x"}, 7])"}) {
+        std::vector<std::string> uris;
+        bool generated = true;
+        ZekCdoClientHelper::ParseSelectedAssets(selection, uris, &generated);
+        EXPECT_TRUE(uris.empty()) << selection;
+        EXPECT_FALSE(generated) << selection;
+    }
+    std::vector<std::string> uris;
+    ZekCdoClientHelper::ParseSelectedAssets(R"([{"uri": "cloud:A"}, {"uri": "cloud:B", "name": "B"}])", uris, nullptr);
+    EXPECT_THAT(uris, ElementsAre("cloud:A", "cloud:B"));
+}
+
+TEST_F(ZekCdoClientHelperTest, APendingWorkflowTakesTheDownloadedPathOnce)
+{
+    Session().Insert(kPendingWorkflow, std::int32_t{1014});
+    EXPECT_TRUE(ZekCdoClientHelper::HandPathToPendingWorkflow("/cloud/Card.tysd"));
+    ASSERT_EQ(LocalCloud::Instance().handed.size(), 1u);
+    EXPECT_EQ(LocalCloud::Instance().handed[0].utility, "132101");
+    EXPECT_EQ(LocalCloud::Instance().handed[0].path, "/cloud/Card.tysd");
+    EXPECT_EQ(LocalCloud::Instance().handed[0].mode, 13);
+    EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0);
+    EXPECT_FALSE(ZekCdoClientHelper::HandPathToPendingWorkflow("/cloud/Card.tysd"));
+
+    // Codes without a continuation, and the share states, are no pending workflow: they stay.
+    for (const std::int32_t code : {1005, 1027}) {
+        Session().Insert(kPendingWorkflow, code);
+        EXPECT_FALSE(ZekCdoClientHelper::HandPathToPendingWorkflow("/cloud/Card.tysd")) << code;
+        EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), code);
+    }
+    EXPECT_EQ(LocalCloud::Instance().handed.size(), 1u);
+}
+
+TEST_F(ZekCdoClientHelperTest, AComputerSaveThatFailsClosesNothingThatWaitedForIt)
+{
+    TheFront().title = "Flyer.tysd";
+    struct Case {
+        ErrorCode result;
+        int closes;
+        std::int32_t closeKeyAfter;
+        int abandoned;
+    };
+    for (const Case& item : {Case{kSuccess, 1, 0, 0}, Case{kCancel, 0, 4, 1}, Case{kFailure, 0, 4, 0}}) {
+        TheSaves() = {.frontSave = item.result};
+        LocalCloud::Instance().savesAbandoned = 0;
+        Session().Insert(kCloseAfterSave, std::int32_t{4});
+        Act(2, "Flyer.tysd");
+        EXPECT_EQ(TheSaves().frontSaves, 1) << item.result;
+        EXPECT_EQ(TheSaves().closes, item.closes) << item.result;
+        EXPECT_EQ(GetSessionIntValue(kCloseAfterSave), item.closeKeyAfter) << item.result;
+        EXPECT_EQ(LocalCloud::Instance().savesAbandoned, item.abandoned) << item.result;
+    }
+}
+
+TEST_F(ZekCdoClientHelperTest, ACopySavedOnTheComputerLeavesTheNextSaveAnOrdinaryOne)
+{
+    TheFront().title = "Flyer.tysd";
+    Session().Insert(kPendingWorkflow, kSaveACopy);
+    Act(2, "Flyer copy.tysd");
+    EXPECT_EQ(TheSaves().copies, 1);
+    EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0);
+    Act(2, "Flyer.tysd");
+    EXPECT_EQ(TheSaves().copies, 1);
+    EXPECT_EQ(TheSaves().frontSaves, 1);
+}
+
+TEST_F(ZekCdoClientHelperTest, SavesToTheNameThatTheTargetGivesAfterItsProjectPart)
+{
+    TheFront().title = "Flyer.tysd";
+    std::vector<std::string> alerts;
+    const auto previous = CAlert::SetDialogPresenter([&alerts](const CAlert::Request& request) {
+        alerts.push_back(request.message.GetUTF8String());
+        return CAlert::Answer{.button = 1};
+    });
+    struct Case {
+        std::string target;
+        std::string saved;
+    };
+    for (const Case& item : {Case{"projects:0>Name", "Name"}, Case{"projects:1Team>Folder>Name", "Folder>Name"},
+                             Case{"projects:0", "projects:0"}, Case{"Folder>projects:0>Name", "Folder>projects:0>Name"},
+                             Case{"projects:x>Name", ""}, Case{"projects:", ""}}) {
+        TheSaves() = {};
+        alerts.clear();
+        Session().Insert(kPickerState, std::int32_t{2});
+        Act(0, item.target);
+        if (item.saved.empty()) {
+            // Not a place in the cloud: said so, and nothing is saved.
+            EXPECT_TRUE(TheSaves().cloudSaves.empty()) << item.target;
+            EXPECT_EQ(alerts.size(), 1u) << item.target;
+            EXPECT_EQ(GetSessionIntValue(kPickerState), 2) << item.target;
+            continue;
+        }
+        ASSERT_EQ(TheSaves().cloudSaves.size(), 1u) << item.target;
+        EXPECT_EQ(TheSaves().cloudSaves[0].first, item.saved);
+        EXPECT_EQ(TheSaves().cloudSaves[0].second, IDocumentHandlerUtils::kSaveAsMode);
+        EXPECT_EQ(GetSessionIntValue(kPickerState), 1) << item.target;
+        EXPECT_TRUE(alerts.empty()) << item.target;
+    }
+    EXPECT_TRUE(LocalCloud::Instance().autoSaveEnabled);
+    CAlert::SetDialogPresenter(previous);
+}
+
+TEST_F(ZekCdoClientHelperTest, ResettingThePickerClearsItsStateAndIsAcknowledged)
+{
+    Session().Insert(kPendingWorkflow, std::int32_t{1014});
+    Session().Insert(kSaveFileName, ZqString::Literal("x"));
+    Session().Insert(kSaveAsReopened, std::int16_t{1});
+    Act(6);
+    EXPECT_EQ(GetSessionIntValue(kPickerState), 2);
+    EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0);
+    EXPECT_EQ(GetSessionShortValue(kSaveAsReopened), 0);
+    EXPECT_TRUE(GetSessionZqStringValue(kSaveFileName).IsEmpty());
+    Act(3);
+    // With no picker open, an open request runs at once and sends no notice of its own.
+    Act(4, "not json");
+    EXPECT_THAT(LocalCloud::Instance().actionsPerformed, ElementsAre(6, 3));
+}
+
+} // namespace
