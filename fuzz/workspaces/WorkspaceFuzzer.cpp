@@ -103,9 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = workspaces.LoadWorkspace(ZqString::Literal("Fuzz"), IPaletteWorkspace::kUser, true);
     const ZqString active = workspaces.GetActiveWorkspaceName();
     Require(active == ZqString::Literal(loaded ? "Fuzz" : "Start"));
-    // Leaving Start kept its running state, which always loads again. An input that was refused leaves Start as it
-    // was, and so the same running state as the last one that was shown to load: loading those bytes again would
-    // only repeat what is known, and it is most of what an input costs.
+    // Leaving Start kept its running state, which always loads again. An input that was refused must leave Start as
+    // it was: then Start is saved with the same bytes as the last running state shown to load, and loading them
+    // again would only repeat what is known, at most of what an input costs. A refused input that changed Start
+    // shows as other bytes, here or at the next input, and those are loaded.
     const std::string runningState = ReadWhole(session.Folder() / "Start_CurrentWorkspace.xml");
     Require(!runningState.empty());
     if (loaded || runningState != session.loadedRunningState) {
