@@ -9,7 +9,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -18,6 +17,7 @@
 #include "platform/zek/host/ClientHostAPI.h"
 #include "plugin/extensions/client/api/IZekCdoClientHelper.h"
 #include "plugin/shell/FrontisPlugin.h"
+#include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
@@ -29,43 +29,12 @@ namespace {
 using namespace cdokeys;
 using testing::ElementsAre;
 
-struct Front {
-    std::string title;
-    IDocument::CloudState cloud;
-};
+using front_document_scene::TestDocument;
+using front_document_scene::TestFront;
+using front_document_scene::TheDocument;
+using front_document_scene::TheFront;
 
-Front& TheFront()
-{
-    static Front front;
-    return front;
-}
-
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetName() const override { return ZqString::Literal(TheFront().title); }
-    void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
-    CloudState GetCloudState() const override { return TheFront().cloud; }
-    void SetCloudState(const CloudState& state) override { TheFront().cloud = state; }
-};
 const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-
-InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
-
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
-    const IZqUnknown* GetFrontDocument() const override
-    {
-        return TheFront().title.empty() ? nullptr : TheDocument().get();
-    }
-};
 
 /// The host's saves, as far as the picker's flows reach them: each answers what the test gave it, and is counted.
 struct Saves {
