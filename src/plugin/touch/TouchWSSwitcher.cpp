@@ -2,19 +2,26 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/ITouchModePresentation.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/windows/system/System.h"
+#include "plugin/feedback/document/api/FindPresCriteria.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/api/TouchIds.h"
+#include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
@@ -58,6 +65,23 @@ void SetPalettesVisible(bool show)
 {
     if (const Utils<IPrivateTarnUtils> palettes; palettes)
         palettes->SetPalettesVisible(show);
+}
+
+/// The open documents, in the order they opened.
+std::vector<IDocument*> OpenDocuments()
+{
+    std::vector<IDocument*> documents;
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        for (std::int32_t index = 0; index < list->GetDocCount(); ++index)
+            if (IDocument* document = list->GetNthDoc(index))
+                documents.push_back(document);
+    return documents;
+}
+
+bool IsHomeScreenWorkspace(const ZqString& name)
+{
+    const Utils<IHomeScreenUtils> home;
+    return home && home->IsSpecialWorkspaceName(name);
 }
 
 } // namespace
@@ -190,10 +214,16 @@ void TouchWSSwitcher::RestoreClassicViewSettings()
 
 ZqString TouchWSSwitcher::GetClassicWorkspaceName() const
 {
-    if (!classicName_.IsEmpty())
+    // The home screen's own workspace is not one to go back to: the start-up workspace takes its place.
+    if (!classicName_.IsEmpty() && !IsHomeScreenWorkspace(classicName_))
         return classicName_;
-    ZqString name = IsSpecialLocale() ? ZqString::Literal("Essentials J")
-                                      : ZqString::Key("PW_StartupWorkspaceFileName").Translated();
+    // The workspace the application starts with, once the person has made a classic one the start.
+    const Utils<IHomeScreenUtils> home;
+    // It may be recorded by its key, which names it in the language of this start.
+    ZqString name = home ? home->GetStartupWorkspaceName().Translated() : ZqString();
+    if (name.IsEmpty() || IsTouchWorkspaceName(name))
+        name = IsSpecialLocale() ? ZqString::Literal("Essentials J")
+                                 : ZqString::Key("PW_StartupWorkspaceFileName").Translated();
     name.SetTranslatable(false);
     return name;
 }
@@ -213,8 +243,12 @@ bool TouchWSSwitcher::LoadTouchWorkspace(bool showHelp)
 bool TouchWSSwitcher::LoadClassicWorkspace(const ZqString& name)
 {
     ASSERT(currentMode_ == kWorkspaceModeTouch);
+    RestoreClassicLayoutWidgets();
     const ZqString wsName = name.IsEmpty() ? GetClassicWorkspaceName() : name;
     ASSERT(!wsName.IsEmpty());
+    // The home screen shows when its own workspace is the one gone back to, and gives way otherwise.
+    if (const Utils<IHomeScreenUtils> home; home)
+        home->ShowHomeScreen(home->IsSpecialWorkspaceName(wsName));
     const auto workspaces = Workspaces();
     const bool loaded = workspaces && workspaces->LoadWorkspace(wsName, IPaletteWorkspace::kSupplied, false);
     SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE_NONE);
@@ -223,10 +257,45 @@ bool TouchWSSwitcher::LoadClassicWorkspace(const ZqString& name)
     return loaded;
 }
 
-void TouchWSSwitcher::ResetClassicDocumentWindows()
+void TouchWSSwitcher::RestoreClassicLayoutWidgets()
 {
     const Utils<IDocumentUIUtils> documents;
-    if (IDocumentPresentation* active = documents ? documents->GetActiveDocumentPresentation() : nullptr)
+    if (!documents)
+        return;
+    for (IDocument* document : OpenDocuments()) {
+        std::vector<IDocumentPresentation*> layouts;
+        (void)documents->FindPresentationsForDocument(document, layouts, &FindPresCriteria::is_layout, {});
+        for (IDocumentPresentation* presentation : layouts) {
+            const InterfacePtr<ITouchModePresentation> window{presentation};
+            if (!window) {
+                ASSERT_FAIL("DocumentPresentation");
+                continue;
+            }
+            // The window's own controls come back. Its layout view has no rulers or scroll bars beside it here: the
+            // view takes the whole window again as it goes back into it.
+            window->ShowClassicWorkspaceWidgets(true);
+        }
+    }
+}
+
+void TouchWSSwitcher::ResetClassicDocumentWindows()
+{
+    // The document container lets its document go first, so that it does not hold a view that is back in its window
+    // and shows it again on the next entry into the touch workspace.
+    if (TyTouchFrontisController::IsInitialized())
+        if (TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
+            container && container->GetPresentation())
+            container->SetPresentation(nullptr, TyTouchDocContainerView::kRemoveOnly);
+    const Utils<IDocumentUIUtils> documents;
+    if (!documents)
+        return;
+    for (IDocument* document : OpenDocuments())
+        documents->ApplyToDocumentPresentations(document);
+    if (IDocumentPresentation* active = documents->GetActiveDocumentPresentation()) {
+        if (IZqUnknown* view = active->GetViewBoss())
+            if (const Utils<IToolBoxUtils> tools; tools)
+                tools->EnableToolsForViewClass(static_cast<std::int32_t>(GetClass(view)));
         active->WindowActivated();
+    }
     ActivateLayoutSelectionTool();
 }
