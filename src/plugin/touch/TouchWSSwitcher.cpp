@@ -6,6 +6,7 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/ITouchModePresentation.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
@@ -25,6 +26,9 @@
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -59,6 +63,15 @@ bool IsSpecialLocale()
     const auto variant = std::uint8_t(locale.featureSet & 0xFF);
     return (variant == 0xFE || variant == 0x01) && WLocaleSetting::GetSystemScript() == ScriptCode::kRoman
            && locale.GetUIScript() == ScriptCode::kRoman;
+}
+
+/// Closes the extension's panel unless it stands in one of the states given.
+void HideExtensionPanelUnless(const char* extension, std::initializer_list<IExtensionPanel::State> keep)
+{
+    const auto extensions = FromSession<ILegacyExtensionServices>();
+    const auto panel = extensions ? extensions->QueryExtensionPanel(ZqString::Literal(extension)) : nullptr;
+    if (panel && std::ranges::find(keep, panel->GetPanelState()) == keep.end())
+        panel->HidePanel();
 }
 
 void SetPalettesVisible(bool show)
@@ -120,6 +133,8 @@ bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
     TyTouchFrontisController::Initialize();
     if (const Utils<ITouchWSUtils> touch; touch)
         touch->SetTouchDPISelection(mode == kWorkspaceModeTouch);
+    // Extension panels are laid out at the one scale of the interface in either workspace here, so the switch has no
+    // scale of its own to hand them.
     ApplyModeViewSettings(saved_, mode);
     if (mode == kWorkspaceModeTouch)
         EnterTouch();
@@ -148,6 +163,7 @@ void TouchWSSwitcher::EnterTouch()
     TyTouchFrontisController::SelectToolInToolBar(nullptr);
     if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
         deleteButton->AutoAttach();
+    HideExtensionPanelUnless("com.corvane.Plateshelf.touch", {IExtensionPanel::kClosed});
 }
 
 void TouchWSSwitcher::LeaveTouch()
@@ -162,6 +178,7 @@ void TouchWSSwitcher::LeaveTouch()
         touch->ShowAllTouchContainers(false, false);
     SetPalettesVisible(true);
     ActivateLayoutSelectionTool();
+    HideExtensionPanelUnless("com.corvane.pellow.OnBoarding", {IExtensionPanel::kClosed, IExtensionPanel::kNotRunning});
 }
 
 void TouchWSSwitcher::ActivateLayoutSelectionTool()
