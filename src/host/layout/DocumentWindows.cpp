@@ -5,9 +5,6 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/document/IPresentationCmdData.h"
-#include "hostlib/object_model/Utils.h"
-#include "hostlib/session/application/ITouchWSController.h"
-#include "hostlib/session/application/ITouchWSUtils.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/api/TarnWorkspace.h"
@@ -221,24 +218,6 @@ void DocumentWindows::PlaceAll()
 {
     for (const auto& window : windows_)
         window->Place();
-    ShowFrontInTouchWorkspace();
-}
-
-void DocumentWindows::ShowFrontInTouchWorkspace()
-{
-    // While the touch workspace shows, the window in front is shown by its document container, as when the workspace
-    // is entered with documents open.
-    const Utils<ITouchWSUtils> touch;
-    if (!touch || !touch->IsAppInTouchWSMode())
-        return;
-    const Utils<ITouchWSController> views;
-    DocumentWindow* front = Front();
-    // Showing it brings its tab to the front, which lays the library out again before the view is lent.
-    if (!views || !views->IsBuilt() || !front || front->IsViewLent() || showingInTouch_)
-        return;
-    showingInTouch_ = true;
-    views->ShowPresentation(front->Presentation(), 0);
-    showingInTouch_ = false;
 }
 
 std::int32_t DocumentWindows::OnLayoutCompleted(TarnHostEventType, void*, void* userData, TarnDictionary)

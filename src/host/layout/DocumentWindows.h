@@ -35,7 +35,6 @@ public:
     void RequestClose(DocumentWindow& window);
     [[nodiscard]] const std::vector<std::unique_ptr<DocumentWindow>>& Windows() const { return windows_; }
     void PlaceAll();
-    void ShowFrontInTouchWorkspace();
 
 private:
     [[nodiscard]] DocumentWindow::Events EventsFor();
@@ -51,5 +50,4 @@ private:
     std::vector<std::unique_ptr<DocumentWindow>> windows_;
     /// While windows come and go the list is not walked; the sync places them all at its end.
     bool syncing_ = false;
-    bool showingInTouch_ = false;
 };

@@ -22,7 +22,6 @@
 #include "plugin/feedback/document/api/FindPresCriteria.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/api/TouchIds.h"
-#include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
@@ -297,12 +296,6 @@ void TouchWSSwitcher::RestoreClassicLayoutWidgets()
 
 void TouchWSSwitcher::ResetClassicDocumentWindows()
 {
-    // The document container lets its document go first, so that it does not hold a view that is back in its window
-    // and shows it again on the next entry into the touch workspace.
-    if (TyTouchFrontisController::IsInitialized())
-        if (TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
-            container && container->GetPresentation())
-            container->SetPresentation(nullptr, TyTouchDocContainerView::kRemoveOnly);
     const Utils<IDocumentUIUtils> documents;
     if (!documents)
         return;
