@@ -100,7 +100,9 @@ TEST_F(HandOverTest, RefusesAMappingThatOthersCouldHaveWritten)
     const PeerMapping peer(u"Tessary21.0_ZqOPENFILES10", u"planted.tsy");
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(shared)) {
-        // Other tests may make mappings meanwhile: ours is the one that bears its name.
+        // Other tests may make mappings meanwhile, and other programs folders: ours is the mapping that bears its name.
+        if (!entry.is_regular_file())
+            continue;
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (before.contains(entry.path()) || bytes.find("Tessary21.0_ZqOPENFILES10") == std::string::npos)
