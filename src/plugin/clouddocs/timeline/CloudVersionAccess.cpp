@@ -3,7 +3,6 @@
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/clouddocs/ICloudRevertState.h"
-#include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
@@ -16,16 +15,14 @@ namespace timeline {
 
 bool IsCloudDocument(const IZqUnknown* document)
 {
-    const Utils<IShareSheetUtils> share;
     const InterfacePtr<IDocument> asDocument(const_cast<IZqUnknown*>(document));
-    return share && asDocument && share->IsCloudDocument(asDocument.get());
+    return asDocument && asDocument->IsCloudDocument();
 }
 
 std::string CloudPathOf(const IZqUnknown* document)
 {
-    // The cloud knows a document by its copy here, where the document was opened from.
-    const IDataBase* dataBase = document ? GetDataBase(document) : nullptr;
-    return dataBase ? dataBase->GetSysFile().GetPath().string() : std::string();
+    const InterfacePtr<IDocument> asDocument(const_cast<IZqUnknown*>(document));
+    return asDocument ? asDocument->GetCloudReference() : std::string();
 }
 
 bool HasManager()

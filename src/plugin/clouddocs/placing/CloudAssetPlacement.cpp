@@ -1,0 +1,192 @@
+#include "plugin/clouddocs/api/CloudAssetPlacement.h"
+
+#include "hostlib/base/URI.h"
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IDocument.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
+#include "hostlib/links/IAssetImport.h"
+#include "hostlib/object_model/IControllingUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/IToolChangeHooks.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/progress/RangeProgressBar.h"
+#include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "plugin/clouddocs/api/CloudPanelKeys.h"
+#include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
+
+#include <vector>
+
+namespace cloudplacing {
+namespace {
+
+constexpr const char* kLiveDocumentMediaType = "document/vnd.corvane.tessary.live+rhm";
+constexpr const char* kDocumentMediaType = "document/vnd.corvane.tessary+rhm";
+/// How the importer is to place a picked asset: a generated picture at once, any other with the import options.
+constexpr IURIImportProvider::UILevel kGeneratedImportLevel{0};
+constexpr IURIImportProvider::UILevel kPlainImportLevel{2};
+constexpr std::int32_t kDownloadForPlacing = 1;
+
+const IZqUnknown* FrontDocument()
+{
+    const Utils<FrontDocumentUtils> front;
+    return front ? front->GetFrontDocument() : nullptr;
+}
+
+/// Dismisses the picker, tells the library that its request is being dealt with, and leaves the picker in its mode
+/// of placing.
+void DismissPicker()
+{
+    ZekCdoClientHelper::SetPickerShown(false);
+    if (const Utils<ExtensionPanelUtils> panels; panels)
+        panels->NotePickerActionHandled();
+    ZekCdoClientHelper::SetCloudPickerMode(1);
+}
+
+/// Downloads the asset of the reference into the library's copy here; false when that failed.
+bool DownloadReference(const std::string& reference, std::string& localPath)
+{
+    const auto cloud = FromSession<CloudAssetManagerHolder>();
+    if (!cloud)
+        return false;
+    bool downloaded = false;
+    // The session's download of a picked asset for placing ends before it returns.
+    cloud->DownloadAssets(
+        {reference},
+        [&](const std::string& path, bool ok) {
+            downloaded = ok;
+            localPath = path;
+        },
+        kDownloadForPlacing);
+    return downloaded;
+}
+
+std::unique_ptr<RangeProgressBar> DownloadProgressBar()
+{
+    auto bar = std::make_unique<RangeProgressBar>(ZqString("kDownlodProgressTitleString"), 0, 1, true, true);
+    bar->SetTaskText(ZqString("kDownloadingCloudAssetString"));
+    return bar;
+}
+
+/// The host's URI of a downloaded asset: the cloud scheme with the file's path.
+URI CloudURI(const std::string& localPath)
+{
+    URI uri;
+    uri.SetComponent(URI::kScheme, cloudkeys::kCloudUriScheme);
+    uri.SetComponent(URI::kPath, lumocore::ToUTF16(localPath));
+    return uri;
+}
+
+InterfacePtr<IURIImportProvider> Importer()
+{
+    const Utils<ISelectionAccessUtils> access;
+    const auto context = FromSession<IActiveContext>();
+    return InterfacePtr<IURIImportProvider>(
+        access ? access->QueryImportProvider(kURIImportProviderBoss, context.get()).get() : nullptr);
+}
+
+/// Whether the import placed the asset. The importer answers whether it could run, and leaves the reason that
+/// nothing was imported in the global error code, which is taken back here.
+bool Import(const URI& uri, IDataBase* dataBase, IURIImportProvider::UILevel level)
+{
+    const auto importer = Importer();
+    if (!importer)
+        return false;
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    const bool ran =
+        importer->Import(uri, dataBase, IURIImportProvider::kLoadAndPlace, level, 0, kInvalidUID, kInvalidUID);
+    const bool imported = ran && ErrorUtils::ZqGetGlobalErrorCode() == kSuccess;
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    return imported;
+}
+
+void MarkDownloaded()
+{
+    const auto log = FromSession<IUsageEventLogger>();
+    if (log && log->IsEnabled())
+        log->MarkPerformance("Cloud Docs", "LinkCloudDocument_ZekCdo", "DownloadAssets", 0);
+}
+
+void PlaceOne(const std::string& reference, bool generated, IDataBase* dataBase)
+{
+    std::string localPath;
+    bool downloaded = false;
+    {
+        const auto bar = DownloadProgressBar();
+        downloaded = DownloadReference(reference, localPath);
+    }
+    // A download that failed, or brought no file, places nothing.
+    if (downloaded && !localPath.empty()) {
+        const URI uri = CloudURI(localPath);
+        if (generated) {
+            LogAssetPlacementEvent("Initiated");
+            LogAssetPlacementEvent(Import(uri, dataBase, kGeneratedImportLevel) ? "successful" : "failed");
+        } else {
+            (void)Import(uri, dataBase, kPlainImportLevel);
+        }
+    }
+    MarkDownloaded();
+}
+
+} // namespace
+
+void PlaceCloudAssets(const std::string& selection)
+{
+    DismissPicker();
+    const IZqUnknown* document = FrontDocument();
+    if (!document) {
+        ASSERT_FAIL("no front doc to place this file on");
+        return;
+    }
+    std::vector<std::string> references;
+    bool generated = false;
+    ZekCdoClientHelper::ParseSelectedAssets(selection, references, &generated);
+    IDataBase* dataBase = GetDataBase(document);
+    for (const std::string& reference : references)
+        PlaceOne(reference, generated, dataBase);
+}
+
+void LogAssetPlacementEvent(const std::string& status)
+{
+    TySDMEvent event("Creation", "Cloud Assets", "click", "glowen-asset-placement");
+    event.AddSDMData("event.category", "DESKTOP");
+    event.AddSDMData("event.value", status);
+    event.AddSDMData("content.name", DocumentKindLabel(FrontDocument()));
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
+}
+
+std::string DocumentKindLabel(const IZqUnknown* document)
+{
+    if (!document)
+        return {};
+    const IDataBase* dataBase = GetDataBase(document);
+    std::error_code error;
+    if (dataBase && !dataBase->GetSysFile().IsEmpty()
+        && std::filesystem::is_regular_file(dataBase->GetSysFile().GetPath(), error))
+        return "local document";
+    const InterfacePtr<IDocument> asDocument(const_cast<IZqUnknown*>(document));
+    if (!asDocument || !asDocument->IsCloudDocument())
+        return "unsaved document";
+    ZqString mediaType;
+    if (const Utils<ExtensionPanelUtils> panels; panels)
+        panels->GetMediaType(document, mediaType);
+    if (mediaType.GetUTF8String() == kLiveDocumentMediaType)
+        return "tysdl document";
+    if (mediaType.GetUTF8String() == kDocumentMediaType)
+        return "tysdc document";
+    return {};
+}
+
+// The picker's place requests come here.
+const bool kInstalled = [] {
+    ZekCdoClientHelper::Placement().place = PlaceCloudAssets;
+    return true;
+}();
+
+} // namespace cloudplacing
