@@ -100,7 +100,11 @@ TEST_F(HandOverTest, RefusesAMappingThatOthersCouldHaveWritten)
     const PeerMapping peer(u"Tessary21.0_ZqOPENFILES10", u"planted.tsy");
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(shared)) {
-        // Other tests may make mappings meanwhile: ours is the one that bears its name.
+        // Other tests may make mappings meanwhile: ours is the one that bears its name. Other programs keep folders
+        // there too, which hold no mapping.
+        std::error_code error;
+        if (!entry.is_regular_file(error))
+            continue;
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (before.contains(entry.path()) || bytes.find("Tessary21.0_ZqOPENFILES10") == std::string::npos)
