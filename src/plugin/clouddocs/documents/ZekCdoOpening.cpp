@@ -16,6 +16,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/MainThread.h"
 
@@ -203,4 +204,8 @@ void ZekCdoClientHelper::OpenCloudDocumentAtPath(const std::string& path)
         return;
     data->Set(TyFile(path));
     (void)CmdUtils::ScheduleCommand(command.get());
+    // The start screen makes way for the document that is on its way.
+    if (const Utils<IHomeScreenUtils> home;
+        ErrorUtils::ZqGetGlobalErrorCode() == kSuccess && home && home->IsHomeScreenShown())
+        home->PrepareToOpenDocument();
 }
