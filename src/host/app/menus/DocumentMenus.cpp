@@ -71,6 +71,9 @@ constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
 /// The save dialog's cloud button leaves 3 here when the cloud took the document.
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr std::int16_t kSavedThroughCloudButton = 3;
+/// The open dialog's cloud button leaves 3 here to ask for a cloud document instead.
+constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
+constexpr std::int16_t kOpenedThroughCloudButton = 3;
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
 /// Set while a failed verification is handled; the handling removes it.
@@ -864,8 +867,15 @@ void DocumentMenus::AddActions()
                          if (const InterfacePtr<IOpenDialogData> mode{&object})
                              mode->Set(kOpenNormal);
                      });
-                 if (dialog.choice)
+                 if (dialog.choice) {
                      Open(TyFile(dialog.choice->file));
+                     return;
+                 }
+                 // The dialog's cloud button asked for a cloud document instead.
+                 if (GetSessionShortValue(kOpenDialogKey) == kOpenedThroughCloudButton) {
+                     TessarySessionDataManager::GetInstance().Insert(kOpenDialogKey, std::int16_t{0});
+                     (void)CloudDocumentPicker::Show(CloudDocumentPicker::kOpen);
+                 }
              },
          .area = kArea});
     actions.AddAction(
