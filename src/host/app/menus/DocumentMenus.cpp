@@ -58,6 +58,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -635,6 +636,13 @@ void DocumentMenus::Place()
     IDocument* front = Front();
     if (!front)
         return;
+    // The cloud's picker, shown from this dialog's cloud button, may turn to the computer: the Place dialog comes back
+    // once the one beneath the picker has closed.
+    if (placing_) {
+        placeAgain_ = true;
+        return;
+    }
+    placing_ = true;
     const auto dialog =
         ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
                               {.kind = FileDialog::Kind::kOpen,
@@ -648,8 +656,12 @@ void DocumentMenus::Place()
                                   if (const InterfacePtr<IPlaceDialogData> options{&object})
                                       options->Set(placeOptions_);
                               });
-    if (!dialog.choice)
+    placing_ = false;
+    if (!dialog.choice) {
+        if (std::exchange(placeAgain_, false))
+            Place();
         return;
+    }
     if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
         placeOptions_ = options->Get();
     const std::filesystem::path& file = dialog.choice->file;

@@ -14,6 +14,7 @@
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
@@ -120,6 +121,8 @@ void ZekCdoClientHelper::OpenCloudDocuments(const std::string& selection)
     FilterLiveDocuments(uris, toOpen);
     if (toOpen.empty())
         return;
+    if (const auto log = FromSession<IUsageEventLogger>(); log && log->IsEnabled())
+        log->MarkPerformance("Cloud Docs", "OpenCloudDocument_ZekCdo", "DownloadAssets", 0);
     access->DownloadAssets(
         toOpen,
         [](const std::string& path, bool ok) {
