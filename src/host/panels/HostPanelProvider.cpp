@@ -3,6 +3,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
+#include "host/panels/DataMergePanel.h"
 #include "host/panels/GeometryPanel.h"
 #include "host/panels/LayersMenu.h"
 #include "host/panels/SampleKit.h"
@@ -73,6 +74,8 @@ void HostPanelProvider::RegisterPanels()
         observer->AutoAttach();
     if (const InterfacePtr<IObserver> geometry{this, GeometryPanelObserver::kIID})
         geometry->AutoAttach();
+    if (const InterfacePtr<IObserver> dataMerge{this, DataMergePanelObserver::kIID})
+        dataMerge->AutoAttach();
 }
 
 void HostPanelProvider::UnregisterPanels()
@@ -84,6 +87,8 @@ void HostPanelProvider::UnregisterPanels()
         observer->AutoDetach();
     if (const InterfacePtr<IObserver> geometry{this, GeometryPanelObserver::kIID})
         geometry->AutoDetach();
+    if (const InterfacePtr<IObserver> dataMerge{this, DataMergePanelObserver::kIID})
+        dataMerge->AutoDetach();
 }
 
 HostPanelsObserver::~HostPanelsObserver()

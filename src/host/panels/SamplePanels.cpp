@@ -26,8 +26,9 @@ constexpr ActionID kLayersAction{30101};
 constexpr ActionID kGeometryAction{30102};
 constexpr ActionID kToolbarAction{30103};
 constexpr ActionID kControlBarAction{30104};
+constexpr ActionID kDataMergeAction{30106};
 
-constexpr std::array<Panel, 5> kPanels{{
+constexpr std::array<Panel, 6> kPanels{{
     {"$$$/HostPanels/Pages", ResourceID{30100}, kPagesAction, PaletteRefType::kTabPanelContainer, true,
      ResourceID{30100}},
     {"$$$/HostPanels/Layers", ResourceID{30101}, kLayersAction, PaletteRefType::kTabPanelContainer, true,
@@ -37,6 +38,8 @@ constexpr std::array<Panel, 5> kPanels{{
     // The toolbar comes from the host's kit resource; it is made here only when that was not read.
     {"$$$/HostPanels/Tools", ResourceID{30103}, kToolbarAction, PaletteRefType::kToolbar, false},
     {"$$$/HostPanels/ControlBar", ResourceID{30104}, kControlBarAction, PaletteRefType::kControlBar, false},
+    {"$$$/HostPanels/DataMerge", ResourceID{30106}, kDataMergeAction, PaletteRefType::kTabPanelContainer, true,
+     ResourceID{30106}},
 }};
 
 // The File menu's New, Open and Save.

@@ -153,14 +153,18 @@ VeltControlWidget::VeltControlWidget(Velt::ElementBase* element, Kind kind)
     if (type && (type->managers & VeltManager::kTitle)) {
         title_ = std::make_unique<Title>(*this);
         title_->setWidget(this, 0);
-        titleLabel_ = lumoui::MakeRef<Label>();
-        titleLabel_->SetVisible(false);
+        titleNode_ = lumoui::MakeRef<VeltTitleNode>(*this);
+        titleNode_->SetVisible(false);
+        drawing_ = std::make_unique<VeltDrawingSurface>(*titleNode_);
+        // A title takes the theme's text colours until the script gives the control a foreground pen.
+        state_->setForegroundColorIndices(std::int32_t(lumoui::theme::ColorRole::kText),
+                                          std::int32_t(lumoui::theme::ColorRole::kDisabledText));
     }
     // The parent's widget holds the node, where the parent has one.
     Velt::ElementBase* parent = element ? element->getParent() : nullptr;
     if (auto* parentWidget = parent ? dynamic_cast<VeltControlWidget*>(parent->getWidget()) : nullptr) {
-        if (titleLabel_)
-            parentWidget->node().AddChild(titleLabel_);
+        if (titleNode_)
+            parentWidget->node().AddChild(titleNode_);
         parentWidget->node().AddChild(node_);
         if (auto* tabs = dynamic_cast<VeltTabbedPanelNode*>(&parentWidget->node()))
             tabs->PagesChanged();
@@ -195,8 +199,8 @@ void VeltControlWidget::invalidate()
 void VeltControlWidget::leaveParent()
 {
     auto* tabs = dynamic_cast<VeltTabbedPanelNode*>(node_->GetParent());
-    if (titleLabel_)
-        titleLabel_->RemoveFromParent();
+    if (titleNode_)
+        titleNode_->RemoveFromParent();
     node_->RemoveFromParent();
     if (tabs)
         tabs->PagesChanged();
@@ -453,16 +457,26 @@ VeltControlWidget::Title::Title(VeltControlWidget& owner)
 
 void VeltControlWidget::Title::applyTitleRect(const JqCore::Rect& rect)
 {
-    Label& label = *owner_.titleLabel_;
-    label.SetBounds({float(rect.left), float(rect.top), float(rect.width()), float(rect.height())});
-    // A title box wider than its text stands the text by the layout's justification.
-    const Velt::TitleLayout* layout = getTitleLayout();
-    const std::int32_t justify =
-        layout ? layout->resolvedJustify(owner_.isLayoutLeftToRight()) : Velt::Alignment::kLeft;
-    label.SetAlignment(justify == Velt::Alignment::kRight    ? lumoui::scrivet::TextAlignment::kRight
-                       : justify == Velt::Alignment::kCenter ? lumoui::scrivet::TextAlignment::kCenter
-                                                             : lumoui::scrivet::TextAlignment::kLeft);
-    label.SetVisible(hasTitle() && owner_.node_->IsVisible());
+    UI_Node& node = *owner_.titleNode_;
+    node.SetBounds({float(rect.left), float(rect.top), float(rect.width()), float(rect.height())});
+    node.SetVisible(hasTitle() && owner_.node_->IsVisible());
+    // The text, its justification or its shortening may have changed within the same box.
+    node.Invalidate();
+}
+
+UI_Node* VeltControlWidget::titleNode() const
+{
+    return titleNode_.get();
+}
+
+void VeltControlWidget::drawTitle(lumoui::scrivet::Scrivet& context)
+{
+    if (!title_ || !drawing_)
+        return;
+    auto& surface = static_cast<VeltDrawingSurface&>(*drawing_);
+    surface.bind(&context);
+    title_->drawTitle(0, 0, titleNode_->IsEnabledInTree());
+    surface.bind(nullptr);
 }
 
 void VeltControlWidget::Title::applyControlRect(const JqCore::Rect& rect)
@@ -478,8 +492,10 @@ bool VeltControlWidget::isEnabled()
 void VeltControlWidget::setEnabled(bool enabled)
 {
     node_->UI_SetDisabled(!enabled);
-    if (titleLabel_)
-        titleLabel_->UI_SetDisabled(!enabled);
+    if (titleNode_) {
+        titleNode_->UI_SetDisabled(!enabled);
+        titleNode_->Invalidate();
+    }
 }
 
 String& VeltControlWidget::getHelpTip(String& out)
@@ -585,11 +601,8 @@ void VeltControlWidget::setTitle(const String& title)
         return;
     }
     titleText_ = title;
-    // Our labels draw no mnemonics.
-    const String shown = Velt::stripMnemonic(title);
-    titleLabel_->SetText(Text(shown));
-    measureTitle(shown);
-    titleLabel_->SetVisible(title_->hasTitle() && node_->IsVisible());
+    measureTitle(shownTitle());
+    titleNode_->SetVisible(title_->hasTitle() && node_->IsVisible());
     placeTitle();
 }
 
@@ -598,14 +611,24 @@ void VeltControlWidget::setTitleLayout(JqCore::LiveObject*)
     if (!title_)
         return;
     // The element holds the layout; measured anew, the title takes the place it gives.
-    measureTitle(Velt::stripMnemonic(titleText_));
+    measureTitle(shownTitle());
     placeTitle();
+}
+
+String VeltControlWidget::shownTitle() const
+{
+    // An element whose kind takes mnemonics keeps the mark, which the drawing interface leaves out as it draws; for
+    // the others the mark is no part of what shows.
+    const Velt::ElementBase* element = getElement();
+    if (element && (element->getKindFlags() & Velt::ElementKind::kMnemonic))
+        return titleText_;
+    return Velt::stripMnemonic(titleText_);
 }
 
 void VeltControlWidget::measureTitle(const String& shown)
 {
-    // The title is measured in the control's font; a control without one of its own shows its title in the
-    // application's dialog font, as its label does.
+    // The title is measured and drawn in the control's font; a control without one of its own shows its title in
+    // the application's dialog font.
     if (!state_->getFont())
         if (Velt::VeltBase* global = Velt::VeltBase::getInstance())
             if (JqCore::LiveObject* dialog = global->findApplicationFont(String(u"dialog")))
@@ -708,8 +731,8 @@ bool VeltControlWidget::isVisible()
 void VeltControlWidget::setVisible(bool visible)
 {
     node_->SetVisible(visible);
-    if (titleLabel_)
-        titleLabel_->SetVisible(visible && title_->hasTitle());
+    if (titleNode_)
+        titleNode_->SetVisible(visible && title_->hasTitle());
 }
 
 void VeltControlWidget::notify(const String& eventName, const JqCore::Array&)

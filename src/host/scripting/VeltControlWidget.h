@@ -15,10 +15,13 @@
 #include <vector>
 
 namespace lumoui::controls {
-class Label;
 class RadioGroup;
 class TreeModel;
 } // namespace lumoui::controls
+namespace lumoui::scrivet {
+class Scrivet;
+}
+class VeltTitleNode;
 
 /// The platform widget of a script's element in the reference host: one of our framework's controls, placed in the
 /// node of the parent element's widget. What the element puts reaches the control, and what the user does with the
@@ -64,7 +67,7 @@ public:
     }
     /// The items changed in number, order or text: the rows are made anew, the selection kept.
     void itemsChanged();
-    /// A custom element's drawing interface is kind 0.
+    /// The drawing interface, kind 0, of a custom element, and of a titled control for its title.
     [[nodiscard]] void* getInterface(int kind) override;
     /// Each widget has drawing attributes of its own.
     [[nodiscard]] Velt::UIWidgetGState* getGState() override;
@@ -87,13 +90,15 @@ public:
     void setBoolValue(bool value) override;
     JqCore::String& getText(JqCore::String& out) override;
     void setText(const JqCore::String& text) override;
-    /// A control of a class with a title (a drop-down, slider...) shows it in a label of its own beside, above or
+    /// A control of a class with a title (a drop-down, slider...) shows it in a node of its own beside, above or
     /// over it, as the element's titleLayout places it; other controls take their title as their text.
     JqCore::String& getTitle(JqCore::String& out) override;
     void setTitle(const JqCore::String& title) override;
     void setTitleLayout(JqCore::LiveObject* layout) override;
-    /// The label of the title; null for a control that has none.
-    [[nodiscard]] lumoui::controls::Label* titleLabel() const { return titleLabel_.get(); }
+    /// The node of the title; null for a control that has none.
+    [[nodiscard]] lumoui::ui::UI_Node* titleNode() const;
+    /// Draws the title on the title node's drawing context, through the drawing interface.
+    void drawTitle(lumoui::scrivet::Scrivet& context);
     void getValues(double& value, double& minValue, double& maxValue) override;
     void setValues(double value, double minValue, double maxValue) override;
     /// A scroll bar's arrow-key and page steps.
@@ -129,7 +134,9 @@ private:
     void controlPreferredSize(std::uint32_t& width, std::uint32_t& height);
     /// Lays the title and the control out again in the element's bounds, once it has any.
     void placeTitle();
-    /// Measures the title as its label shows it.
+    /// The title as the title layout measures and draws it.
+    [[nodiscard]] JqCore::String shownTitle() const;
+    /// Measures the title as its node shows it.
     void measureTitle(const JqCore::String& shown);
     /// The list capability: items are the list element's items, in order (for a tree, every level's), shown as
     /// rows of the control; one of them may be selected.
@@ -183,7 +190,7 @@ private:
     /// Set while rows are made anew, so that the control's own selection change is not the user's.
     bool rebuilding_ = false;
     std::unique_ptr<Title> title_;
-    lumocore::IntrusivePtr<lumoui::controls::Label> titleLabel_;
+    lumocore::IntrusivePtr<VeltTitleNode> titleNode_;
     JqCore::String titleText_;
     /// The element's bounds, which hold both the title and the control; set once the layout placed it.
     std::optional<JqCore::Rect> frame_;

@@ -214,3 +214,10 @@ bool VeltCustomNode::UI_DoMouseUp(lumoui::ui::UI_Node& target, const lumoui::ui:
     SetPressed(false);
     return true;
 }
+
+// --- the title node ---
+
+void VeltTitleNode::UI_DrawContent(Scrivet& context)
+{
+    widget_.drawTitle(context);
+}

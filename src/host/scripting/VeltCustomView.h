@@ -63,3 +63,20 @@ protected:
 private:
     VeltControlWidget& widget_;
 };
+
+/// The node of a control's title, in the title's rectangle beside, above or over the control: what it shows is the
+/// title as the control's title layout draws it through the widget's drawing interface, shortened to its box and
+/// justified in it, in the colour of the control's graphics state.
+class VeltTitleNode : public lumoui::ui::UI_Node {
+public:
+    explicit VeltTitleNode(VeltControlWidget& widget)
+        : widget_(widget)
+    {
+    }
+
+protected:
+    void UI_DrawContent(lumoui::scrivet::Scrivet& context) override;
+
+private:
+    VeltControlWidget& widget_;
+};

@@ -5,6 +5,7 @@
 #include "host/panels/SamplePanels.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/datamerge/DataMergeUtils.h"
 #include "hostlib/dialogs/ViewResource.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -99,13 +100,15 @@ std::vector<std::string> RowsOf(IControlView& view, std::string_view list)
 TEST_F(PanelRowsTest, EachSamplePanelIsMadeFromItsViewAndShowsTheFrontDocument)
 {
     const auto all = SamplePanels::All();
-    ASSERT_EQ(all.size(), 5u);
+    ASSERT_EQ(all.size(), 6u);
     std::vector<InterfacePtr<IControlView>> views;
     for (const auto& panel : all) {
         views.push_back(ViewOf(panel));
         ASSERT_TRUE(views.back()) << panel.name;
     }
     EXPECT_EQ(views[0]->GetWidgetID(), WidgetIdFromName("HostPagesPanel"));
+    // The data merge's panel is shown by its number, as the assistant's in-place merge does.
+    EXPECT_EQ(views[5]->GetWidgetID(), kDataMergePanelWidget);
 
     IDataBase* document = NewDocument();
     DocumentModel::CreateFrame(DocumentModel::TargetLayer(*document), {10, 10, 100, 100});

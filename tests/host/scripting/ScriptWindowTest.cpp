@@ -8,6 +8,8 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/values/Slider.h"
+#include "platform/lumo/scrivet/Image.h"
+#include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
@@ -20,6 +22,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -296,9 +300,8 @@ TEST_F(ScriptWindowTest, ATitledControlShowsItsTitleWhereItsTitleLayoutPutsIt)
     // the element's bounds; the title stands centred on the control's height.
     ASSERT_EQ(Run(std::string(make) + "w.layout.layout(true);").code, 0);
     EXPECT_EQ(Text("size.title"), "&Size:");
-    auto* label = widget("size").titleLabel();
+    auto* label = widget("size").titleNode();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetText(), u"Size:");
     EXPECT_TRUE(label->IsVisible());
     EXPECT_EQ(label->GetParent(), widget("size").node().GetParent()) << "in the window beside the control";
     lumoui::RectF title = label->GetBounds();
@@ -311,7 +314,7 @@ TEST_F(ScriptWindowTest, ATitledControlShowsItsTitleWhereItsTitleLayoutPutsIt)
     EXPECT_NEAR(number("size.bounds.width"), control.x + control.width - title.x, 0.01);
     EXPECT_NEAR(number("size.bounds.height"), std::max(title.height, control.height), 0.01);
     // A control without a title shows none and fills its bounds.
-    EXPECT_FALSE(widget("zoom").titleLabel()->IsVisible());
+    EXPECT_FALSE(widget("zoom").titleNode()->IsVisible());
     EXPECT_NEAR(number("zoom.bounds.left"), widget("zoom").node().GetBounds().x, 0.01);
     EXPECT_NEAR(number("zoom.bounds.width"), widget("zoom").node().GetBounds().width, 0.01);
 
@@ -322,7 +325,7 @@ TEST_F(ScriptWindowTest, ATitledControlShowsItsTitleWhereItsTitleLayoutPutsIt)
                   .code,
               0);
     EXPECT_EQ(Text("size.titleLayout.spacing + ' ' + size.titleLayout.alignment"), "4 6,1");
-    label = widget("size").titleLabel();
+    label = widget("size").titleNode();
     title = label->GetBounds();
     control = widget("size").node().GetBounds();
     EXPECT_GT(title.height, 0);
@@ -334,6 +337,55 @@ TEST_F(ScriptWindowTest, ATitledControlShowsItsTitleWhereItsTitleLayoutPutsIt)
     // Taken away, the title no longer shows.
     ASSERT_EQ(Run("size.title = '';").code, 0);
     EXPECT_FALSE(label->IsVisible());
+}
+
+TEST_F(ScriptWindowTest, ATitleIsDrawnByItsNodeInTheControlsForegroundWhereItsJustificationPutsIt)
+{
+    ASSERT_EQ(Run("var w = new Window('palette', 'Titles');"
+                  "var size = w.add('dropdownlist', undefined, ['Small', 'Large'], {title: 'Size:'});"
+                  "var g = size.graphics;"
+                  "g.foregroundColor = g.newPen(g.PenType.SOLID_COLOR, [1, 0, 0], 1);"
+                  "size.titleLayout = {characters: 20, justify: 'right'};"
+                  "w.layout.layout(true);")
+                  .code,
+              0);
+    JqCore::Variant value;
+    engine_.Engine().evaluate(JqCore::String("size"), value);
+    auto& widget = dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(value)->getWidget());
+    // Nothing else shows the title: the window holds the control and the title's node, and no label.
+    for (const auto& child : widget.node().GetParent()->GetChildren())
+        EXPECT_EQ(dynamic_cast<lumoui::controls::Label*>(child.get()), nullptr);
+
+    // The columns of the title's box in which it draws red.
+    const auto inked = [&widget] {
+        lumoui::ui::UI_Node& node = *widget.titleNode();
+        const lumoui::RectF bounds = node.GetBounds();
+        auto image = lumoui::scrivet::RasterImage::Create(int(bounds.width), int(bounds.height), 1);
+        lumoui::scrivet::Scrivet context(*image);
+        node.UI_Draw(context);
+        std::vector<int> columns;
+        for (int x = 0; x < int(bounds.width); ++x)
+            for (int y = 0; y < int(bounds.height); ++y) {
+                const std::uint32_t pixel = image->GetPixel(x, y);
+                if (((pixel >> 16) & 0xFF) > 0x80 && ((pixel >> 8) & 0xFF) < 0x40) {
+                    columns.push_back(x);
+                    break;
+                }
+            }
+        return std::pair{columns, bounds.width};
+    };
+    auto [right, width] = inked();
+    ASSERT_FALSE(right.empty());
+    EXPECT_GT(right.front(), width / 2) << "a short title stands at the right of its wide box";
+
+    ASSERT_EQ(Run("size.titleLayout = {characters: 20, justify: 'left'};").code, 0);
+    const std::vector<int> left = inked().first;
+    ASSERT_FALSE(left.empty());
+    EXPECT_LT(left.back(), width / 2);
+
+    // Disabled, the title takes the disabled look's colour, which the script left to the theme.
+    ASSERT_EQ(Run("size.enabled = false;").code, 0);
+    EXPECT_TRUE(inked().first.empty());
 }
 
 TEST_F(ScriptWindowTest, WrongWindowValuesAreRefusedWithTheirCodes)

@@ -101,7 +101,7 @@ TEST_F(HandOverTest, RefusesAMappingThatOthersCouldHaveWritten)
     int opened = 0;
     for (const auto& entry : std::filesystem::directory_iterator(shared)) {
         // Other tests may make mappings meanwhile: ours is the one that bears its name. Other programs keep folders
-        // there too, which hold no mapping.
+        // there too, which are no mapping.
         std::error_code error;
         if (!entry.is_regular_file(error))
             continue;
