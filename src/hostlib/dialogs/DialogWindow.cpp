@@ -158,9 +158,32 @@ DialogWindow::DialogWindow(HWND owner, const std::u16string& title, IntrusivePtr
     SizeToContent();
     if (owner_ && mode_ == Mode::kModal)
         EnableWindow(owner_, FALSE);
+    if (mode_ == Mode::kModal)
+        HoldOtherWindows();
     ShowWindow(window_, SW_SHOW);
     SetActiveWindow(window_);
     FocusFirst();
+}
+
+void DialogWindow::HoldOtherWindows()
+{
+    // A modal dialog holds the whole application, not its owner alone: a floating document or palette window that
+    // took a click meanwhile would take the keyboard from the dialog, and its edits would run under the dialog's loop.
+    // Those that are disabled already stay as they are; those that open meanwhile, as a pop-up of the dialog, work.
+    struct Visit {
+        DialogWindow* dialog;
+    } visit{this};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            DialogWindow& dialog = *reinterpret_cast<Visit*>(parameter)->dialog;
+            if (window != dialog.window_ && window != dialog.owner_ && IsWindowVisible(window)
+                && IsWindowEnabled(window)) {
+                EnableWindow(window, FALSE);
+                dialog.heldWindows_.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&visit));
 }
 
 void DialogWindow::SetDefaultButton(controls::Button* button)
@@ -193,6 +216,9 @@ void DialogWindow::FocusFirst()
 DialogWindow::~DialogWindow()
 {
     // The owner comes back before the dialog goes, so that it, and not some other window, becomes active.
+    for (HWND held : heldWindows_)
+        if (IsWindow(held))
+            EnableWindow(held, TRUE);
     if (owner_ && mode_ == Mode::kModal)
         EnableWindow(owner_, TRUE);
     if (!window_)

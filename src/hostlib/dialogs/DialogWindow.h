@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumoui::controls {
 class Button;
@@ -77,6 +78,8 @@ private:
     static LRESULT MarkProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     /// Gives the first focus: to the first field, else the default button, else the first control that is no link.
     void FocusFirst();
+    /// Disables the application's other shown windows for as long as the modal dialog stands.
+    void HoldOtherWindows();
     bool OnKeyDown(WPARAM key);
     [[nodiscard]] bool FocusIsOnAMark() const;
     void PressDefault();
@@ -90,6 +93,8 @@ private:
     void ScrollToFocus();
 
     HWND owner_;
+    /// The application's other windows that a modal dialog holds disabled while it runs, as it holds its owner.
+    std::vector<HWND> heldWindows_;
     HWND window_ = nullptr;
     lumoui::IntrusivePtr<lumoui::ui::UI_RootNode> root_;
     std::unique_ptr<lumoui::ui::UI_WindowHost> host_;

@@ -111,6 +111,39 @@ TEST_F(AlertDialogTest, TheOwnerTakesNoInputWhileTheAlertIsUp)
     EXPECT_TRUE(IsWindowEnabled(owner_));
 }
 
+TEST_F(AlertDialogTest, TheApplicationsOtherWindowsTakeNoInputWhileTheAlertIsUpAndComeBackAsTheyWere)
+{
+    // A floating document window beside the owner, and one that its own code holds disabled.
+    const auto open = [](const char16_t* title, int left) {
+        const HWND window = CreateWindowExW(0, kClass, title, WS_POPUP | WS_CAPTION, left, 50, 300, 300, nullptr,
+                                            nullptr, nullptr, nullptr);
+        ShowWindow(window, SW_SHOW);
+        return window;
+    };
+    const HWND floating = open(u"Floating", 1000);
+    const HWND held = open(u"Held", 1300);
+    EnableWindow(held, FALSE);
+    bool floatingWasEnabled = true;
+    bool alertKeptTheKeyboard = false;
+    const auto answer = AlertDialog::Run(owner_, ThreeButtons(), [&](DialogWindow& dialog) {
+        floatingWasEnabled = IsWindowEnabled(floating);
+        hands_.Click({1100, 200});
+        alertKeptTheKeyboard = GetActiveWindow() == dialog.GetWindow();
+        if (alertKeptTheKeyboard)
+            hands_.PressChord({Key::Escape});
+        else
+            dialog.EndModal(99);
+    });
+    EXPECT_FALSE(floatingWasEnabled);
+    EXPECT_TRUE(alertKeptTheKeyboard) << "a click on another window took the keyboard from the alert";
+    EXPECT_EQ(answer.button, 2);
+    EXPECT_EQ(ownerPresses, 0);
+    EXPECT_TRUE(IsWindowEnabled(floating));
+    EXPECT_FALSE(IsWindowEnabled(held));
+    DestroyWindow(floating);
+    DestroyWindow(held);
+}
+
 TEST_F(AlertDialogTest, ClosingTheWindowCancels)
 {
     const auto answer = AlertDialog::Run(

@@ -1,14 +1,17 @@
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/session/services/IStartupShutdownService.h"
+#include "platform/lumo/core/Unicode.h"
 #include "plugin/menus/access_keys/api/IAcceleratorUtils.h"
 
 #include <unicode/uchar.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -53,16 +56,45 @@ public:
     void Startup() override
     {
         if (auto* application = ApplicationMenus::Current())
-            application->menus.SetAccessKeys(&Assign);
+            application->menus.SetAccessKeys([this](std::vector<ShownMenuItem>& items) { AssignRemembered(items); });
     }
 
     void Shutdown() override
     {
         if (auto* application = ApplicationMenus::Current())
             application->menus.SetAccessKeys({});
+        assigned_.clear();
     }
 
 private:
+    /// Menus are shown far more often than their titles change, and the keys of a long menu (the Window menu with
+    /// many documents open) take many passes: the titles that a menu's titles were given are kept, in the language
+    /// that they were given in.
+    void AssignRemembered(std::vector<ShownMenuItem>& items)
+    {
+        std::u16string key = lumocore::ToUTF16(WLocaleSetting::GetLocale().GetUserInterfaceLocaleName());
+        for (const ShownMenuItem& item : items) {
+            key += u'\n';
+            key += static_cast<char16_t>(u'0' + static_cast<int>(item.kind));
+            key += item.title;
+        }
+        if (const auto found = assigned_.find(key); found != assigned_.end()) {
+            auto title = found->second.begin();
+            for (ShownMenuItem& item : items)
+                if (item.kind != ShownMenuItem::Kind::kSeparator)
+                    item.title = *title++;
+            return;
+        }
+        Assign(items);
+        // Bounded: the menus' titles change with the documents open, and those of long ago are not shown again.
+        if (assigned_.size() >= kMostRemembered)
+            assigned_.clear();
+        std::vector<std::u16string>& titles = assigned_[std::move(key)];
+        for (const ShownMenuItem& item : items)
+            if (item.kind != ShownMenuItem::Kind::kSeparator)
+                titles.push_back(item.title);
+    }
+
     static void Assign(std::vector<ShownMenuItem>& items)
     {
         const Utils<IAcceleratorUtils> accelerators;
@@ -94,6 +126,9 @@ private:
                 item.title = WithAccessKey(shown.text, accelerators->GetAccessKey(ZqString::Literal(shown.text)));
         }
     }
+
+    static constexpr std::size_t kMostRemembered = 256;
+    std::unordered_map<std::u16string, std::vector<std::u16string>> assigned_;
 };
 
 constexpr ImplementationOf<IStartupShutdownService> kAccessKeysOnMenusImpl{"AccessKeysOnMenus"};

@@ -261,4 +261,18 @@ TEST_F(AccessKeysOnMenusTest, EveryTitleMarksItsKeyWhereItHasAFreeCharacterThatC
     EXPECT_EQ(ShowAgain(), marked) << "the same menu shown again marks the same keys";
 }
 
+TEST_F(AccessKeysOnMenusTest, AMenuWhoseTitlesChangedGetsTheKeysOfItsNewTitles)
+{
+    EXPECT_THAT(Show({u"Copy", u"Cut"}), ElementsAre(u"&Copy", u"Cu&t"));
+    // An item above takes the C; the titles shown before must not come back.
+    application.actions.AddAction({.id = ActionID(100), .name = u"Close", .perform = [] {}});
+    application.menus.AddMenuItem(ActionID(100), kMenu, 0.5);
+    const auto changed = ShowAgain();
+    service->Shutdown();
+    service->Startup();
+    EXPECT_EQ(changed, ShowAgain()) << "as a menu shown for the first time";
+    EXPECT_EQ(changed[0], u"&Close");
+    EXPECT_NE(changed[1], u"&Copy");
+}
+
 } // namespace
