@@ -81,7 +81,16 @@ struct Session {
     }
 
     [[nodiscard]] std::filesystem::path Folder() const { return profile.folder / "Workspaces"; }
+
+    /// The bytes of Start's running state that were last loaded back.
+    std::string loadedRunningState;
 };
+
+std::string ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 } // namespace
 
@@ -94,13 +103,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool loaded = workspaces.LoadWorkspace(ZqString::Literal("Fuzz"), IPaletteWorkspace::kUser, true);
     const ZqString active = workspaces.GetActiveWorkspaceName();
     Require(active == ZqString::Literal(loaded ? "Fuzz" : "Start"));
-    // Leaving Start kept its running state, which always loads again.
-    Require(std::filesystem::exists(session.Folder() / "Start_CurrentWorkspace.xml"));
-    if (loaded) {
+    // Leaving Start kept its running state, which always loads again. An input that was refused must leave Start as
+    // it was: then Start is saved with the same bytes as the last running state shown to load, and loading them
+    // again would only repeat what is known, at most of what an input costs. A refused input that changed Start
+    // shows as other bytes, here or at the next input, and those are loaded.
+    const std::string runningState = ReadWhole(session.Folder() / "Start_CurrentWorkspace.xml");
+    Require(!runningState.empty());
+    if (loaded || runningState != session.loadedRunningState) {
         Require(workspaces.LoadWorkspace(ZqString::Literal("Start"), IPaletteWorkspace::kUser, false));
-        Require(std::filesystem::exists(session.Folder() / "Fuzz_CurrentWorkspace.xml"));
+        if (loaded)
+            Require(std::filesystem::exists(session.Folder() / "Fuzz_CurrentWorkspace.xml"));
+        session.loadedRunningState = runningState;
     }
-    Require(workspaces.LoadWorkspace(ZqString::Literal("Start"), IPaletteWorkspace::kUser, false));
     Require(workspaces.GetActiveWorkspaceName() == ZqString::Literal("Start"));
     workspaces.DeleteWorkspace(ZqString::Literal("Fuzz"), IPaletteWorkspace::kSaved);
     // Nothing but the two workspaces' files is ever written.

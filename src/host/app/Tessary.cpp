@@ -88,19 +88,26 @@ void ReportColdStart(const SessionDataBase& dataBase)
 }
 
 /// Once the loop runs, the user is told of what the start could not read: a session file set aside, in one alert;
-/// installed files whose texts the built-in ones replace, in another.
+/// installed files whose texts the built-in ones replace, in another; installed icons that cannot be drawn, in a third.
 void TellOfStartProblemsLater(const SessionDataBase& dataBase)
 {
     lumocore::threads::AsyncCallFromMainThread([setAside = dataBase.GetSetAsideFile()] {
         if (setAside)
             CAlert::WarningAlert(StringUtils::WithParameters(ZqString::Key("$$$/Session/Damaged"),
                                                              {ZqString::Literal(setAside->GetPath().string())}));
-        std::string files;
-        for (const TyFile& file : DamagedResources::Take())
+        // Texts have built-in ones to take their place, icons none: each kind is told what became of it.
+        std::string texts;
+        std::string icons;
+        for (const TyFile& file : DamagedResources::Take()) {
+            std::string& files = file.GetPath().extension() == ".svg" ? icons : texts;
             files += (files.empty() ? "" : ", ") + file.GetPath().string();
-        if (!files.empty())
+        }
+        if (!texts.empty())
             CAlert::WarningAlert(
-                StringUtils::WithParameters(ZqString::Key("$$$/Resources/Damaged"), {ZqString::Literal(files)}));
+                StringUtils::WithParameters(ZqString::Key("$$$/Resources/Damaged"), {ZqString::Literal(texts)}));
+        if (!icons.empty())
+            CAlert::WarningAlert(
+                StringUtils::WithParameters(ZqString::Key("$$$/Resources/DamagedIcons"), {ZqString::Literal(icons)}));
     });
 }
 

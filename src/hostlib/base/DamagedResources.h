@@ -4,9 +4,9 @@
 
 #include <vector>
 
-/// The installed files of the program (its texts, its dictionaries) that were found damaged or refused as they were
-/// read, and were replaced by what the program has built in. Whoever reads them notes them here, from any thread;
-/// the application tells the user of them once, when it can show an alert.
+/// The installed files of the program (its texts, its dictionaries, its icons) that were found damaged or refused as
+/// they were read; the program goes on with what it has built in, or without the picture. Whoever reads them notes
+/// them here, from any thread; the application tells the user of them once, when it can show an alert.
 namespace DamagedResources {
 
 void Note(const TyFile& file);

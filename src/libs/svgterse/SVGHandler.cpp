@@ -105,6 +105,11 @@ std::unique_ptr<SVGHandler::SVGDocument> SVGHandler::CreateSVGDocument(std::stri
     }
 }
 
+bool SVGHandler::CanRead(std::string svgText)
+{
+    return CreateSVGDocument(std::move(svgText)) != nullptr;
+}
+
 IntrusivePtr<ISVGDocument> SVGHandler::CreateDocument(const std::string& svgText)
 {
     const std::uint32_t id = nextID_++;

@@ -16,6 +16,9 @@ public:
     /// Frees every document, whether or not it still has a handle.
     static void ClearDocuments();
 
+    /// Whether the text is a document that this handler reads and draws.
+    [[nodiscard]] static bool CanRead(std::string svgText);
+
     /// Text that cannot be read gives a handle of size zero that draws nothing.
     lumoui::IntrusivePtr<lumoui::svg::ISVGDocument> CreateDocument(const std::string& svgText) override;
 

@@ -1,15 +1,27 @@
 #include "hostlib/widgets/graphics/ResourceImage.h"
 
+#include "hostlib/base/DamagedResources.h"
 #include "hostlib/base/Resources.h"
 #include "hostlib/streams/StreamUtil.h"
+#include "libs/svgterse/SVGHandler.h"
 
 #include <string>
+
+std::optional<std::string> ReadIconFile(const TyFile& file)
+{
+    std::string text;
+    if (StreamUtil::ReadFile(file, text) != kSuccess)
+        return std::nullopt;
+    if (!svgterse::SVGHandler::CanRead(text))
+        DamagedResources::Note(file);
+    return text;
+}
 
 lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceSVG(std::string_view owner, std::string_view name)
 {
     const auto file = Resources::Find(owner, name);
-    std::string text;
-    if (!file || StreamUtil::ReadFile(*file, text) != kSuccess)
+    auto text = file ? ReadIconFile(*file) : std::nullopt;
+    if (!text)
         return {};
-    return lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(text));
+    return lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(*text));
 }

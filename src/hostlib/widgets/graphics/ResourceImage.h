@@ -1,8 +1,16 @@
 #pragma once
 
+#include "hostlib/base/TyFile.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+/// The text of an installed icon, when the file can be read at all. An icon that cannot be drawn from it is noted
+/// among the damaged resources, so that the user is told which files to reinstall; its text is answered all the same,
+/// and draws nothing.
+[[nodiscard]] std::optional<std::string> ReadIconFile(const TyFile& file);
 
 /// The picture drawn in `resources/<owner>/<name>` (or its variant for the interface language); empty when the build
 /// lost the file, so that what shows it can go on without.

@@ -1,7 +1,7 @@
 #include "hostlib/widgets/views/LmIconSuiteView.h"
 
 #include "hostlib/base/Resources.h"
-#include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
 #include <string>
@@ -18,9 +18,8 @@ bool LmIconSuiteView::LoadIconW(ResourceID resource, PluginID plugIn)
     loaded_ = {resource, plugIn, false, loaded_.loads + 1};
     lumoui::IntrusivePtr<lumoui::scrivet::ImageInterface> icon;
     const auto files = Resources::FindAll("/icons/" + std::to_string(ToNumber(resource)) + ".svg");
-    std::string text;
-    if (resource != ResourceID{} && !files.empty() && StreamUtil::ReadFile(files.front(), text) == kSuccess) {
-        icon = lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(text));
+    if (auto text = resource != ResourceID{} && !files.empty() ? ReadIconFile(files.front()) : std::nullopt) {
+        icon = lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(*text));
         loaded_.found = true;
     }
     SetIconImage(std::move(icon));

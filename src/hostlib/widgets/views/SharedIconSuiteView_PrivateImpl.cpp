@@ -1,7 +1,7 @@
 #include "hostlib/widgets/views/SharedIconSuiteView_PrivateImpl.h"
 
 #include "hostlib/base/Resources.h"
-#include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/theme/ThemeManager.h"
 
@@ -20,9 +20,8 @@ lumocore::IntrusivePtr<lumoui::scrivet::SVGImage> ReadIcon(std::int32_t resource
     for (const std::string& suffix :
          {bright ? std::string("_light.svg") : std::string("_dark.svg"), std::string(".svg")}) {
         const auto files = Resources::FindAll(stem + suffix);
-        std::string text;
-        if (!files.empty() && StreamUtil::ReadFile(files.front(), text) == kSuccess)
-            return lumocore::MakeRef<lumoui::scrivet::SVGImage>(std::move(text));
+        if (auto text = files.empty() ? std::nullopt : ReadIconFile(files.front()))
+            return lumocore::MakeRef<lumoui::scrivet::SVGImage>(std::move(*text));
     }
     return nullptr;
 }

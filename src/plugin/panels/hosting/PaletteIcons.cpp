@@ -3,6 +3,7 @@
 #include "hostlib/base/Resources.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 #include "platform/lumo/scrivet/Supplier.h"
 #include "platform/tarn/api/TarnWidgets.h"
@@ -104,10 +105,10 @@ IntrusivePtr<RasterImage> LoadResourceIcon(std::uint32_t resource, bool dark, do
     std::vector<TyFile> files = dark ? Resources::FindAll("/icons/" + number + "_D.svg") : std::vector<TyFile>{};
     if (files.empty())
         files = Resources::FindAll("/icons/" + number + ".svg");
-    std::string bytes;
-    if (files.empty() || StreamUtil::ReadFile(files.front(), bytes) != kSuccess || bytes.empty())
+    const auto bytes = files.empty() ? std::nullopt : ReadIconFile(files.front());
+    if (!bytes || bytes->empty())
         return {};
-    cached = MakeImage(bytes, IconKind::kSVG, scale);
+    cached = MakeImage(*bytes, IconKind::kSVG, scale);
     return cached;
 }
 

@@ -20,12 +20,12 @@ namespace {
 
 constexpr ImplementationOf<ISuppressedUI> kSuppressedUIWithXMLFileImpl{91252};
 
-/// The message names the file without its ".xml".
+/// What the user is told when the file cannot be read whole: which file, and what the program does with it. The
+/// parser's own account is of no use to them.
 ZqString ParseFailureMessage(const TyFile& file)
 {
-    std::string name = file.GetFileName().GetUTF8String();
-    name.resize(name.size() > 4 ? name.size() - 4 : 0);
-    return StringUtils::WithParameters(ZqString::Literal("Error parsing '^1'"), {ZqString::Literal(name)});
+    return StringUtils::WithParameters(ZqString::Key("$$$/SuppressedUI/Damaged"),
+                                       {ZqString::Literal(file.GetPath().string())});
 }
 
 /// The ids of the widgets that hold this one, at any depth; its own is not among them.

@@ -539,6 +539,12 @@ void PaletteWorkspace::CheckSuppliedMenuSet(const ZqString& name) const
             .c_str());
 }
 
+bool PaletteWorkspace::IsSuppliedFileThere(const ZqString& name)
+{
+    const auto folder = GetWorkspaceDirectory(kSupplied);
+    return folder && FindFile(*folder, name + kExtension).has_value();
+}
+
 bool PaletteWorkspace::LoadActiveWorkspace()
 {
     const WorkspaceAlertBatch alerts;
@@ -557,12 +563,17 @@ bool PaletteWorkspace::LoadStartupWorkspace(bool applyMenuSet)
     name.SetTranslatable(false);
     const bool success = LoadWorkspace(name, kSupplied, false) || LoadWorkspace(name, kSupplied, true);
     // The start-up workspace is a fresh start: palettes that were all hidden show again.
-    if (success)
+    if (success) {
         PaletteRefUtils::ShowHideEntirePaletteSystem(1);
-    else
+    } else if (IsSuppliedFileThere(name)) {
+        // A damaged installed file has been told of: the session stays in that workspace with the palettes as they
+        // are, so that the menus name it and what the user arranges is kept as its running state.
+        SetActiveWorkspaceName(name);
+    } else {
         ASSERT_FAIL(("PaletteWorkspace::LoadStartupWorkspace() - Could not find startup workspace file '"
                      + name.GetUTF8String() + "'.  Translation problem?")
                         .c_str());
+    }
     applyMenuSet_ = true;
     return success;
 }

@@ -44,6 +44,8 @@ private:
     std::vector<ZqString>& ListOf(std::int32_t kind) { return kind == kUser ? userNames_ : suppliedNames_; }
     /// The file in the folder that has this name, compared without regard to case; none when there is none.
     [[nodiscard]] static std::optional<TyFile> FindFile(const TyFile& folder, const ZqString& fileName);
+    /// Whether the installation has a file for the supplied workspace `name`, readable or not.
+    [[nodiscard]] static bool IsSuppliedFileThere(const ZqString& name);
     /// Whether the workspace has a saved file of either kind.
     [[nodiscard]] bool Exists(const ZqString& name);
     bool LoadWorkspaceFileByName(const ZqString& name, std::int32_t kind);

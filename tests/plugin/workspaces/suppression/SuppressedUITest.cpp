@@ -274,7 +274,11 @@ TEST_F(SuppressedUITest, ABrokenFileNamesItselfAndKeepsWhatWasReadBeforeTheBreak
     const auto service =
         ReadFileService(R"(<SuppressedUI><SuppressedAction actionID="257"/><SuppressedAction actionID=)");
     EXPECT_NE(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
-    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorString(), ZqString::Literal("Error parsing 'SuppressedUI'"));
+    // In the user's words: which file, and what became of it.
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorString().GetUTF8String(),
+              "The file “" + (folder_.Path() / "SuppressedUI.xml").string()
+                  + "”, which hides or disables parts of Tessary, is damaged. What could be read of it is used, and "
+                    "the file is left as it is.");
     EXPECT_TRUE(service->IsActionDisabled(ActionID{257}));
 }
 

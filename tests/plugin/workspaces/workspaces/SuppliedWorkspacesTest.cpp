@@ -201,4 +201,25 @@ TEST_F(SuppliedWorkspacesTest, TheEditorialProductReportsASuppliedWorkspaceWitho
     EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Typography"));
 }
 
+TEST_F(SuppliedWorkspacesTest, ADamagedStartupWorkspaceIsToldOfAndTheSessionStaysInIt)
+{
+    SupplyWithExtensions({});
+    const auto essentials = presets_.Path() / "Workspaces" / "Essentials.xml";
+    presets_.Write(essentials, "<user-workspace><palette-workspace");
+
+    // A first start: the user is told once, and the menus and the switcher name the workspace the session is in.
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_THAT(alerts_, testing::ElementsAre("The workspace “Essentials” could not be loaded because its file is "
+                                              "damaged."));
+    EXPECT_EQ(Workspaces().GetActiveWorkspaceName(), ZqString::Literal("Essentials"));
+    EXPECT_THAT(MenuTitles(), Contains("* [Essentials]"));
+
+    // What the user arranges there is kept as any running state is, and the installed file stays as it was.
+    MoveFloating(520, 340);
+    Workspaces().SaveActiveWorkspaceState();
+    Workspaces().LoadInitialWorkspace();
+    EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
+    EXPECT_EQ(presets_.Read(essentials), "<user-workspace><palette-workspace");
+}
+
 } // namespace
