@@ -31,6 +31,7 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentIdentifier.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -1011,8 +1012,23 @@ bool DocumentMenus::ExportFrontPdf(const std::filesystem::path& target)
 
 void DocumentMenus::ExportPdf(IDocument& document, const std::filesystem::path& target)
 {
-    if (IDataBase* dataBase = DocumentList::DataBaseOf(document))
-        PdfExport::Start(TaskMonitor::Instance(),
-                         PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String()), target,
-                         PdfExport::PaceFromProfile());
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase)
+        return;
+    PdfExport::Snapshot snapshot = PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String());
+    // The responders hear of the end while the document is still open; one closed meanwhile is not told of.
+    const auto ended = [identifier = snapshot.identifier](bool written) {
+        DocumentList* documents = DocumentList::Get();
+        if (!documents || identifier.empty())
+            return;
+        for (std::int32_t index = 0; index < documents->GetDocCount(); ++index) {
+            IDocument* open = documents->GetNthDoc(index);
+            const InterfacePtr<IDocumentIdentifier> named{open};
+            if (open && named && named->GetIdentifier().GetUTF8String() == identifier) {
+                DocumentList::SignalExportEnded(*open, written);
+                return;
+            }
+        }
+    };
+    PdfExport::Start(TaskMonitor::Instance(), std::move(snapshot), target, PdfExport::PaceFromProfile(), ended);
 }
