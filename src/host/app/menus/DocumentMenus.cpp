@@ -59,6 +59,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,9 @@ constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
 /// The save dialog's cloud button leaves 3 here when the cloud took the document.
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr std::int16_t kSavedThroughCloudButton = 3;
+/// The open dialog's cloud button leaves 3 here to ask for a cloud document instead.
+constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
+constexpr std::int16_t kOpenedThroughCloudButton = 3;
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
 /// Set while a failed verification is handled; the handling removes it.
@@ -633,6 +637,13 @@ void DocumentMenus::Place()
     IDocument* front = Front();
     if (!front)
         return;
+    // The cloud's picker, shown from this dialog's cloud button, may turn to the computer: the Place dialog comes back
+    // once the one beneath the picker has closed.
+    if (placing_) {
+        placeAgain_ = true;
+        return;
+    }
+    placing_ = true;
     const auto dialog =
         ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
                               {.kind = FileDialog::Kind::kOpen,
@@ -646,8 +657,12 @@ void DocumentMenus::Place()
                                   if (const InterfacePtr<IPlaceDialogData> options{&object})
                                       options->Set(placeOptions_);
                               });
-    if (!dialog.choice)
+    placing_ = false;
+    if (!dialog.choice) {
+        if (std::exchange(placeAgain_, false))
+            Place();
         return;
+    }
     if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
         placeOptions_ = options->Get();
     const std::filesystem::path& file = dialog.choice->file;
@@ -865,8 +880,15 @@ void DocumentMenus::AddActions()
                          if (const InterfacePtr<IOpenDialogData> mode{&object})
                              mode->Set(kOpenNormal);
                      });
-                 if (dialog.choice)
+                 if (dialog.choice) {
                      Open(TyFile(dialog.choice->file));
+                     return;
+                 }
+                 // The dialog's cloud button asked for a cloud document instead.
+                 if (GetSessionShortValue(kOpenDialogKey) == kOpenedThroughCloudButton) {
+                     TessarySessionDataManager::GetInstance().Insert(kOpenDialogKey, std::int16_t{0});
+                     (void)CloudDocumentPicker::Show(CloudDocumentPicker::kOpen);
+                 }
              },
          .area = kArea});
     actions.AddAction(
