@@ -25,7 +25,8 @@ TEST(IconFiles, AnIconThatCannotBeDrawnIsToldOfOnceAndStillAnswered)
 {
     (void)DamagedResources::Take();
     const TempFolder folder;
-    const TyFile sound(folder.Write("icons/1.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"/>)"));
+    const TyFile sound(
+        folder.Write("icons/1.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"/>)"));
     const TyFile truncated(folder.Write("icons/2.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" hei)"));
     const TyFile noise(folder.Write("icons/3.svg", std::string("\x89\x01\xff<\0>", 6)));
 
