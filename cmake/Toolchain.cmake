@@ -15,6 +15,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC -pthread -fno-semantic-interposition
                     -fmacro-prefix-map=../../=)
 add_link_options(-pthread -fuse-ld=mold)
+# A shared library calls its own functions directly rather than through a look-up across every library loaded, which
+# was much of the start's relocation work. Data, and so every static and singleton, is still found across them.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 include_directories("${PROJECT_SOURCE_DIR}/src")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -1,4 +1,5 @@
 // scripts/bench rhm_download [--benchmark_filter=...]; RHM_DOWNLOAD_BYTES sets the size of the big download.
+// Small files are fetched by the program http_get against the program curl, each started afresh.
 #include "libs/rhm/core/HTTPRequest.h"
 #include "libs/rhm/core/HTTPResponse.h"
 #include "libs/rhm/transport/Win32HTTPSession.h"
@@ -6,10 +7,15 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <future>
+#include <vector>
 
 namespace {
 
@@ -88,6 +94,47 @@ void CurlProgramDownload(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bigSize()));
 }
 
+// Starts a program, its output dropped, and waits for it; whether it ended with 0. No shell stands between, so that
+// the two programs compared pay only for their own start.
+bool runProgram(std::vector<std::string> arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr int kSmallFileFetches = 20;
+
+// http_get, a program of its own on the enhanced session, fetching a small file: each start of it counts.
+void HttpGetProgramSmallFile(benchmark::State& state)
+{
+    const std::string url = server().url("/small");
+    for (auto _ : state) {
+        for (int i = 0; i < kSmallFileFetches; ++i)
+            if (!runProgram({HTTP_GET_PROGRAM, url}))
+                state.SkipWithError("http_get failed");
+    }
+}
+
+void CurlProgramSmallFile(benchmark::State& state)
+{
+    const std::string url = server().url("/small");
+    for (auto _ : state) {
+        for (int i = 0; i < kSmallFileFetches; ++i)
+            if (!runProgram({"curl", "-s", "-o", "/dev/null", url}))
+                state.SkipWithError("curl failed");
+    }
+}
+
 void TransportSmallRequests(benchmark::State& state)
 {
     auto session = CorvaneRHM::createWin32HTTPSession(server().url(""), "", "bench");
@@ -112,6 +159,8 @@ void LibcurlSmallRequests(benchmark::State& state)
 
 BENCHMARK(TransportDownload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(CurlProgramDownload)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(HttpGetProgramSmallFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(CurlProgramSmallFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TransportSmallRequests)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(LibcurlSmallRequests)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -38,6 +38,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/app/TouchInput.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/sharing/SharedDesktop.h"
 #include "platform/windows/sharing/SharedMemory.h"
@@ -256,6 +257,9 @@ int Run(const CommandLine& line)
     const Profile profile(line.profile.value_or(Profile::DefaultFolder()));
     // One program runs on a profile; a later launch meets it here and hands it what it was asked to open.
     const windows::SharedDesktop desktop(profile.Folder());
+    // The fonts are read while the plug-in loads and the interface is made, rather than as its first text is drawn.
+    if (desktop.IsFirst())
+        lumoui::scrivet::StartFontSetup();
     windows::ScopeMappingNames(profile.Folder().string());
     PlugInModule module(PlugInModule::DefaultFile());
     // Gone after the plug-in is unloaded, before its module is: its actions hold the plug-in's code.

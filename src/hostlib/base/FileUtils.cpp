@@ -27,14 +27,15 @@ TyFile& PresetsFolder()
     return folder;
 }
 
-template <class Iterator>
-std::vector<TyFile> SortedEntries(const TyFile& folder, std::string_view suffix)
+/// The entries that `wanted` takes, sorted: only those are sorted, as a large folder's names cost most there.
+template <class Iterator, class Wanted>
+std::vector<TyFile> SortedEntries(const TyFile& folder, Wanted wanted)
 {
     std::vector<TyFile> files;
     std::error_code error;
     Iterator entry(folder.GetPath(), fs::directory_options::skip_permission_denied, error);
     for (; !error && entry != Iterator(); entry.increment(error)) {
-        if (entry->path().native().ends_with(suffix))
+        if (wanted(entry->path()))
             files.emplace_back(entry->path());
     }
     std::sort(files.begin(), files.end());
@@ -130,14 +131,16 @@ bool IsEqual(const TyFile& a, const TyFile& b)
     return a == b || Resolve(a) == Resolve(b);
 }
 
-std::vector<TyFile> ListFolder(const TyFile& folder)
+std::vector<TyFile> ListFolder(const TyFile& folder, std::string_view namePrefix)
 {
-    return SortedEntries<fs::directory_iterator>(folder, "");
+    return SortedEntries<fs::directory_iterator>(
+        folder, [namePrefix](const fs::path& path) { return path.filename().native().starts_with(namePrefix); });
 }
 
 std::vector<TyFile> FindFiles(const TyFile& folder, std::string_view suffix)
 {
-    auto files = SortedEntries<fs::recursive_directory_iterator>(folder, suffix);
+    auto files = SortedEntries<fs::recursive_directory_iterator>(
+        folder, [suffix](const fs::path& path) { return path.native().ends_with(suffix); });
     std::erase_if(files, IsDirectory);
     return files;
 }

@@ -45,8 +45,8 @@ bool ResolveAliasFile(TyFile& file);
 /// Whether the two names lead to the same place.
 [[nodiscard]] bool IsEqual(const TyFile& a, const TyFile& b);
 
-/// What a folder holds, sorted by name.
-[[nodiscard]] std::vector<TyFile> ListFolder(const TyFile& folder);
+/// What a folder holds, sorted by name; with a prefix, only what has a name that starts with it.
+[[nodiscard]] std::vector<TyFile> ListFolder(const TyFile& folder, std::string_view namePrefix = {});
 /// The files at any depth below a folder whose names end with `suffix`, sorted by path.
 [[nodiscard]] std::vector<TyFile> FindFiles(const TyFile& folder, std::string_view suffix);
 

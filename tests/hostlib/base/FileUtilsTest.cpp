@@ -35,6 +35,23 @@ TEST(FileUtils, SettingAsideKeepsEarlierCopies)
     EXPECT_EQ(folder.Read("data.damaged-2"), "second");
 }
 
+TEST(FileUtils, ListsAFolderByNameOrOnlyWhatStartsWithAPrefix)
+{
+    const TempFolder folder;
+    for (const char* name : {"tessary-2.0/x", "b", "tessary-1.9", "a", "my-tessary-1.0", "tessary"})
+        folder.Write(name, "");
+    const auto names = [&folder](std::string_view prefix) {
+        std::vector<std::string> listed;
+        for (const TyFile& each : FileUtils::ListFolder(TyFile(folder.Path()), prefix))
+            listed.push_back(each.GetPath().filename().string());
+        return listed;
+    };
+    EXPECT_EQ(names(""),
+              (std::vector<std::string>{"a", "b", "my-tessary-1.0", "tessary", "tessary-1.9", "tessary-2.0"}));
+    EXPECT_EQ(names("tessary-"), (std::vector<std::string>{"tessary-1.9", "tessary-2.0"}));
+    EXPECT_TRUE(names("z").empty());
+}
+
 TEST(Resources, AreFoundBesideTheProgram)
 {
     EXPECT_TRUE(Resources::Find("hostlib", "Errors.enUS.strings"));

@@ -88,6 +88,12 @@ void Underline(PangoLayout* layout, int startByte, int endByte)
 
 } // namespace
 
+void StartFontSetup()
+{
+    // Making the font map starts the reading, in the background; nothing waits for it until text is shaped.
+    pango_cairo_font_map_get_default();
+}
+
 struct TextLayout::Shaped {
     /// Where a code point starts, in the caller's text and in Pango's.
     struct Offset {

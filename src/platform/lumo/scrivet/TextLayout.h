@@ -10,6 +10,10 @@
 
 namespace lumoui::scrivet {
 
+/// Starts reading the system's fonts on a thread of the text engine's own, for the calling thread's text. The first
+/// text laid out waits for that reading; a program that calls this as it starts does other work meanwhile.
+void StartFontSetup();
+
 enum class TextAlignment { kLeft = 0, kCenter = 1, kRight = 2 };
 
 /// What becomes of a line that is too long.

@@ -101,7 +101,11 @@ void CHangMonitor::Stop()
     if (!monitorThread_)
         return;
     enabled_.exchange(false);
-    running_.exchange(false);
+    {
+        const std::lock_guard lock(tickMutex_);
+        running_.exchange(false);
+    }
+    tickEnded_.notify_all();
     if (monitorThread_->get_id() == std::this_thread::get_id())
         throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
     monitorThread_->join();
@@ -135,7 +139,8 @@ void CHangMonitor::Run()
                 lastHealthyReport = now;
             }
         }
-        std::this_thread::sleep_for(kTick);
+        std::unique_lock lock(tickMutex_);
+        tickEnded_.wait_for(lock, kTick, [this] { return !running_.load(); });
     }
 }
 

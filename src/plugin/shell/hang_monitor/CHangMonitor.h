@@ -4,10 +4,12 @@
 #include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -71,6 +73,9 @@ private:
     // Stop clears it while the monitor thread still reads and sets it, so it is atomic too.
     std::atomic<bool> enabled_ = false;
     std::unique_ptr<std::thread> monitorThread_;
+    // The thread waits out each tick here, so that Stop ends it at once rather than after the tick.
+    std::mutex tickMutex_;
+    std::condition_variable tickEnded_;
     std::weak_ptr<lumocore::threads::AsyncEventLoopAdaptor> mainThreadExecutor_;
     HangType hangType_ = HangType::kNone;
     bool collectStacks_ = true;

@@ -42,9 +42,9 @@ std::optional<PreviousProfile> PreviousProfile::Find(const TyFile& profile)
     const ProfileVersion current = ProfileVersion::Current();
     std::optional<PreviousProfile> newest;
     std::optional<ProfileVersion> newestVersion;
-    for (const TyFile& each : FileUtils::ListFolder(FileUtils::GetParentDirectory(profile))) {
+    for (const TyFile& each : FileUtils::ListFolder(FileUtils::GetParentDirectory(profile), prefix)) {
         const std::string name = each.GetPath().filename().string();
-        if (!name.starts_with(prefix) || !FileUtils::IsDirectory(each))
+        if (!FileUtils::IsDirectory(each))
             continue;
         const std::string versionText = name.substr(prefix.size());
         const auto version = ProfileVersion::Parse(versionText);

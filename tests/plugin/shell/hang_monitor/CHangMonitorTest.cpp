@@ -239,6 +239,27 @@ TEST_F(HangMonitorTest, StopsCleanlyWhileTheThreadDecides)
     unsetenv("ENABLE_HANG_MONITOR");
 }
 
+// Quitting stops the monitor: it must not wait out the tick that the thread sleeps through after each look (20 ms),
+// which twenty stops would then take 400 ms for.
+TEST_F(HangMonitorTest, StopsWithoutWaitingForTheTick)
+{
+    setenv("ENABLE_HANG_MONITOR", "1", 1);
+    MainThreadTimer::UpdateMainThreadTimestamp();
+    CHangMonitor monitor;
+    auto stopping = std::chrono::steady_clock::duration::zero();
+    for (int round = 0; round < 20; ++round) {
+        monitor.Start();
+        // Enabled by the thread's first look, after which it waits for the next tick.
+        while (!monitor.IsEnabled())
+            std::this_thread::yield();
+        const auto from = std::chrono::steady_clock::now();
+        monitor.Stop();
+        stopping += std::chrono::steady_clock::now() - from;
+    }
+    EXPECT_LT(stopping, 200ms);
+    unsetenv("ENABLE_HANG_MONITOR");
+}
+
 // The plug-in's monitor lives as long as the program, which may end on the monitor's own thread, as a report that
 // ends it does: the monitor cannot wait for its thread there, and lets it go with the program.
 TEST_F(UnsetThresholdTest, LetsTheProgramEndOnItsOwnThread)
