@@ -9,21 +9,7 @@ program=$1
 server=$2
 here=$(cd "$(dirname "$0")" && pwd)
 profile=$(mktemp -d)
-: >"$profile/server.txt"
-"$server" 8080 >"$profile/server.txt" 2>&1 &
-serving=$!
-trap 'kill "$serving" 2>/dev/null; wait "$serving" 2>/dev/null; rm -rf "$profile"' EXIT
-tries=0
-until grep -q Listening "$profile/server.txt"; do
-    kill -0 "$serving" 2>/dev/null || { echo "the development server could not listen on 8080"; exit 77; }
-    tries=$((tries + 1))
-    test "$tries" -lt 100 || { echo "the development server did not start"; exit 1; }
-    sleep 0.05
-done
-mkdir "$profile/run"
-echo ENABLE_CREATIVE_ASSISTANT >"$profile/run/Features.txt"
-echo '59 {"LocalSetup": true}' >"$profile/run/Cookies.txt"
-echo '{"userId": "guid-1", "token": "any", "serviceTokens": {"6": "assistant-secret-1"}}' >"$profile/run/Identity.json"
+. "$here/development-server.sh"
 "$program" --headless --profile "$profile/run" --drive "$here/assistant-panel.drive" || exit 1
 
 log=$profile/run/Caches/CreativeAssistantLogs/conversation-1.log

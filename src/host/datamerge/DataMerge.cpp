@@ -91,28 +91,56 @@ std::string ReadBytes(const std::filesystem::path& file)
     return stream ? std::string(std::istreambuf_iterator<char>(stream), {}) : std::string();
 }
 
-/// Makes a frame like `item` in `layer`, showing the record.
-void CopyFrame(const UIDRef& item, const UIDRef& layer, const FramePlan* plan, const IMergeRecordData& data,
-               const std::map<UID, const IMergeRecordData::Original*>& originals,
-               const std::vector<std::string>& record, std::unordered_map<std::string, std::string>& pictures)
+/// A frame of the document as every record's copy starts from it, read once for the whole merge.
+struct FrameTemplate {
+    ZqRect bounds;
+    IFrameContent::Kind kind = IFrameContent::Kind::kEmpty;
+    ZqString text;
+    /// The text as UTF-8, for a frame whose text has placeholders.
+    std::string markedText;
+    std::string picture;
+    std::optional<TextStyle> style;
+    std::optional<IFrameFitting::Fitting> fitting;
+    const FramePlan* plan = nullptr;
+};
+
+/// What every record's copy of `item` starts from; none for an item that is no frame to copy.
+std::optional<FrameTemplate> TemplateOf(const UIDRef& item, const FramePlan* plan,
+                                        const std::map<UID, const IMergeRecordData::Original*>& originals)
 {
     const InterfacePtr<IPageItemGeometry> geometry(item);
     const InterfacePtr<IFrameContent> content(item);
     if (!geometry || !content)
-        return;
+        return std::nullopt;
+    FrameTemplate made{.bounds = geometry->GetBoundingBox(), .kind = content->GetKind(), .text = content->GetContent()};
+    if (const InterfacePtr<IPlacedPicture> placed(item); placed)
+        made.picture = placed->GetBytes();
     // While the preview shows a record, the frame's own content is what it held before.
-    auto kind = content->GetKind();
-    ZqString text = content->GetContent();
-    const InterfacePtr<IPlacedPicture> placed(item);
-    std::string picture = placed ? placed->GetBytes() : std::string();
     if (const auto original = originals.find(item.GetUID());
-        original != originals.end() && original->second->shown == text) {
-        kind = IFrameContent::Kind(original->second->kind);
-        text = original->second->content;
-        picture = original->second->picture;
+        original != originals.end() && original->second->shown == made.text) {
+        made.kind = IFrameContent::Kind(original->second->kind);
+        made.text = original->second->content;
+        made.picture = original->second->picture;
     }
-    if (plan && plan->imageField) {
-        const auto field = FieldIndex(data.GetTable(), *plan->imageField);
+    if (const InterfacePtr<IFrameTextStyle> style(item); style)
+        made.style = style->GetStyle();
+    if (const InterfacePtr<IFrameFitting> fitting(item); fitting)
+        made.fitting = fitting->GetFitting();
+    made.plan = plan;
+    if (plan && !plan->imageField && made.kind == IFrameContent::Kind::kText && !plan->textFields.empty())
+        made.markedText = made.text.GetUTF8String();
+    return made;
+}
+
+/// Makes a frame like the template's in `layer`, showing the record.
+void CopyFrame(const FrameTemplate& frame, const UIDRef& layer, const IMergeRecordData& data,
+               const std::vector<std::string>& record, std::unordered_map<std::string, std::string>& pictures)
+{
+    auto kind = frame.kind;
+    ZqString text = frame.text;
+    std::string picture = frame.picture;
+    if (frame.plan && frame.plan->imageField) {
+        const auto field = FieldIndex(data.GetTable(), *frame.plan->imageField);
         const std::string value = field && *field < record.size() ? record[*field] : std::string();
         const auto file = PictureFile(value, data.GetSourcePath());
         auto cached = pictures.find(file.string());
@@ -121,16 +149,16 @@ void CopyFrame(const UIDRef& item, const UIDRef& layer, const FramePlan* plan, c
         picture = cached->second;
         kind = picture.empty() ? IFrameContent::Kind::kEmpty : IFrameContent::Kind::kPicture;
         text = picture.empty() ? ZqString() : ZqString::Literal(file.filename().string());
-    } else if (plan && kind == IFrameContent::Kind::kText && !plan->textFields.empty()) {
-        text = ZqString::Literal(MergedText(text.GetUTF8String(), plan->textFields, data.GetTable(), record));
+    } else if (!frame.markedText.empty()) {
+        text = ZqString::Literal(MergedText(frame.markedText, frame.plan->textFields, data.GetTable(), record));
     }
-    const UIDRef made = DocumentModel::CreateFrame(layer, geometry->GetBoundingBox(), kind, text);
+    const UIDRef made = DocumentModel::CreateFrame(layer, frame.bounds, kind, text);
     if (!made)
         return;
-    if (const InterfacePtr<IFrameTextStyle> from(item), to(made); from && to)
-        to->SetStyle(from->GetStyle());
-    if (const InterfacePtr<IFrameFitting> from(item), to(made); from && to)
-        to->SetFitting(from->GetFitting());
+    if (const InterfacePtr<IFrameTextStyle> to(made); to && frame.style)
+        to->SetStyle(*frame.style);
+    if (const InterfacePtr<IFrameFitting> to(made); to && frame.fitting)
+        to->SetFitting(*frame.fitting);
     if (const InterfacePtr<IPlacedPicture> to(made); to && kind == IFrameContent::Kind::kPicture && !picture.empty())
         to->SetBytes(std::move(picture));
 }
@@ -195,21 +223,25 @@ bool AppendMergedRecords(IDataBase& document, IDataBase& target, std::string& er
     std::vector<UID> before;
     for (int32_t i = 0; i < targetSpreads->GetSpreadCount(); ++i)
         before.push_back(targetSpreads->GetNthSpreadUID(i));
+    // Each spread's frames, read once: every record's copy of the spread starts from them.
+    std::vector<std::vector<FrameTemplate>> frames(size_t(sourceSpreads->GetSpreadCount()));
+    for (int32_t i = 0; i < sourceSpreads->GetSpreadCount(); ++i)
+        DocumentModel::ForEachPageItem(UIDRef(&document, sourceSpreads->GetNthSpreadUID(i)), [&](const UIDRef& item) {
+            if (document.GetClass(item.GetUID()) != kFrameBoss)
+                return;
+            const auto plan = plans.find(item.GetUID());
+            if (auto made = TemplateOf(item, plan == plans.end() ? nullptr : &plan->second, originals))
+                frames[size_t(i)].push_back(std::move(*made));
+        });
     std::unordered_map<std::string, std::string> pictures;
     for (const int32_t number : records) {
         const auto& record = data->GetTable().records[size_t(number - 1)];
         for (int32_t i = 0; i < sourceSpreads->GetSpreadCount(); ++i) {
-            const UIDRef spread(&document, sourceSpreads->GetNthSpreadUID(i));
-            const UIDRef layer = AppendSpreadLike(spread, target);
+            const UIDRef layer = AppendSpreadLike(UIDRef(&document, sourceSpreads->GetNthSpreadUID(i)), target);
             if (!layer)
                 continue;
-            DocumentModel::ForEachPageItem(spread, [&](const UIDRef& item) {
-                if (document.GetClass(item.GetUID()) != kFrameBoss)
-                    return;
-                const auto plan = plans.find(item.GetUID());
-                CopyFrame(item, layer, plan == plans.end() ? nullptr : &plan->second, *data, originals, record,
-                          pictures);
-            });
+            for (const FrameTemplate& frame : frames[size_t(i)])
+                CopyFrame(frame, layer, *data, record, pictures);
         }
     }
     for (const UID spread : before)

@@ -2,6 +2,7 @@
 #include "host/datamerge/DataMerge.h"
 #include "host/datamerge/DataSourceReader.h"
 #include "host/documents/DocumentBosses.h"
+#include "host/documents/DocumentCmd.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/IPlacedPicture.h"
@@ -148,22 +149,7 @@ public:
 };
 
 /// The base of the commands here: the document is the first of the item list, and it announces the change.
-class DataMergeCmd : public Command {
-public:
-    using Command::Command;
-
-protected:
-    [[nodiscard]] UIDRef DocumentRef() const
-    {
-        IDataBase* dataBase = GetItemList().GetDataBase();
-        return dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef();
-    }
-    void ArrangeAnnouncements() const
-    {
-        DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), FrameCommands::kContentProtocol, AnnounceDataMergeChange);
-    }
-    void DoNotify() override { AnnounceDataMergeChange(DocumentRef(), FrameCommands::kContentProtocol); }
-};
+using DataMergeCmd = DocumentCmd<AnnounceDataMergeChange>;
 
 class SelectDataSourceCmd final : public DataMergeCmd {
 public:

@@ -41,6 +41,20 @@ private:
 constexpr auto kDocumentSignalBoss = IdFromName<ClassID>("DocumentSignalBoss");
 const BossClass kDocumentSignal{kDocumentSignalBoss, kSignalBoss, {Implementation<DocumentSignalInfo>()}};
 
+class ExportSignalInfo final : public CZqUnknown<IExportSignalInfo> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    UIDRef GetDocument() const override { return document_; }
+    void SetDocument(const UIDRef& document) override { document_ = document; }
+
+private:
+    UIDRef document_;
+};
+
+constexpr auto kExportSignalBoss = IdFromName<ClassID>("ExportSignalBoss");
+const BossClass kExportSignal{kExportSignalBoss, kSignalBoss, {Implementation<ExportSignalInfo>()}};
+
 /// Tells the responders to the signal what happened to the document; a null database stands for one that is gone.
 void SignalDocument(IDataBase* dataBase, ServiceID which)
 {
@@ -57,6 +71,17 @@ void SignalDocument(IDataBase* dataBase, ServiceID which)
 void DocumentList::Signal(const IDocument& document, ServiceID which)
 {
     SignalDocument(DataBaseOf(document), which);
+}
+
+void DocumentList::SignalExportEnded(const IDocument& document, bool exported)
+{
+    IDataBase* dataBase = DataBaseOf(document);
+    const auto signal = CreateObject<ISignalSender>(kExportSignalBoss);
+    const InterfacePtr<IExportSignalInfo> info(signal.get());
+    if (!dataBase || !info)
+        return;
+    info->SetDocument(UIDRef(dataBase, dataBase->GetRootUID()));
+    signal->Signal(exported ? kAfterExportSignal : kExportFailedSignal);
 }
 
 namespace {

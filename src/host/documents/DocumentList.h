@@ -58,6 +58,8 @@ public:
     [[nodiscard]] bool IsOpen(const IDocument& document) const { return IndexOf(document) >= 0; }
     /// Sends the signal to its responders with the document, as the list sends its own (`IDocumentSignalInfo`).
     static void Signal(const IDocument& document, ServiceID which);
+    /// Tells the responders that an export of the document has ended, or has failed (`IExportSignalInfo`).
+    static void SignalExportEnded(const IDocument& document, bool exported);
 
 private:
     [[nodiscard]] int32_t IndexOf(const IDocument& document) const;

@@ -4,6 +4,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentOriginMarks.h"
 #include "hostlib/document/IMissingConversionList.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Registration.h"
@@ -22,10 +23,26 @@ namespace {
 /// A log that would otherwise grow with every save keeps its newest entries.
 constexpr std::size_t kMaxLogEntries = 1000;
 
+/// Kept in memory only: the document's file does not hold them.
+class DocumentOriginMarks final : public CZqUnknown<IDocumentOriginMarks> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool HasMark(std::int32_t mark) const override { return std::ranges::count(marks_, mark) > 0; }
+    void SetMark(std::int32_t mark) override
+    {
+        if (!HasMark(mark))
+            marks_.push_back(mark);
+    }
+
+private:
+    std::vector<std::int32_t> marks_;
+};
+
 const AddIn kOnDocument{kDocumentBoss,
                         {Implementation<PlugInReferences>(), Implementation<MissingPlugIns>(),
                          Implementation<ConversionReferences>(), Implementation<DocumentLog>(),
-                         Implementation<DocumentRecoveryState>()}};
+                         Implementation<DocumentRecoveryState>(), Implementation<DocumentOriginMarks>()}};
 
 /// The conversions that the document being opened lacks, while the user is told of them.
 class MissingConversionList final : public CZqUnknown<IMissingConversionList> {

@@ -1,6 +1,7 @@
 #include "host/documents/FrameCommands.h"
 
 #include "host/documents/DocumentBosses.h"
+#include "host/documents/DocumentCmd.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/IPlacedPicture.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -47,23 +48,7 @@ void CountAction(IContextualUIDUsageLogger::Action action, const UIDRef& item)
 
 /// The base of the commands here: it names its step and has the document announce the change after each of
 /// do, undo and redo.
-class PageItemCmd : public Command {
-public:
-    using Command::Command;
-
-protected:
-    [[nodiscard]] UIDRef DocumentRef() const
-    {
-        IDataBase* dataBase = GetItemList().GetDataBase();
-        return dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef();
-    }
-    void ArrangeAnnouncements() const { DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), kContentProtocol, Announce); }
-
-    void DoNotify() override { AnnounceContentChange(DocumentRef(), kContentProtocol); }
-
-private:
-    static void Announce(const UIDRef& document, ZqIID protocol) { AnnounceContentChange(document, protocol); }
-};
+using PageItemCmd = DocumentCmd<AnnounceContentChange>;
 
 class CreateFrameCmd final : public PageItemCmd {
 public:

@@ -15,6 +15,7 @@
 #include "hostlib/document/ISpreadContents.h"
 #include "hostlib/streams/FileWriteStream.h"
 #include "hostlib/tasks/TaskMonitor.h"
+#include "platform/lumo/core/MainThread.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -185,14 +186,19 @@ std::chrono::milliseconds PaceFromProfile()
     return std::min(std::chrono::milliseconds(milliseconds), kMostPace);
 }
 
-TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target, std::chrono::milliseconds pace)
+TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target, std::chrono::milliseconds pace,
+               std::function<void(bool written)> ended)
 {
     AsyncWorkPacketJobSpec spec{.name = ZqString::Literal("Export PDF: " + target.filename().string())};
     spec.properties.insert(kDocumentNameProp, corvane::any_regular_t(corvane::string_t(snapshot.name.c_str())));
     spec.properties.insert(kDocumentIdentifierProp,
                            corvane::any_regular_t(corvane::string_t(snapshot.identifier.c_str())));
-    spec.work = [snapshot = std::move(snapshot), target = std::move(target), pace](TaskProgress& progress) {
-        return WritePdf(snapshot, target, progress, pace);
+    spec.work = [snapshot = std::move(snapshot), target = std::move(target), pace,
+                 ended = std::move(ended)](TaskProgress& progress) {
+        const ErrorCode result = WritePdf(snapshot, target, progress, pace);
+        if (ended && !progress.IsCancelRequested())
+            lumocore::threads::AsyncCallFromMainThread([ended, written = result == kSuccess] { ended(written); });
+        return result;
     };
     return monitor.StartTask(std::move(spec));
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,9 @@ ErrorCode WritePdf(const Snapshot& snapshot, const std::filesystem::path& target
                    std::chrono::milliseconds pace = {});
 /// Milliseconds per page from the first line of `Export.txt` in the profile; none when there is no such file.
 [[nodiscard]] std::chrono::milliseconds PaceFromProfile();
-/// Starts the export as a task that the user sees and may cancel; a failure becomes one of its alerts.
+/// Starts the export as a task that the user sees and may cancel; a failure becomes one of its alerts. `ended` is
+/// called on the main thread once the file is written (true) or could not be (false); not after a cancel.
 TaskInfo Start(TaskMonitor& monitor, Snapshot snapshot, std::filesystem::path target,
-               std::chrono::milliseconds pace = {});
+               std::chrono::milliseconds pace = {}, std::function<void(bool written)> ended = {});
 
 } // namespace PdfExport

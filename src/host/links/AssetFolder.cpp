@@ -106,7 +106,11 @@ std::vector<Asset> List()
 
 ErrorCode Read(const URI& uri, std::string& bytes)
 {
-    const auto file = Resolve(uri);
+    return ReadResolved(Resolve(uri), bytes);
+}
+
+ErrorCode ReadResolved(const std::optional<std::filesystem::path>& file, std::string& bytes)
+{
     if (!file)
         return kImportAccessError;
     std::error_code error;

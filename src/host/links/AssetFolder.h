@@ -38,6 +38,8 @@ struct Asset {
 /// The asset's bytes: kImportAccessError for an address that names nothing in the folder, kImportMissingError for a
 /// file that is not there or cannot be read, kImportUnsupportedError for one larger than `kMostBytes`.
 [[nodiscard]] ErrorCode Read(const URI& uri, std::string& bytes);
+/// The bytes of the file that an address resolved to, with the errors of `Read`; no file is an address refused.
+[[nodiscard]] ErrorCode ReadResolved(const std::optional<std::filesystem::path>& file, std::string& bytes);
 
 /// The address of the asset of that name.
 [[nodiscard]] URI AddressOf(const std::string& name);

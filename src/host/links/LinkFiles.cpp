@@ -6,13 +6,8 @@
 #include "hostlib/links/ILinkImageFacts.h"
 #include "platform/lumo/core/Unicode.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace LinkFiles {
 namespace {
-
-constexpr std::uintmax_t kMostBytes = 64 << 20;
 
 uint32_t BigEndian32(std::string_view bytes, std::size_t at)
 {
@@ -138,22 +133,7 @@ ErrorCode Read(const URI& uri, std::string& bytes)
 {
     if (IsAssetAddress(uri))
         return AssetFolder::Read(uri, bytes);
-    const auto file = Resolve(uri);
-    if (!file)
-        return kImportAccessError;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(*file, error))
-        return kImportMissingError;
-    const std::uintmax_t size = std::filesystem::file_size(*file, error);
-    if (error)
-        return kImportMissingError;
-    if (size > kMostBytes)
-        return kImportUnsupportedError;
-    std::ifstream input(*file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
-    if ((!input.good() && !input.eof()) || bytes.size() != size)
-        return kImportMissingError;
-    return kSuccess;
+    return AssetFolder::ReadResolved(Resolve(uri), bytes);
 }
 
 PictureFacts Examine(std::string_view bytes)

@@ -5,8 +5,10 @@
 #include "host/layout/LayoutView.h"
 #include "host/links/AssetFolder.h"
 #include "host/links/AssetRelink.h"
+#include "host/links/CloudRelink.h"
 #include "host/links/LinkFiles.h"
 #include "host/links/LinkObjects.h"
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -28,7 +30,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace {
+
+/// How the cloud names its assets, and how an asset is downloaded to be linked.
+constexpr std::string_view kCloudReferencePrefix = "cloud:";
+constexpr std::int32_t kDownloadForLinking = 1;
 
 class ItemLinkUtils final : public CZqUnknown<IItemLinkUtils> {
 public:
@@ -182,7 +190,7 @@ public:
 
     ErrorCode RelinkToAsset(const std::string& path, const IZqUnknown* link, const IZqUnknown* resource) override
     {
-        const URI uri = URI::FromString(path);
+        const URI uri = CloudCopyOf(path).value_or(URI::FromString(path));
         // The panel offers the asset folder's assets alone: any other address it answers with names no asset.
         if (!AssetFolder::Resolve(uri))
             return kImportAccessError;
@@ -205,6 +213,42 @@ public:
     }
 
     void ContinueRelink(const UIDList& targets, uint32_t /*flags*/) override { AssetRelink::Start(targets); }
+
+    void RelinkEmbeddedTargets(const UIDList& targets, uint32_t /*flags*/, const std::string& /*request*/) override
+    {
+        CloudRelink::Continue(targets);
+    }
+
+    void RelinkLinkedTargets(const UIDList& targets, uint32_t /*flags*/, int32_t /*options*/,
+                             const std::string& /*request*/) override
+    {
+        CloudRelink::Continue(targets);
+    }
+
+private:
+    /// The address of the copy here of a cloud reference, downloaded for it; none for anything else, or when the
+    /// cloud cannot give it.
+    static std::optional<URI> CloudCopyOf(const std::string& reference)
+    {
+        const auto cloud = FromSession<CloudAssetManagerHolder>();
+        if (!reference.starts_with(kCloudReferencePrefix) || !cloud)
+            return std::nullopt;
+        std::string copy;
+        bool downloaded = false;
+        cloud->DownloadAssets(
+            {reference},
+            [&](const std::string& path, bool ok) {
+                downloaded = ok;
+                copy = path;
+            },
+            kDownloadForLinking);
+        if (!downloaded || copy.empty())
+            return std::nullopt;
+        URI uri;
+        uri.SetComponent(URI::kScheme, AssetFolder::kCloudScheme);
+        uri.SetComponent(URI::kPath, lumocore::ToUTF16(copy));
+        return uri;
+    }
 };
 
 int32_t gNextRequest = 0;

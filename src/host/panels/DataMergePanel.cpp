@@ -30,6 +30,8 @@
 
 namespace {
 
+using HostPanels::FrontDocument;
+
 constexpr int kWholeTree = 16;
 // The panel manager tells on its own protocol when a panel was shown or hidden with its palette.
 constexpr ZqIID kPanelMgrProtocol{344};
@@ -52,19 +54,6 @@ InterfacePtr<IControlView> Widget(std::string_view name)
 {
     const InterfacePtr<IPanelControlData> children(PanelView());
     return children ? children->FindWidget(WidgetIdFromName(name), kWholeTree) : InterfacePtr<IControlView>();
-}
-
-/// The document of the front layout view, else the last open one; never one that is closing.
-IDocument* FrontDocument(const void* closing = nullptr)
-{
-    if (const LayoutView* view = LayoutView::FrontShowingOther(closing))
-        return view->GetDocument();
-    const DocumentList* list = DocumentList::Get();
-    for (int32_t i = list ? list->GetDocCount() - 1 : -1; i >= 0; --i) {
-        if (IDocument* document = list->GetNthDoc(i); document != closing)
-            return document;
-    }
-    return nullptr;
 }
 
 IDataBase* DataBaseOf(IDocument* document)
@@ -129,9 +118,7 @@ void DataMergePanelObserver::AutoDetach()
         DetachFrom(list.get(), IOpenDocumentList::kIID);
     if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
         DetachFrom(panels.get(), kPanelMgrProtocol);
-    if (watched_)
-        DetachFrom(watched_, FrameCommands::kContentProtocol);
-    watched_ = nullptr;
+    StopWatchingFront();
 }
 
 void DataMergePanelObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
@@ -177,18 +164,6 @@ void DataMergePanelObserver::SwitchPreview(bool on)
     if (document && preview && preview->IsPreviewOn() != on)
         DataMerge::ShowRecord(*document, on && RecordCount(document) > 0 ? 1 : 0);
     Show();
-}
-
-void DataMergePanelObserver::WatchFront(const void* closing)
-{
-    IDocument* front = FrontDocument(closing);
-    if (front == watched_)
-        return;
-    if (watched_)
-        DetachFrom(watched_, FrameCommands::kContentProtocol);
-    watched_ = front;
-    if (watched_)
-        AttachTo(watched_, FrameCommands::kContentProtocol);
 }
 
 void DataMergePanelObserver::Clicked(WidgetID button)

@@ -21,6 +21,8 @@
 
 namespace {
 
+using HostPanels::FrontDocument;
+
 // The panel manager's boss announces, on its own protocol, that it has started.
 constexpr ZqIID kPanelMgrProtocol{344};
 constexpr ClassID kPanelMgrStartedUp{91264};
@@ -35,20 +37,6 @@ InterfacePtr<IControlView> ButtonOf(const SamplePanels::ToolButton& button)
     IControlView* toolbar = panels ? panels->GetPanelFromActionID(SamplePanels::ToolbarAction()) : nullptr;
     const InterfacePtr<IPanelControlData> children(toolbar);
     return children ? children->FindWidget(WidgetIdFromName(button.widget), 16) : InterfacePtr<IControlView>{};
-}
-
-/// The document of the front layout view, else the last open document; never one that is closing, which the list
-/// still holds while it says so.
-IDocument* FrontDocument(const void* closing = nullptr)
-{
-    if (const LayoutView* view = LayoutView::FrontShowingOther(closing))
-        return view->GetDocument();
-    const DocumentList* list = DocumentList::Get();
-    for (int32_t i = list ? list->GetDocCount() - 1 : -1; i >= 0; --i) {
-        if (IDocument* document = list->GetNthDoc(i); document != closing)
-            return document;
-    }
-    return nullptr;
 }
 
 IDataBase* FrontDataBase()
@@ -120,9 +108,7 @@ void HostPanelsObserver::AutoDetach()
     WatchButtons(false);
     if (const auto list = FromApplication<IOpenDocumentList>())
         DetachFrom(list.get(), IOpenDocumentList::kIID);
-    if (watched_)
-        DetachFrom(watched_, FrameCommands::kContentProtocol);
-    watched_ = nullptr;
+    StopWatchingFront();
 }
 
 void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
@@ -150,18 +136,6 @@ void HostPanelsObserver::Update(ClassID change, ISubject* subject, ZqIID protoco
     if (protocol == IOpenDocumentList::kIID)
         WatchFront(closing);
     Refresh(closing);
-}
-
-void HostPanelsObserver::WatchFront(const void* closing)
-{
-    IDocument* front = FrontDocument(closing);
-    if (front == watched_)
-        return;
-    if (watched_)
-        DetachFrom(watched_, FrameCommands::kContentProtocol);
-    watched_ = front;
-    if (watched_)
-        AttachTo(watched_, FrameCommands::kContentProtocol);
 }
 
 void HostPanelsObserver::WatchButtons(bool watch)

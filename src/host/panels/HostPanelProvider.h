@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/panels/FrontDocumentObserver.h"
 #include "hostlib/object_model/CZqUnknown.h"
-#include "hostlib/observers/CObserver.h"
 #include "hostlib/widgets/panels/IPanelProvider.h"
 
 /// Brings the host's sample panels to the panel manager as it starts, and keeps them showing the document in front.
@@ -17,9 +17,9 @@ public:
 
 /// On the provider's boss: refreshes the panels when a document opens, closes or changes, and performs the action of
 /// a toolbar button that is clicked.
-class HostPanelsObserver final : public CObserver {
+class HostPanelsObserver final : public FrontDocumentObserver {
 public:
-    using CObserver::CObserver;
+    using FrontDocumentObserver::FrontDocumentObserver;
     ~HostPanelsObserver() override;
     HostPanelsObserver(const HostPanelsObserver&) = delete;
     HostPanelsObserver& operator=(const HostPanelsObserver&) = delete;
@@ -29,10 +29,6 @@ public:
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override;
 
 private:
-    /// `closing` is a document that is on its way out.
-    void WatchFront(const void* closing = nullptr);
     void WatchButtons(bool watch);
     void Refresh(const void* closing = nullptr);
-
-    const IZqUnknown* watched_ = nullptr;
 };

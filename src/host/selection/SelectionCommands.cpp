@@ -1,6 +1,7 @@
 #include "host/selection/SelectionCommands.h"
 
 #include "host/documents/DocumentBosses.h"
+#include "host/documents/DocumentCmd.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -30,25 +31,19 @@ void Announce(const UIDRef& document, ZqIID protocol)
 
 /// One edit of a document's page items, done by the function it is given. The database records what it changes,
 /// so undo and redo need no code of their own.
-class SelectionEditCmd final : public Command {
+class SelectionEditCmd final : public DocumentCmd<Announce> {
 public:
-    using Command::Command;
+    using DocumentCmd::DocumentCmd;
 
     std::function<void()> edit;
 
 private:
-    [[nodiscard]] UIDRef DocumentRef() const
-    {
-        IDataBase* dataBase = GetItemList().GetDataBase();
-        return dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef();
-    }
     void Do() override
     {
-        DBUtils::AnnounceOnUndoAndRedo(DocumentRef(), FrameCommands::kContentProtocol, Announce);
+        ArrangeAnnouncements();
         if (edit)
             edit();
     }
-    void DoNotify() override { Announce(DocumentRef(), FrameCommands::kContentProtocol); }
 };
 
 const BossClass kSelectionEditCmd{kSelectionEditCmdBoss, {Implementation<SelectionEditCmd>()}};

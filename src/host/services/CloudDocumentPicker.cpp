@@ -1,7 +1,9 @@
 #include "host/services/CloudDocumentPicker.h"
 #include "host/services/LocalCloud.h"
 
+#include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/session/ISession.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/containers/Box.h"
@@ -26,12 +28,19 @@ constexpr std::int32_t kSaveToCloud = 0;
 constexpr std::int32_t kUseComputer = 1;
 constexpr std::int32_t kSaveOnComputer = 2;
 constexpr std::int32_t kOpenCloudDocuments = 4;
+constexpr std::int32_t kUseComputerForLink = 5;
 constexpr std::int32_t kPickerDismissed = 7;
+constexpr std::int32_t kPlaceCloudAssets = 9;
+constexpr std::int32_t kPickerClosed = 13;
 constexpr std::int32_t kSuggestedFileName = 5;
+constexpr std::int32_t kPlaceButtonLabel = 8;
 /// Where a document goes when the user saves it among their own files, outside any project.
 constexpr std::string_view kOwnFiles = "projects:0>";
 
 constexpr float kListWidth = 360;
+
+/// Save pickers up now; a save dialog over one goes back to it.
+int gSavePickersShown = 0;
 
 std::u16string Wide(std::string_view utf8)
 {
@@ -57,10 +66,41 @@ std::u16string Describe(const CloudStore::Asset& asset)
     return Wide(text);
 }
 
+enum class Mode { kSave, kOpen, kPlace };
+
+struct Words {
+    const char* title;
+    const char* heading;
+    const char* computer;
+};
+
+/// Whether the place picker was opened to relink links rather than to place.
+bool Relinking()
+{
+    const auto prefs = FromWorkspace<ICloudDocumentPrefs>();
+    return prefs && prefs->Get().relinkMode;
+}
+
+Words WordsOf(Mode mode)
+{
+    switch (mode) {
+    case Mode::kSave:
+        return {"Save to Cloud", "Save to your cloud documents", "Save on Computer"};
+    case Mode::kOpen:
+        return {"Open from Cloud", "Open a cloud document", "On Your Computer"};
+    case Mode::kPlace:
+        break;
+    }
+    if (Relinking())
+        return {"Relink to Cloud", "Relink to one of your cloud documents", "On Your Computer"};
+    return {"Place from Cloud", "Place from your cloud documents", "On Your Computer"};
+}
+
 class Picker {
 public:
-    Picker(bool saving, lumozekhost::cdo::ClientHostAPIInfo host)
-        : saving_(saving)
+    Picker(Mode mode, lumozekhost::cdo::ClientHostAPIInfo host)
+        : mode_(mode)
+        , saving_(mode == Mode::kSave)
         , host_(std::move(host))
     {
         std::string problem;
@@ -76,8 +116,7 @@ public:
         content->SetCrossAlignment(Box::CrossAlignment::kStretch);
         root_->AddChild(content);
 
-        content->AddChild(MakeRef<Label>(Wide(saving ? "Save to your cloud documents" : "Open a cloud document"),
-                                         theme::FontRole::kHeading));
+        content->AddChild(MakeRef<Label>(Wide(WordsOf(mode).heading), theme::FontRole::kHeading));
         // What went wrong with the store is said where its documents are listed.
         if (!problem.empty()) {
             auto warning = MakeRef<Label>(Wide(problem));
@@ -85,7 +124,7 @@ public:
             warning->SetWrapWidth(kListWidth);
             content->AddChild(warning);
         }
-        if (saving)
+        if (saving_)
             AddNameField(*content);
         content->AddChild(
             MakeRef<Label>(Wide(assets_.empty() ? "Your cloud documents: none yet" : "Your cloud documents")));
@@ -97,7 +136,7 @@ public:
         files_->SetVisibleRowCount(8);
         files_->SetFixedSize(SizeF{kListWidth, files_->GetRowHeight() * 8});
         content->AddChild(files_);
-        if (saving) {
+        if (saving_) {
             remember_->SetNodeId("picker-remember");
             content->AddChild(remember_);
         }
@@ -106,7 +145,7 @@ public:
 
     bool Run()
     {
-        DialogWindow dialog(GetActiveWindow(), Wide(saving_ ? "Save to Cloud" : "Open from Cloud"), root_);
+        DialogWindow dialog(GetActiveWindow(), Wide(WordsOf(mode_).title), root_);
         if (!dialog.GetWindow())
             return false;
         dialog_ = &dialog;
@@ -147,7 +186,7 @@ private:
         buttons->SetSpacing(2);
         content.AddChild(buttons);
         // The way to the computer stands apart, at the left; the dialog's own buttons at the right, as in others.
-        computer_ = MakeRef<Button>(Wide(saving_ ? "Save on Computer" : "On Your Computer"));
+        computer_ = MakeRef<Button>(Wide(WordsOf(mode_).computer));
         computer_->SetNodeId("picker-computer");
         computer_->SetOnActivate([this] { TurnToComputer(); });
         buttons->AddChild(computer_);
@@ -158,13 +197,26 @@ private:
         cancel_->SetNodeId("picker-cancel");
         cancel_->SetOnActivate([this] { Dismiss(); });
         buttons->AddChild(cancel_);
-        primary_ = MakeRef<Button>(Wide(saving_ ? "Save" : "Open"));
-        primary_->SetNodeId(saving_ ? "picker-save" : "picker-open");
+        primary_ = MakeRef<Button>(Wide(PrimaryLabel()));
+        primary_->SetNodeId(mode_ == Mode::kSave   ? "picker-save"
+                            : mode_ == Mode::kOpen ? "picker-open"
+                                                   : "picker-place");
         primary_->SetDefault(true);
         primary_->SetOnActivate([this] { Choose(); });
         buttons->AddChild(primary_);
         if (!saving_)
             files_->SetOnChoose([this](std::size_t) { Choose(); });
+    }
+
+    /// The place button says what the host asked it to, as "Relink" when the picker relinks.
+    std::string PrimaryLabel() const
+    {
+        if (mode_ == Mode::kSave)
+            return "Save";
+        if (mode_ == Mode::kOpen)
+            return "Open";
+        std::string label = host_.text ? host_.text(lumozekhost::cdo::StringReturnCallbackType{kPlaceButtonLabel}) : "";
+        return label.empty() ? "Place" : label;
     }
 
     void Act(std::int32_t kind, const std::string& argument, bool flag = false)
@@ -188,7 +240,7 @@ private:
             if (!row || *row >= assets_.size())
                 return;
             const nlohmann::json selection = nlohmann::json::array({{{"uri", assets_[*row].Reference()}}});
-            Act(kOpenCloudDocuments, selection.dump());
+            Act(mode_ == Mode::kOpen ? kOpenCloudDocuments : kPlaceCloudAssets, selection.dump());
         }
         End(1);
     }
@@ -197,14 +249,19 @@ private:
     {
         if (saving_)
             Act(kSaveOnComputer, Narrow(name_->GetText()), remember_->IsChecked());
-        else
+        else if (mode_ == Mode::kOpen)
             Act(kUseComputer, {});
+        else
+            Act(kUseComputerForLink, {});
         End(2);
     }
 
     void Dismiss()
     {
-        Act(kPickerDismissed, saving_ ? "saveAs" : "open");
+        if (mode_ == Mode::kPlace)
+            Act(kPickerClosed, "place");
+        else
+            Act(kPickerDismissed, saving_ ? "saveAs" : "open");
         End(0);
     }
 
@@ -214,6 +271,7 @@ private:
             dialog_->EndModal(result);
     }
 
+    Mode mode_;
     bool saving_;
     lumozekhost::cdo::ClientHostAPIInfo host_;
     std::vector<CloudStore::Asset> assets_;
@@ -231,9 +289,14 @@ private:
 
 namespace CloudDocumentPicker {
 
+bool IsSavePickerShown()
+{
+    return gSavePickersShown > 0;
+}
+
 bool IsPickerName(const std::string& name)
 {
-    return name == kSaveAs || name == kOpen;
+    return name == kSaveAs || name == kOpen || name == kPlace;
 }
 
 bool Show(const std::string& name)
@@ -243,8 +306,12 @@ bool Show(const std::string& name)
     auto host = lumoclouddoc::CDHostApi::GetCdoClientHostAPIObject();
     if (!host.action)
         return false;
-    Picker picker(name == kSaveAs, std::move(host));
-    return picker.Run();
+    Picker picker(name == kSaveAs ? Mode::kSave : name == kOpen ? Mode::kOpen : Mode::kPlace, std::move(host));
+    const bool saving = name == kSaveAs;
+    gSavePickersShown += saving ? 1 : 0;
+    const bool shown = picker.Run();
+    gSavePickersShown -= saving ? 1 : 0;
+    return shown;
 }
 
 } // namespace CloudDocumentPicker

@@ -1,4 +1,5 @@
 #include "host/services/LocalCloud.h"
+#include "host/services/CloudDocumentPicker.h"
 #include "host/services/LocalReview.h"
 #include "host/services/LocalSharing.h"
 
@@ -36,6 +37,8 @@ public:
     {
         LocalCloud::Instance().opened.push_back(request);
     }
+
+    [[nodiscard]] bool IsSavePickerShown() const override { return CloudDocumentPicker::IsSavePickerShown(); }
 
     void TakeRestorePath(const std::string& path) override
     {

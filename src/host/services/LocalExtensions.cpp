@@ -1,5 +1,6 @@
 #include "host/services/LocalExtensions.h"
 
+#include "host/links/CloudRelink.h"
 #include "host/services/CloudDocumentPicker.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalGenerativeRequests.h"
@@ -128,7 +129,12 @@ class LocalExtensionPanels final : public CZqUnknown<ExtensionPanelUtils> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    void SetCloudWorkflowActive(bool active) override { State().cloudWorkflowActive = active; }
+    void SetCloudWorkflowActive(bool active) override
+    {
+        State().cloudWorkflowActive = active;
+        if (!active)
+            CloudRelink::End();
+    }
     // The cloud panels' ways in log into the host's one log of usage events.
     void LogUsageEvent(TySDMEvent event) override { SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true); }
 
@@ -171,6 +177,9 @@ public:
         if (found != assets.end())
             mediaType = ZqString::Literal(found->second.mediaType);
     }
+
+    // The cloud is the store in the profile: without one there is nowhere to keep documents.
+    bool IsCloudFeatureAvailable() override { return LocalCloud::Instance().Store() != nullptr; }
 
     // The cloud-document picker, where it can be shown; without a display or a host to hear it, the save-as picker
     // saves the front document to the local cloud at once.

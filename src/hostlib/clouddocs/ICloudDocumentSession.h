@@ -14,6 +14,9 @@ public:
     static constexpr ZqIID kIID{147714};
 
     virtual void OpenCloudDocument(const CloudDocumentOpenRequest& request) = 0;
+    /// Whether the cloud's save picker is up already, beneath the save dialog that asks: the dialog's cloud button
+    /// then goes back to it rather than opening a second.
+    [[nodiscard]] virtual bool IsSavePickerShown() const { return false; }
     /// Takes the path of the version being restored: it is opened once its download has ended.
     virtual void TakeRestorePath(const std::string& path) { (void)path; }
     /// Links a document's database to the asset that the cloud now keeps it as; `done` tells whether it could.

@@ -3,6 +3,7 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/StoredObject.h"
 
+#include <set>
 #include <variant>
 
 /// Numbers the states of a database, so that it can tell when it is back at the saved one.

@@ -122,7 +122,7 @@ void DataBase::OnPreDirty(IControllingUnknown& boss, ZqIID iid, bool allowModifi
     if (!object || restoring_ == decltype(restoring_){&boss, iid})
         return;
 
-    object->dirty.insert(iid);
+    object->MarkDirty(iid);
     ChangeSet* changes = BeginChange(allowModification);
     if (changes && changes->captured.emplace(uid, iid).second)
         changes->changes.emplace_back(StateChange{uid, iid, CaptureState(boss, iid)});
@@ -199,7 +199,7 @@ void DataBase::Exchange(StateChange& change)
     if (!boss)
         return;
 
-    FindObject(change.uid)->dirty.insert(change.iid);
+    FindObject(change.uid)->MarkDirty(change.iid);
     const bool restored = Restore(*boss, change.iid, std::exchange(change.state, CaptureState(*boss, change.iid)));
     ASSERT_MSG(restored, "Interface " + std::to_string(ToNumber(change.iid)) + " cannot read what it wrote");
 }

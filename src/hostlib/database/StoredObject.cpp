@@ -2,6 +2,15 @@
 
 #include "hostlib/streams/MemoryStreams.h"
 
+#include <algorithm>
+
+void StoredObject::MarkDirty(ZqIID iid)
+{
+    const auto at = std::ranges::lower_bound(dirty, iid);
+    if (at == dirty.end() || *at != iid)
+        dirty.insert(at, iid);
+}
+
 void StoredObject::Flush()
 {
     for (const ZqIID iid : std::exchange(dirty, {}))

@@ -4,8 +4,8 @@
 #include "hostlib/object_model/InterfacePtr.h"
 
 #include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 /// What a database knows of one boss.
 struct StoredObject {
@@ -14,9 +14,12 @@ struct StoredObject {
     std::map<ZqIID, std::string> states;
     /// Null until the boss is first asked for.
     InterfacePtr<IControllingUnknown> boss;
-    /// The implementations that are ahead of `states`.
-    std::set<ZqIID> dirty;
+    /// The implementations that are ahead of `states`, in order. An object has few, and a large document many objects:
+    /// a vector costs one allocation an object where a set would cost one a member.
+    std::vector<ZqIID> dirty;
 
+    /// Notes that the implementation is ahead of `states`.
+    void MarkDirty(ZqIID iid);
     /// Brings `states` up to date.
     void Flush();
     void ReadWrite(IZqStream& stream);

@@ -6,6 +6,7 @@
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
+#include "platform/lumo/controls/text/TextField.h"
 
 namespace {
 
@@ -47,7 +48,12 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
         if (client && client->HandleCustomButtonClicked(customize, id) == S_FALSE && shown)
             shown->EndModal(0);
     });
-    result.choice = FileDialog::Choose(owner, request, [&](DialogWindow& dialog) { shown = &dialog; });
+    result.choice = FileDialog::Choose(owner, request, [&](DialogWindow& dialog) {
+        shown = &dialog;
+        if (auto* name = dynamic_cast<lumoui::controls::TextField*>(dialog.GetRoot().FindNode("name")))
+            customize.SetNameReader([name] { return name->GetText(); });
+    });
+    customize.SetNameReader({});
     if (result.choice && client && request.extra)
         (void)client->ReadCustomControls(customize);
     if (request.extra)

@@ -189,3 +189,11 @@ HRESULT FileDialogCustomize::GetControlState(DWORD id, CDCONTROLSTATEF* state)
     *state = (node.IsVisible() ? CDCS_VISIBLE : 0) | (node.IsEnabled() ? CDCS_ENABLED : 0);
     return S_OK;
 }
+
+HRESULT FileDialogCustomize::GetFileName(std::u16string& name)
+{
+    if (!nameReader_)
+        return E_FAIL;
+    name = nameReader_();
+    return S_OK;
+}

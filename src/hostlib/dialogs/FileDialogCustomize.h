@@ -41,6 +41,9 @@ public:
     HRESULT AddText(DWORD id, LPCWSTR text) override;
     HRESULT SetControlState(DWORD id, CDCONTROLSTATEF state) override;
     HRESULT GetControlState(DWORD id, CDCONTROLSTATEF* state) override;
+    HRESULT GetFileName(std::u16string& name) override;
+    /// Where GetFileName reads from while the dialog is shown; none before and after.
+    void SetNameReader(std::function<std::u16string()> reader) { nameReader_ = std::move(reader); }
 
 private:
     enum class Kind { kGroup, kRadioList, kCheck, kPushButton, kText };
@@ -59,4 +62,5 @@ private:
     lumoui::IntrusivePtr<lumoui::controls::Column> group_;
     std::map<DWORD, Control> controls_;
     ButtonListener onButton_;
+    std::function<std::u16string()> nameReader_;
 };

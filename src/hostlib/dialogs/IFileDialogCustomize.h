@@ -2,6 +2,8 @@
 
 #include "platform/windows/Types.h"
 
+#include <string>
+
 /// The states of a custom control of a file dialog, as bits: CDCS_ENABLEDVISIBLE shows a control that the user can
 /// use, CDCS_VISIBLE alone shows it disabled, CDCS_INACTIVE hides it.
 using CDCONTROLSTATEF = DWORD;
@@ -36,4 +38,6 @@ public:
 
     virtual HRESULT SetControlState(DWORD id, CDCONTROLSTATEF state) = 0;
     virtual HRESULT GetControlState(DWORD id, CDCONTROLSTATEF* state) = 0;
+    /// The name typed in the dialog's name field so far; E_FAIL while the dialog is not shown.
+    virtual HRESULT GetFileName(std::u16string& name) = 0;
 };

@@ -15,7 +15,8 @@ inline constexpr ServiceID kAfterSaveAsDocSignal{3603};
 inline constexpr ServiceID kAfterCloseDocSignal{3610};
 /// Sent when a document window has come to the front.
 inline constexpr ServiceID kFrontPresentationSignal{118789};
-/// Sent when an export of a document has ended, and when it has failed.
+/// Sent when an export of a document has ended, and when it has failed; the signal carries the document in
+/// `IExportSignalInfo`. An export that the user cancels sends neither.
 inline constexpr ServiceID kAfterExportSignal{90886};
 inline constexpr ServiceID kExportFailedSignal{90887};
 
@@ -23,6 +24,15 @@ inline constexpr ServiceID kExportFailedSignal{90887};
 class IDocumentSignalInfo : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{3614};
+
+    [[nodiscard]] virtual UIDRef GetDocument() const = 0;
+    virtual void SetDocument(const UIDRef& document) = 0;
+};
+
+/// On a signal about an export: which document was exported.
+class IExportSignalInfo : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{90899};
 
     [[nodiscard]] virtual UIDRef GetDocument() const = 0;
     virtual void SetDocument(const UIDRef& document) = 0;

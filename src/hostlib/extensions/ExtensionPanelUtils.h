@@ -18,6 +18,9 @@ public:
     /// Whether a cloud workflow that a picker panel began (opening, placing, relinking) is still under way. False ends
     /// it, as when the document it waited for has come by another way.
     virtual void SetCloudWorkflowActive(bool active) = 0;
+    /// Whether this host has a cloud to keep documents in at all; the document dialogs offer their cloud buttons only
+    /// then.
+    [[nodiscard]] virtual bool IsCloudFeatureAvailable() { return false; }
     /// Logs a usage event of the ways into the cloud panels, such as the start screen's opening of a document.
     virtual void LogUsageEvent(TySDMEvent event) = 0;
     /// The file extension, without its dot, under which the cloud keeps the document (a document's boss, or null for

@@ -20,6 +20,19 @@ public:
         std::int32_t usage = 0;
     };
     [[nodiscard]] virtual Ids GetPanelIds() const = 0;
+
+    /// Where the panel stands in the panel system.
+    enum State : std::int32_t {
+        /// It shows.
+        kShown = 0,
+        /// It is closed.
+        kClosed = 1,
+        /// Its extension does not run, so there is nothing of it to show.
+        kNotRunning = 3,
+    };
+    [[nodiscard]] virtual State GetPanelState() const { return kNotRunning; }
+    /// Closes the panel as its close box does.
+    virtual void HidePanel() { }
 };
 
 /// On the session: the extensions that run in panels, as the extension host installed them.

@@ -129,8 +129,15 @@ class IAssetRelinkUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{113423};
 
-    /// Points the link, or every link of the resource when `link` is null, at the asset of `path`.
+    /// Points the link, or every link of the resource when `link` is null, at the asset of `path`: an asset of the
+    /// asset folder, or a cloud reference, whose copy here it takes.
     virtual ErrorCode RelinkToAsset(const std::string& path, const IZqUnknown* link, const IZqUnknown* resource) = 0;
     /// Goes on with the items still to relink: asks the asset panel for the first of them.
     virtual void ContinueRelink(const UIDList& targets, uint32_t flags) = 0;
+    /// Goes on with the objects kept in the document that are still to relink, from where the user relinks: the
+    /// cloud's picker, or a file of the computer once the user turned to it. `flags` as for ContinueRelink.
+    virtual void RelinkEmbeddedTargets(const UIDList& targets, uint32_t flags, const std::string& request) = 0;
+    /// As RelinkEmbeddedTargets, for linked items.
+    virtual void RelinkLinkedTargets(const UIDList& targets, uint32_t flags, int32_t options,
+                                     const std::string& request) = 0;
 };

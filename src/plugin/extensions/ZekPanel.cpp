@@ -1,7 +1,10 @@
 #include "plugin/extensions/ZekPanel.h"
 
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
+#include "plugin/extensions/ExtensionHost.h"
 
 namespace {
 
@@ -16,6 +19,23 @@ public:
         if (!panel)
             return {};
         return {panel->GetActionID(), static_cast<std::int32_t>(ToNumber(panel->GetActionID()))};
+    }
+
+    State GetPanelState() const override
+    {
+        const InterfacePtr<IZekPanel> panel(this);
+        const ExtensionHost* host = ExtensionHost::Current();
+        const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+        if (!panel || !panels || !host || !host->IsStarted())
+            return kNotRunning;
+        return panels->IsPanelShown(panel->GetActionID()) ? kShown : kClosed;
+    }
+
+    void HidePanel() override
+    {
+        const InterfacePtr<IZekPanel> panel(this);
+        if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss); panel && panels)
+            panels->HidePanelByActionID(panel->GetActionID());
     }
 };
 

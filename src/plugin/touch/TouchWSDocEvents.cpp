@@ -2,6 +2,7 @@
 
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentOriginMarks.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IDocumentSignalInfo.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -9,6 +10,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "plugin/feedback/document/api/DocumentCommandIds.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
@@ -131,12 +133,16 @@ std::vector<ServiceID> TouchWSDocEventServiceProvider::GetServiceIDs() const
 void TouchWSDocResponder::Respond(ISignalSender& signal)
 {
     const ServiceID service = signal.GetServiceID();
-    if (service == kAfterExportSignal || service == kExportFailedSignal)
-        return; // Exports of documents made in the touch workspace are not told apart here.
+    if (service == kAfterExportSignal || service == kExportFailedSignal) {
+        LogExport(signal, service == kAfterExportSignal);
+        return;
+    }
     if (!InTouchMode())
         return;
 
-    if (service == kAfterSaveDocSignal || service == kAfterSaveAsDocSignal) {
+    if (service == kAfterNewDocSignal) {
+        MarkMadeInTouch(signal);
+    } else if (service == kAfterSaveDocSignal || service == kAfterSaveAsDocSignal) {
         RefreshAppBar();
         LogTouchEvent("TWSCommand", "DocSave");
     } else if (service == kAfterCloseDocSignal) {
@@ -149,6 +155,36 @@ void TouchWSDocResponder::Respond(ISignalSender& signal)
             ShowInContainer(active, 0);
         RefreshAppBar();
     }
+}
+
+void TouchWSDocResponder::MarkMadeInTouch(ISignalSender& signal)
+{
+    const InterfacePtr<IDocumentSignalInfo> data(&signal);
+    if (!data) {
+        ASSERT_FAIL("docSignalData");
+        return;
+    }
+    if (const InterfacePtr<IDocumentOriginMarks> marks{data->GetDocument()})
+        marks->SetMark(IDocumentOriginMarks::kMadeInTouchWorkspace);
+}
+
+void TouchWSDocResponder::LogExport(ISignalSender& signal, bool exported)
+{
+    const InterfacePtr<IExportSignalInfo> data(&signal);
+    if (!data) {
+        ASSERT_FAIL("exportProviderSignalData");
+        return;
+    }
+    const InterfacePtr<IDocumentOriginMarks> marks(data->GetDocument());
+    const auto log = FromSession<IUsageEventLogger>();
+    if (!marks || !log || !log->IsEnabled())
+        return;
+    if (marks->HasMark(IDocumentOriginMarks::kMadeInTouchWorkspace))
+        log->LogEvent("Export", "TWSCreatedDocumentExported",
+                      exported ? "TWSCreatedDocumentExported" : "TWSCreatedDocumentExportFailed");
+    if (marks->HasMark(IDocumentOriginMarks::kMadeElsewhere))
+        log->LogEvent("Export", "ExternalCreatedDocumentExported",
+                      exported ? "ExternalCreatedDocumentExported" : "ExternalCreatedDocumentExportFailed");
 }
 
 void TouchWSDocResponder::ShowNextPresentation(ISignalSender& signal)

@@ -27,6 +27,10 @@ public:
 
 private:
     static void ShowNextPresentation(ISignalSender& signal);
+    /// A document made while the touch workspace shows is marked as made there.
+    static void MarkMadeInTouch(ISignalSender& signal);
+    /// The usage log tells exports of documents made in the touch workspace, or elsewhere, apart.
+    static void LogExport(ISignalSender& signal, bool exported);
 };
 
 /// Registers the responder for the signals of documents made, saved and closed, of windows that close or come to the

@@ -2,22 +2,32 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/ITouchModePresentation.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/windows/system/System.h"
+#include "plugin/feedback/document/api/FindPresCriteria.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -54,10 +64,36 @@ bool IsSpecialLocale()
            && locale.GetUIScript() == ScriptCode::kRoman;
 }
 
+/// Closes the extension's panel unless it stands in one of the states given.
+void HideExtensionPanelUnless(const char* extension, std::initializer_list<IExtensionPanel::State> keep)
+{
+    const auto extensions = FromSession<ILegacyExtensionServices>();
+    const auto panel = extensions ? extensions->QueryExtensionPanel(ZqString::Literal(extension)) : nullptr;
+    if (panel && std::ranges::find(keep, panel->GetPanelState()) == keep.end())
+        panel->HidePanel();
+}
+
 void SetPalettesVisible(bool show)
 {
     if (const Utils<IPrivateTarnUtils> palettes; palettes)
         palettes->SetPalettesVisible(show);
+}
+
+/// The open documents, in the order they opened.
+std::vector<IDocument*> OpenDocuments()
+{
+    std::vector<IDocument*> documents;
+    if (const auto list = FromApplication<IOpenDocumentList>())
+        for (std::int32_t index = 0; index < list->GetDocCount(); ++index)
+            if (IDocument* document = list->GetNthDoc(index))
+                documents.push_back(document);
+    return documents;
+}
+
+bool IsHomeScreenWorkspace(const ZqString& name)
+{
+    const Utils<IHomeScreenUtils> home;
+    return home && home->IsSpecialWorkspaceName(name);
 }
 
 } // namespace
@@ -96,6 +132,8 @@ bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
     TyTouchFrontisController::Initialize();
     if (const Utils<ITouchWSUtils> touch; touch)
         touch->SetTouchDPISelection(mode == kWorkspaceModeTouch);
+    // Extension panels are laid out at the one scale of the interface in either workspace here, so the switch has no
+    // scale of its own to hand them.
     ApplyModeViewSettings(saved_, mode);
     if (mode == kWorkspaceModeTouch)
         EnterTouch();
@@ -124,6 +162,7 @@ void TouchWSSwitcher::EnterTouch()
     TyTouchFrontisController::SelectToolInToolBar(nullptr);
     if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
         deleteButton->AutoAttach();
+    HideExtensionPanelUnless("com.corvane.Plateshelf.touch", {IExtensionPanel::kClosed});
 }
 
 void TouchWSSwitcher::LeaveTouch()
@@ -138,6 +177,7 @@ void TouchWSSwitcher::LeaveTouch()
         touch->ShowAllTouchContainers(false, false);
     SetPalettesVisible(true);
     ActivateLayoutSelectionTool();
+    HideExtensionPanelUnless("com.corvane.pellow.OnBoarding", {IExtensionPanel::kClosed, IExtensionPanel::kNotRunning});
 }
 
 void TouchWSSwitcher::ActivateLayoutSelectionTool()
@@ -190,10 +230,16 @@ void TouchWSSwitcher::RestoreClassicViewSettings()
 
 ZqString TouchWSSwitcher::GetClassicWorkspaceName() const
 {
-    if (!classicName_.IsEmpty())
+    // The home screen's own workspace is not one to go back to: the start-up workspace takes its place.
+    if (!classicName_.IsEmpty() && !IsHomeScreenWorkspace(classicName_))
         return classicName_;
-    ZqString name = IsSpecialLocale() ? ZqString::Literal("Essentials J")
-                                      : ZqString::Key("PW_StartupWorkspaceFileName").Translated();
+    // The workspace the application starts with, once the person has made a classic one the start.
+    const Utils<IHomeScreenUtils> home;
+    // It may be recorded by its key, which names it in the language of this start.
+    ZqString name = home ? home->GetStartupWorkspaceName().Translated() : ZqString();
+    if (name.IsEmpty() || IsTouchWorkspaceName(name))
+        name = IsSpecialLocale() ? ZqString::Literal("Essentials J")
+                                 : ZqString::Key("PW_StartupWorkspaceFileName").Translated();
     name.SetTranslatable(false);
     return name;
 }
@@ -213,8 +259,12 @@ bool TouchWSSwitcher::LoadTouchWorkspace(bool showHelp)
 bool TouchWSSwitcher::LoadClassicWorkspace(const ZqString& name)
 {
     ASSERT(currentMode_ == kWorkspaceModeTouch);
+    RestoreClassicLayoutWidgets();
     const ZqString wsName = name.IsEmpty() ? GetClassicWorkspaceName() : name;
     ASSERT(!wsName.IsEmpty());
+    // The home screen shows when its own workspace is the one gone back to, and gives way otherwise.
+    if (const Utils<IHomeScreenUtils> home; home)
+        home->ShowHomeScreen(home->IsSpecialWorkspaceName(wsName));
     const auto workspaces = Workspaces();
     const bool loaded = workspaces && workspaces->LoadWorkspace(wsName, IPaletteWorkspace::kSupplied, false);
     SetDisplayAutoRotationPreferences(ORIENTATION_PREFERENCE_NONE);
@@ -223,10 +273,39 @@ bool TouchWSSwitcher::LoadClassicWorkspace(const ZqString& name)
     return loaded;
 }
 
+void TouchWSSwitcher::RestoreClassicLayoutWidgets()
+{
+    const Utils<IDocumentUIUtils> documents;
+    if (!documents)
+        return;
+    for (IDocument* document : OpenDocuments()) {
+        std::vector<IDocumentPresentation*> layouts;
+        (void)documents->FindPresentationsForDocument(document, layouts, &FindPresCriteria::is_layout, {});
+        for (IDocumentPresentation* presentation : layouts) {
+            const InterfacePtr<ITouchModePresentation> window{presentation};
+            if (!window) {
+                ASSERT_FAIL("DocumentPresentation");
+                continue;
+            }
+            // The window's own controls come back. Its layout view has no rulers or scroll bars beside it here: the
+            // view takes the whole window again as it goes back into it.
+            window->ShowClassicWorkspaceWidgets(true);
+        }
+    }
+}
+
 void TouchWSSwitcher::ResetClassicDocumentWindows()
 {
     const Utils<IDocumentUIUtils> documents;
-    if (IDocumentPresentation* active = documents ? documents->GetActiveDocumentPresentation() : nullptr)
+    if (!documents)
+        return;
+    for (IDocument* document : OpenDocuments())
+        documents->ApplyToDocumentPresentations(document);
+    if (IDocumentPresentation* active = documents->GetActiveDocumentPresentation()) {
+        if (IZqUnknown* view = active->GetViewBoss())
+            if (const Utils<IToolBoxUtils> tools; tools)
+                tools->EnableToolsForViewClass(static_cast<std::int32_t>(GetClass(view)));
         active->WindowActivated();
+    }
     ActivateLayoutSelectionTool();
 }

@@ -40,6 +40,7 @@ private:
     void EnterTouch();
     void LeaveTouch();
     static void ActivateLayoutSelectionTool();
+    static void RestoreClassicLayoutWidgets();
     static void ResetClassicDocumentWindows();
 
     std::int32_t currentMode_ = kWorkspaceModeClassic;

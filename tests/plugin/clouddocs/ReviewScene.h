@@ -26,7 +26,7 @@
 #include "plugin/clouddocs/api/CloudServiceEnvironment.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
-#include "tests/platform/zek/ScriptFixture.h"
+#include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -90,11 +90,7 @@ public:
 // The document's asset identity is the local review service's own, added to every document.
 inline const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>(), Implementation<TestSpreads>()}};
 
-inline InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
+using front_document_scene::TheDocument;
 
 class TestFront final : public CZqUnknown<FrontDocumentUtils> {
 public:
@@ -132,7 +128,7 @@ inline const AddIn kOnApplication{kApplicationBoss, {Implementation<TestOpenDocu
 
 /// The host's front document, identity and review service as the test sets them, and a panel's script context in
 /// which the records become script objects.
-class ReviewSceneTest : public ScriptFixture {
+class ReviewSceneTest : public front_document_scene::MainLoopScriptFixture {
 protected:
     ReviewSceneTest()
     {
@@ -166,27 +162,6 @@ protected:
             napi_set_named_property(env_, global, "received", convert(*ScriptFixture::context_, record));
             return ScriptFixture::context_->Script().Evaluate("JSON.stringify(received)", "panel.js").ToString();
         });
-    }
-
-    /// Runs a script whose host calls wait for the main thread, which turns meanwhile.
-    std::string RunWhileTheMainLoopTurns(const std::string& source)
-    {
-        auto answer = thread_.Call(
-            [this, source] { return ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString(); });
-        const auto ready = [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        // In short turns: the script's answer may come just after the last call that it posted.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!ready() && std::chrono::steady_clock::now() < deadline)
-            loop_->RunUntil(ready, std::chrono::milliseconds(10));
-        EXPECT_TRUE(ready());
-        return answer.get();
-    }
-
-    /// Runs what the calls so far posted to the main thread.
-    void Settle()
-    {
-        loop_->Post([] {}, 0);
-        loop_->RunUntil([] { return false; }, std::chrono::milliseconds(20));
     }
 
     TempFolder profile_;

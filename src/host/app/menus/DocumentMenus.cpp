@@ -31,6 +31,7 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentIdentifier.h"
 #include "hostlib/document/IDocumentSpreads.h"
 #include "hostlib/document/IPrivateDocumentUIUtils.h"
 #include "hostlib/document/ISpreadContents.h"
@@ -58,6 +59,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,9 @@ constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
 /// The save dialog's cloud button leaves 3 here when the cloud took the document.
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr std::int16_t kSavedThroughCloudButton = 3;
+/// The open dialog's cloud button leaves 3 here to ask for a cloud document instead.
+constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
+constexpr std::int16_t kOpenedThroughCloudButton = 3;
 constexpr int32_t kSaveButton = 1;
 constexpr int32_t kDontSaveButton = 2;
 /// Set while a failed verification is handled; the handling removes it.
@@ -632,6 +637,13 @@ void DocumentMenus::Place()
     IDocument* front = Front();
     if (!front)
         return;
+    // The cloud's picker, shown from this dialog's cloud button, may turn to the computer: the Place dialog comes back
+    // once the one beneath the picker has closed.
+    if (placing_) {
+        placeAgain_ = true;
+        return;
+    }
+    placing_ = true;
     const auto dialog =
         ClientFileDialog::Run(frame_(), kPlaceFileDialogBoss,
                               {.kind = FileDialog::Kind::kOpen,
@@ -645,8 +657,12 @@ void DocumentMenus::Place()
                                   if (const InterfacePtr<IPlaceDialogData> options{&object})
                                       options->Set(placeOptions_);
                               });
-    if (!dialog.choice)
+    placing_ = false;
+    if (!dialog.choice) {
+        if (std::exchange(placeAgain_, false))
+            Place();
         return;
+    }
     if (const InterfacePtr<IPlaceDialogData> options{dialog.object.get()})
         placeOptions_ = options->Get();
     const std::filesystem::path& file = dialog.choice->file;
@@ -864,8 +880,15 @@ void DocumentMenus::AddActions()
                          if (const InterfacePtr<IOpenDialogData> mode{&object})
                              mode->Set(kOpenNormal);
                      });
-                 if (dialog.choice)
+                 if (dialog.choice) {
                      Open(TyFile(dialog.choice->file));
+                     return;
+                 }
+                 // The dialog's cloud button asked for a cloud document instead.
+                 if (GetSessionShortValue(kOpenDialogKey) == kOpenedThroughCloudButton) {
+                     TessarySessionDataManager::GetInstance().Insert(kOpenDialogKey, std::int16_t{0});
+                     (void)CloudDocumentPicker::Show(CloudDocumentPicker::kOpen);
+                 }
              },
          .area = kArea});
     actions.AddAction(
@@ -989,8 +1012,23 @@ bool DocumentMenus::ExportFrontPdf(const std::filesystem::path& target)
 
 void DocumentMenus::ExportPdf(IDocument& document, const std::filesystem::path& target)
 {
-    if (IDataBase* dataBase = DocumentList::DataBaseOf(document))
-        PdfExport::Start(TaskMonitor::Instance(),
-                         PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String()), target,
-                         PdfExport::PaceFromProfile());
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!dataBase)
+        return;
+    PdfExport::Snapshot snapshot = PdfExport::TakeSnapshot(*dataBase, document.GetName().Translated().GetUTF8String());
+    // The responders hear of the end while the document is still open; one closed meanwhile is not told of.
+    const auto ended = [identifier = snapshot.identifier](bool written) {
+        DocumentList* documents = DocumentList::Get();
+        if (!documents || identifier.empty())
+            return;
+        for (std::int32_t index = 0; index < documents->GetDocCount(); ++index) {
+            IDocument* open = documents->GetNthDoc(index);
+            const InterfacePtr<IDocumentIdentifier> named{open};
+            if (open && named && named->GetIdentifier().GetUTF8String() == identifier) {
+                DocumentList::SignalExportEnded(*open, written);
+                return;
+            }
+        }
+    };
+    PdfExport::Start(TaskMonitor::Instance(), std::move(snapshot), target, PdfExport::PaceFromProfile(), ended);
 }

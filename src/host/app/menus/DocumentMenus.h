@@ -154,6 +154,9 @@ private:
     bool savePreviews_ = false;
     /// The place dialog's choices, proposed again by the next one.
     PlaceDialogOptions placeOptions_;
+    /// While the Place dialog is up, and whether it is asked for again meanwhile.
+    bool placing_ = false;
+    bool placeAgain_ = false;
     std::unique_ptr<DocumentWindows> windows_;
     /// While File > Check Document runs; it takes the input meanwhile, and a second would run inside it.
     bool checking_ = false;

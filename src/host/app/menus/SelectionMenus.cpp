@@ -4,6 +4,7 @@
 #include "host/documents/FrameCommands.h"
 #include "host/layout/LayoutView.h"
 #include "host/links/AssetRelink.h"
+#include "host/links/CloudRelink.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/ItemActions.h"
 #include "host/selection/PlaceGun.h"
@@ -279,6 +280,13 @@ void SelectionMenus::AddRelinkToAsset()
         .id = kRelinkToAssetAction,
         .name = u"Relink to &Asset",
         .perform = [] { AssetRelink::Start(AssetRelink::LinkedItems(FrontSelectedItems())); },
+        .update = [](ActionState& state) { state.enabled = !AssetRelink::LinkedItems(FrontSelectedItems()).IsEmpty(); },
+        .area = "Object",
+    });
+    application_.actions.AddAction({
+        .id = kRelinkToCloudAssetAction,
+        .name = u"Relink to &Cloud Asset",
+        .perform = [] { CloudRelink::Start(AssetRelink::LinkedItems(FrontSelectedItems())); },
         .update = [](ActionState& state) { state.enabled = !AssetRelink::LinkedItems(FrontSelectedItems()).IsEmpty(); },
         .area = "Object",
     });

@@ -22,6 +22,9 @@ public:
     /// Relink to Asset, on the selection's context menu: the selected linked items, one after another, to assets the
     /// asset panel offers.
     static constexpr auto kRelinkToAssetAction = IdFromName<ActionID>("RelinkToAssetAction");
+    /// Relinks the selected linked items to assets of the cloud through its picker, one after the other. No menu
+    /// holds it yet; the Place dialog's cloud button is the way to the cloud's assets that menus offer.
+    static constexpr auto kRelinkToCloudAssetAction = IdFromName<ActionID>("RelinkToCloudAssetAction");
     /// Load Place Gun: copies of the selected items, for the next click in a layout view to put down; and Unload
     /// Place Gun, which empties it again.
     static constexpr auto kLoadPlaceGunAction = IdFromName<ActionID>("LoadPlaceGunAction");

@@ -12,6 +12,10 @@ namespace cloudplacing {
 /// placement as it starts and as it ends.
 void PlaceCloudAssets(const std::string& selection);
 
+/// Relinks the link that waits with the session to the first picked asset, once downloaded, and hands the targets
+/// still to relink on to the host.
+void RelinkToCloudAsset(const std::string& selection);
+
 /// The placement usage event with that status ("Initiated", "successful", "failed", "Cancelled").
 void LogAssetPlacementEvent(const std::string& status);
 /// How the usage events name the kind of a document (a document's boss, or null).

@@ -12,6 +12,7 @@
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
+#include "hostlib/links/IRelinkTargets.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
@@ -355,7 +356,11 @@ void ZekCdoClientHelper::DispatchAction(lumozekhost::cdo::ActionToPerformType ki
         ASSERT_FAIL("Not Implemented");
         return;
     case kPickerClosed:
+        if (argument == "Glowen history" && Placement().logPlacement)
+            Placement().logPlacement("Cancelled");
         TessarySessionDataManager::GetInstance().Remove(kPlaceButtonLabel);
+        if (const auto holder = FromSession<IRelinkTargetHolder>(); holder && holder->HoldsTargets())
+            holder->Clear();
         PickerActionHandled();
         if (const Utils<ExtensionPanelUtils> cloud; cloud)
             cloud->SetCloudWorkflowActive(false);

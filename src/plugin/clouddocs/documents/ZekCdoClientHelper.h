@@ -73,6 +73,9 @@ public:
     struct AssetFlows {
         std::function<void(const std::string& selection)> place;
         std::function<void(const std::string& selection)> relink;
+        /// Logs the placement event with a status, as "Cancelled" when the picker was closed from the generation
+        /// history.
+        std::function<void(const std::string& status)> logPlacement;
     };
     static AssetFlows& Placement();
 

@@ -14,8 +14,10 @@
 #include "hostlib/identity/KYRConnectionManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/MainThread.h"
 
@@ -119,6 +121,8 @@ void ZekCdoClientHelper::OpenCloudDocuments(const std::string& selection)
     FilterLiveDocuments(uris, toOpen);
     if (toOpen.empty())
         return;
+    if (const auto log = FromSession<IUsageEventLogger>(); log && log->IsEnabled())
+        log->MarkPerformance("Cloud Docs", "OpenCloudDocument_ZekCdo", "DownloadAssets", 0);
     access->DownloadAssets(
         toOpen,
         [](const std::string& path, bool ok) {
@@ -203,4 +207,8 @@ void ZekCdoClientHelper::OpenCloudDocumentAtPath(const std::string& path)
         return;
     data->Set(TyFile(path));
     (void)CmdUtils::ScheduleCommand(command.get());
+    // The start screen makes way for the document that is on its way.
+    if (const Utils<IHomeScreenUtils> home;
+        ErrorUtils::ZqGetGlobalErrorCode() == kSuccess && home && home->IsHomeScreenShown())
+        home->PrepareToOpenDocument();
 }

@@ -7,6 +7,8 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/links/IAssetImport.h"
+#include "hostlib/links/IRelinkTargets.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
@@ -25,6 +27,8 @@ constexpr std::int32_t kLastPendingCode = 1026;
 /// The host's own local file action, when no workflow waits.
 constexpr ActionID kLocalFileAction{259};
 constexpr ActionID kLinkFromComputerAction{113409};
+/// The relink goes on with the targets and asks for them again.
+constexpr uint32_t kRelinkTargetsFlags = 0x101;
 
 /// Performs the action as the user would; "iActionMgr" when there is nothing to perform it with.
 void Perform(ActionID action)
@@ -210,5 +214,13 @@ void ZekCdoClientHelper::RelinkFromComputer()
         cloud->SetCloudWorkflowActive(false);
     SetPickerShown(false);
     SetCloudPickerMode(ICloudDocumentPrefs::kPickerTurnedToComputer);
-    // The session's relink targets are the placing folder's; it relinks them from the computer itself.
+    const auto holder = FromSession<IRelinkTargetHolder>();
+    const Utils<IAssetRelinkUtils> relinker;
+    if (!holder || !holder->HoldsTargets() || !relinker)
+        return;
+    const UIDList targets = holder->GetTargets();
+    if (holder->AreEmbedded())
+        relinker->RelinkEmbeddedTargets(targets, kRelinkTargetsFlags, {});
+    else
+        relinker->RelinkLinkedTargets(targets, kRelinkTargetsFlags, 0, {});
 }

@@ -2,12 +2,17 @@
 
 #include "hostlib/base/URI.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentKey.h"
+#include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/IAssetImport.h"
+#include "hostlib/links/ILinks.h"
+#include "hostlib/links/IRelinkTargets.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
@@ -32,6 +37,8 @@ constexpr const char* kDocumentMediaType = "document/vnd.corvane.tessary+rhm";
 constexpr IURIImportProvider::UILevel kGeneratedImportLevel{0};
 constexpr IURIImportProvider::UILevel kPlainImportLevel{2};
 constexpr std::int32_t kDownloadForPlacing = 1;
+/// The relink goes on with the next target and asks for it again.
+constexpr uint32_t kContinueRelinkFlags = 0x101;
 
 const IZqUnknown* FrontDocument()
 {
@@ -183,9 +190,123 @@ std::string DocumentKindLabel(const IZqUnknown* document)
     return {};
 }
 
-// The picker's place requests come here.
+namespace {
+
+/// The open document of that id; null when none is.
+IDataBase* DataBaseOfDocument(std::int32_t documentId)
+{
+    const auto documents = FromApplication<IOpenDocumentList>();
+    for (int32_t i = 0; documents && i < documents->GetDocCount(); ++i) {
+        IDocument* document = documents->GetNthDoc(i);
+        const InterfacePtr<IDocumentKey> key(document);
+        if (key && key->GetDocumentKey() == documentId)
+            return GetDataBase(document);
+    }
+    return nullptr;
+}
+
+void LogRelinkEvent(bool link)
+{
+    TySDMEvent event("Creation", "Open Document", "click", "embed");
+    event.AddSDMData("event.value", link ? "link" : "object");
+    if (const Utils<ExtensionPanelUtils> panels; panels)
+        panels->LogUsageEvent(std::move(event));
+}
+
+/// After the relink of one target: what is left goes on through the host, or the relink ends.
+void HandOnRemainingTargets(const UIDList& all, bool embedded)
+{
+    const auto holder = FromSession<IRelinkTargetHolder>();
+    const Utils<IAssetRelinkUtils> relinker;
+    if (all.Length() > 1) {
+        // The last target was the one of now.
+        UIDList targets(all.GetDataBase());
+        for (int32_t i = 0; i + 1 < all.Length(); ++i)
+            targets.Append(all.At(i));
+        if (holder && holder->HoldsTargets()) {
+            holder->Clear();
+            holder->Hold(targets, embedded);
+        }
+        if (!relinker)
+            return;
+        if (embedded)
+            relinker->RelinkEmbeddedTargets(targets, kContinueRelinkFlags, {});
+        else
+            relinker->RelinkLinkedTargets(targets, kContinueRelinkFlags, 0, {});
+        return;
+    }
+    if (holder && holder->HoldsTargets())
+        holder->Clear();
+    if (const Utils<ExtensionPanelUtils> panels; panels)
+        panels->SetCloudWorkflowActive(false);
+}
+
+} // namespace
+
+void RelinkToCloudAsset(const std::string& selection)
+{
+    if (const auto prefs = FromWorkspace<ICloudDocumentPrefs>())
+        LogRelinkEvent(prefs->Get().link);
+    DismissPicker();
+    std::vector<std::string> references;
+    bool generated = false;
+    ZekCdoClientHelper::ParseSelectedAssets(selection, references, &generated);
+
+    const auto source = FromSession<ILinkTargetSource>();
+    if (!source || !source->IsRelinkPending())
+        return;
+    std::string request;
+    std::int32_t documentId = -1;
+    UID linkUID = kInvalidUID;
+    UID objectUID = kInvalidUID;
+    UIDList targets;
+    if (source->ReadPendingRelink(request, documentId, linkUID, objectUID, targets)
+        == ILinkTargetSource::kNothingPending)
+        return;
+    IDataBase* dataBase = DataBaseOfDocument(documentId);
+    if (!dataBase) {
+        source->MarkRelinkDone();
+        return;
+    }
+    const InterfacePtr<IDocumentLinks> links(UIDRef(dataBase, dataBase->GetRootUID()));
+    bool embedded = true;
+    if (linkUID != kInvalidUID) {
+        embedded = false;
+        if (!dataBase->IsValidUID(linkUID)) {
+            source->MarkRelinkDone();
+            return;
+        }
+    }
+    if (!links || links->GetLinksOfResource(objectUID, true).IsEmpty()) {
+        source->MarkRelinkDone();
+        return;
+    }
+    const InterfacePtr<ILinkedResource> resource(UIDRef(dataBase, objectUID));
+    const InterfacePtr<IItemLink> link =
+        linkUID != kInvalidUID ? InterfacePtr<IItemLink>(UIDRef(dataBase, linkUID)) : InterfacePtr<IItemLink>();
+
+    {
+        const auto bar = DownloadProgressBar();
+        std::string localPath;
+        // An empty selection is a download that failed: the link stays as it was.
+        const bool downloaded = !references.empty() && DownloadReference(references.front(), localPath);
+        if (downloaded && !localPath.empty()) {
+            const Utils<IAssetRelinkUtils> relinker;
+            const bool relinked =
+                relinker && relinker->RelinkToAsset(references.front(), link.get(), resource.get()) == kSuccess;
+            if (generated)
+                LogAssetPlacementEvent(relinked ? "successful" : "failed");
+        }
+        source->MarkRelinkDone();
+        HandOnRemainingTargets(targets, embedded);
+    }
+}
+
+// The picker's place and relink requests come here.
 const bool kInstalled = [] {
     ZekCdoClientHelper::Placement().place = PlaceCloudAssets;
+    ZekCdoClientHelper::Placement().relink = RelinkToCloudAsset;
+    ZekCdoClientHelper::Placement().logPlacement = LogAssetPlacementEvent;
     return true;
 }();
 

@@ -2,6 +2,9 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 
@@ -20,6 +23,17 @@ bool IsSuppressed(std::string_view key)
 {
     const auto suppressed = FromSession<ISuppressedUI>();
     return suppressed && suppressed->IsPlatformDialogControlSuppressed(ZqString::Literal(std::string(key)));
+}
+
+bool CloudDocumentsOffered(bool withFeature)
+{
+    if (withFeature) {
+        const Utils<ExtensionPanelUtils> cloud;
+        if (!cloud || !cloud->IsCloudFeatureAvailable())
+            return false;
+    }
+    const Utils<FeatureGateUtils> gate;
+    return gate && gate->IsCloudDocumentsAvailable();
 }
 
 HRESULT AddCheckBoxButton(IFileDialogCustomize& customize, DWORD id, std::u16string_view label, bool checked,

@@ -10,6 +10,9 @@ namespace DocDialogControls {
 
 /// Whether the session's suppressed-UI service hides the dialog control of that name; none hides nothing.
 [[nodiscard]] bool IsSuppressed(std::string_view key);
+/// Whether documents may be kept in the cloud here (the availability check); `withFeature` also asks the host's cloud
+/// utility whether it has a cloud at all.
+[[nodiscard]] bool CloudDocumentsOffered(bool withFeature = false);
 
 HRESULT AddCheckBoxButton(IFileDialogCustomize& customize, DWORD id, std::u16string_view label, bool checked,
                           bool suppressed);

@@ -6,6 +6,7 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/ITouchModePresentation.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -361,6 +362,18 @@ void DocumentUIUtils::RefreshDocumentPresentations(IDocument* document)
         return;
     for (IDocumentPresentation* presentation : PresentationsOf(*document))
         presentation->RefreshTitle();
+}
+
+void DocumentUIUtils::ApplyToDocumentPresentations(IDocument* document)
+{
+    if (!document)
+        return;
+    // A copy: a window given back may tell its document's list about it.
+    for (IDocumentPresentation* presentation : PresentationsOf(*document)) {
+        const InterfacePtr<ITouchModePresentation> touch{presentation};
+        if (touch && touch->IsUsedInTouchMode())
+            touch->AddToPaletteContainer();
+    }
 }
 
 ErrorCode DocumentUIUtils::SignalPresentationResponders(IDocument* document, IDocumentPresentation* presentation,

@@ -36,6 +36,7 @@ public:
                                                                     bool includeHidden) override;
     void SyncModifiedState(IDocument* document) override;
     void RefreshDocumentPresentations(IDocument* document) override;
+    void ApplyToDocumentPresentations(IDocument* document) override;
     ErrorCode SignalPresentationResponders(IDocument* document, IDocumentPresentation* presentation,
                                            ServiceID signal) override;
 

@@ -1,12 +1,18 @@
 #include "plugin/feedback/document/WOpenDocDialog.h"
 
 #include "hostlib/base/ZqString.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+/// Set by this dialog when its cloud button asked for a cloud document instead.
+constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
+constexpr std::int16_t kOpenedThroughCloudButton = 3;
 
 struct OpenAsItem {
     DWORD item;
@@ -107,8 +113,24 @@ HRESULT WOpenDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& cus
         customize.StartVisualGroup(kOpenAsGroup, ZqString::Key(u"Open As").Translated().GetWideString().c_str());
     if (SUCCEEDED(result))
         result = AddOpenAsList(customize, mode);
+    // The cloud button is added whatever became of the group.
+    if (DocDialogLocale::IsGroupA() && DocDialogControls::CloudDocumentsOffered(true)) {
+        const HRESULT cloud = customize.AddPushButton(
+            kCloudButton, ZqString::Key(u"kOpenCloudDocument").Translated().GetWideString().c_str());
+        if (FAILED(cloud))
+            ASSERT_FAIL("WOpenFileDialogBase::AddAndInitializeCustomControls client failed to provide custom view");
+        result = cloud;
+    }
     (void)customize.EndVisualGroup();
     return result;
+}
+
+HRESULT WOpenDocDialog::HandleCustomButtonClicked(IFileDialogCustomize&, DWORD id)
+{
+    if (id != kCloudButton)
+        return S_OK;
+    TessarySessionDataManager::GetInstance().Insert(kOpenDialogKey, kOpenedThroughCloudButton);
+    return S_FALSE;
 }
 
 HRESULT WOpenDocDialog::ReadCustomControls(IFileDialogCustomize& customize)

@@ -12,6 +12,8 @@ public:
     static constexpr DWORD kNormalItem = 173;
     static constexpr DWORD kOriginalItem = 171;
     static constexpr DWORD kCopyItem = 172;
+    /// Opens from the cloud instead, through the cloud-document picker.
+    static constexpr DWORD kCloudButton = 10005;
 
     explicit WOpenDocDialog(IZqUnknown* boss);
 
@@ -20,7 +22,9 @@ public:
     /// "All Readable Files", every type the caller offers, first and chosen, and every file at the end.
     void SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
                       std::size_t& first) override;
-    HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
+    /// The cloud button: leaves 3 under session key 104 for the host's open command, which then opens from the cloud,
+    /// and closes the dialog without a file.
+    HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) override;
     HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
@@ -117,11 +119,27 @@ HRESULT WPlaceFileDialog::AddAndInitializeCustomControls(IFileDialogCustomize& c
             if (FAILED(result))
                 return result;
         }
+        if (DocDialogControls::CloudDocumentsOffered()) {
+            result = customize.AddPushButton(
+                kCloudButton, ZqString::Key(u"kPlaceCloudDocument").Translated().GetWideString().c_str());
+            if (FAILED(result))
+                return result;
+        }
     }
     if (OffersGridFormat())
         result = AddCheckBoxButton(customize, kApplyGridFormat, u"Tavrine:Apply Grid Format", options.applyGridFormat,
                                    IsSuppressed("PlaceFileApplyGridFormatCheckbox"));
     return result;
+}
+
+HRESULT WPlaceFileDialog::HandleCustomButtonClicked(IFileDialogCustomize&, DWORD id)
+{
+    if (id != kCloudButton)
+        return S_OK;
+    // The picker is modal over this dialog; what it places goes into the front document when it closes.
+    if (const Utils<ExtensionPanelUtils> cloud; cloud)
+        cloud->ShowSurface(ZqString::Literal("placeLinkOrEmbedPicker"), true);
+    return S_FALSE;
 }
 
 HRESULT WPlaceFileDialog::ReadCustomControls(IFileDialogCustomize& customize)

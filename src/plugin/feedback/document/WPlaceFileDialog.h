@@ -11,12 +11,15 @@ public:
     static constexpr DWORD kReplaceSelected = 161;
     static constexpr DWORD kGenerateCaptions = 166;
     static constexpr DWORD kApplyGridFormat = 162;
+    /// Places from the cloud instead, through the cloud-document picker.
+    static constexpr DWORD kCloudButton = 10005;
 
     using CZqUnknown::CZqUnknown;
 
     [[nodiscard]] bool WantsCustomControls() override;
     HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
-    HRESULT HandleCustomButtonClicked(IFileDialogCustomize&, DWORD) override { return S_OK; }
+    /// The cloud button: the cloud's picker places what the user picks there, and this dialog closes without a file.
+    HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) override;
     HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
     /// "Popular files" goes first, or second after the filter of every file, and is chosen: the types of the other
     /// filters that are among the popular ones.

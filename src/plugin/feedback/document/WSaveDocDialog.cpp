@@ -2,12 +2,14 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/document/DocDialogControls.h"
 
 namespace {
@@ -23,24 +25,28 @@ void LogPreviewChoice(std::string_view event, bool on)
 /// Set by this dialog when its cloud button sent the document to the cloud.
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr std::int16_t kSavedThroughCloudButton = 3;
-
-bool CloudDocumentsOffered()
-{
-    const Utils<FeatureGateUtils> gate;
-    return gate && gate->IsCloudDocumentsAvailable();
-}
+/// The name typed in this dialog, for the picker to propose.
+constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
 
 } // namespace
 
-HRESULT WSaveDocDialog::HandleCustomButtonClicked(IFileDialogCustomize&, DWORD id)
+HRESULT WSaveDocDialog::HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id)
 {
     if (id != kCloudButton)
         return S_OK;
+    if (const auto cloud = FromSession<ICloudDocumentSession>(); cloud && cloud->IsSavePickerShown()) {
+        TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, kSavedThroughCloudButton);
+        return S_FALSE;
+    }
+    // The name typed here is what the picker proposes: it asks for it as it opens, so it is left before.
+    std::u16string typed;
+    if (SUCCEEDED(customize.GetFileName(typed)))
+        TessarySessionDataManager::GetInstance().Insert(kSaveFileNameKey, ZqString::Literal(typed));
+    else
+        ASSERT_FAIL("WSaveFileDialogBase::HandleCustomButtonClicked client failed to get editbox filename");
     // The picker is modal over this dialog; its save runs when it closes, before this dialog does.
     if (const Utils<ExtensionPanelUtils> cloud; cloud)
         cloud->ShowSurface(ZqString::Literal("saveAsDocumentPicker"), true);
-    // The name typed here is not read: the dialog gives its client no access to its name field, and the picker
-    // proposes the document's own.
     TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, kSavedThroughCloudButton);
     return S_FALSE;
 }
@@ -63,7 +69,7 @@ HRESULT WSaveDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& cus
         return added;
     if (const HRESULT hidden = customize.SetControlState(kInterchangeNote, CDCS_INACTIVE); FAILED(hidden))
         return hidden;
-    if (!CloudDocumentsOffered() || DocDialogControls::IsSuppressed("SaveAsCloudDocument"))
+    if (!DocDialogControls::CloudDocumentsOffered() || DocDialogControls::IsSuppressed("SaveAsCloudDocument"))
         return S_OK;
     const HRESULT cloud = customize.AddPushButton(
         kCloudButton, ZqString::Key(u"kSaveAsCloudDocument").Translated().GetWideString().c_str());
@@ -76,7 +82,7 @@ HRESULT WSaveDocDialog::HandleTypeChange(IFileDialogCustomize& customize, std::s
     if (DocDialogLocale::IsGroupB())
         return S_OK;
     // Only a document of the first type goes to the cloud.
-    if (cloudButtonShown_ && CloudDocumentsOffered())
+    if (cloudButtonShown_ && DocDialogControls::CloudDocumentsOffered())
         (void)customize.SetControlState(kCloudButton, filter == 0 ? CDCS_ENABLEDVISIBLE : CDCS_VISIBLE);
     // A box that the deployment suppresses stays hidden whatever the type.
     const bool previewShown = !DocDialogControls::IsSuppressed("SaveDocPreviewImages");

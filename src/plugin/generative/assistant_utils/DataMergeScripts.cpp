@@ -192,38 +192,37 @@ constexpr char kSmartMappingBody[] = R"SCRIPT(
 })();
 )SCRIPT";
 
-constexpr char kMergedDocument[] = R"SCRIPT(
+// The merge scripts' opening: the active document, with its merge properties, or the reason there is none. Each
+// script's own steps follow, in the try that its closing ends.
+constexpr char kMergeOpening[] = R"SCRIPT(
 (function () {
     var doc = null;
     try { doc = app.activeDocument; } catch (e) { doc = null; }
     if (!doc) return "Error: No active document";
     try {
         if (!doc.dataMergeProperties) return "Error: Document has no data merge properties";
-        doc.dataMergeProperties.mergeRecords();
-        return "Success: Data merge completed successfully! New merged document(s) have been created.";
-    } catch (e) {
-        return "Error: Creation of Merged document failed with error " + e;
-    }
-})();
 )SCRIPT";
 
-constexpr char kPdfExport[] = R"SCRIPT(
-(function () {
-    var doc = null;
-    try { doc = app.activeDocument; } catch (e) { doc = null; }
-    if (!doc) return "Error: No active document";
-    try {
-        if (!doc.dataMergeProperties) return "Error: Document has no data merge properties";
+constexpr char kMergedDocumentSteps[] = R"SCRIPT(
+        doc.dataMergeProperties.mergeRecords();
+        return "Success: Data merge completed successfully! New merged document(s) have been created.";
+)SCRIPT";
+
+constexpr char kPdfExportSteps[] = R"SCRIPT(
         var file = File.saveDialog("Save Merged PDF As:", "PDF Files:*.pdf");
         if (!file) return "Error: User cancelled save dialog";
         if (String(file.name).toLowerCase().indexOf(".pdf") < 0) file = new File(file.fsName + ".pdf");
         doc.dataMergeProperties.exportFile(file);
         return "Success: Data merge PDF export completed successfully! PDF at: " + file.fsName;
-    } catch (e) {
-        return "Error: Data merge operation unsuccessful, due to error " + e;
-    }
-})();
 )SCRIPT";
+
+/// A merge script: the opening, the steps (without the line break that opens their literal), and a catch that
+/// answers `failure` followed by the exception.
+std::string MergeScript(const char* steps, const char* failure)
+{
+    return std::string(kMergeOpening) + (steps + 1) + "    } catch (e) {\n        return \"" + failure
+           + "\" + e;\n    }\n})();\n";
+}
 
 } // namespace
 
@@ -236,12 +235,12 @@ std::string SmartMapping(const std::string& mappingJson)
 
 std::string MergedDocument()
 {
-    return kMergedDocument;
+    return MergeScript(kMergedDocumentSteps, "Error: Creation of Merged document failed with error ");
 }
 
 std::string PdfExport()
 {
-    return kPdfExport;
+    return MergeScript(kPdfExportSteps, "Error: Data merge operation unsuccessful, due to error ");
 }
 
 } // namespace DataMergeScripts

@@ -2,9 +2,12 @@
 
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSController.h"
+#include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/widgets/panels/ITarnHostedDocumentIconUtils.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/shell/frame/api/FrameIds.h"
@@ -97,9 +100,23 @@ PaletteMgrObserver::Reaction PaletteMgrObserver::ReactionTo(ClassID change, ZqII
     return reaction;
 }
 
-void PaletteMgrObserver::Update(ClassID change, ISubject*, ZqIID protocol, void*)
+void PaletteMgrObserver::Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy)
 {
     Perform(ReactionTo(change, protocol, IsApplicationReady(), refitPending));
+    if (change == ITouchWSSwitcher::kModeChange && protocol == kWorkspaceModeProtocol && changedBy)
+        MoveFrontDocument(*static_cast<const std::int32_t*>(changedBy));
+}
+
+void PaletteMgrObserver::MoveFrontDocument(std::int32_t mode)
+{
+    // The document in front goes into the touch workspace's document container, as its layout window; leaving the
+    // touch workspace hands the one shown there back to its tab.
+    IDocumentPresentation* front = nullptr;
+    if (mode == ITouchWSSwitcher::kWorkspaceModeTouch)
+        if (const Utils<IDocumentUIUtils> documents; documents)
+            front = documents->GetLayoutPresentationOf(documents->GetActiveDocumentPresentation());
+    if (const Utils<ITouchWSController> touch; touch)
+        touch->ShowPresentation(front, 0);
 }
 
 void PaletteMgrObserver::Perform(const Reaction& reaction)

@@ -2,9 +2,12 @@
 
 #include "hostlib/observers/CObserver.h"
 
+#include <cstdint>
+
 /// Keeps the palettes in step with what the application and the session workspace announce: a change that alters how
 /// much room the palettes take lays the palettes out again around the client area, a brightness change refreshes the
-/// panels' icons, and a change of panel-tab size applies the new tab heights and lays the workspace out again.
+/// panels' icons, a change of panel-tab size applies the new tab heights and lays the workspace out again, and a switch
+/// of the workspace mode moves the document in front between its tab and the touch workspace's document container.
 class PaletteMgrObserver final : public CObserver {
 public:
     /// The workspace mode switch's protocol, which `AutoAttach` listens on.
@@ -31,6 +34,8 @@ public:
 
 private:
     static void Perform(const Reaction& reaction);
+    /// The workspace mode changed to `mode`.
+    static void MoveFrontDocument(std::int32_t mode);
 };
 
 inline constexpr ImplementationOf<IObserver> kPaletteMgrObserverImpl{418};

@@ -1,7 +1,12 @@
 #include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
+#include "host/services/CloudStore.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
@@ -9,7 +14,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -18,58 +22,32 @@
 #include "platform/zek/host/ClientHostAPI.h"
 #include "plugin/extensions/client/api/IZekCdoClientHelper.h"
 #include "plugin/shell/FrontisPlugin.h"
+#include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include <fstream>
+
 namespace {
 
 using namespace cdokeys;
 using testing::ElementsAre;
 
-struct Front {
-    std::string title;
-    IDocument::CloudState cloud;
-};
+using front_document_scene::TestDocument;
+using front_document_scene::TestFront;
+using front_document_scene::TheDocument;
+using front_document_scene::TheFront;
 
-Front& TheFront()
-{
-    static Front front;
-    return front;
-}
-
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetName() const override { return ZqString::Literal(TheFront().title); }
-    void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
-    CloudState GetCloudState() const override { return TheFront().cloud; }
-    void SetCloudState(const CloudState& state) override { TheFront().cloud = state; }
-};
 const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-
-InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
-
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
-    const IZqUnknown* GetFrontDocument() const override
-    {
-        return TheFront().title.empty() ? nullptr : TheDocument().get();
-    }
-};
 
 /// The host's saves, as far as the picker's flows reach them: each answers what the test gave it, and is counted.
 struct Saves {
     ErrorCode frontSave = kSuccess;
+    ErrorCode cloudSave = kSuccess;
     int frontSaves = 0;
     int copies = 0;
     int closes = 0;
@@ -106,7 +84,7 @@ public:
     ErrorCode SaveDocumentTo(IDocument&, const TyFile& file, std::int32_t mode, bool, std::int32_t) override
     {
         TheSaves().cloudSaves.emplace_back(file.GetPath().string(), mode);
-        return kSuccess;
+        return TheSaves().cloudSave;
     }
 };
 const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestDocumentFiles>()}};
@@ -337,6 +315,84 @@ TEST_F(ZekCdoClientHelperTest, ResettingThePickerClearsItsStateAndIsAcknowledged
     // With no picker open, an open request runs at once and sends no notice of its own.
     Act(4, "not json");
     EXPECT_THAT(LocalCloud::Instance().actionsPerformed, ElementsAre(6, 3));
+}
+
+/// The front document in a database of its own, so that it has a file to lose.
+class ZekCdoSaveFileTest : public ZekCdoClientHelperTest {
+protected:
+    ZekCdoSaveFileTest()
+    {
+        TheDocument() = InterfacePtr<IDocument>(UIDRef(dataBase_.get(), dataBase_->NewUID(kDocumentBoss)));
+        TheFront().title = "Flyer.tysd";
+        // The conflict's bar opens at once, in the plug-in's progress dialog.
+        if (const auto dialogs = FromApplication<IDialogManager>())
+            dialogs->AddResourceFolder(kFrontisPluginID, "feedback");
+    }
+    ~ZekCdoSaveFileTest() override { TheDocument().reset(); }
+
+    std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TEST"});
+};
+
+TEST_F(ZekCdoSaveFileTest, ACloudSaveThatFailsGivesTheDocumentItsFileBack)
+{
+    const TyFile former((profile_.Path() / "Flyer.tysd").string());
+    struct Case {
+        ErrorCode result;
+        bool keepsFile;
+        int closes;
+    };
+    for (const Case& item : {Case{kSuccess, false, 1}, Case{kFailure, true, 0}}) {
+        TheSaves() = {.cloudSave = item.result};
+        dataBase_->SetSysFile(former);
+        // A close waits for the save, and must not come of one that failed.
+        Session().Insert(kOtherState, std::int32_t{1});
+        Session().Insert(kCloseAfterSave, std::int32_t{4});
+        Session().Insert(kPickerState, std::int32_t{2});
+        Act(0, "projects:0>Flyer");
+        ASSERT_EQ(TheSaves().cloudSaves.size(), 1u) << item.result;
+        // The cloud keeps the document from now on: it has no file of its own here, unless the cloud did not take it.
+        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), item.keepsFile ? former.GetPath() : std::filesystem::path())
+            << item.result;
+        EXPECT_EQ(TheSaves().closes, item.closes) << item.result;
+        EXPECT_EQ(GetSessionIntValue(kPickerState), 1) << item.result;
+        EXPECT_TRUE(LocalCloud::Instance().autoSaveEnabled) << item.result;
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+}
+
+TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
+{
+    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+    LocalCloud::Instance().connected = true;
+    CloudStore& store = *LocalCloud::Instance().Store();
+    const TyFile local((profile_.Path() / "Flyer.tysd").string());
+    std::ofstream(local.GetPath()) << "flyer";
+    ASSERT_TRUE(store.Save({.name = "Flyer.tysd", .from = local}).Succeeded());
+    // Downloaded as the open flow does.
+    const auto access = FromSession<CloudAssetManagerHolder>();
+    ASSERT_TRUE(access);
+    bool downloaded = false;
+    access->DownloadAssets(
+        {"cloud:Flyer.tysd"}, [&](const std::string&, bool ok) { downloaded = ok; }, 2);
+    ASSERT_TRUE(downloaded);
+    store.Update("cloud:Flyer.tysd", [](auto& asset) { asset.syncState = CloudStore::kInConflict; });
+
+    struct Case {
+        std::string reference;
+        bool resolved;
+    };
+    for (const Case& item : {Case{"cloud:Elsewhere.tysd", false}, Case{"cloud:Flyer.tysd", true}}) {
+        TheFront().cloud = {.reference = item.reference, .guid = "1", .inConflict = true};
+        Act(0, "projects:0>Flyer");
+        // The library answers on its own time: until then the document is still in conflict.
+        EXPECT_TRUE(TheFront().cloud.inConflict) << item.reference;
+        (void)loop_->RunUntil([] { return !TheFront().cloud.inConflict; },
+                              std::chrono::milliseconds(item.resolved ? 5000 : 300));
+        EXPECT_EQ(TheFront().cloud.inConflict, !item.resolved) << item.reference;
+        if (item.resolved) {
+            EXPECT_NE(TheFront().cloud.reference, item.reference);
+        }
+    }
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IToolChangeHooks.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
@@ -21,6 +20,7 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/shell/FrontisPlugin.h"
+#include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
@@ -33,10 +33,9 @@ namespace {
 
 constexpr const char* kGeneratedImage = "application/vnd.corvane.glowen-generation-image+rhm";
 
-/// What the host does with what is placed: whether a document is in front, what each import answers, what was
-/// imported (the URI and the level), and the performance marks.
+/// What the host does with what is placed: what each import answers, what was imported (the URI and the level), and
+/// the performance marks.
 struct Scene {
-    bool hasDocument = true;
     std::vector<bool> answers;
     std::vector<std::pair<std::string, int32_t>> imported;
     int32_t marks = 0;
@@ -48,31 +47,12 @@ Scene& TheScene()
     return scene;
 }
 
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetName() const override { return ZqString::Literal("Flyer.tysd"); }
-    void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
-};
+using front_document_scene::TestDocument;
+using front_document_scene::TestFront;
+using front_document_scene::TheDocument;
+using front_document_scene::TheFront;
 
 const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-
-InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
-
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
-    const IZqUnknown* GetFrontDocument() const override
-    {
-        return TheScene().hasDocument ? TheDocument().get() : nullptr;
-    }
-};
 
 /// Imports by answering as the scene says; a failed import leaves its reason in the global error code.
 class TestImporter final : public CZqUnknown<IURIImportProvider> {
@@ -131,6 +111,7 @@ protected:
         FileUtils::SetProfileFolder(TyFile(profile_.Path()));
         LocalCloud::Instance().UseStore(TyFile(profile_.Path() / "Cloud"));
         TheDocument() = CreateObject<IDocument>(kDocumentBoss);
+        TheFront().title = "Flyer.tysd";
         // The download's bar opens at once, in the plug-in's progress dialog.
         if (const auto dialogs = FromApplication<IDialogManager>())
             dialogs->AddResourceFolder(kFrontisPluginID, "feedback");
@@ -139,6 +120,7 @@ protected:
     {
         TheDocument().reset();
         TheScene() = {};
+        TheFront() = {};
         LocalCloud::Instance().Reset();
         SDMUsageLoggingManager::GetInstance().Clear();
     }
@@ -236,7 +218,7 @@ TEST_F(CloudAssetPlacementTest, WhatCannotBeDownloadedOrReadPlacesNothing)
 TEST_F(CloudAssetPlacementTest, WithoutAFrontDocumentNothingIsPlaced)
 {
     const std::string harbour = KeepInCloud("harbour.png", kGeneratedImage);
-    TheScene().hasDocument = false;
+    TheFront().title.clear();
     const ExpectedAssertions expected{"no front doc to place this file on"};
     cloudplacing::PlaceCloudAssets(Selection({harbour}));
     EXPECT_THAT(TheScene().imported, testing::IsEmpty());

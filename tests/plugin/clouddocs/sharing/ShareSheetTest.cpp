@@ -14,7 +14,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
@@ -31,7 +30,7 @@
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
-#include "tests/platform/zek/ScriptFixture.h"
+#include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,35 +45,12 @@ constexpr TessarySessionDataStoreKeyType kSuppressPanelEventsKey{47};
 constexpr const char* kLiveMediaType = "document/vnd.corvane.tessary.live+rhm";
 constexpr const char* kCloudMediaType = "document/vnd.corvane.tessary+rhm";
 
-/// The document in front, by its title; none while it is empty.
-std::string& FrontTitle()
-{
-    static std::string title;
-    return title;
-}
-
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetName() const override { return ZqString::Literal(FrontTitle()); }
-    void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
-};
+using front_document_scene::TestDocument;
+using front_document_scene::TestFront;
+using front_document_scene::TheDocument;
+using front_document_scene::TheFront;
 
 const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-
-InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
-
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
-    const IZqUnknown* GetFrontDocument() const override { return FrontTitle().empty() ? nullptr : TheDocument().get(); }
-};
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>()}};
 
@@ -86,7 +62,7 @@ void QuitApplication(bool quitting)
 
 /// The share sheet's script calls the client host API through `host`, against the local services. What its
 /// promises settle with reaches the test through `report(text)`.
-class ShareSheetTest : public ScriptFixture {
+class ShareSheetTest : public front_document_scene::MainLoopScriptFixture {
 protected:
     ShareSheetTest()
     {
@@ -108,7 +84,7 @@ protected:
     {
         helper_.reset();
         TheDocument().reset();
-        FrontTitle().clear();
+        TheFront() = {};
         LocalIdentity::Instance().Reset();
         LocalCloud::Instance().Reset();
         LocalReview::Instance().Reset();
@@ -161,13 +137,6 @@ protected:
         return reports.size() > before ? reports[before] : std::string("nothing");
     }
 
-    /// Runs what the calls so far posted to the main thread.
-    void Settle()
-    {
-        loop_->Post([] {}, 0);
-        loop_->RunUntil([] { return false; }, std::chrono::milliseconds(30));
-    }
-
     std::vector<std::string> Reports()
     {
         const std::lock_guard lock(reportsMutex_);
@@ -176,7 +145,7 @@ protected:
 
     static void Show(const std::string& title, const std::string& mode)
     {
-        FrontTitle() = title;
+        TheFront().title = title;
         LocalSharing::Instance().mode = mode;
     }
 
@@ -289,7 +258,7 @@ TEST_F(ShareSheetTest, ALocalDocumentSharedForReviewIsNamedByItsReviewIdAndHasNo
     EXPECT_EQ(Settled("host.promise(4).then(v => v.disableOrgAccess)"), "resolved true");
 
     // Without a document there is nothing to share, and the artifact says so.
-    FrontTitle().clear();
+    TheFront() = {};
     EXPECT_EQ(Settled("host.promise(0).then(v => v.status + ':' + v.sourceId)"), "resolved failure:");
 }
 

@@ -10,11 +10,9 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "hostlib/widgets/progress/RangeProgressBar.h"
@@ -24,7 +22,7 @@
 #include "plugin/extensions/client/api/IZekClientHelper.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
-#include "tests/platform/zek/ScriptFixture.h"
+#include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,58 +36,18 @@ namespace versions = TimelineHostBindings;
 
 constexpr TessarySessionDataStoreKeyType kRestoreSessionKey{95};
 
-/// What the host shows: a document in front or none, and whether the home screen covers it.
-struct Scene {
-    bool hasDocument = false;
-    bool homeScreen = false;
-};
-
-Scene& TheScene()
-{
-    static Scene scene;
-    return scene;
-}
-
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetName() const override { return ZqString::Literal("Flyer.tysd"); }
-    void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
-};
+using front_document_scene::TestDocument;
+using front_document_scene::TestFront;
+using front_document_scene::TestHomeScreen;
+using front_document_scene::TheDocument;
+using front_document_scene::TheFront;
 
 const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-
-InterfacePtr<IDocument>& TheDocument()
-{
-    static InterfacePtr<IDocument> document;
-    return document;
-}
-
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
-    const IZqUnknown* GetFrontDocument() const override
-    {
-        return TheScene().hasDocument ? TheDocument().get() : nullptr;
-    }
-};
-
-class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
-    bool IsHomeScreenShown() const override { return TheScene().homeScreen; }
-};
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestHomeScreen>()}};
 
 /// The version history's script calls the host through `host`, as the panel does, against the local services.
-class TimelineTest : public ScriptFixture {
+class TimelineTest : public front_document_scene::MainLoopScriptFixture {
 protected:
     TimelineTest()
     {
@@ -107,32 +65,12 @@ protected:
     {
         helper_.reset();
         TheDocument().reset();
-        TheScene() = {};
+        TheFront() = {};
         LocalCloud::Instance().WaitForVersionDownloads();
         LocalCloud::Instance().Reset();
         LocalIdentity::Instance().Reset();
         TessarySessionDataManager::GetInstance().Remove(kRestoreSessionKey);
         SetCloudServiceSettings({});
-    }
-
-    /// Runs a script whose host calls may wait for the main thread, which turns meanwhile.
-    std::string RunWhileTheMainLoopTurns(const std::string& source)
-    {
-        auto answer = thread_.Call(
-            [this, source] { return ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString(); });
-        const auto ready = [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!ready() && std::chrono::steady_clock::now() < deadline)
-            loop_->RunUntil(ready, std::chrono::milliseconds(10));
-        EXPECT_TRUE(ready());
-        return answer.get();
-    }
-
-    /// Runs what the calls so far posted to the main thread.
-    void Settle()
-    {
-        loop_->Post([] {}, 0);
-        loop_->RunUntil([] { return false; }, std::chrono::milliseconds(30));
     }
 
     /// The one open bar's position and task text.
@@ -224,10 +162,10 @@ TEST_F(TimelineTest, WithoutAFrontCloudDocumentTheStateAndMediaTypeAreEmpty)
     // No document.
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(5) + '|' + host.text(18)"), "|");
     // The home screen covers the document.
-    TheScene() = {true, true};
+    TheFront() = {.title = "Flyer.tysd", .homeScreen = true};
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(5) + '|' + host.text(18)"), "|");
     // A document of this machine only.
-    TheScene() = {true, false};
+    TheFront() = {.title = "Flyer.tysd"};
     const ExpectedAssertions expected{"cloudDoc"};
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(5) + '|' + host.text(18)"), "|");
 }

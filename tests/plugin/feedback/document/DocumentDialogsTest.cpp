@@ -1,10 +1,16 @@
+#include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/FileDialogCustomize.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/feedback/document/WOpenDocDialog.h"
@@ -35,9 +41,58 @@ public:
 
 const AddIn kSessionSuppression{kSessionBoss, {Implementation<DialogControlSuppression>(ISuppressedUI::kIID)}};
 
+/// The cloud as the dialogs' buttons reach it: whether it is offered, whether this host has one, whether a save
+/// picker is up, and the pickers asked for, each with the file name that was waiting for it then.
+struct Cloud {
+    bool offered = true;
+    bool feature = true;
+    bool savePickerShown = false;
+    std::vector<std::pair<std::string, std::string>> pickers;
+};
+Cloud gCloud;
+
+constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
+constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
+constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
+
+class TestFeatureGate final : public CZqUnknown<FeatureGateUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsCloudDocumentsAvailable() const override { return gCloud.offered; }
+};
+
+class TestCloudUtils final : public CZqUnknown<ExtensionPanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetCloudWorkflowActive(bool) override { }
+    void LogUsageEvent(TySDMEvent) override { }
+    void GetFileExtension(const IZqUnknown*, ZqString&) override { }
+    [[nodiscard]] bool IsCloudFeatureAvailable() override { return gCloud.feature; }
+    void ShowSurface(const ZqString& name, bool) override
+    {
+        gCloud.pickers.emplace_back(name.GetUTF8String(), GetSessionZqStringValue(kSaveFileNameKey).GetUTF8String());
+    }
+};
+
+class TestCloudSession final : public CZqUnknown<ICloudDocumentSession> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void OpenCloudDocument(const CloudDocumentOpenRequest&) override { }
+    [[nodiscard]] bool IsSavePickerShown() const override { return gCloud.savePickerShown; }
+};
+
+const AddIn kCloudUtils{kUtilsBoss, {Implementation<TestFeatureGate>(), Implementation<TestCloudUtils>()}};
+const AddIn kCloudSession{kSessionBoss, {Implementation<TestCloudSession>()}};
+
 class DocumentDialogsTest : public testing::Test {
 protected:
-    ~DocumentDialogsTest() override { gSuppressed.clear(); }
+    ~DocumentDialogsTest() override
+    {
+        gSuppressed.clear();
+        gCloud = {};
+        for (const auto key : {kSaveFileNameKey, kSaveDialogKey, kOpenDialogKey})
+            TessarySessionDataManager::GetInstance().Remove(key);
+    }
 
     /// The dialog's object with its client, the data set to `value`, and its controls added.
     template <class Data>
@@ -291,6 +346,76 @@ TEST_F(DocumentDialogsTest, ThePlaceDialogWithoutFiltersOrPopularTypesLeavesThem
     filters = {{u"Rare", {".xcf"}}};
     client->SetUpFilters(filters, {}, first);
     EXPECT_EQ(Names(filters), std::vector<std::u16string>{u"Rare"});
+}
+
+TEST_F(DocumentDialogsTest, TheCloudButtonsShowOnlyWhereTheCloudIsOfferedAndHandTheirRequestOver)
+{
+    struct Case {
+        bool offered;
+        bool feature;
+        bool open;
+        bool place;
+    };
+    // The open dialog also asks whether this host has a cloud at all; the place dialog only whether it is offered.
+    for (const Case& item :
+         {Case{true, true, true, true}, Case{true, false, false, true}, Case{false, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << item.offered << item.feature);
+        gCloud = {.offered = item.offered, .feature = item.feature};
+        CDCONTROLSTATEF state = 0;
+        customize_.emplace();
+        (void)Added<IOpenDialogData>(kOpenDocDialogBoss, kOpenNormal);
+        EXPECT_EQ(SUCCEEDED(customize_->GetControlState(WOpenDocDialog::kCloudButton, &state)), item.open);
+        customize_.emplace();
+        (void)Added<IPlaceDialogData>(kPlaceFileDialogBoss, {.replaceAllowed = true});
+        EXPECT_EQ(SUCCEEDED(customize_->GetControlState(WPlaceFileDialog::kCloudButton, &state)), item.place);
+    }
+
+    gCloud = {};
+    customize_.emplace();
+    const auto open = Added<IOpenDialogData>(kOpenDocDialogBoss, kOpenNormal);
+    EXPECT_EQ(open->HandleCustomButtonClicked(*customize_, WOpenDocDialog::kOpenAsList), S_OK);
+    EXPECT_EQ(GetSessionShortValue(kOpenDialogKey), 0);
+    // The open dialog only leaves its request: the host's open command shows the picker once the dialog has gone.
+    EXPECT_EQ(open->HandleCustomButtonClicked(*customize_, WOpenDocDialog::kCloudButton), S_FALSE);
+    EXPECT_EQ(GetSessionShortValue(kOpenDialogKey), 3);
+    EXPECT_TRUE(gCloud.pickers.empty());
+
+    customize_.emplace();
+    const auto place = Added<IPlaceDialogData>(kPlaceFileDialogBoss, {.replaceAllowed = true});
+    EXPECT_EQ(place->HandleCustomButtonClicked(*customize_, WPlaceFileDialog::kCloudButton), S_FALSE);
+    ASSERT_EQ(gCloud.pickers.size(), 1u);
+    EXPECT_EQ(gCloud.pickers[0].first, "placeLinkOrEmbedPicker");
+}
+
+TEST_F(DocumentDialogsTest, TheSaveDialogsCloudButtonHandsTheTypedNameToThePicker)
+{
+    const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, false);
+    ASSERT_TRUE(client);
+    customize_->SetNameReader([] { return std::u16string(u"Spring Flyer"); });
+    EXPECT_EQ(client->HandleCustomButtonClicked(*customize_, WSaveDocDialog::kCloudButton), S_FALSE);
+    ASSERT_EQ(gCloud.pickers.size(), 1u);
+    EXPECT_EQ(gCloud.pickers[0].first, "saveAsDocumentPicker");
+    EXPECT_EQ(gCloud.pickers[0].second, "Spring Flyer");
+    EXPECT_EQ(GetSessionShortValue(kSaveDialogKey), 3);
+
+    // Over a save picker that is up already, the button goes back to it.
+    gCloud = {.savePickerShown = true};
+    TessarySessionDataManager::GetInstance().Remove(kSaveDialogKey);
+    EXPECT_EQ(client->HandleCustomButtonClicked(*customize_, WSaveDocDialog::kCloudButton), S_FALSE);
+    EXPECT_TRUE(gCloud.pickers.empty());
+    EXPECT_EQ(GetSessionShortValue(kSaveDialogKey), 3);
+
+    // A dialog that cannot say what was typed says so, and the picker proposes its own name.
+    gCloud = {};
+    customize_->SetNameReader({});
+    TessarySessionDataManager::GetInstance().Remove(kSaveFileNameKey);
+    {
+        const ExpectedAssertions expected(
+            {"WSaveFileDialogBase::HandleCustomButtonClicked client failed to get editbox filename"});
+        EXPECT_EQ(client->HandleCustomButtonClicked(*customize_, WSaveDocDialog::kCloudButton), S_FALSE);
+    }
+    ASSERT_EQ(gCloud.pickers.size(), 1u);
+    EXPECT_EQ(gCloud.pickers[0].second, "");
 }
 
 } // namespace

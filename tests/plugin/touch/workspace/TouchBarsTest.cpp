@@ -34,6 +34,9 @@ using testing::ElementsAre;
 
 /// The start screen's state, as the host keeps it.
 bool gHomeScreenShown = false;
+/// The workspace recorded as the start, and the one that the start screen keeps for itself.
+ZqString gStartupName;
+const ZqString kHomeScreenName = ZqString::Literal("Start");
 
 class TestHomeScreenUtils final : public CZqUnknown<IHomeScreenUtils> {
 public:
@@ -41,8 +44,11 @@ public:
 
     [[nodiscard]] ZqString GetStartExperienceWorkspaceName() const override { return {}; }
     void SetStartupWorkspaceName(const ZqString&) override { }
-    [[nodiscard]] ZqString GetStartupWorkspaceName() const override { return {}; }
-    [[nodiscard]] bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    [[nodiscard]] ZqString GetStartupWorkspaceName() const override { return gStartupName; }
+    [[nodiscard]] bool IsSpecialWorkspaceName(const ZqString& name) const override
+    {
+        return name.IsEqual(kHomeScreenName);
+    }
     [[nodiscard]] bool IsHomeScreenShown() const override { return gHomeScreenShown; }
     void ShowHomeScreen(bool show) override { gHomeScreenShown = show; }
 };
@@ -223,6 +229,39 @@ TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOn
     EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
     EXPECT_EQ(workspaces->GetActiveWorkspaceName().GetWideString(), listed[static_cast<std::size_t>(classic)]);
     EXPECT_EQ(NotedUsage::events.back(), "TWS/TWSSwitchWS/SwitchToClassicDropDown");
+}
+
+TEST_F(TouchBarsTest, LeavingTouchForTheHomeScreensWorkspaceGoesToTheStartupOneAndTheHomeScreenFollowsTheChoice)
+{
+    const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+    ASSERT_TRUE(workspaces);
+    struct Case {
+        const char* left;
+        ZqString startup;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Start", ZqString::Literal("Essentials Classic"), "Essentials Classic"},
+        {"Start", ZqString::Key("PW_StartupWorkspaceFileName"), "Essentials"},
+        {"Start", ZqString::Literal("Touch"), "Essentials"},
+        {"Start", {}, "Essentials"},
+        {"Essentials Classic", ZqString::Literal("Essentials"), "Essentials Classic"},
+    };
+    ASSERT_TRUE(Switcher().LoadClassicWorkspace(ZqString::Literal("Essentials")));
+    for (const Case& test : cases) {
+        workspaces->SetActiveWorkspaceName(ZqString::Literal(test.left));
+        gStartupName = test.startup;
+        ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+        EXPECT_EQ(Switcher().GetClassicWorkspaceName().GetUTF8String(), test.expected) << test.left;
+        gHomeScreenShown = true;
+        EXPECT_TRUE(Switcher().LoadClassicWorkspace({}));
+        EXPECT_EQ(workspaces->GetActiveWorkspaceName().GetUTF8String(), test.expected);
+        EXPECT_FALSE(gHomeScreenShown) << "the home screen gives way to a workspace of its own";
+    }
+    gStartupName = {};
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    (void)Switcher().LoadClassicWorkspace(kHomeScreenName);
+    EXPECT_TRUE(gHomeScreenShown) << "going back to the home screen's workspace shows it";
 }
 
 TEST_F(TouchBarsTest, ATapOnTheHomeButtonShowsTheStartScreen)

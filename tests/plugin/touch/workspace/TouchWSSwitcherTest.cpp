@@ -1,3 +1,8 @@
+#include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/ISession.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
@@ -5,12 +10,51 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 const ZqString kTouchName = ZqString::Literal("Touch");
+
+/// The extension panels that the switch looks at, by extension id: the state each stands in, and how often each was
+/// closed.
+std::map<std::string, IExtensionPanel::State> gPanelStates;
+std::map<std::string, int> gPanelsHidden;
+
+class TestExtensionPanel final : public CZqUnknown<IExtensionPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] Ids GetPanelIds() const override { return {}; }
+    [[nodiscard]] State GetPanelState() const override { return gPanelStates[extension_]; }
+    void HidePanel() override { ++gPanelsHidden[extension_]; }
+
+    std::string extension_;
+};
+
+class TestExtensionServices final : public CZqUnknown<ILegacyExtensionServices> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
+    {
+        if (!gPanelStates.contains(extension.GetUTF8String()))
+            return {};
+        auto panel = CreateObject<IExtensionPanel>(kTestPanelBoss);
+        static_cast<TestExtensionPanel*>(panel.get())->extension_ = extension.GetUTF8String();
+        return panel;
+    }
+    void DispatchEvent(const ZekEvent&, std::int32_t) override { }
+
+    static constexpr auto kTestPanelBoss = IdFromName<ClassID>("TouchTestExtensionPanelBoss");
+};
+
+const BossClass kTestPanel{TestExtensionServices::kTestPanelBoss, {Implementation<TestExtensionPanel>()}};
+const AddIn kTestExtensions{kSessionBoss, {Implementation<TestExtensionServices>()}};
 
 class TouchWSSwitcherTest : public TouchWorkspaceTest {
 protected:
@@ -61,6 +105,34 @@ TEST_F(TouchWSSwitcherTest, LeavingTouchReturnsToTheClassicWorkspaceLeftWithItsP
                                           "Touch Document Container"));
     EXPECT_THAT(announced_,
                 ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch, ITouchWSSwitcher::kWorkspaceModeClassic));
+}
+
+TEST_F(TouchWSSwitcherTest, TheSwitchClosesTheExtensionPanelsThatGiveWayToEachWorkspace)
+{
+    const std::string shelf = "com.corvane.Plateshelf.touch";
+    const std::string onBoarding = "com.corvane.pellow.OnBoarding";
+    struct Case {
+        IExtensionPanel::State state;
+        int shelfHidden;
+        int onBoardingHidden;
+    };
+    // Entering touch closes the shelf unless it is closed; leaving closes the on-boarding panel unless it is closed
+    // or its extension does not run.
+    const Case cases[] = {
+        {IExtensionPanel::kShown, 1, 1},
+        {IExtensionPanel::kClosed, 0, 0},
+        {IExtensionPanel::kNotRunning, 1, 0},
+    };
+    for (const Case& test : cases) {
+        gPanelStates = {{shelf, test.state}, {onBoarding, test.state}};
+        gPanelsHidden.clear();
+        ASSERT_TRUE(LoadTouch());
+        EXPECT_EQ(gPanelsHidden[onBoarding], 0);
+        ASSERT_TRUE(Switcher().LoadClassicWorkspace({}));
+        EXPECT_EQ(gPanelsHidden[shelf], test.shelfHidden) << test.state;
+        EXPECT_EQ(gPanelsHidden[onBoarding], test.onBoardingHidden) << test.state;
+    }
+    gPanelStates.clear();
 }
 
 TEST_F(TouchWSSwitcherTest, LeavingTouchForAWorkspaceThatCannotLoadSaysSo)

@@ -73,6 +73,9 @@ public:
     virtual void SyncModifiedState(IDocument* document) = 0;
     /// Each window of the document shows its title and tip anew. Null does nothing.
     virtual void RefreshDocumentPresentations(IDocument* document) = 0;
+    /// Each window of the document takes its place in the classic workspace again: a view that the touch workspace
+    /// shows goes back into its window. The windows are walked as they were when the call began. Null does nothing.
+    virtual void ApplyToDocumentPresentations(IDocument* document) = 0;
 
     /// Tells the responders to `signal` what happens to a window of the document, or to the document's windows as a
     /// whole when `presentation` is null. The signal carries the presentation as its `IPointerValue` and the document

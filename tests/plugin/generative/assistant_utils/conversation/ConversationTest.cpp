@@ -26,6 +26,7 @@
 #include "plugin/generative/assistant_utils/DocumentExport.h"
 #include "plugin/generative/assistant_utils/PredictionRequest.h"
 #include "tests/host/scripting/ScriptingFixture.h"
+#include "tests/plugin/generative/assistant_utils/conversation/AssistantFixture.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
 
@@ -123,31 +124,12 @@ std::string ServiceAnswer(const std::string& reply)
     return Answer("output", R"({"data":{"service_response":)" + reply + "}}");
 }
 
-class ConversationTest : public testing::Test {
+class ConversationTest : public AssistantFixture {
 protected:
     ConversationTest()
+        : AssistantFixture(kToken)
     {
-        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
-        lumocore::threads::RegisterMainThread(loop_);
-        CookiesManager::GetInstance()->ClearCookies();
-        identity_.Reset();
-        identity_.SignIn("guid-7", kToken);
         LocalGenerativeService::Instance().events.clear();
-        assistant_->SetServiceSettings(
-            {Url("/services/session/create"), "the-key", server_.Port(), Url("/services/v2/predict"), "engine-1"});
-    }
-    ~ConversationTest() override
-    {
-        views_.clear();
-        list_->CloseAll();
-        identity_.Reset();
-        CookiesManager::GetInstance()->ClearCookies();
-        lumocore::threads::RegisterMainThread(nullptr);
-    }
-
-    [[nodiscard]] std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(server_.Port()) + path;
     }
 
     std::vector<AssistantServer::Request> Sent(const std::string& target) const
@@ -158,21 +140,6 @@ protected:
                 sent.push_back(request);
         }
         return sent;
-    }
-
-    /// A document in front, in a view, with one text frame.
-    IDocument* OpenDocument(const std::string& text, int frames = 1)
-    {
-        IDocument* document = list_->New();
-        for (int i = 0; i < frames; ++i)
-            FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)),
-                                       {20, 100.0 + i, 300, 200.0 + i}, IFrameContent::Kind::kText,
-                                       ZqString::Literal(text));
-        auto view = lumoui::MakeRef<LayoutView>();
-        view->SetBounds({0, 0, 400, 300});
-        view->ShowDocument(document);
-        views_.push_back(view);
-        return document;
     }
 
     /// Every frame of the document, as the user would select them.
@@ -193,19 +160,6 @@ protected:
     {
         return FileUtils::GetAppLocalCachedDataFolder(ZqString::Literal(ConversationLog::kFolderName)).GetPath();
     }
-
-    TempFolder profile_;
-    std::shared_ptr<MainLoop> loop_ = std::make_shared<MainLoop>();
-    display::VirtualTime time_;
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    AssistantServer server_;
-    LocalIdentity& identity_ = LocalIdentity::Instance();
-    Utils<ICreativeAssistantUtils> utils_;
-    CreativeAssistantUtils* assistant_ = dynamic_cast<CreativeAssistantUtils*>(utils_.get());
-    std::vector<lumoui::IntrusivePtr<LayoutView>> views_;
-    MainScriptEngineKeeper scripts_{[] { return HWND{}; }};
 };
 
 } // namespace

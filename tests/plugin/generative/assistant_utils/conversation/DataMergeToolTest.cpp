@@ -25,6 +25,7 @@
 #include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
+#include "tests/plugin/generative/assistant_utils/conversation/AssistantFixture.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,40 +42,14 @@ using testing::StartsWith;
 
 constexpr char kPeople[] = "Name,City\nAda,London\nLin,Oslo\n";
 
-class DataMergeToolTest : public testing::Test {
+class DataMergeToolTest : public AssistantFixture {
 protected:
     DataMergeToolTest()
+        : AssistantFixture("token-1")
     {
-        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
-        lumocore::threads::RegisterMainThread(loop_);
-        CookiesManager::GetInstance()->ClearCookies();
-        identity_.Reset();
-        identity_.SignIn("guid-7", "token-1");
-        const std::string base = "http://127.0.0.1:" + std::to_string(server_.Port());
-        assistant_->SetServiceSettings(
-            {base + "/services/session/create", "the-key", server_.Port(), base + "/services/v2/predict", "engine-1"});
     }
-    ~DataMergeToolTest() override
-    {
-        DialogWindow::SetRunListener(nullptr);
-        views_.clear();
-        list_->CloseAll();
-        identity_.Reset();
-        lumocore::threads::RegisterMainThread(nullptr);
-    }
+    ~DataMergeToolTest() override { DialogWindow::SetRunListener(nullptr); }
 
-    /// A document in front, in a view, with a text frame that says `text`.
-    IDocument* OpenDocument(const std::string& text)
-    {
-        IDocument* document = list_->New();
-        frame_ = FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*document)),
-                                            {20, 100, 300, 200}, IFrameContent::Kind::kText, ZqString::Literal(text));
-        auto view = lumoui::MakeRef<LayoutView>();
-        view->SetBounds({0, 0, 400, 300});
-        view->ShowDocument(document);
-        views_.push_back(view);
-        return document;
-    }
     [[nodiscard]] std::string FrameText() const
     {
         return InterfacePtr<IFrameContent>(frame_)->GetContent().GetUTF8String();
@@ -123,22 +98,9 @@ protected:
         });
     }
 
-    TempFolder profile_;
     TempFolder files_;
-    std::shared_ptr<MainLoop> loop_ = std::make_shared<MainLoop>();
-    display::VirtualTime time_;
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    AssistantServer server_;
-    LocalIdentity& identity_ = LocalIdentity::Instance();
-    Utils<ICreativeAssistantUtils> utils_;
-    CreativeAssistantUtils* assistant_ = dynamic_cast<CreativeAssistantUtils*>(utils_.get());
-    std::vector<lumoui::IntrusivePtr<LayoutView>> views_;
-    MainScriptEngineKeeper scripts_{[] { return HWND{}; }};
-    UIDRef frame_;
 };
 
 } // namespace
