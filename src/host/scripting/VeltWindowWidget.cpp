@@ -21,8 +21,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,20 @@ std::unordered_map<HWND, VeltWindowWidget*>& openWindows()
 {
     static std::unordered_map<HWND, VeltWindowWidget*> windows;
     return windows;
+}
+
+/// Windows whose widget went while their messages were being handled: they go once no script window's message is.
+std::vector<std::unique_ptr<DialogWindow>>& orphanedWindows()
+{
+    static std::vector<std::unique_ptr<DialogWindow>> windows;
+    return windows;
+}
+
+/// How many messages of the script windows are being handled now, one inside another.
+int& windowDispatchDepth()
+{
+    static int depth = 0;
+    return depth;
 }
 
 Velt::WindowElementBase* windowElementOf(Velt::ElementBase* element)
@@ -189,6 +205,16 @@ VeltWindowWidget::VeltWindowWidget(Velt::ElementBase* element)
 
 VeltWindowWidget::~VeltWindowWidget()
 {
+    if (dispatching_ > 0 && dialog_) {
+        // Going from within one of its window's messages: the window outlives the widget until that is handled.
+        HWND window = dialog_->GetWindow();
+        openWindows().erase(window);
+        if (window && dialogProcedure_)
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogProcedure_));
+        ShowWindow(window, SW_HIDE);
+        orphanedWindows().push_back(std::move(dialog_));
+        return;
+    }
     closeWindow(false);
 }
 
@@ -374,6 +400,11 @@ void VeltWindowWidget::setVisible(bool visible)
         closeWindow();
         return;
     }
+    if (closing_) {
+        // Shown again before its close ended: the same window comes back.
+        closing_ = false;
+        ShowWindow(window(), SW_SHOW);
+    }
     if (!dialog_)
         open();
     if (!dialog_ || !isDialog() || running_)
@@ -415,6 +446,14 @@ void VeltWindowWidget::closeWindow(bool tellElement)
         return;
     }
     HWND window = dialog_->GetWindow();
+    if (dispatching_ > 0) {
+        ShowWindow(window, SW_HIDE);
+        closing_ = true;
+        if (tellElement && getElement())
+            markPropertyChanged(Velt::kVeProperty_Visible);
+        return;
+    }
+    closing_ = false;
     openWindows().erase(window);
     if (window && dialogProcedure_)
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogProcedure_));
@@ -425,6 +464,12 @@ void VeltWindowWidget::closeWindow(bool tellElement)
         root_->AddChild(lumocore::IntrusivePtr<lumoui::ui::UI_Node>(&node()));
     if (tellElement && getElement())
         markPropertyChanged(Velt::kVeProperty_Visible);
+}
+
+void VeltWindowWidget::finishClose()
+{
+    if (closing_ && dispatching_ == 0)
+        closeWindow(false);
 }
 
 void VeltWindowWidget::placeWindow()
@@ -478,6 +523,24 @@ LRESULT VeltWindowWidget::procedure(HWND window, UINT message, WPARAM wParam, LP
     if (found == openWindows().end())
         return DefWindowProcW(window, message, wParam, lParam);
     VeltWindowWidget* self = found->second;
+    ++self->dispatching_;
+    ++windowDispatchDepth();
+    const LRESULT result = handle(self, window, message, wParam, lParam);
+    --windowDispatchDepth();
+    // What the message ran may have closed the window, or let its widget go with the element.
+    if (const auto still = openWindows().find(window); still != openWindows().end() && still->second == self) {
+        --self->dispatching_;
+        self->finishClose();
+    }
+    if (windowDispatchDepth() == 0 && !orphanedWindows().empty()) {
+        auto orphans = std::move(orphanedWindows());
+        orphanedWindows().clear();
+    }
+    return result;
+}
+
+LRESULT VeltWindowWidget::handle(VeltWindowWidget* self, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     const WNDPROC next = self->dialogProcedure_;
     Velt::ElementBase* element = self->getElement();
     if (message == WM_ACTIVATE && element) {

@@ -65,8 +65,12 @@ private:
 
     [[nodiscard]] bool isDialog() const;
     void open();
-    /// Takes the window from the screen; the element hears that it is no longer visible unless it is going.
+    /// Takes the window from the screen; the element hears that it is no longer visible unless it is going. Closed
+    /// from within one of its own messages (a paint that runs an onDraw, a click that runs an onClick), the window
+    /// only hides: it goes once that message has been handled, since the code that handles it still uses it.
     void closeWindow(bool tellElement = true);
+    /// Ends a close that waited for the window's messages to be handled.
+    void finishClose();
     void placeWindow();
     void applyOpacity();
     /// The client area asked for, in the screen's pixels.
@@ -76,6 +80,8 @@ private:
     /// whose mnemonic the key is. False when no control took it.
     bool handleShortcut(WPARAM key);
     static LRESULT procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// The message's work, once procedure has noted that the window is handling it.
+    static LRESULT handle(VeltWindowWidget* self, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     lumocore::IntrusivePtr<lumoui::ui::UI_RootNode> root_;
     std::unique_ptr<DialogWindow> dialog_;
@@ -90,4 +96,8 @@ private:
     bool enabled_ = true;
     double opacity_ = 1;
     bool running_ = false;
+    /// How many of the window's messages are being handled now, one inside another.
+    int dispatching_ = 0;
+    /// Closed while its messages were being handled: hidden, and going once they have been.
+    bool closing_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
+#include "platform/windows/window/Painting.h"
 #include "platform/windows/window/Windows.h"
 
 #include "ScriptingFixture.h"
@@ -507,6 +508,53 @@ TEST_F(ScriptWindowTest, NotifyWithoutANameRunsWhatTheControlCallsWhenWorked)
                                    + " = function() { heard.push('" + c.handler + "'); };"
                                    + "c.notify(); heard.join(' ') + ' ' + c.value";
         EXPECT_EQ(Text(script), std::string(c.handler) + " " + c.valueAfter) << c.type;
+    }
+}
+
+TEST_F(ScriptWindowTest, AWindowClosedFromItsOwnPaintOrClickGoesOnceThatIsHandled)
+{
+    // The window is worked through its own messages, as the screen and the mouse would; each handler acts once armed.
+    struct Case {
+        const char* control;
+        const char* handler;
+        const char* action;
+        bool paints;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"customView", "onDraw", "w.close()", true, false},        {"button", "onClick", "w.close()", false, false},
+        {"listbox", "onChange", "w.close()", false, false},        {"customView", "onDraw", "w.remove(c)", true, true},
+        {"button", "onClick", "w.close(); w.show()", false, true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.handler) + " " + one.action);
+        const std::string script =
+            std::string("var w = new Window('palette', 'Second'); var armed = false;") + "var c = w.add('" + one.control
+            + "', undefined, ['a', 'b', 'c', 'd', 'e', 'f']);" + "c.preferredSize = [100, 60];" + "c." + one.handler
+            + " = function () { if (armed) { armed = false; " + one.action + "; } };" + "w.show();";
+        ASSERT_EQ(Run(script).code, 0);
+        HWND window = WindowOf("w");
+        ASSERT_NE(window, nullptr);
+        const lumoui::RectF at = NodeOf("c").GetBoundsInRoot();
+        ASSERT_EQ(Run("armed = true;").code, 0);
+        if (one.paints) {
+            InvalidateRect(window, nullptr, TRUE);
+            UpdateWindow(window);
+        } else {
+            const LPARAM point = MAKELPARAM(int(at.x + at.width / 2), int(at.y + at.height / 2));
+            SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+            SendMessageW(window, WM_LBUTTONUP, 0, point);
+        }
+        EXPECT_EQ(Text("armed"), "false");
+        EXPECT_EQ(Text("w.visible"), one.staysOpen ? "true" : "false");
+        EXPECT_EQ(WindowOf("w") != nullptr, one.staysOpen);
+        // A window that stays open still paints and takes its messages.
+        if (one.staysOpen) {
+            InvalidateRect(WindowOf("w"), nullptr, TRUE);
+            UpdateWindow(WindowOf("w"));
+        }
+        ASSERT_EQ(Run("w.close();").code, 0);
+        EXPECT_EQ(WindowOf("w"), nullptr);
     }
 }
 
