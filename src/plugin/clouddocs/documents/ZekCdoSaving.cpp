@@ -108,7 +108,16 @@ struct ConflictSave {
     InterfacePtr<IDocument> document;
     IDataBase* dataBase = nullptr;
     std::shared_ptr<RangeProgressBar> progress;
+    /// The file the document had before the save, which a save the cloud did not take gives back.
+    TyFile formerFile;
 };
+
+/// A save that failed leaves the document with the file it had.
+void GiveFileBack(IDataBase* dataBase, const TyFile& formerFile)
+{
+    if (dataBase && dataBase->GetSysFile().IsEmpty())
+        dataBase->SetSysFile(formerFile);
+}
 
 /// The bar goes once the last closure that holds it does.
 void CloseProgress(const std::shared_ptr<RangeProgressBar>& progress)
@@ -121,6 +130,7 @@ void FinishConflictSave(const ConflictSave& save, const lumoclouddoc::SharedAsse
 {
     save.progress->SetTaskText(Translated("kSaveProgressString"));
     if (!asset) {
+        GiveFileBack(save.dataBase, save.formerFile);
         CloseProgress(save.progress);
         return;
     }
@@ -220,6 +230,7 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
         const auto manager = access ? access->GetAssetManager() : nullptr;
         if (!manager) {
             progress.reset();
+            GiveFileBack(dataBase, formerFile);
         } else {
             std::string name;
             if (parts.size() == 3) {
@@ -227,7 +238,7 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
                 if (!name.ends_with(".tysdc") && !name.ends_with(".tysdl"))
                     name += FileExtensionOf(document);
             }
-            ConflictSave save{InterfacePtr<IDocument>(document), dataBase, progress};
+            ConflictSave save{InterfacePtr<IDocument>(document), dataBase, progress, formerFile};
             manager->SaveAsset(
                 document->GetCloudReference(), lumoclouddoc::REVODivuvaz::kSaveAsCopy,
                 [save](lumoclouddoc::SharedAsset asset, lumoclouddoc::ErrorType) {
@@ -248,8 +259,7 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
         }
         // A save that failed leaves the document with the file it had, and nothing waits on it.
         if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess) {
-            if (dataBase && dataBase->GetSysFile().IsEmpty())
-                dataBase->SetSysFile(formerFile);
+            GiveFileBack(dataBase, formerFile);
         } else if (GetSessionIntValue(kOtherState) != 0) {
             CompleteAfterSave(FrontDocument());
         }

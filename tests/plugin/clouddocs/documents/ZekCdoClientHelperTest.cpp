@@ -383,12 +383,16 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
     };
     for (const Case& item : {Case{"cloud:Elsewhere.tysd", false}, Case{"cloud:Flyer.tysd", true}}) {
         TheFront().cloud = {.reference = item.reference, .guid = "1", .inConflict = true};
+        dataBase_->SetSysFile(local);
         Act(0, "projects:0>Flyer");
         // The library answers on its own time: until then the document is still in conflict.
         EXPECT_TRUE(TheFront().cloud.inConflict) << item.reference;
         (void)loop_->RunUntil([] { return !TheFront().cloud.inConflict; },
                               std::chrono::milliseconds(item.resolved ? 5000 : 300));
         EXPECT_EQ(TheFront().cloud.inConflict, !item.resolved) << item.reference;
+        // A save that the cloud did not take leaves the document with the file it had.
+        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), item.resolved ? std::filesystem::path() : local.GetPath())
+            << item.reference;
         if (item.resolved) {
             EXPECT_NE(TheFront().cloud.reference, item.reference);
         }
