@@ -29,6 +29,12 @@ public:
                                   std::string_view /*workflow*/, std::int32_t /*flags*/)
     {
     }
+    /// Marks that a workflow has reached a step, for the measurement of how long its steps take; the log keeps the
+    /// marks only while it is enabled.
+    virtual void MarkPerformance(std::string_view /*category*/, std::string_view /*workflow*/, std::string_view /*step*/,
+                                 std::int32_t /*flags*/)
+    {
+    }
     /// What the log holds, in brief, for panels that show the user's usage data; empty from a log that keeps nothing.
     virtual void GetUsageDataText(std::string& text) const { text.clear(); }
     /// False unless `group` is the one open on `event`.

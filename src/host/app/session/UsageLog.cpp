@@ -40,6 +40,14 @@ public:
         gEvents.push_back({std::string(category), std::string(event), std::string(value), std::string(workflow)});
     }
 
+    /// A mark is kept as an event of its category, named by its workflow, with its step for its value.
+    void MarkPerformance(std::string_view category, std::string_view workflow, std::string_view step,
+                         std::int32_t) override
+    {
+        const std::lock_guard lock(gMutex);
+        gEvents.push_back({std::string(category), std::string(workflow), std::string(step)});
+    }
+
     bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
                       std::int32_t& group, QK_GroupEvent& event) override
     {
