@@ -6,6 +6,7 @@
 #include "host/services/CloudServiceSettingsFile.h"
 #include "host/services/LocalAccountAvatar.h"
 #include "host/services/LocalCookies.h"
+#include "host/services/LocalCloud.h"
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -107,6 +108,9 @@ void HostSession::ShutDown()
     SetApplicationState(ApplicationState::kShuttingDown);
     // No export outlives the session that started it.
     TaskMonitor::Instance().Shutdown();
+    // What a version download still holds of the plug-in, as its progress callback, goes before the plug-in does.
+    LocalCloud::Instance().WaitForVersionDownloads();
+    LocalCloud::Instance().versionProgress = nullptr;
     while (!services_.empty())
         services_.pop_back();
     UnloadPlugIn();
