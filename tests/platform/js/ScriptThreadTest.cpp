@@ -270,6 +270,12 @@ TEST(ScriptThreadLifetime, DestroyingTheThreadWaitsOnlySoLongForAScriptThatDoesN
         context->Evaluate("hold(); setTimeout(() => {}, 1); finish(); undefinedFunction();");
     });
     thread->Post([witness = std::move(witness)] {});
+    // The handler lives as long as the thread's own state, which goes only as the thread ends.
+    auto handlerWitness = std::make_shared<int>();
+    const std::weak_ptr<int> ended = handlerWitness;
+    std::atomic<bool> reported = false;
+    thread->SetErrorHandler(
+        [&reported, handlerWitness = std::move(handlerWitness)](const ScriptError&) { reported = true; });
     held.wait(false);
 
     const auto started = std::chrono::steady_clock::now();
@@ -280,10 +286,13 @@ TEST(ScriptThreadLifetime, DestroyingTheThreadWaitsOnlySoLongForAScriptThatDoesN
 
     release = true;
     release.notify_one();
-    for (int polled = 0; !dropped.expired() && polled < 500; ++polled)
+    // Waiting for the thread's very end keeps it from running on into the test program's exit.
+    for (int polled = 0; !ended.expired() && polled < 1000; ++polled)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(finished);
+    EXPECT_TRUE(reported);
     EXPECT_TRUE(dropped.expired()) << "the thread that was left ends and drops what was left to run";
+    EXPECT_TRUE(ended.expired()) << "the thread that was left ends";
 }
 
 TEST(ScriptThreadLifetime, APosterReachesTheThreadWhileItLivesAndDropsTasksAfter)
