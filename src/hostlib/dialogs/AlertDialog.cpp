@@ -100,9 +100,13 @@ CAlert::Answer AlertDialog::Run(HWND owner, const CAlert::Request& request, cons
 {
     AlertLayout layout(request, ButtonTitles(request));
     const std::size_t count = layout.buttons_.size();
-    const int32_t defaultButton = Within(request.defaultButton, count, 1);
+    // An alert without a default button makes the user choose: Enter presses nothing.
+    Button* defaultButton = request.defaultButton == CAlert::kNoDefaultButton
+                                ? nullptr
+                                : layout.buttons_[std::size_t(Within(request.defaultButton, count, 1) - 1)].get();
     const int32_t cancelButton = Within(request.cancelButton, count, int32_t(count));
-    layout.buttons_[std::size_t(defaultButton - 1)]->SetDefault(true);
+    if (defaultButton)
+        defaultButton->SetDefault(true);
 
     DialogWindow dialog(
         owner, TextOf(request.title.IsEmpty() ? ZqString::Key(u"$$$/Dialog/AlertTitle") : request.title), layout.root_);
@@ -113,10 +117,12 @@ CAlert::Answer AlertDialog::Run(HWND owner, const CAlert::Request& request, cons
     }
     for (std::size_t i = 0; i < count; ++i)
         layout.buttons_[i]->SetOnActivate([&dialog, i] { dialog.EndModal(int32_t(i + 1)); });
-    dialog.SetDefaultButton(layout.buttons_[std::size_t(defaultButton - 1)].get());
     dialog.SetCancelButton(layout.buttons_[std::size_t(cancelButton - 1)].get());
-    // The focus starts on the default button, so that Space presses it as well as Enter.
-    layout.root_->SetFocusedNode(layout.buttons_[std::size_t(defaultButton - 1)].get(), ui::FocusReason::kProgram);
+    // The focus starts on the default button, so that Space presses it as well as Enter. Without one it starts on
+    // nothing, where neither key presses a button; Tab reaches them.
+    if (defaultButton)
+        dialog.SetDefaultButton(defaultButton);
+    layout.root_->SetFocusedNode(defaultButton, ui::FocusReason::kProgram);
     if (onShown)
         onShown(dialog);
 

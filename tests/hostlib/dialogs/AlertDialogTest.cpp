@@ -97,6 +97,41 @@ TEST_F(AlertDialogTest, TheTickedBoxComesBackWithTheAnswer)
     EXPECT_FALSE(unticked.dontShowAgain);
 }
 
+TEST_F(AlertDialogTest, WithoutADefaultButtonEnterPressesNothingUntilTheUserPicksOne)
+{
+    CAlert::Request request = ThreeButtons();
+    request.defaultButton = CAlert::kNoDefaultButton;
+    bool anyDefault = true;
+    // Enter does nothing, so the Escape after it answers; a button reached with Tab takes Enter as usual.
+    const auto escaped = RunWithKeys(request, {{Key::Enter}, {Key::Space}, {Key::Escape}});
+    EXPECT_EQ(escaped.button, 2);
+    EXPECT_FALSE(escaped.dontShowAgain);
+    const auto picked = AlertDialog::Run(owner_, request, [&](DialogWindow& dialog) {
+        anyDefault = false;
+        for (const char* id : {"button-1", "button-2", "button-3"})
+            anyDefault =
+                anyDefault || dynamic_cast<lumoui::controls::Button*>(dialog.GetRoot().FindNode(id))->IsDefault();
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Tab});
+        hands_.PressChord({Key::Enter});
+    });
+    EXPECT_FALSE(anyDefault);
+    EXPECT_EQ(picked.button, 1);
+}
+
+TEST(CAlertUnseen, AnAlertThatNobodySeesAnswersItsDefaultOrElseItsCancelButton)
+{
+    const std::vector<ZqString> two{ZqString::Literal(u"Keep"), ZqString::Literal(u"Copy")};
+    const bool shown = CAlert::SetShowAlerts(false);
+    EXPECT_EQ(CAlert::ModalAlert({.message = ZqString::Literal(u"a"), .buttons = two, .defaultButton = 1}).button, 1);
+    EXPECT_EQ(CAlert::ModalAlert({.message = ZqString::Literal(u"a"), .buttons = two, .defaultButton = 0}).button, 2);
+    EXPECT_EQ(
+        CAlert::ModalAlert({.message = ZqString::Literal(u"a"), .buttons = two, .defaultButton = 0, .cancelButton = 1})
+            .button,
+        1);
+    CAlert::SetShowAlerts(shown);
+}
+
 TEST_F(AlertDialogTest, TheOwnerTakesNoInputWhileTheAlertIsUp)
 {
     bool ownerWasEnabled = true;

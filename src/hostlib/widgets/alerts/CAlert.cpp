@@ -1,5 +1,6 @@
 #include "hostlib/widgets/alerts/CAlert.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -61,10 +62,19 @@ bool CAlert::GetIsAlertShown()
     return gAlertsShown > 0;
 }
 
+int32_t CAlert::UnseenAnswer(const Request& request)
+{
+    if (request.defaultButton != kNoDefaultButton)
+        return request.defaultButton;
+    // No choice was offered as the usual one: the alert is answered as if the user backed out of it.
+    const auto count = int32_t(std::clamp<std::size_t>(request.buttons.size(), 1, kMaxButtons));
+    return request.cancelButton >= 1 && request.cancelButton <= count ? request.cancelButton : count;
+}
+
 CAlert::Answer CAlert::ModalAlert(const Request& request)
 {
     if (!gShowAlerts)
-        return {.button = request.defaultButton};
+        return {.button = UnseenAnswer(request)};
     ++gAlertsShown;
     struct Shown {
         ~Shown() { --gAlertsShown; }
@@ -74,7 +84,7 @@ CAlert::Answer CAlert::ModalAlert(const Request& request)
     if (const auto& presenter = CurrentPresenter())
         return {.button = presenter(request.message)};
     std::cerr << "Warning: " << request.message.Translated().GetUTF8String() << '\n';
-    return {.button = request.defaultButton};
+    return {.button = UnseenAnswer(request)};
 }
 
 CAlert::Presenter CAlert::SetPresenter(Presenter presenter)

@@ -20,7 +20,7 @@ public:
         ZqString message;
         /// Titles, in order; the answer counts them from 1. None stands for one OK button.
         std::vector<ZqString> buttons;
-        /// The button that Enter presses.
+        /// The button that Enter presses; kNoDefaultButton for none, where the user must pick one.
         int32_t defaultButton = 1;
         /// The button that Escape presses; with 0, the last one.
         int32_t cancelButton = 0;
@@ -67,4 +67,9 @@ public:
 
     /// The most buttons an alert has.
     static constexpr std::size_t kMaxButtons = 3;
+    /// A default button of none.
+    static constexpr int32_t kNoDefaultButton = 0;
+
+    /// The answer of an alert that nobody sees: its default button, or its cancel button when it has no default.
+    [[nodiscard]] static int32_t UnseenAnswer(const Request& request);
 };

@@ -191,6 +191,8 @@ void ZekCdoClientHelper::CheckConflict(const std::string& path, const lumocloudd
     CAlert::Request request;
     request.message = Translated("kConflictString");
     request.buttons = {Translated("kAcceptRemoteString"), Translated("kSaveAsCopyString")};
+    // Either answer gives up one version here or there: the user must pick one, Enter alone takes neither.
+    request.defaultButton = CAlert::kNoDefaultButton;
     const std::int32_t resolution = CAlert::ModalAlert(request).button == 1 ? lumoclouddoc::REVODivuvaz::kAcceptRemote
                                                                             : lumoclouddoc::REVODivuvaz::kSaveAsCopy;
     if (const auto manager = AssetManager())

@@ -30,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/REVODivuvaz.h"
 #include <fstream>
 
 namespace {
@@ -210,6 +211,24 @@ TEST_F(ZekCdoClientHelperTest, ReadsOnlyTheReferencesOfASelection)
     std::vector<std::string> uris;
     ZekCdoClientHelper::ParseSelectedAssets(R"([{"uri": "cloud:A"}, {"uri": "cloud:B", "name": "B"}])", uris, nullptr);
     EXPECT_THAT(uris, ElementsAre("cloud:A", "cloud:B"));
+}
+
+TEST_F(ZekCdoClientHelperTest, AConflictIsPutToTheUserWithNeitherVersionAsTheDefault)
+{
+    std::vector<CAlert::Request> asked;
+    const auto previous = CAlert::SetDialogPresenter([&asked](const CAlert::Request& request) {
+        asked.push_back(request);
+        return CAlert::Answer{.button = 2};
+    });
+    const auto asset = std::make_shared<nbx::assets_v2::CorvaneAsset>();
+    asset->syncState = 2;
+    ZekCdoClientHelper::CheckConflict("/cloud/Flyer.tysd", asset);
+    CAlert::SetDialogPresenter(previous);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].defaultButton, CAlert::kNoDefaultButton);
+    ASSERT_EQ(asked[0].buttons.size(), 2u);
+    EXPECT_EQ(asked[0].buttons[0].GetUTF8String(),
+              ZqString::Key(std::string_view("kAcceptRemoteString")).Translated().GetUTF8String());
 }
 
 TEST_F(ZekCdoClientHelperTest, APendingWorkflowTakesTheDownloadedPathOnce)
