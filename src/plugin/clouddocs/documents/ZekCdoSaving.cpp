@@ -265,8 +265,12 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
         }
     }
     if (GetSessionIntValue(kPendingWorkflow) == kSaveForSharing) {
-        if (const auto launcher = FromSession<ShareSheetLauncher>())
+        // The share that waited for this save resumes: its state is set, and the sheet that made way for the save
+        // opens again.
+        if (const auto launcher = FromSession<ShareSheetLauncher>()) {
             launcher->NoteShareStateSet();
+            launcher->ShowShareSheet();
+        }
         Session().Insert(kPendingWorkflow, std::int32_t{0});
     }
     Session().Insert(kPickerState, std::int32_t{1});

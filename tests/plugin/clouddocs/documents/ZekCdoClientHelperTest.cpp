@@ -2,6 +2,7 @@
 #include "host/services/CloudStore.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
+#include "host/services/LocalSharing.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
@@ -318,6 +319,33 @@ TEST_F(ZekCdoClientHelperTest, SavesToTheNameThatTheTargetGivesAfterItsProjectPa
     }
     EXPECT_TRUE(LocalCloud::Instance().autoSaveEnabled);
     CAlert::SetDialogPresenter(previous);
+}
+
+TEST_F(ZekCdoClientHelperTest, ASaveForSharingResumesTheShareAndOpensItsSheetAgain)
+{
+    TheFront().title = "Flyer.tysd";
+    LocalSharing::Instance().Reset();
+    // The sheet made way for the save; whether or not the cloud took it, the share goes on.
+    for (const ErrorCode result : {kSuccess, kFailure}) {
+        TheSaves() = {.cloudSave = result};
+        LocalSharing::Instance().Reset();
+        Session().Insert(kPendingWorkflow, kSaveForSharing);
+        Session().Insert(kSaveAsReopened, std::int16_t{1});
+        Act(0, "projects:0>Flyer");
+        EXPECT_EQ(TheSaves().cloudSaves.size(), 1u) << result;
+        EXPECT_TRUE(LocalSharing::Instance().shareStateSet) << result;
+        EXPECT_EQ(LocalSharing::Instance().sheetOpenings, 1) << result;
+        EXPECT_TRUE(LocalSharing::Instance().sheetShown) << result;
+        EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0) << result;
+        EXPECT_EQ(GetSessionShortValue(kSaveAsReopened), 0) << result;
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+    // An ordinary save resumes nothing.
+    LocalSharing::Instance().Reset();
+    Act(0, "projects:0>Flyer");
+    EXPECT_EQ(LocalSharing::Instance().sheetOpenings, 0);
+    EXPECT_FALSE(LocalSharing::Instance().shareStateSet);
+    LocalSharing::Instance().Reset();
 }
 
 TEST_F(ZekCdoClientHelperTest, ResettingThePickerClearsItsStateAndIsAcknowledged)
