@@ -6,6 +6,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/clouddocs/ICloudCopyUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
@@ -22,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -371,10 +373,38 @@ public:
     }
 };
 
+/// The copies that saves made in the cloud are kept as the store names them; a text that names no asset that the store
+/// holds is no copy.
+class LocalCloudCopies final : public CZqUnknown<ICloudCopyUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void TakeCloudCopy(const std::string& reference) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        if (!store || reference.empty())
+            return;
+        auto asset = store->Find(reference);
+        if (!asset)
+            asset = store->FindByPath(TyFile(reference));
+        // The name that a copy was saved under, after the folders that hold it.
+        if (const std::size_t cut = reference.rfind('>'); !asset)
+            asset = store->Find(std::string(CloudStore::kReferencePrefix)
+                                + reference.substr(cut == std::string::npos ? 0 : cut + 1));
+        if (!asset)
+            return;
+        std::vector<std::string>& copies = LocalCloud::Instance().copies;
+        if (std::ranges::find(copies, asset->Reference()) == copies.end())
+            copies.push_back(asset->Reference());
+    }
+};
+
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<LocalCloudDocumentSession>(), Implementation<LocalCloudConnection>(),
                         Implementation<LocalApplicationMessenger>()}};
-const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalFeatureGate>(), Implementation<LocalShareSheet>()}};
+const AddIn kOnUtils{
+    kUtilsBoss,
+    {Implementation<LocalFeatureGate>(), Implementation<LocalShareSheet>(), Implementation<LocalCloudCopies>()}};
 
 } // namespace
 

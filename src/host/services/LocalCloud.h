@@ -76,6 +76,9 @@ struct LocalCloudState {
     int savesAbandoned = 0;
     std::vector<std::int32_t> actionsPerformed;
 
+    /// The copies that saves made in the cloud, by the references of their assets, oldest first.
+    std::vector<std::string> copies;
+
     /// The paths of the versions that were handed over to be restored and wait for their download, oldest first.
     std::vector<std::string> restored;
     /// Told how the download of a version goes; let go when it has ended.

@@ -1,9 +1,11 @@
 #include "host/documents/HostModule.h"
 #include "host/services/LocalCloud.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/ICloudCopyUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/object_model/ObjectModel.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "tests/support/MainLoop.h"
@@ -135,6 +137,24 @@ TEST_F(LocalCloudLibraryTest, ResolvesAConflictOrSaysWhoIsPresent)
     save((folder_ / "elsewhere.tysd").string(), lumoclouddoc::REVODivuvaz::kAcceptRemote);
     EXPECT_EQ(error, ErrorType::kNotFound);
     EXPECT_FALSE(answered);
+}
+
+TEST_F(LocalCloudLibraryTest, KnowsTheCopiesThatSavesMadeByTheStoresNames)
+{
+    const Utils<ICloudCopyUtils> copies;
+    ASSERT_TRUE(copies);
+    Save("Flyer.tysd", "flyer");
+    Save("Flyer copy.tysd", "copy");
+    const std::string path = Download({"cloud:Flyer copy.tysd"})[0].first;
+    // By its download here, by its reference, by the name it was saved under; once each.
+    copies->TakeCloudCopy(path);
+    copies->TakeCloudCopy("Team>Flyer.tysd");
+    copies->TakeCloudCopy("cloud:Flyer copy.tysd");
+    // Texts that name nothing the store holds are no copies.
+    for (const std::string& text :
+         std::vector<std::string>{"", "cloud:Missing", "Missing>", "../Flyer.tysd", (folder_ / "x.tysd").string()})
+        copies->TakeCloudCopy(text);
+    EXPECT_THAT(LocalCloud::Instance().copies, ElementsAre("cloud:Flyer copy.tysd", "cloud:Flyer.tysd"));
 }
 
 TEST_F(LocalCloudLibraryTest, DownloadsAVersionInTheBackgroundAndOpensItWhenRestored)

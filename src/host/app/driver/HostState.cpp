@@ -664,9 +664,9 @@ json CloudStoreState()
 
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
-/// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the share
-/// sheet's mode and why the save that it asked for is under way (0 when none is), whether the review panel last said
-/// it shows, and the web addresses handed to the system's opener.
+/// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the copies
+/// saves made there, the share sheet's mode and why the save that it asked for is under way (0 when none is), whether
+/// the review panel last said it shows, and the web addresses handed to the system's opener.
 json ServicesState()
 {
     constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
@@ -692,6 +692,7 @@ json ServicesState()
                {{"deltas", cloud.selectionDeltas}, {"empty", cloud.emptySelections}, {"published", cloud.published}}},
               {"store", CloudStoreState()},
               {"handed", HandedState(cloud)},
+              {"copies", cloud.copies},
               {"autoSave", cloud.autoSaveEnabled},
               {"pickerState", GetSessionIntValue(TessarySessionDataStoreKeyType{96})},
               {"savesAbandoned", cloud.savesAbandoned},

@@ -6,6 +6,7 @@
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/IAutoSaveManager.h"
+#include "hostlib/clouddocs/ICloudCopyUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/clouddocs/ShareSheetLauncher.h"
@@ -103,6 +104,13 @@ std::optional<std::int32_t> TakeProjectPrefix(std::string& target)
     return digit - '0';
 }
 
+/// Tells the host of a copy that a save made in the cloud.
+void HandToCloudCopy(const std::string& reference)
+{
+    if (const Utils<ICloudCopyUtils> copies; copies)
+        copies->TakeCloudCopy(reference);
+}
+
 /// A save whose progress bar and document the conflict-resolving save's completion needs.
 struct ConflictSave {
     InterfacePtr<IDocument> document;
@@ -141,6 +149,7 @@ void FinishConflictSave(const ConflictSave& save, const lumoclouddoc::SharedAsse
         state.reference = asset->path;
         save.document->SetCloudState(state);
     }
+    HandToCloudCopy(asset->path);
     if (const auto link = FromSession<ICloudDocumentSession>())
         link->LinkDatabaseToAsset(save.dataBase, asset->reference,
                                   [progress = save.progress](bool) { CloseProgress(progress); });
@@ -315,6 +324,9 @@ void ZekCdoClientHelper::SaveCopyToCloud(const std::string& name, bool remember)
             PrepareDatabase(dataBase);
         (void)files->SaveDocumentTo(*front, file, IDocumentHandlerUtils::kSaveCopyMode, true,
                                     IDocumentHandlerUtils::kCloudSaveCode);
+        // A copy leaves the document as it was, without a place in the cloud: the copy is known by its own name.
+        if (!front->IsCloudDocument())
+            HandToCloudCopy(name);
     }
     Session().Insert(kPendingWorkflow, std::int32_t{0});
 }

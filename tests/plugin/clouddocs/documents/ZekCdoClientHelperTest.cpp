@@ -440,8 +440,12 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
         // A save that the cloud did not take leaves the document with the file it had.
         EXPECT_EQ(dataBase_->GetSysFile().GetPath(), item.resolved ? std::filesystem::path() : local.GetPath())
             << item.reference;
+        // The host hears of the copy that the cloud took, and of no other.
+        EXPECT_EQ(LocalCloud::Instance().copies.size(), item.resolved ? 1u : 0u) << item.reference;
         if (item.resolved) {
             EXPECT_NE(TheFront().cloud.reference, item.reference);
+            EXPECT_EQ(LocalCloud::Instance().copies[0],
+                      store.FindByPath(TyFile(TheFront().cloud.reference))->Reference());
         }
     }
 }
