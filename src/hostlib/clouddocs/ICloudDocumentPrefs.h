@@ -29,12 +29,16 @@ public:
         std::int32_t computerSaveMarker = 0;
         /// Set to 1 by the computer fallback.
         std::int32_t fallbackMarker = 0;
+        /// The save dialog offers the cloud as a place to save.
+        bool saveDialogOffersCloud = true;
 
         bool operator==(const Prefs&) const = default;
     };
 
     [[nodiscard]] virtual const Prefs& Get() const = 0;
     virtual void Set(const Prefs& prefs) = 0;
+    /// Whether the save dialog offers the cloud as a place to save.
+    [[nodiscard]] virtual bool IsCloudOfferedInSaveDialog() const { return Get().saveDialogOffersCloud; }
 };
 
 /// Sets the session workspace's cloud-document preferences to what its data holds.

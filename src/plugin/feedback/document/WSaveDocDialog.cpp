@@ -2,6 +2,7 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
@@ -27,6 +28,18 @@ constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr std::int16_t kSavedThroughCloudButton = 3;
 /// The name typed in this dialog, for the picker to propose.
 constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
+/// True while the session keeps the cloud out of the save dialog.
+constexpr TessarySessionDataStoreKeyType kCloudSaveHiddenKey{93};
+
+/// The cloud button shows where the cloud-document preferences offer the cloud in this dialog and it is not hidden:
+/// it is while cloud documents are not offered, and while they are but the session keeps the cloud out.
+bool ShowsCloudButton()
+{
+    const auto prefs = FromWorkspace<ICloudDocumentPrefs>();
+    if (!prefs || !prefs->IsCloudOfferedInSaveDialog())
+        return false;
+    return DocDialogControls::CloudDocumentsOffered() && GetSessionShortValue(kCloudSaveHiddenKey) == 0;
+}
 
 } // namespace
 
@@ -69,11 +82,13 @@ HRESULT WSaveDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& cus
         return added;
     if (const HRESULT hidden = customize.SetControlState(kInterchangeNote, CDCS_INACTIVE); FAILED(hidden))
         return hidden;
-    if (!DocDialogControls::CloudDocumentsOffered() || DocDialogControls::IsSuppressed("SaveAsCloudDocument"))
+    if (!ShowsCloudButton())
         return S_OK;
     const HRESULT cloud = customize.AddPushButton(
         kCloudButton, ZqString::Key(u"kSaveAsCloudDocument").Translated().GetWideString().c_str());
     cloudButtonShown_ = SUCCEEDED(cloud);
+    if (FAILED(cloud))
+        ASSERT_FAIL("WSaveFileDialogBase::AddAndInitializeCustomControls client failed to provide custom view");
     return cloud;
 }
 

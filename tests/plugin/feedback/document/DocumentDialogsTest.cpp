@@ -1,4 +1,5 @@
 #include "hostlib/clouddocs/FeatureGateUtils.h"
+#include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/FileDialogCustomize.h"
@@ -54,6 +55,7 @@ Cloud gCloud;
 constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
+constexpr TessarySessionDataStoreKeyType kCloudSaveHiddenKey{93};
 
 class TestFeatureGate final : public CZqUnknown<FeatureGateUtils> {
 public:
@@ -81,7 +83,19 @@ public:
     [[nodiscard]] bool IsSavePickerShown() const override { return gCloud.savePickerShown; }
 };
 
+/// The session's cloud-document preferences, which say whether the save dialog offers the cloud.
+class TestCloudDocumentPrefs final : public CZqUnknown<ICloudDocumentPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    const Prefs& Get() const override { return prefs_; }
+    void Set(const Prefs& prefs) override { prefs_ = prefs; }
+
+private:
+    Prefs prefs_;
+};
+
 const AddIn kCloudUtils{kUtilsBoss, {Implementation<TestFeatureGate>(), Implementation<TestCloudUtils>()}};
+const AddIn kCloudPrefs{kSessionWorkspaceBoss, {Implementation<TestCloudDocumentPrefs>()}};
 const AddIn kCloudSession{kSessionBoss, {Implementation<TestCloudSession>()}};
 
 class DocumentDialogsTest : public testing::Test {
@@ -90,7 +104,7 @@ protected:
     {
         gSuppressed.clear();
         gCloud = {};
-        for (const auto key : {kSaveFileNameKey, kSaveDialogKey, kOpenDialogKey})
+        for (const auto key : {kSaveFileNameKey, kSaveDialogKey, kOpenDialogKey, kCloudSaveHiddenKey})
             TessarySessionDataManager::GetInstance().Remove(key);
     }
 
@@ -385,6 +399,42 @@ TEST_F(DocumentDialogsTest, TheCloudButtonsShowOnlyWhereTheCloudIsOfferedAndHand
     EXPECT_EQ(place->HandleCustomButtonClicked(*customize_, WPlaceFileDialog::kCloudButton), S_FALSE);
     ASSERT_EQ(gCloud.pickers.size(), 1u);
     EXPECT_EQ(gCloud.pickers[0].first, "placeLinkOrEmbedPicker");
+}
+
+TEST_F(DocumentDialogsTest, TheSaveDialogsCloudButtonShowsWhereThePreferencesOfferTheCloudAndTheSessionDoesNotHideIt)
+{
+    struct Case {
+        bool prefsOffer;
+        bool offered;
+        std::int16_t hidden;
+        bool shown;
+    };
+    for (const Case& item : {Case{true, true, 0, true}, Case{false, true, 0, false}, Case{true, false, 0, false},
+                             Case{true, true, 1, false}, Case{true, false, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << item.prefsOffer << item.offered << item.hidden);
+        const auto prefs = FromWorkspace<ICloudDocumentPrefs>();
+        ASSERT_TRUE(prefs);
+        ICloudDocumentPrefs::Prefs changed = prefs->Get();
+        changed.saveDialogOffersCloud = item.prefsOffer;
+        prefs->Set(changed);
+        gCloud = {.offered = item.offered};
+        TessarySessionDataManager::GetInstance().Insert(kCloudSaveHiddenKey, item.hidden);
+        customize_.emplace();
+        (void)Added<IBooleanValue>(kSaveDocDialogBoss, false);
+        EXPECT_EQ(added_, S_OK);
+        CDCONTROLSTATEF state = 0;
+        EXPECT_EQ(SUCCEEDED(customize_->GetControlState(WSaveDocDialog::kCloudButton, &state)), item.shown);
+    }
+
+    // A button that cannot be added is reported, and the dialog learns of the failure.
+    TessarySessionDataManager::GetInstance().Remove(kCloudSaveHiddenKey);
+    gCloud = {};
+    customize_.emplace();
+    ASSERT_EQ(customize_->AddPushButton(WSaveDocDialog::kCloudButton, u"Taken"), S_OK);
+    const ExpectedAssertions expected(
+        {"WSaveFileDialogBase::AddAndInitializeCustomControls client failed to provide custom view"});
+    (void)Added<IBooleanValue>(kSaveDocDialogBoss, false);
+    EXPECT_TRUE(FAILED(added_));
 }
 
 TEST_F(DocumentDialogsTest, TheSaveDialogsCloudButtonHandsTheTypedNameToThePicker)
