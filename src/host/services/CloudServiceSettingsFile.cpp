@@ -81,6 +81,7 @@ void ReadCloudServiceSettings(const TyFile& file)
             ReadAssistant(members, settings.assistant);
             ReadSetting(members, "", "copyCollaborationLearnMorePage", IsWebPageAddress,
                         settings.copyCollaborationLearnMorePage);
+            ReadSetting(members, "", "liveEditingLearnMorePage", IsWebPageAddress, settings.liveEditingLearnMorePage);
             ReadSetting(members, "", "documentsPlaceholderToken", IsPlaceholderToken,
                         settings.documentsPlaceholderToken);
             if (const auto flag = members.find("productionInstallation"); flag != members.end()) {

@@ -8,6 +8,7 @@
 ///                     "documentsClientSecret": "..."},
 ///      "staging": {...the same members...},
 ///      "productionInstallation": true, "copyCollaborationLearnMorePage": "https://...",
+///      "liveEditingLearnMorePage": "https://...",
 ///      "assistant": {"origin": "https://...", "apiKey": "...", "engineId": "..."}}
 ///
 /// Every member may be left out. A member that is not a text of its form is refused, with one line on standard error

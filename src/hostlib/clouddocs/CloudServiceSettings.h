@@ -35,6 +35,9 @@ struct CloudServiceSettings {
     Assistant assistant;
     /// The maker's page that tells more of editing a copy where it is not offered: an HTTPS address.
     std::string copyCollaborationLearnMorePage;
+    /// The maker's page that tells more of documents edited together in the browser, which cannot be kept in a
+    /// project: an HTTPS address.
+    std::string liveEditingLearnMorePage;
     /// What the cloud-document client is handed in place of a token when the identity service's reply names none:
     /// four decimal digits.
     std::string documentsPlaceholderToken = "0000";

@@ -2,8 +2,10 @@
 
 #include "hostlib/dialogs/AlertIcon.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/session/application/GoToURLUtils.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/controls/text/Label.h"
@@ -67,6 +69,14 @@ public:
         message->SetWrapWidth(kMessageWidth);
         message->SetNodeId("message");
         text->AddChild(message);
+        if (!request.linkAddress.empty()) {
+            // The page opens beside the alert, which stays for the user's answer.
+            auto link = MakeRef<Link>(
+                TextOf(request.linkText.IsEmpty() ? ZqString::Key(u"$$$/Dialog/LearnMore") : request.linkText));
+            link->SetNodeId("learn-more");
+            link->SetOnActivate([address = request.linkAddress] { GoToURLUtils::GoToURL(address, true); });
+            text->AddChild(link);
+        }
         if (request.offerDontShowAgain) {
             dontShowAgain_ = MakeRef<CheckBox>(TextOf(ZqString::Key(u"$$$/Dialog/DontShowAgain")));
             dontShowAgain_->SetNodeId("dont-show-again");

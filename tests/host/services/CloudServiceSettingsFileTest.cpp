@@ -84,15 +84,22 @@ TEST_F(CloudServiceSettingsFileTest, AMissingOrDamagedFileLeavesEverySettingEmpt
     EXPECT_EQ(GetCloudServiceSettings().production.storageOrigin, "");
 }
 
-TEST_F(CloudServiceSettingsFileTest, TheLearnMorePageOfCopiesIsAnHttpsAddress)
+TEST_F(CloudServiceSettingsFileTest, TheLearnMorePagesAreHttpsAddresses)
 {
-    EXPECT_EQ(Read(R"({"copyCollaborationLearnMorePage": "https://help.example/copies?x=1"})"), "");
-    EXPECT_EQ(GetCloudServiceSettings().copyCollaborationLearnMorePage, "https://help.example/copies?x=1");
-    for (const char* refused : {"http://help.example/copies", "https://help.example/a page", "javascript:alert(1)"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_THAT(Read(std::string(R"({"copyCollaborationLearnMorePage": ")") + refused + R"("})"),
-                    HasSubstr("copyCollaborationLearnMorePage"));
-        EXPECT_EQ(GetCloudServiceSettings().copyCollaborationLearnMorePage, "");
+    using Page = std::string CloudServiceSettings::*;
+    for (const auto& [name, page] :
+         {std::pair<std::string, Page>{"copyCollaborationLearnMorePage",
+                                       &CloudServiceSettings::copyCollaborationLearnMorePage},
+          std::pair<std::string, Page>{"liveEditingLearnMorePage", &CloudServiceSettings::liveEditingLearnMorePage}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read(R"({")" + name + R"(": "https://help.example/copies?x=1"})"), "");
+        EXPECT_EQ(GetCloudServiceSettings().*page, "https://help.example/copies?x=1");
+        for (const char* refused :
+             {"http://help.example/copies", "https://help.example/a page", "javascript:alert(1)"}) {
+            SCOPED_TRACE(refused);
+            EXPECT_THAT(Read(R"({")" + name + R"(": ")" + refused + R"("})"), HasSubstr(name));
+            EXPECT_EQ(GetCloudServiceSettings().*page, "");
+        }
     }
 }
 

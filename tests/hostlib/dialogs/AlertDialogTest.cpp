@@ -1,10 +1,12 @@
 #include "hostlib/dialogs/AlertDialog.h"
 #include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/session/application/GoToURLUtils.h"
 #include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
+#include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/windows/messages/MessageIds.h"
@@ -117,6 +119,35 @@ TEST_F(AlertDialogTest, WithoutADefaultButtonEnterPressesNothingUntilTheUserPick
     });
     EXPECT_FALSE(anyDefault);
     EXPECT_EQ(picked.button, 1);
+}
+
+TEST_F(AlertDialogTest, ALinkBelowTheMessageOpensItsPageAndTheAlertWaitsForItsAnswer)
+{
+    std::vector<std::pair<std::string, bool>> opened;
+    const auto previous = GoToURLUtils::SetOpener(
+        [&opened](const std::string& url, bool external) { opened.emplace_back(url, external); });
+    CAlert::Request request = ThreeButtons();
+    request.linkAddress = "https://help.example/live";
+    std::u16string text;
+    const auto answer = AlertDialog::Run(owner_, request, [&](DialogWindow& dialog) {
+        auto* link = dynamic_cast<lumoui::controls::Link*>(dialog.GetRoot().FindNode("learn-more"));
+        ASSERT_NE(link, nullptr);
+        text = link->GetText();
+        link->Activate();
+        hands_.PressChord({Key::Escape});
+    });
+    GoToURLUtils::SetOpener(previous);
+    EXPECT_EQ(text, u"Learn more");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "https://help.example/live");
+    EXPECT_TRUE(opened[0].second);
+    EXPECT_EQ(answer.button, 2);
+
+    // Without an address there is no link.
+    AlertDialog::Run(owner_, ThreeButtons(), [&](DialogWindow& dialog) {
+        EXPECT_EQ(dialog.GetRoot().FindNode("learn-more"), nullptr);
+        hands_.PressChord({Key::Escape});
+    });
 }
 
 TEST(CAlertUnseen, AnAlertThatNobodySeesAnswersItsDefaultOrElseItsCancelButton)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 /// Tells the user something in an alert. Until the application installs its dialogs, the text goes to the error output,
@@ -28,6 +29,10 @@ public:
         bool offerDontShowAgain = false;
         /// The dialog's title; empty gives the application's alert title.
         ZqString title;
+        /// A page that tells more, which a link below the message opens in the user's browser; none when empty.
+        std::string linkAddress;
+        /// The link's text; empty gives the application's "Learn more".
+        ZqString linkText;
     };
     struct Answer {
         int32_t button = 1;

@@ -15,6 +15,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentAlertUtils.h"
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/Utils.h"
@@ -213,10 +214,12 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
     const bool reopened = GetSessionShortValue(kSaveAsReopened) != 0;
     if (GetSessionIntValue(kPendingWorkflow) == kSaveForSharing || reopened) {
         if (*project != 0) {
-            CAlert::Request request;
-            request.message = Translated("kTysdlProjectSaveError");
-            request.buttons = {Translated("kSave"), Translated("kCancel")};
-            if (CAlert::ModalAlert(request).button == 1) {
+            const Utils<IDocumentAlertUtils> alerts;
+            const std::int32_t answer = alerts ? alerts->ShowAlertWithLink(
+                                            Translated("kTysdlProjectSaveError"), Translated("kSave"),
+                                            Translated("kCancel"), GetCloudServiceSettings().liveEditingLearnMorePage)
+                                               : 1;
+            if (answer == 0) {
                 Session().Insert(kSaveAsReopened, std::int16_t{1});
                 if (const Utils<ExtensionPanelUtils> cloud; cloud)
                     cloud->ShowSurface(ZqString::Literal("saveAsDocumentPicker"), true);

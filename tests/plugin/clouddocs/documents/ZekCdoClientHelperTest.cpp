@@ -31,6 +31,7 @@
 #include <gmock/gmock.h>
 
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include <fstream>
 
@@ -346,6 +347,47 @@ TEST_F(ZekCdoClientHelperTest, ASaveForSharingResumesTheShareAndOpensItsSheetAga
     EXPECT_EQ(LocalSharing::Instance().sheetOpenings, 0);
     EXPECT_FALSE(LocalSharing::Instance().shareStateSet);
     LocalSharing::Instance().Reset();
+}
+
+TEST_F(ZekCdoClientHelperTest, AShareThatCannotGoIntoAProjectSaysWhereToLearnMoreAndSavesNothing)
+{
+    TheFront().title = "Flyer.tysd";
+    CloudServiceSettings settings;
+    settings.liveEditingLearnMorePage = "https://help.example/live";
+    SetCloudServiceSettings(settings);
+    std::vector<CAlert::Request> asked;
+    std::int32_t choice = 1;
+    const auto previous = CAlert::SetDialogPresenter([&](const CAlert::Request& request) {
+        asked.push_back(request);
+        return CAlert::Answer{.button = choice};
+    });
+    struct Case {
+        std::int32_t button;
+        std::int16_t reopenedAfter;
+        std::int32_t pendingAfter;
+        std::size_t pickers;
+    };
+    // Save goes back to the picker for a place outside the projects; Cancel gives the share up.
+    for (const Case& item : {Case{1, 1, kSaveForSharing, 1}, Case{2, 0, 0, 0}}) {
+        asked.clear();
+        choice = item.button;
+        LocalExtensions::Instance().surfacesShown.clear();
+        Session().Insert(kPendingWorkflow, kSaveForSharing);
+        Act(0, "projects:1Team>Flyer");
+        ASSERT_EQ(asked.size(), 1u) << item.button;
+        EXPECT_EQ(asked[0].linkAddress, "https://help.example/live");
+        EXPECT_EQ(asked[0].message.GetUTF8String(),
+                  ZqString::Key(std::string_view("kTysdlProjectSaveError")).Translated().GetUTF8String());
+        EXPECT_EQ(asked[0].buttons.size(), 2u);
+        EXPECT_TRUE(TheSaves().cloudSaves.empty()) << item.button;
+        EXPECT_EQ(GetSessionShortValue(kSaveAsReopened), item.reopenedAfter) << item.button;
+        EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), item.pendingAfter) << item.button;
+        EXPECT_EQ(std::ranges::count(LocalExtensions::Instance().surfacesShown, "saveAsDocumentPicker"),
+                  std::ptrdiff_t(item.pickers))
+            << item.button;
+    }
+    CAlert::SetDialogPresenter(previous);
+    SetCloudServiceSettings({});
 }
 
 TEST_F(ZekCdoClientHelperTest, ResettingThePickerClearsItsStateAndIsAcknowledged)
