@@ -41,8 +41,12 @@ ClientFileDialog::Result ClientFileDialog::Run(HWND owner, ClassID dialogClass, 
         request.accepts = [&client](const std::filesystem::path& file) {
             return client->CheckFileExistenceOnFileOK(file) != S_FALSE;
         };
-    if (client)
+    if (client) {
         request.onFilterChange = [&](std::size_t filter) { (void)client->HandleTypeChange(customize, filter); };
+        request.onSelectionChange = [&](const std::vector<std::filesystem::path>& selected) {
+            (void)client->HandleSelectionChange(customize, selected);
+        };
+    }
     DialogWindow* shown = nullptr;
     customize.SetOnButtonClicked([&](DWORD id) {
         if (client && client->HandleCustomButtonClicked(customize, id) == S_FALSE && shown)

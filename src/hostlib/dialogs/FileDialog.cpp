@@ -273,6 +273,7 @@ private:
         list_->SetItems(std::move(rows));
         list_->SelectRow(std::nullopt);
         place_->SetText(Wide(folder_));
+        TellSelection();
     }
 
     void OnSelect()
@@ -280,6 +281,17 @@ private:
         const auto row = list_->GetSelectedRow();
         if (row && !entries_[*row].folder)
             name_->SetText(Wide(entries_[*row].name));
+        TellSelection();
+    }
+
+    void TellSelection()
+    {
+        if (!request_.onSelectionChange)
+            return;
+        std::vector<fs::path> selected;
+        if (const auto row = list_->GetSelectedRow(); row && *row < entries_.size() && entries_[*row].name != "..")
+            selected.push_back(folder_ / entries_[*row].name);
+        request_.onSelectionChange(selected);
     }
 
     void OnChoose(std::size_t row)

@@ -47,6 +47,9 @@ public:
         std::function<bool(const std::filesystem::path& file)> accepts;
         /// Told when the user chooses another filter, by its index.
         std::function<void(std::size_t filter)> onFilterChange;
+        /// Told when what is selected in the list changes, with the files and folders selected: none when nothing is,
+        /// or only the row of the parent folder.
+        std::function<void(const std::vector<std::filesystem::path>& selected)> onSelectionChange;
     };
 
     using ShownListener = std::function<void(DialogWindow& dialog)>;

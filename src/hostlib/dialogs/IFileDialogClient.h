@@ -30,6 +30,13 @@ public:
         (void)customize, (void)filter;
         return S_OK;
     }
+    /// The user selected other files or folders in the dialog; none when nothing is selected.
+    virtual HRESULT HandleSelectionChange(IFileDialogCustomize& customize,
+                                          const std::vector<std::filesystem::path>& selected)
+    {
+        (void)customize, (void)selected;
+        return S_OK;
+    }
     /// S_OK when the dialog goes on; a push button that hands the work elsewhere answers S_FALSE and the dialog ends.
     virtual HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) = 0;
     /// After the user confirmed; the controls still hold what the user set in them.

@@ -381,4 +381,26 @@ TEST_F(FileDialogTest, ChoosingAnotherFilterIsToldWithItsIndex)
     EXPECT_THAT(told, ElementsAre(1u));
 }
 
+TEST_F(FileDialogTest, WhatIsSelectedInTheListIsToldAsItChanges)
+{
+    auto request = Request(FileDialog::Kind::kOpen);
+    std::vector<std::vector<std::filesystem::path>> told;
+    request.onSelectionChange = [&](const std::vector<std::filesystem::path>& selected) {
+        if (told.empty() || told.back() != selected)
+            told.push_back(selected);
+    };
+    (void)Run(request, [&] {
+        // The parent folder's row, the folder, the document; then into the folder, where nothing is selected.
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Down});
+        hands_.PressChord({Key::Up});
+        hands_.PressChord({Key::Enter});
+        hands_.PressChord({Key::Escape});
+    });
+    using Paths = std::vector<std::filesystem::path>;
+    EXPECT_THAT(told, ElementsAre(Paths{}, Paths{folder_ / "issues"}, Paths{folder_ / "cover.tsy"},
+                                  Paths{folder_ / "issues"}, Paths{}));
+}
+
 } // namespace

@@ -1,6 +1,11 @@
 #include "plugin/feedback/document/WOpenDocDialog.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/document/IPdfOpenAvailability.h"
+#include "hostlib/extensions/ExtensionPanelUtils.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/feedback/document/DocDialogControls.h"
@@ -123,6 +128,23 @@ HRESULT WOpenDocDialog::AddAndInitializeCustomControls(IFileDialogCustomize& cus
     }
     (void)customize.EndVisualGroup();
     return result;
+}
+
+HRESULT WOpenDocDialog::HandleSelectionChange(IFileDialogCustomize& customize,
+                                              const std::vector<std::filesystem::path>& selected)
+{
+    const auto pdf = FromSession<IPdfOpenAvailability>();
+    if (!pdf || !pdf->IsPdfOpenAvailable())
+        return S_OK;
+    const bool anyOther = std::ranges::any_of(selected, [](const std::filesystem::path& item) {
+        return FileUtils::GetExtension(TyFile(item)).GetUTF8String() != "pdf";
+    });
+    const CDCONTROLSTATEF state = anyOther ? CDCS_ENABLEDVISIBLE : CDCS_VISIBLE;
+    (void)customize.SetControlState(kOpenAsList, state);
+    if (DocDialogLocale::IsGroupA())
+        if (const Utils<ExtensionPanelUtils> cloud; cloud && cloud->IsCloudFeatureAvailable())
+            (void)customize.SetControlState(kCloudButton, state);
+    return S_OK;
 }
 
 HRESULT WOpenDocDialog::HandleCustomButtonClicked(IFileDialogCustomize&, DWORD id)

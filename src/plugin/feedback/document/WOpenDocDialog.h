@@ -25,6 +25,10 @@ public:
     /// The cloud button: leaves 3 under session key 104 for the host's open command, which then opens from the cloud,
     /// and closes the dialog without a file.
     HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) override;
+    /// Where the host opens PDF files, the Open As list and the cloud button are usable only while something other
+    /// than a PDF file is selected.
+    HRESULT HandleSelectionChange(IFileDialogCustomize& customize,
+                                  const std::vector<std::filesystem::path>& selected) override;
     HRESULT ReadCustomControls(IFileDialogCustomize& customize) override;
 
 private:

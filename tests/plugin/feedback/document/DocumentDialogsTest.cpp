@@ -4,6 +4,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/FileDialogCustomize.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
+#include "hostlib/document/IPdfOpenAvailability.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -96,7 +97,17 @@ private:
 
 const AddIn kCloudUtils{kUtilsBoss, {Implementation<TestFeatureGate>(), Implementation<TestCloudUtils>()}};
 const AddIn kCloudPrefs{kSessionWorkspaceBoss, {Implementation<TestCloudDocumentPrefs>()}};
-const AddIn kCloudSession{kSessionBoss, {Implementation<TestCloudSession>()}};
+/// Whether this host opens PDF files from its open dialog.
+bool gOpensPdf = false;
+
+class TestPdfOpenAvailability final : public CZqUnknown<IPdfOpenAvailability> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool IsPdfOpenAvailable() const override { return gOpensPdf; }
+};
+
+const AddIn kCloudSession{kSessionBoss,
+                          {Implementation<TestCloudSession>(), Implementation<TestPdfOpenAvailability>()}};
 
 class DocumentDialogsTest : public testing::Test {
 protected:
@@ -104,6 +115,7 @@ protected:
     {
         gSuppressed.clear();
         gCloud = {};
+        gOpensPdf = false;
         for (const auto key : {kSaveFileNameKey, kSaveDialogKey, kOpenDialogKey, kCloudSaveHiddenKey})
             TessarySessionDataManager::GetInstance().Remove(key);
     }
@@ -435,6 +447,29 @@ TEST_F(DocumentDialogsTest, TheSaveDialogsCloudButtonShowsWhereThePreferencesOff
         {"WSaveFileDialogBase::AddAndInitializeCustomControls client failed to provide custom view"});
     (void)Added<IBooleanValue>(kSaveDocDialogBoss, false);
     EXPECT_TRUE(FAILED(added_));
+}
+
+TEST_F(DocumentDialogsTest, WhereTheHostOpensPdfFilesTheOpenChoicesWaitForSomethingElseToBeSelected)
+{
+    using Paths = std::vector<std::filesystem::path>;
+    struct Case {
+        bool opensPdf;
+        Paths selected;
+        CDCONTROLSTATEF state;
+    };
+    const CDCONTROLSTATEF both = CDCS_ENABLEDVISIBLE;
+    for (const Case& item : {Case{true, {"/a/cover.pdf"}, CDCS_VISIBLE}, Case{true, {}, CDCS_VISIBLE},
+                             Case{true, {"/a/cover.pdf", "/a/cover.tsy"}, both}, Case{true, {"/a/issues"}, both},
+                             Case{true, {"/a/cover.PDF"}, both}, Case{false, {"/a/cover.pdf"}, both}}) {
+        SCOPED_TRACE(testing::Message() << item.opensPdf << item.selected.size());
+        gOpensPdf = item.opensPdf;
+        customize_.emplace();
+        const auto open = Added<IOpenDialogData>(kOpenDocDialogBoss, kOpenNormal);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->HandleSelectionChange(*customize_, item.selected), S_OK);
+        EXPECT_EQ(State(WOpenDocDialog::kOpenAsList), item.state);
+        EXPECT_EQ(State(WOpenDocDialog::kCloudButton), item.state);
+    }
 }
 
 TEST_F(DocumentDialogsTest, TheSaveDialogsCloudButtonHandsTheTypedNameToThePicker)
