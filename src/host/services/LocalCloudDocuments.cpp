@@ -83,6 +83,13 @@ public:
     void TakePath(const std::string& path) override { Hand("112908", path); }
 };
 
+class LocalTextFeatures final : public CZqUnknown<ITextFeatureUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ContinuePendingWorkflow() override { Hand("119589", {}, 1023); }
+};
+
 const ClassID kSetCloudDocumentPrefsCmd = kSetCloudDocumentPrefsCmdBoss;
 const BossClass kCloudDocumentPrefsCmd{
     kSetCloudDocumentPrefsCmd, {Implementation<SetCloudDocumentPrefsCmd>(), Implementation<LocalCloudDocumentPrefs>()}};
@@ -90,6 +97,6 @@ const AddIn kOnWorkspace{kSessionWorkspaceBoss, {Implementation<LocalCloudDocume
 const AddIn kOnSession{kSessionBoss, {Implementation<LocalAutoSave>()}};
 const AddIn kOnUtils{kUtilsBoss,
                      {Implementation<LocalPendingPaths>(), Implementation<LocalPendingPathModes>(),
-                      Implementation<LocalPendingDownloads>()}};
+                      Implementation<LocalPendingDownloads>(), Implementation<LocalTextFeatures>()}};
 
 } // namespace

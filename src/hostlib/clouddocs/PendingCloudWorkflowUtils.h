@@ -68,3 +68,10 @@ public:
     static constexpr ZqIID kIID{132867};
     virtual void TakePath(IZqUnknown* workspace, const std::string& path, std::int32_t mode) = 0;
 };
+
+/// Of the host's text feature utilities, the operation that continues pending code 1023 on this machine.
+class ITextFeatureUtils : public IZqUnknown {
+public:
+    static constexpr ZqIID kIID{119589};
+    virtual void ContinuePendingWorkflow() = 0;
+};

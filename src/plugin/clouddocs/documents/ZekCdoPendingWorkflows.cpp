@@ -6,12 +6,14 @@
 #include "hostlib/clouddocs/PendingCloudWorkflowUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IStyleLists.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/links/IAssetImport.h"
 #include "hostlib/links/IRelinkTargets.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/core/Assertions.h"
@@ -55,6 +57,17 @@ IDataBase* FrontDataBase()
     return front ? ::GetDataBase(front->GetFrontDocument()) : nullptr;
 }
 
+/// The workspace of the active context: that of the document in front, or the session's when none is.
+InterfacePtr<IPreferenceWorkspace> ContextWorkspace()
+{
+    const auto context = FromSession<IActiveContext>();
+    if (IDocument* document = context ? context->GetContextDocument() : nullptr)
+        if (const InterfacePtr<IDocumentWorkspace> workspace(document); workspace && workspace->GetWorkspaceRef())
+            if (InterfacePtr<IPreferenceWorkspace> preferences(workspace->GetWorkspaceRef()); preferences)
+                return preferences;
+    return FromWorkspace<IPreferenceWorkspace>();
+}
+
 /// A workflow's two continuations: on this machine, and with the downloaded path.
 struct Continuation {
     std::int32_t code;
@@ -81,9 +94,8 @@ const std::vector<Continuation>& Continuations()
         const auto workspacePath = [](std::int32_t mode) {
             return [mode](const std::string& path) {
                 WithUtility<IPendingWorkspacePathUtils>([&](IPendingWorkspacePathUtils& utility) {
-                    ISession* session = GetExecutionContextSession();
-                    utility.TakePath(session ? session->QuerySingleton(kSessionWorkspaceBoss).get() : nullptr, path,
-                                     mode);
+                    const InterfacePtr<IPreferenceWorkspace> workspace = ContextWorkspace();
+                    utility.TakePath(workspace.get(), path, mode);
                 });
             };
         };
@@ -132,11 +144,14 @@ const std::vector<Continuation>& Continuations()
                         }});
         rows.push_back({1021, ActionID{133126}, {}, workspacePath(0)});
         rows.push_back({1022, ActionID{133127}, {}, workspacePath(1)});
-        rows.push_back({1023, std::nullopt, [] {},
-                        [](const std::string& path) {
-                            WithUtility<IPendingPathUtils>(
-                                [&](IPendingPathUtils& utility) { utility.TakeFourthPath(path); });
-                        }});
+        rows.push_back(
+            {1023, std::nullopt,
+             [] {
+                 WithUtility<ITextFeatureUtils>([](ITextFeatureUtils& utility) { utility.ContinuePendingWorkflow(); });
+             },
+             [](const std::string& path) {
+                 WithUtility<IPendingPathUtils>([&](IPendingPathUtils& utility) { utility.TakeFourthPath(path); });
+             }});
         rows.push_back({1024, ActionID{78608}, {}, [](const std::string&) {}});
         rows.push_back({1025, std::nullopt, [] {}, [](const std::string&) {}});
         rows.push_back({1026, ActionID{78086}, {}, [](const std::string& path) {

@@ -11,11 +11,15 @@
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/document/IStyleLists.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
@@ -32,6 +36,7 @@
 
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
+#include "hostlib/clouddocs/PendingCloudWorkflowUtils.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include <fstream>
 
@@ -45,7 +50,47 @@ using front_document_scene::TestFront;
 using front_document_scene::TheDocument;
 using front_document_scene::TheFront;
 
-const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
+/// The workspace of the test's document, when it has one.
+UIDRef gDocumentWorkspace;
+
+class TestDocumentWorkspace final : public CZqUnknown<IDocumentWorkspace> {
+public:
+    using CZqUnknown::CZqUnknown;
+    UIDRef GetWorkspaceRef() const override { return gDocumentWorkspace; }
+};
+
+const BossClass kDocumentClass{kDocumentBoss,
+                               {Implementation<TestDocument>(), Implementation<TestDocumentWorkspace>()}};
+
+/// The view in front shows the front document.
+class TestActiveContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    IDocument* GetContextDocument() const override { return TheFront().title.empty() ? nullptr : TheDocument().get(); }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+const AddIn kOnSessionForContext{kSessionBoss, {Implementation<TestActiveContext>()}};
+
+/// What the workspace utility of pending codes 1021 and 1022 was handed.
+struct WorkspaceHand {
+    IZqUnknown* workspace;
+    std::string path;
+    std::int32_t mode;
+};
+std::vector<WorkspaceHand> gWorkspaceHands;
+
+class TestWorkspacePaths final : public CZqUnknown<IPendingWorkspacePathUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void TakePath(IZqUnknown* workspace, const std::string& path, std::int32_t mode) override
+    {
+        gWorkspaceHands.push_back({workspace, path, mode});
+    }
+};
 
 /// The host's saves, as far as the picker's flows reach them: each answers what the test gave it, and is counted.
 struct Saves {
@@ -90,7 +135,9 @@ public:
         return TheSaves().cloudSave;
     }
 };
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestDocumentFiles>()}};
+const AddIn kOnUtils{
+    kUtilsBoss,
+    {Implementation<TestFront>(), Implementation<TestDocumentFiles>(), Implementation<TestWorkspacePaths>()}};
 
 class ZekCdoClientHelperTest : public MainLoopTest {
 protected:
@@ -251,6 +298,47 @@ TEST_F(ZekCdoClientHelperTest, APendingWorkflowTakesTheDownloadedPathOnce)
         EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), code);
     }
     EXPECT_EQ(LocalCloud::Instance().handed.size(), 1u);
+}
+
+TEST_F(ZekCdoClientHelperTest, TheWorkspaceWorkflowsTakeTheWorkspaceOfTheDocumentInFront)
+{
+    const std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"TEST"});
+    gDocumentWorkspace = UIDRef(dataBase.get(), dataBase->NewUID(kWorkspaceBoss));
+    const InterfacePtr<IPreferenceWorkspace> documents(gDocumentWorkspace);
+    const InterfacePtr<IPreferenceWorkspace> sessions = FromWorkspace<IPreferenceWorkspace>();
+    ASSERT_TRUE(documents && sessions);
+    struct Case {
+        std::int32_t code;
+        std::string front;
+        IZqUnknown* workspace;
+        std::int32_t mode;
+    };
+    for (const Case& item : {Case{1021, "Flyer.tysd", documents.get(), 0}, Case{1022, "Flyer.tysd", documents.get(), 1},
+                             Case{1021, "", sessions.get(), 0}}) {
+        gWorkspaceHands.clear();
+        TheFront().title = item.front;
+        Session().Insert(kPendingWorkflow, item.code);
+        EXPECT_TRUE(ZekCdoClientHelper::HandPathToPendingWorkflow("/cloud/Grid.tysd")) << item.code;
+        ASSERT_EQ(gWorkspaceHands.size(), 1u) << item.code;
+        EXPECT_EQ(gWorkspaceHands[0].workspace, item.workspace) << item.code << item.front;
+        EXPECT_EQ(gWorkspaceHands[0].path, "/cloud/Grid.tysd");
+        EXPECT_EQ(gWorkspaceHands[0].mode, item.mode);
+    }
+    gDocumentWorkspace = {};
+}
+
+TEST_F(ZekCdoClientHelperTest, TurningToTheComputerContinuesTheTextWorkflowHere)
+{
+    Session().Insert(kPendingWorkflow, std::int32_t{1023});
+    {
+        // No menus in this test to perform an action with.
+        const ExpectedAssertions expected{"iActionMgr"};
+        Act(1);
+    }
+    ASSERT_EQ(LocalCloud::Instance().handed.size(), 1u);
+    EXPECT_EQ(LocalCloud::Instance().handed[0].utility, "119589");
+    EXPECT_EQ(LocalCloud::Instance().handed[0].path, "");
+    EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0);
 }
 
 TEST_F(ZekCdoClientHelperTest, AComputerSaveThatFailsClosesNothingThatWaitedForIt)
