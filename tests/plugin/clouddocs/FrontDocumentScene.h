@@ -21,6 +21,7 @@ struct Front {
     std::string title;
     IDocument::CloudState cloud;
     bool homeScreen = false;
+    bool modified = false;
 };
 
 inline Front& TheFront()
@@ -34,7 +35,7 @@ public:
     using CZqUnknown::CZqUnknown;
     ZqString GetName() const override { return ZqString::Literal(TheFront().title); }
     void SetName(const ZqString&) override { }
-    bool IsModified() const override { return false; }
+    bool IsModified() const override { return TheFront().modified; }
     CloudState GetCloudState() const override { return TheFront().cloud; }
     void SetCloudState(const CloudState& state) override { TheFront().cloud = state; }
 };

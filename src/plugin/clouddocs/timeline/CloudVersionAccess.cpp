@@ -5,6 +5,7 @@
 #include "hostlib/clouddocs/ICloudRevertState.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/database/UIDRef.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/object_model/IControllingUnknown.h"
@@ -84,13 +85,12 @@ IDocument* FindOpenDocument(const std::string& path)
     return nullptr;
 }
 
-bool SetRevertDecision(IDocument& document, bool revert)
+InterfacePtr<ICloudRevertState> RevertStateOf(IDocument& document)
 {
-    const InterfacePtr<ICloudRevertState> state(&document);
-    if (!state)
-        return false;
-    state->SetRevertDecision(revert);
-    return true;
+    IDataBase* dataBase = GetDataBase(&document);
+    if (!dataBase)
+        return {};
+    return InterfacePtr<ICloudRevertState>(UIDRef(dataBase, dataBase->GetRootUID()));
 }
 
 } // namespace timeline

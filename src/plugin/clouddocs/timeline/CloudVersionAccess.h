@@ -1,7 +1,9 @@
 #pragma once
 
 #include "hostlib/base/ZqString.h"
+#include "hostlib/clouddocs/ICloudRevertState.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "hostlib/object_model/InterfacePtr.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +33,8 @@ void RegisterDownloadProgress(DownloadProgress progress);
 [[nodiscard]] bool HandOverVersionToRestore(const std::string& path);
 /// The open document whose file is at the path; null when none is.
 [[nodiscard]] IDocument* FindOpenDocument(const std::string& path);
-/// Records on the document's root whether the user goes back to that version; false without the revert state.
-bool SetRevertDecision(IDocument& document, bool revert);
+/// The revert state on the document's root, where the user's decision to go back to a version is recorded; null
+/// when the host keeps none there.
+[[nodiscard]] InterfacePtr<ICloudRevertState> RevertStateOf(IDocument& document);
 
 } // namespace timeline

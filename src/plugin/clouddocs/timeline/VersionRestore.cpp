@@ -111,9 +111,12 @@ void RevertToVersionOnMainThread(const std::string& urn, const std::shared_ptr<s
     IDocument* document = timeline::FindOpenDocument(path);
     if (!document)
         return reply(false);
-    const bool reverted = !document->IsModified() || ConfirmRevertOfModified(*document);
-    if (!timeline::SetRevertDecision(*document, reverted))
+    const InterfacePtr<ICloudRevertState> state = timeline::RevertStateOf(*document);
+    if (!state)
         ASSERT_FAIL("cloudDocRevertState");
+    const bool reverted = !document->IsModified() || ConfirmRevertOfModified(*document);
+    if (state)
+        state->SetRevertDecision(reverted);
     reply(reverted);
 }
 

@@ -3,17 +3,23 @@
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
+#include "hostlib/clouddocs/ICloudRevertState.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
 #include "hostlib/widgets/progress/RangeProgressBar.h"
 #include "plugin/clouddocs/api/CloudPanelKeys.h"
@@ -45,6 +51,15 @@ using front_document_scene::TheFront;
 const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestHomeScreen>()}};
+
+/// The documents open: the test's one, once it has a file.
+class TestOpenDocuments final : public CZqUnknown<IOpenDocumentList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetDocCount() const override { return TheDocument() && GetDataBase(TheDocument().get()) ? 1 : 0; }
+    IDocument* GetNthDoc(int32_t index) const override { return index == 0 ? TheDocument().get() : nullptr; }
+};
+const AddIn kOnApplication{kApplicationBoss, {Implementation<TestOpenDocuments>()}};
 
 /// The version history's script calls the host through `host`, as the panel does, against the local services.
 class TimelineTest : public front_document_scene::MainLoopScriptFixture {
@@ -264,6 +279,55 @@ TEST_F(TimelineTest, ARevertWithoutAnUrnOrAnOpenVersionAnswersFalse)
     // A version of the cloud's that no document shows.
     const CloudStore::Asset asset = AssetOfTwoVersions();
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(9, '" + asset.versions.back().urn + "')"), "false");
+}
+
+TEST_F(TimelineTest, GoingBackToAVersionOfAModifiedDocumentAsksFirstWithCancelTheDefault)
+{
+    const CloudStore::Asset asset = AssetOfTwoVersions();
+    const std::string urn = asset.versions.front().urn;
+    // The version is open, as the document that its database's root is.
+    const std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"TEST"});
+    const UID root = dataBase->NewUID(kDocumentBoss);
+    dataBase->SetRootUID(root);
+    dataBase->SetSysFile(LocalCloud::Instance().Store()->DownloadFile(asset, 1));
+    TheDocument() = InterfacePtr<IDocument>(UIDRef(dataBase.get(), root));
+    TheFront().title = "Flyer.tysd";
+    const InterfacePtr<ICloudRevertState> state(UIDRef(dataBase.get(), root));
+    ASSERT_TRUE(state);
+
+    std::vector<CAlert::Request> asked;
+    int32_t choice = 1;
+    const auto previous = CAlert::SetDialogPresenter([&](const CAlert::Request& request) {
+        asked.push_back(request);
+        return CAlert::Answer{.button = choice};
+    });
+    struct Case {
+        bool modified;
+        int32_t button;
+        std::string answer;
+        std::size_t alerts;
+    };
+    for (const Case& item : {Case{true, 2, "false", 1}, Case{true, 1, "true", 1}, Case{false, 2, "true", 0}}) {
+        SCOPED_TRACE(testing::Message() << item.modified << item.button);
+        asked.clear();
+        choice = item.button;
+        TheFront().modified = item.modified;
+        state->SetRevertDecision(!(item.answer == "true"));
+        EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(9, '" + urn + "')"), item.answer);
+        EXPECT_EQ(state->GetRevertDecision(), item.answer == "true");
+        ASSERT_EQ(asked.size(), item.alerts);
+        if (asked.empty())
+            continue;
+        EXPECT_THAT(asked[0].message.GetUTF8String(), testing::HasSubstr("Flyer.tysd"));
+        ASSERT_EQ(asked[0].buttons.size(), 2u);
+        EXPECT_EQ(asked[0].buttons[0].GetUTF8String(), ZqString("kRevert").Translated().GetUTF8String());
+        EXPECT_EQ(asked[0].buttons[1].GetUTF8String(), ZqString("kCancelRevert").Translated().GetUTF8String());
+        EXPECT_EQ(asked[0].defaultButton, 2);
+        EXPECT_EQ(asked[0].cancelButton, 2);
+    }
+    CAlert::SetDialogPresenter(previous);
+    (void)loop_->RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    TheDocument().reset();
 }
 
 } // namespace
