@@ -16,6 +16,7 @@
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/IToolChangeHooks.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
@@ -90,12 +91,15 @@ URI CloudURI(const std::string& localPath)
     return uri;
 }
 
+/// An importer for the selection of the view in front, where what it imports goes.
 InterfacePtr<IURIImportProvider> Importer()
 {
     const Utils<ISelectionAccessUtils> access;
     const auto context = FromSession<IActiveContext>();
+    const InterfacePtr<ISelectionManager> selection =
+        context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
     return InterfacePtr<IURIImportProvider>(
-        access ? access->QueryImportProvider(kURIImportProviderBoss, context.get()).get() : nullptr);
+        access ? access->QueryImportProvider(kURIImportProviderBoss, selection.get()).get() : nullptr);
 }
 
 /// Whether the import placed the asset. The importer answers whether it could run, and leaves the reason that

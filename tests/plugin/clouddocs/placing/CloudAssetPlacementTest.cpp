@@ -15,6 +15,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IToolChangeHooks.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
@@ -23,6 +24,7 @@
 #include "tests/plugin/clouddocs/FrontDocumentScene.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/MainLoop.h"
+#include "tests/support/StubSelectionManager.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +39,8 @@ constexpr const char* kGeneratedImage = "application/vnd.corvane.glowen-generati
 /// the performance marks.
 struct Scene {
     std::vector<bool> answers;
+    /// What each importer was asked for, by the context given.
+    std::vector<const IZqUnknown*> importContexts;
     std::vector<std::pair<std::string, int32_t>> imported;
     int32_t marks = 0;
 };
@@ -77,8 +81,9 @@ public:
     using CZqUnknown::CZqUnknown;
     InterfacePtr<IZqUnknown> QueryViewObject(const IZqUnknown*) override { return {}; }
     InterfacePtr<IZqUnknown> QueryTargetInterface(const IZqUnknown*, ZqIID) override { return {}; }
-    InterfacePtr<IZqUnknown> QueryImportProvider(ClassID providerClass, const IZqUnknown*) override
+    InterfacePtr<IZqUnknown> QueryImportProvider(ClassID providerClass, const IZqUnknown* context) override
     {
+        TheScene().importContexts.push_back(context);
         if (providerClass != kURIImportProviderBoss)
             return {};
         return InterfacePtr<IZqUnknown>(CreateObject<IURIImportProvider>(kTestImporterBoss).get());
@@ -100,8 +105,27 @@ public:
     }
 };
 
+/// The selection of the view in front, which imports go into.
+const inline auto kFrontSelectionBoss = IdFromName<ClassID>("CloudPlacementFrontSelection");
+const BossClass kFrontSelectionClass{kFrontSelectionBoss, {Implementation<StubSelectionManager>()}};
+InterfacePtr<ISelectionManager>& FrontSelection()
+{
+    static InterfacePtr<ISelectionManager> selection;
+    return selection;
+}
+
+class TestActiveContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override { return FrontSelection(); }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
 const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestSelectionAccess>()}};
-const AddIn kOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
+const AddIn kOnSession{kSessionBoss, {Implementation<TestUsageLog>(), Implementation<TestActiveContext>()}};
 
 class CloudAssetPlacementTest : public MainLoopTest {
 protected:
@@ -194,10 +218,15 @@ TEST_F(CloudAssetPlacementTest, APlainPictureIsImportedWithTheOptionsAndLogsNoth
 {
     const std::string buoy = KeepInCloud("buoy.png", "image/png");
     TheScene().answers = {true};
+    FrontSelection() = CreateObject<ISelectionManager>(kFrontSelectionBoss);
+    ASSERT_TRUE(FrontSelection());
     cloudplacing::PlaceCloudAssets(Selection({buoy}));
     ASSERT_EQ(TheScene().imported.size(), 1U);
     EXPECT_EQ(TheScene().imported[0].second, 2);
     EXPECT_THAT(PlacementEvents(), testing::IsEmpty());
+    // The importer is the one for the selection of the view in front.
+    EXPECT_THAT(TheScene().importContexts, testing::ElementsAre(FrontSelection().get()));
+    FrontSelection().reset();
 }
 
 TEST_F(CloudAssetPlacementTest, WhatCannotBeDownloadedOrReadPlacesNothing)
