@@ -5,6 +5,8 @@
 
 #include "host/app/session/PlugInModule.h"
 #include "host/app/startup/StartupError.h"
+#include "host/services/CloudStore.h"
+#include "host/services/LocalCloud.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -17,7 +19,9 @@
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
+#include <atomic>
 #include <dlfcn.h>
+#include <filesystem>
 
 namespace {
 
@@ -176,6 +180,29 @@ TEST_F(HostSessionTest, EndingSaysWhenTheSessionCannotBeSaved)
     EXPECT_TRUE(SetData<IIntegerValue>(session.Context().QuerySingleton(kCounterBoss), 1));
     folder_.Write("profile/Session.tydb/in-the-way", "");
     EXPECT_NE(session.End(), kSuccess);
+}
+
+TEST_F(HostSessionTest, QuittingWaitsForAnUploadUnderWaySoThatTheCloudKeepsTheWholeVersion)
+{
+    LocalCloud::Instance().UseStore(TyFile(folder_ / "Cloud"));
+    CloudStore& store = *LocalCloud::Instance().Store();
+    const std::string bytes(32 << 20, 'x');
+    const TyFile file(folder_.Write("Flyer.tysd", bytes));
+    std::atomic<bool> uploaded = false;
+    {
+        HostSession session(profile_, gThisModule);
+        store.SaveInBackground({.name = "Flyer.tysd", .from = file},
+                               [&uploaded](CloudStore::Result result) { uploaded = result.Succeeded(); });
+        ASSERT_TRUE(store.UploadUnderway());
+        EXPECT_EQ(session.End(), kSuccess);
+        // By the time the session has ended, the upload has too.
+        EXPECT_FALSE(store.UploadUnderway());
+        EXPECT_TRUE(uploaded);
+    }
+    const CloudStore::Result kept = store.Download("cloud:Flyer.tysd");
+    ASSERT_TRUE(kept.Succeeded());
+    EXPECT_EQ(std::filesystem::file_size(kept.path.GetPath()), bytes.size());
+    LocalCloud::Instance().Reset();
 }
 
 TEST_F(HostSessionTest, ADamagedSessionFileIsSetAsideAndTheSessionStartsCold)
