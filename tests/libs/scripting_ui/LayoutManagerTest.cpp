@@ -233,6 +233,13 @@ TEST_F(LayoutManagerTest, TheGlobalConstantsNameTheAlignmentsAndDirections)
     EXPECT_EQ(direction.getLiveObject()->get(String(u"RTL"), value), 0);
     EXPECT_EQ(value.getInteger(), 1);
     EXPECT_EQ(alignment.getLiveObject()->get(9, value), 2);
+
+    // Names back to values, in any case; a name of none is not handled and leaves the value alone.
+    std::int32_t found = -1;
+    EXPECT_EQ(Velt::alignmentFromConstantName(String(u"center"), found), 0);
+    EXPECT_EQ(found, Velt::Alignment::kCenter);
+    EXPECT_EQ(Velt::alignmentFromConstantName(String(u"sideways"), found), JqCore::ErrorCode::kNotHandled);
+    EXPECT_EQ(found, Velt::Alignment::kCenter);
 }
 
 } // namespace
