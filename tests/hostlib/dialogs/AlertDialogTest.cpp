@@ -9,7 +9,7 @@
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/controls/text/Label.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 
