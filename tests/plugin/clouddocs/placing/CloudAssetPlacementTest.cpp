@@ -4,11 +4,17 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/URI.h"
 #include "hostlib/commands/ErrorUtils.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/DocumentClasses.h"
 #include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentKey.h"
+#include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/links/IAssetImport.h"
+#include "hostlib/links/ILinks.h"
+#include "hostlib/links/IRelinkTargets.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -30,6 +36,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -124,8 +131,123 @@ public:
     void PopUpContextMenu(const ZqString&, ZqPoint) override { }
 };
 
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>(), Implementation<TestSelectionAccess>()}};
-const AddIn kOnSession{kSessionBoss, {Implementation<TestUsageLog>(), Implementation<TestActiveContext>()}};
+/// A relink that waits for the picker: the document it is in, the object to relink now and every target, the one of
+/// now last; what the host's relinker was asked, and what is left for it to go through.
+struct Relink {
+    bool pending = false;
+    std::shared_ptr<IDataBase> dataBase;
+    UID object = kInvalidUID;
+    UIDList targets;
+    int done = 0;
+    std::vector<std::string> relinkedTo;
+    std::vector<UIDList> continuedEmbedded;
+    std::optional<UIDList> held;
+};
+
+Relink& TheRelink()
+{
+    static Relink relink;
+    return relink;
+}
+
+constexpr std::int32_t kRelinkDocumentKey = 7;
+
+class TestRelinkSource final : public CZqUnknown<ILinkTargetSource> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsRelinkPending() const override { return TheRelink().pending; }
+    std::int32_t ReadPendingRelink(std::string& request, std::int32_t& documentId, UID& link, UID& object,
+                                   UIDList& targets) const override
+    {
+        request = "relink";
+        documentId = kRelinkDocumentKey;
+        link = kInvalidUID;
+        object = TheRelink().object;
+        targets = TheRelink().targets;
+        return kRead;
+    }
+    void MarkRelinkDone() override
+    {
+        TheRelink().pending = false;
+        ++TheRelink().done;
+    }
+    void SetPendingRelink(const std::string&, std::int32_t, UID, UID, const UIDList&) override { }
+};
+
+class TestRelinkHolder final : public CZqUnknown<IRelinkTargetHolder> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool HoldsTargets() const override { return TheRelink().held.has_value(); }
+    UIDList GetTargets() const override { return TheRelink().held.value_or(UIDList()); }
+    bool AreEmbedded() const override { return true; }
+    void Hold(const UIDList& targets, bool) override { TheRelink().held = targets; }
+    void Clear() override { TheRelink().held.reset(); }
+};
+
+class TestRelinker final : public CZqUnknown<IAssetRelinkUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ErrorCode RelinkToAsset(const std::string& path, const IZqUnknown*, const IZqUnknown*) override
+    {
+        TheRelink().relinkedTo.push_back(path);
+        return kSuccess;
+    }
+    void ContinueRelink(const UIDList&, uint32_t) override { }
+    void RelinkEmbeddedTargets(const UIDList& targets, uint32_t, const std::string&) override
+    {
+        TheRelink().continuedEmbedded.push_back(targets);
+    }
+    void RelinkLinkedTargets(const UIDList&, uint32_t, int32_t, const std::string&) override { }
+};
+
+/// The document of the relink, the root of its database: its key, and its links, which show the object.
+class TestRelinkDocument final : public CZqUnknown<IDocumentKey> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetDocumentKey() const override { return kRelinkDocumentKey; }
+};
+
+class TestRelinkLinks final : public CZqUnknown<IDocumentLinks> {
+public:
+    using CZqUnknown::CZqUnknown;
+    std::vector<UID> QueryResources(const LinkResourceQuery&, uint32_t) const override { return {}; }
+    UIDList GetLinksOfResource(UID resource, bool) const override
+    {
+        return resource == TheRelink().object ? UIDList(TheRelink().dataBase.get(), {resource})
+                                              : UIDList(TheRelink().dataBase.get());
+    }
+    std::vector<UID> GetResources() const override { return {TheRelink().object}; }
+    ErrorCode UpdateResource(UID, uint32_t) override { return kSuccess; }
+};
+
+const inline auto kRelinkDocumentBoss = IdFromName<ClassID>("CloudRelinkTestDocument");
+const BossClass kRelinkDocumentClass{
+    kRelinkDocumentBoss,
+    {Implementation<TestDocument>(), Implementation<TestRelinkDocument>(), Implementation<TestRelinkLinks>()}};
+
+class TestOpenDocuments final : public CZqUnknown<IOpenDocumentList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetDocCount() const override { return TheRelink().dataBase ? 1 : 0; }
+    IDocument* GetNthDoc(int32_t index) const override
+    {
+        const auto& dataBase = TheRelink().dataBase;
+        if (index != 0 || !dataBase)
+            return nullptr;
+        document_ = InterfacePtr<IDocument>(UIDRef(dataBase.get(), dataBase->GetRootUID()));
+        return document_.get();
+    }
+
+private:
+    mutable InterfacePtr<IDocument> document_;
+};
+
+const AddIn kOnUtils{
+    kUtilsBoss, {Implementation<TestFront>(), Implementation<TestSelectionAccess>(), Implementation<TestRelinker>()}};
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<TestUsageLog>(), Implementation<TestActiveContext>(),
+                        Implementation<TestRelinkSource>(), Implementation<TestRelinkHolder>()}};
+const AddIn kOnApplication{kApplicationBoss, {Implementation<TestOpenDocuments>()}};
 
 class CloudAssetPlacementTest : public MainLoopTest {
 protected:
@@ -242,6 +364,57 @@ TEST_F(CloudAssetPlacementTest, WhatCannotBeDownloadedOrReadPlacesNothing)
     LocalCloud::Instance().connected = false;
     cloudplacing::PlaceCloudAssets(Selection({harbour}));
     EXPECT_THAT(TheScene().imported, testing::IsEmpty());
+}
+
+TEST_F(CloudAssetPlacementTest, ARelinkTakesTheChosenAssetForItsLastTargetAndHandsTheOthersOn)
+{
+    const std::string grey = KeepInCloud("grey.png", "image/png");
+    Relink& relink = TheRelink();
+    relink.dataBase = DBUtils::CreateDataBase({"TEST"});
+    const UID root = relink.dataBase->NewUID(kRelinkDocumentBoss);
+    relink.dataBase->SetRootUID(root);
+    const UID first = relink.dataBase->NewUID(kRelinkDocumentBoss);
+    const UID second = relink.dataBase->NewUID(kRelinkDocumentBoss);
+    relink.object = relink.dataBase->NewUID(kRelinkDocumentBoss);
+    struct Case {
+        std::string selection;
+        std::vector<UID> targets;
+        std::vector<std::string> relinkedTo;
+        std::optional<std::vector<UID>> handedOn;
+    };
+    const std::string chosen = Selection({grey});
+    // Nothing chosen is a download that failed: the target keeps its link, and the relink still goes on.
+    for (const Case& item : {Case{"[]", {relink.object}, {}, std::nullopt},
+                             Case{"[]", {first, relink.object}, {}, std::vector<UID>{first}},
+                             Case{chosen, {relink.object}, {grey}, std::nullopt},
+                             Case{chosen, {first, second, relink.object}, {grey}, std::vector<UID>{first, second}}}) {
+        SCOPED_TRACE(testing::Message() << item.selection << " " << item.targets.size());
+        relink.pending = true;
+        relink.done = 0;
+        relink.relinkedTo.clear();
+        relink.continuedEmbedded.clear();
+        relink.targets = UIDList(relink.dataBase.get(), item.targets);
+        relink.held = relink.targets;
+        cloudplacing::RelinkToCloudAsset(item.selection);
+        EXPECT_EQ(relink.done, 1);
+        EXPECT_FALSE(relink.pending);
+        EXPECT_EQ(relink.relinkedTo, item.relinkedTo);
+        if (!item.handedOn) {
+            EXPECT_TRUE(relink.continuedEmbedded.empty());
+            EXPECT_FALSE(relink.held);
+            continue;
+        }
+        ASSERT_EQ(relink.continuedEmbedded.size(), 1u);
+        EXPECT_EQ(std::vector<UID>(relink.continuedEmbedded[0].begin(), relink.continuedEmbedded[0].end()),
+                  *item.handedOn);
+        ASSERT_TRUE(relink.held);
+        EXPECT_EQ(std::vector<UID>(relink.held->begin(), relink.held->end()), *item.handedOn);
+    }
+    // With nothing pending, a choice relinks nothing.
+    relink.relinkedTo.clear();
+    cloudplacing::RelinkToCloudAsset(chosen);
+    EXPECT_TRUE(relink.relinkedTo.empty());
+    TheRelink() = {};
 }
 
 TEST_F(CloudAssetPlacementTest, WithoutAFrontDocumentNothingIsPlaced)
