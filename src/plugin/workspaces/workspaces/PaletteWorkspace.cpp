@@ -174,10 +174,12 @@ std::optional<TyFile> PaletteWorkspace::GetWorkspaceDirectory(std::int32_t kind)
 
 std::optional<TyFile> PaletteWorkspace::FindFile(const TyFile& folder, const ZqString& fileName)
 {
-    for (const TyFile& file : FileUtils::ListFolder(folder))
+    // The name as given wins over one that differs only in case, wherever each stands in the folder.
+    const std::vector<TyFile> files = FileUtils::ListFolder(folder);
+    for (const TyFile& file : files)
         if (FileUtils::GetFileName(file) == fileName && !FileUtils::IsDirectory(file))
             return file;
-    for (const TyFile& file : FileUtils::ListFolder(folder))
+    for (const TyFile& file : files)
         if (FileUtils::GetFileName(file).IsEqual(fileName, false) && !FileUtils::IsDirectory(file))
             return file;
     return std::nullopt;
