@@ -11,8 +11,12 @@
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/CommandProcessor.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/datamerge/DataMergeCommands.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentSpreads.h"
@@ -154,6 +158,65 @@ TEST_F(DataMergeToolTest, AnAttachedListMapsToPlaceholdersAndMergesToNewDocument
                 testing::EndsWith("3. Success: PDF export for datamerge operation was cancelled by user. User must be "
                                   "informed data merge is cancelled."));
     EXPECT_THAT(cancelled["result"].GetString(), testing::Not(HasSubstr("Exported PDF")));
+}
+
+/// How the stand-in load of the test below ends, once it has set the document's source.
+enum class LoadEnd { kThrowsStandard, kThrowsOther, kCancelled };
+LoadEnd gLoadEnd = LoadEnd::kCancelled;
+
+/// Loads a source as the host's load does, then fails in the way the test asks for.
+class FailingLoadCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override
+    {
+        DataMerge::DataOf(GetItemList().GetDataBase())->SetSource("half-read.csv", {});
+        switch (gLoadEnd) {
+        case LoadEnd::kThrowsStandard:
+            throw std::runtime_error("the disk went away");
+        case LoadEnd::kThrowsOther:
+            throw 7;
+        case LoadEnd::kCancelled:
+            ErrorUtils::ZqSetGlobalErrorCode(ErrorCode{2});
+        }
+    }
+};
+
+TEST_F(DataMergeToolTest, ALoadThatThrowsOrIsCancelledIsTakenBackAndLeavesNoErrorBehind)
+{
+    IDocument* document = OpenDocument("Dear , welcome");
+    ClassTable failing;
+    failing.bossClass = kSelectDataSourceCmdBoss;
+    failing.isAddIn = true;
+    failing.interfaces = {Implementation<FailingLoadCmd>(ICommand::kIID)};
+    context_.Model().RegisterClassTable(PluginID{4711}, failing);
+    const fs::path people = files_.Write("people.csv", kPeople);
+    // A tool that is none still takes the files that come with it.
+    (void)assistant_->ExecuteToolCall(R"({"tool_name":"none","args":{},"attached_file_paths":[")"
+                                      + AssistantText::EscapeJsonString(people.string()) + R"("]})");
+    const auto history = FromSession<IUndoHistory>();
+    const std::string stepBefore = history->GetUndoStepName(0, GetUIDRef(document)).GetUTF8String();
+
+    const struct {
+        LoadEnd end;
+        const char* result;
+    } cases[] = {
+        {LoadEnd::kThrowsStandard, "Error: Exception occurred while loading data source: the disk went away"},
+        {LoadEnd::kThrowsOther, "Error: Unknown exception occurred while loading data source."},
+        {LoadEnd::kCancelled, "Error: Data merge operation is cancelled."},
+    };
+    for (const auto& [end, result] : cases) {
+        SCOPED_TRACE(result);
+        gLoadEnd = end;
+        EXPECT_EQ(assistant_->DoLoadFile(), result);
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+        // The sequence is over, and what the load had done is gone with it.
+        EXPECT_FALSE(CommandProcessor::Get()->IsBusy());
+        EXPECT_EQ(DataMerge::DataOf(DocumentList::DataBaseOf(*document))->GetSourcePath(), "");
+        EXPECT_EQ(history->GetUndoStepName(0, GetUIDRef(document)).GetUTF8String(), stepBefore);
+    }
 }
 
 TEST_F(DataMergeToolTest, EachFailingStepEndsTheToolWithItsOwnErrorAndTheDocumentAsItWas)
