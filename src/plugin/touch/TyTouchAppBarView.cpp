@@ -387,7 +387,8 @@ void TyTouchAppBarView::SyncDocumentName()
         return;
     documents->SetItemString(documents->GetValue(), title.GetWideString());
     documents->Invalidate();
-    if (const Utils<ITouchWSUtils> touch; touch)
+    // The frame is the classic workspace's while that shows; the hidden bar only keeps its list current.
+    if (const Utils<ITouchWSUtils> touch; touch && touch->IsAppInTouchWSMode())
         touch->SetTouchWindowTitle(title.GetWideString());
 }
 
