@@ -7,6 +7,7 @@
 namespace {
 
 std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> bytes{0};
 
 } // namespace
 
@@ -15,9 +16,15 @@ std::size_t AllocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
+std::size_t AllocatedBytes()
+{
+    return bytes.load(std::memory_order_relaxed);
+}
+
 void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
     if (void* block = std::malloc(size ? size : 1))
         return block;
     throw std::bad_alloc();
@@ -37,6 +44,7 @@ void operator delete(void* block, std::size_t) noexcept
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 

@@ -60,9 +60,9 @@ constexpr ActionID kPlaceAction{113409};
 /// A text resource of the touch views, whole, ended by a zero.
 std::string ReadText(const std::string& name)
 {
-    std::vector<std::uint8_t> bytes;
-    ReadTouchResource(bytes, name);
-    return {bytes.begin(), bytes.end()};
+    std::string text;
+    ReadTouchResource(text, name);
+    return text;
 }
 
 void LogTouchEvent(const char* name, const char* value)
