@@ -224,6 +224,8 @@ void TouchWSSwitcher::ApplyModeViewSettings(ClassicViewSettings& settings, std::
         ApplyHostPref2110(0);
         if (facade)
             (void)facade->SetShowContentGrabber(false);
+        // A view's preview mode here is only on or off, which entering touch leaves as it is; the bleed and slug
+        // modes that it would bring back to the preview are the application's screen modes, not a view's.
         return;
     }
     ApplyHostPref2110(settings.hostPref2110);
