@@ -10,6 +10,7 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
@@ -596,20 +597,18 @@ UIDList ZekGenAIUtils::GetSelectedPageItems() const
 
 bool ZekGenAIUtils::IsShapeEligibleForEffects(const UIDRef& item) const
 {
-    const InterfacePtr<IFrameContent> content{item};
-    if (!content)
+    const Utils<IPageItemKindTests> kinds;
+    if (!kinds)
         return false;
-    switch (content->GetKind()) {
-    case IFrameContent::Kind::kPicture:
-        // A frame that shows a graphic takes an effect only when the graphic is a generated effect.
+    // A frame's picture is its own content here, so the frame that shows it is the graphic frame: it takes an effect
+    // only when the graphic is a generated effect.
+    if (kinds->IsPictureFrame(item))
         return IsGenerativeEffectAsset(kInvalidUIDRef);
-    case IFrameContent::Kind::kEmpty:
-        // A frame that holds nothing is a plain shape, which an effect fills.
+    // A graphic frame that holds nothing yet is a plain shape, which an effect fills; one that holds a film or a sound
+    // is not empty.
+    if (kinds->IsEmptyGraphicFrame(item))
         return true;
-    case IFrameContent::Kind::kText:
-        return IsTextFrameEligibleForEffects(item);
-    }
-    return false;
+    return IsTextFrameEligibleForEffects(item);
 }
 
 bool ZekGenAIUtils::IsSelectedShapeEligible() const
@@ -705,10 +704,8 @@ bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef& item) const
 bool ZekGenAIUtils::IsSelectedEmptyGraphicFrame() const
 {
     const UIDList items = GetSelectedPageItems();
-    if (items.Length() != 1)
-        return false;
-    const InterfacePtr<IFrameContent> content{items.GetRef(0)};
-    return content && content->GetKind() == IFrameContent::Kind::kEmpty;
+    const Utils<IPageItemKindTests> kinds;
+    return items.Length() == 1 && kinds && kinds->IsEmptyGraphicFrame(items.GetRef(0));
 }
 
 void ZekGenAIUtils::SetGenAIActionFlagOn()

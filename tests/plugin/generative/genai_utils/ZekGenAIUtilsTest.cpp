@@ -5,6 +5,7 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/identity/IAccountManager.h"
@@ -130,6 +131,36 @@ public:
 };
 
 const AddIn kVariations{kUtilsBoss, {Implementation<MadeHereVariations>()}};
+
+/// The page-item tests of a document whose frames hold nothing but text and pictures: an empty frame is an empty
+/// graphic frame. The host's own, with its films and sounds, is tried on real documents.
+class ContentKinds final : public CZqUnknown<IPageItemKindTests> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool IsExcluded(const UIDRef&) const override { return false; }
+    [[nodiscard]] bool IsPictureFrame(const UIDRef& item) const override
+    {
+        return Holds(item, IFrameContent::Kind::kPicture);
+    }
+    [[nodiscard]] bool IsEmptyGraphicFrame(const UIDRef& item) const override
+    {
+        return Holds(item, IFrameContent::Kind::kEmpty);
+    }
+    [[nodiscard]] bool IsTextFrame(const UIDRef& item) const override
+    {
+        return Holds(item, IFrameContent::Kind::kText);
+    }
+
+private:
+    static bool Holds(const UIDRef& item, IFrameContent::Kind kind)
+    {
+        const InterfacePtr<IFrameContent> content{item};
+        return content && content->GetKind() == kind;
+    }
+};
+
+const AddIn kKinds{kUtilsBoss, {Implementation<ContentKinds>()}};
 
 // A small document of frames, and a front view whose selection holds some of them or a run of one frame's text.
 
