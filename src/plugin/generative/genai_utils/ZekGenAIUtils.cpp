@@ -1,5 +1,6 @@
 #include "plugin/generative/genai_utils/ZekGenAIUtils.h"
 
+#include "hostlib/base/FileTypeRegistry.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
@@ -7,6 +8,7 @@
 #include "hostlib/database/UIDList.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -17,6 +19,8 @@
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
+#include "hostlib/links/ILinkUtils.h"
+#include "hostlib/links/ILinks.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
@@ -73,6 +77,18 @@ constexpr WidgetID kProgressBarWidget{1555};
 /// The bar climbs one step every 300 ms, from a value below 98 on, so that it stops at 99.
 constexpr int32_t kLastProgressStepFrom = 98;
 constexpr unsigned kProgressStepDelay = 300;
+
+/// What a frame's content covers: the bounds of an item's first child, or, for a frame that shows a picture as its
+/// own content, the picture's as the frame fits it; none when there is neither.
+std::optional<ZqRect> ContentBounds(const UIDRef& frame)
+{
+    if (const InterfacePtr<IPageItemHierarchy> hierarchy{frame}; hierarchy && hierarchy->GetChildCount() > 0) {
+        const InterfacePtr<IPageItemGeometry> child{UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0))};
+        return child ? std::optional(child->GetBoundingBox()) : std::nullopt;
+    }
+    const InterfacePtr<IFittedPicture> picture{frame};
+    return picture ? picture->GetPictureBounds() : std::nullopt;
+}
 
 InterfacePtr<ISelectionManager> ActiveSelection()
 {
@@ -659,28 +675,42 @@ GenAIError ZekGenAIUtils::InvokeTextToImageModal()
 bool ZekGenAIUtils::FrameHasAreaToExpand(const UIDRef& frame, bool honourStroke) const
 {
     const InterfacePtr<IPageItemGeometry> frameGeometry{frame};
-    const InterfacePtr<IPageItemHierarchy> hierarchy{frame};
-    if (!frameGeometry || !hierarchy || hierarchy->GetChildCount() < 1)
+    if (!frameGeometry)
         return false;
-    const InterfacePtr<IPageItemGeometry> childGeometry{UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0))};
-    if (!childGeometry)
+    const auto inner = ContentBounds(frame);
+    if (!inner)
         return false;
     // Geometry is kept in spread coordinates, which are the pasteboard's. Frames here draw no stroke, so honouring
     // it moves no edge.
     (void)honourStroke;
     const ZqRect outer = frameGeometry->GetBoundingBox();
-    const ZqRect inner = childGeometry->GetBoundingBox();
-    return inner.top - kExpandTolerance > outer.top || outer.bottom > inner.bottom + kExpandTolerance
-           || inner.left - kExpandTolerance > outer.left || outer.right > inner.right + kExpandTolerance;
+    return inner->top - kExpandTolerance > outer.top || outer.bottom > inner->bottom + kExpandTolerance
+           || inner->left - kExpandTolerance > outer.left || outer.right > inner->right + kExpandTolerance;
 }
 
 bool ZekGenAIUtils::IsImageEligibleForGenAI(const UIDRef& item) const
 {
     if (GetGenerativeEffectTarget(nullptr))
         return false;
-    // Image requests take a frame that shows a generated image. A frame's picture here is its own content, not a
-    // placed child, so a picture placed from a file is none that they could grow or replace.
-    return IsGenAIPageItem(item);
+    // A frame's picture is its own content here, not a placed child: the frame itself is the image, and its link is
+    // the image's.
+    const Utils<IPageItemKindTests> kinds;
+    const Utils<IItemLinkUtils> links;
+    if (!kinds || !links || !kinds->IsPictureFrame(item))
+        return false;
+    const UIDRef link = links->GetLink(item);
+    // A picture without a link is kept in the document alone, as a pasted or a generated one is.
+    if (!link)
+        return true;
+    const InterfacePtr<IItemLink> itemLink{link};
+    const InterfacePtr<ILinkedResource> resource{itemLink ? UIDRef(item.GetDataBase(), itemLink->GetResourceUID())
+                                                          : UIDRef()};
+    if (!resource)
+        return false;
+    const int32_t type = resource->GetFileType();
+    const bool takesRequests = type == FileTypeRegistry::kJPEGFileType || type == FileTypeRegistry::kPNGFileType
+                               || type == FileTypeRegistry::kWebPFileType || IsGenAIPageItem(item);
+    return takesRequests && !links->IsLinkSourceMissing(item);
 }
 
 bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef& item) const
