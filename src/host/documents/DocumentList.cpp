@@ -27,9 +27,11 @@ namespace {
 
 const AddIn kOnApplication{kApplicationBoss, {Implementation<DocumentList>()}};
 
-class DocumentSignalInfo final : public CZqUnknown<IDocumentSignalInfo> {
+/// What a document signal carries: the document it is about.
+template <class Info>
+class SignalledDocument final : public CZqUnknown<Info> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using CZqUnknown<Info>::CZqUnknown;
 
     UIDRef GetDocument() const override { return document_; }
     void SetDocument(const UIDRef& document) override { document_ = document; }
@@ -39,21 +41,11 @@ private:
 };
 
 constexpr auto kDocumentSignalBoss = IdFromName<ClassID>("DocumentSignalBoss");
-const BossClass kDocumentSignal{kDocumentSignalBoss, kSignalBoss, {Implementation<DocumentSignalInfo>()}};
-
-class ExportSignalInfo final : public CZqUnknown<IExportSignalInfo> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    UIDRef GetDocument() const override { return document_; }
-    void SetDocument(const UIDRef& document) override { document_ = document; }
-
-private:
-    UIDRef document_;
-};
+const BossClass kDocumentSignal{
+    kDocumentSignalBoss, kSignalBoss, {Implementation<SignalledDocument<IDocumentSignalInfo>>()}};
 
 constexpr auto kExportSignalBoss = IdFromName<ClassID>("ExportSignalBoss");
-const BossClass kExportSignal{kExportSignalBoss, kSignalBoss, {Implementation<ExportSignalInfo>()}};
+const BossClass kExportSignal{kExportSignalBoss, kSignalBoss, {Implementation<SignalledDocument<IExportSignalInfo>>()}};
 
 /// Tells the responders to the signal what happened to the document; a null database stands for one that is gone.
 void SignalDocument(IDataBase* dataBase, ServiceID which)

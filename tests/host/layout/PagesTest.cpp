@@ -30,6 +30,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/graphics/IViewScale.h"
+#include "tests/support/HostDocumentTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -38,21 +39,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class PagesTest : public testing::Test {
+class PagesTest : public HostDocumentTest {
 protected:
-    PagesTest()
-    {
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        view_ = lumoui::MakeRef<LayoutView>();
-        view_->SetBounds({0, 0, 400, 300});
-        view_->ShowDocument(document_);
-    }
-    ~PagesTest() override
-    {
-        view_ = nullptr;
-        list_->CloseAll();
-    }
+    PagesTest() { OpenDocument(); }
 
     [[nodiscard]] UIDRef Root() const { return {dataBase_, dataBase_->GetRootUID()}; }
     [[nodiscard]] InterfacePtr<IPageList> Pages() const { return InterfacePtr<IPageList>(Root()); }
@@ -70,13 +59,6 @@ protected:
         command->SetItemList(UIDList(page));
         return CmdUtils::ProcessCommand(command);
     }
-
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_;
 };
 
 /// What a view's regular observers hear under its scale's protocol.

@@ -21,6 +21,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/IServiceRegistry.h"
+#include "tests/support/HostDocumentTest.h"
 #include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
@@ -74,22 +75,11 @@ inline const BossClass kScriptTestSelection{kScriptTestSelectionBoss, {Implement
 inline const AddIn kScriptTestViewSelection{kLayoutViewBoss, {Implementation<ScriptTestViewSelection>()}};
 
 /// A new document of the host's, shown in a layout view, and the engine "main" that scripts run in.
-class ScriptingFixture : public testing::Test {
+class ScriptingFixture : public HostDocumentTest {
 protected:
-    ScriptingFixture()
-    {
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        view_ = lumoui::MakeRef<LayoutView>();
-        view_->SetBounds({0, 0, 400, 300});
-        view_->ShowDocument(document_);
-    }
-    ~ScriptingFixture() override
-    {
-        view_->ShowDocument(nullptr);
-        view_.reset();
-        list_->CloseAll();
-    }
+    ScriptingFixture() { OpenDocument(); }
+    // The documents close while the engine that may hold their script objects still runs.
+    ~ScriptingFixture() override { CloseDocuments(); }
 
     MainScriptEngine::Outcome Run(std::string_view script) { return engine_.Run(JqCore::String(script), u"test.js"); }
     /// The script's result as text, or its error's message.
@@ -121,11 +111,5 @@ protected:
     [[nodiscard]] UIDRef Target() const { return {dataBase_, GetUID(document_)}; }
     [[nodiscard]] int32_t UndoSteps() const { return FromSession<IUndoHistory>()->GetUndoStepCount(Target()); }
 
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_;
     MainScriptEngine engine_{[] { return HWND(nullptr); }};
 };

@@ -3,13 +3,8 @@
 // What the asset panel's tests share: the supplied pictures, the place event's data, and a session of the host with a
 // new document in a layout view in front, where the panel's places go.
 
-#include "host/documents/DocumentList.h"
-#include "host/documents/HostModule.h"
-#include "host/layout/LayoutView.h"
 #include "host/links/AssetFolder.h"
-#include "hostlib/database/IDataBase.h"
-#include "hostlib/document/IDocument.h"
-#include "hostlib/session/ExecutionContext.h"
+#include "tests/support/HostDocumentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,31 +32,14 @@ inline std::string PlacePayload(const std::vector<std::string>& paths, const std
 }
 
 /// The host's session; the test opens its document once what the document should meet is in place.
-class FrontDocumentTest : public testing::Test {
+class FrontDocumentTest : public HostDocumentTest {
 protected:
     /// A new document, shown in a layout view of 400 x 300 in front.
     void OpenDocument()
     {
-        document_ = list_->New();
-        dataBase_ = DocumentList::DataBaseOf(*document_);
-        view_ = lumoui::MakeRef<LayoutView>();
-        view_->SetBounds({0, 0, 400, 300});
-        view_->ShowDocument(document_);
+        HostDocumentTest::OpenDocument();
         view_->BringToFront();
     }
-    void CloseDocuments()
-    {
-        view_->ShowDocument(nullptr);
-        view_.reset();
-        list_->CloseAll();
-    }
-
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    IDataBase* dataBase_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_;
 };
 
 } // namespace vesk_test
