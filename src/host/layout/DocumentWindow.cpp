@@ -365,12 +365,17 @@ void DocumentWindow::Place()
         return;
     }
     // A document that floats off or docks again is shown in another window.
-    if (GetAncestor(window_, GA_PARENT) != shownIn)
+    const bool moved = GetAncestor(window_, GA_PARENT) != shownIn;
+    if (moved)
         SetParent(window_, shownIn);
     root_->ShowSizeBox(shownIn != frame_);
     POINT origin{bounds.x, bounds.y};
     ScreenToClient(shownIn, &origin);
-    SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // It comes to the front as it shows in a window; laid out again, it keeps its place among its neighbours, so that
+    // a palette shown over it, as one beside a collapsed dock is, stays in front.
+    const UINT order = moved || !IsWindowVisible(window_) ? 0 : SWP_NOZORDER;
+    SetWindowPos(window_, HWND_TOP, origin.x, origin.y, bounds.width, bounds.height,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW | order);
 }
 
 void DocumentWindow::LendView()
