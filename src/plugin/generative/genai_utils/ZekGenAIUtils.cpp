@@ -231,6 +231,17 @@ InterfacePtr<IDialog> NewDialog(ResourceID view, IDialog::Kind kind)
     return dialogs ? dialogs->CreateNewDialog(kFrontisPluginID, view, kind) : InterfacePtr<IDialog>{};
 }
 
+/// A modal dialog here runs until it closes. One that is not waited for opens from the main thread's loop once its
+/// caller has gone on, the loop's call keeping the dialog until then; without a loop to hand it to, it opens at once.
+void OpenWithoutWaiting(const InterfacePtr<IDialog>& dialog)
+{
+    if (const auto loop = lumocore::threads::GetRegisteredMainThread()) {
+        loop->Post([dialog] { dialog->Open(); });
+        return;
+    }
+    dialog->Open();
+}
+
 /// The generative panel's panel, when its extension is loaded.
 InterfacePtr<IZekPanel> GenAIPanel()
 {
@@ -324,7 +335,7 @@ void ZekGenAIUtils::ShowGenAIMessageDialog(const std::string& text)
         return;
     if (const InterfacePtr<IStringValue> message{dialog.get()})
         message->Set(ZqString::Literal(text));
-    dialog->Open();
+    OpenWithoutWaiting(dialog);
 }
 
 void ZekGenAIUtils::CloseGenAIProgressDialog()
@@ -410,6 +421,8 @@ bool ZekGenAIUtils::ConfirmDeleteVariation()
     const auto dialog = NewDialog(kApplyAllAlertView, IDialog::Kind::kModal);
     if (!dialog)
         return false;
+    // This host's apply-to-all alert has no flag for its opener to set and no picture widget that takes a resource
+    // by number: it shows the picture of its kind itself as it opens. So the warning starts with its title.
     dialog->SetTitle(ZqString::Key("kGenAIDeleteVariationWarningHeading"));
     if (const InterfacePtr<IStringValue> message{dialog.get()})
         message->Set(ZqString::Key("kGenAIDeleteVariationWarningMessage").Translated());
@@ -856,7 +869,7 @@ void ZekGenAIUtils::ShowWordLimitAlert()
         if (const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels))
             cancel->Hide();
     }
-    dialog->Open();
+    OpenWithoutWaiting(dialog);
 }
 
 namespace {
