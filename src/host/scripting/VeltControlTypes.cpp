@@ -38,6 +38,7 @@ using Arguments = std::array<std::uint32_t, 4>;
 constexpr Arguments kTextArgument{Velt::kVeProperty_Text};
 constexpr Arguments kNoArguments{};
 constexpr Arguments kItemsArgument{Velt::kVeProperty_Items};
+constexpr Arguments kImageArgument{Velt::kVeProperty_Image};
 constexpr Arguments kRangeArguments{Velt::kVeProperty_Value, Velt::kVeProperty_MinValue, Velt::kVeProperty_MaxValue};
 constexpr Arguments kProgressArguments{Velt::kVeProperty_Value, Velt::kVeProperty_MaxValue};
 
@@ -49,8 +50,8 @@ constexpr std::array kTypes{
     VeltControlType{u"Button", u"button", kFocusableControl | kLabelled, kWorked | kElement | M::kText, Kind::kButton,
                     kTextArgument},
     VeltControlType{u"IconButton", u"iconbutton", kFocusableControl | kLabelled | Flag::kImage,
-                    kWorked | kElement | M::kText | M::kImage, Kind::kButton, kNoArguments},
-    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage, kNoArguments},
+                    kWorked | kElement | M::kText | M::kImage, Kind::kButton, kImageArgument},
+    VeltControlType{u"Image", u"image", Flag::kImage, kElement | M::kImage, Kind::kImage, kImageArgument},
     VeltControlType{u"StaticText", u"statictext", Flag::kText, kElement | M::kText, Kind::kLabel, kTextArgument},
     VeltControlType{u"EditText", u"edittext", kFocusableControl | Flag::kText | Flag::kTextSelection,
                     kWorked | kElement | M::kText | M::kTextSelection, Kind::kTextField, kTextArgument},

@@ -14,6 +14,7 @@
 #include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/TextHelpers.h"
 #include "libs/scripting_ui/UIFont.h"
+#include "libs/scripting_ui/UIImage.h"
 #include "libs/scripting_ui/VeltBase.h"
 
 #include "platform/lumo/controls/buttons/Button.h"
@@ -733,6 +734,25 @@ void VeltControlWidget::setVisible(bool visible)
     node_->SetVisible(visible);
     if (titleNode_)
         titleNode_->SetVisible(visible && title_->hasTitle());
+}
+
+void VeltControlWidget::setImage(Velt::UIImage* image)
+{
+    // The platform image of ours is the decoded picture of the image's first state.
+    lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> picture(
+        image ? static_cast<lumoui::scrivet::RasterImage*>(image->getPlatformImage()) : nullptr);
+    if (auto* view = dynamic_cast<ImageView*>(node_.get())) {
+        view->SetImage(std::move(picture));
+        return;
+    }
+    if (auto* button = dynamic_cast<Button*>(node_.get())) {
+        button->SetPicture(std::move(picture));
+        return;
+    }
+    // What a custom element shows is what its onDraw draws, which may be its image.
+    if (kind_ == Kind::kCustom)
+        return;
+    refuse();
 }
 
 void VeltControlWidget::notify(const String& eventName, const JqCore::Array&)

@@ -112,6 +112,9 @@ public:
     void setTextSelection(std::uint32_t start, std::uint32_t end) override;
     [[nodiscard]] bool isVisible() override;
     void setVisible(bool visible) override;
+    /// An image shows its picture (state 0), an icon button shows it before its title, and a custom element keeps
+    /// it for its script to draw.
+    void setImage(Velt::UIImage* image) override;
     /// "onClick" clicks a button as the user would; other events call the element's handler of that name.
     void notify(const JqCore::String& eventName, const JqCore::Array& args) override;
     using UIWidget::notify;
@@ -215,7 +218,7 @@ public:
     void setVisible(bool visible) override { visible_ = visible; }
     JqCore::String& getText(JqCore::String& out) override { return out = text_; }
     void setText(const JqCore::String& text) override;
-    void setImage(JqCore::LiveObject*) override { }
+    void setImage(Velt::UIImage*) override { }
     JqCore::String& getJustify(JqCore::String& out) override { return out = justify_; }
     void setJustify(const JqCore::String& justify) override { justify_ = justify; }
     [[nodiscard]] bool canFocus() override { return false; }

@@ -70,13 +70,15 @@ const char* alignmentName(std::int32_t value)
     return value >= Alignment::kTop && value <= Alignment::kAfter ? kConstantNames[value] : "";
 }
 
-std::optional<std::int32_t> alignmentFromConstantName(const String& name)
+int alignmentFromConstantName(const String& name, std::int32_t& value)
 {
-    for (std::int32_t value = Alignment::kTop; value <= Alignment::kAfter; ++value) {
-        if (name.ucmp(String(kConstantNames[value])) == 0)
-            return value;
+    for (std::int32_t each = Alignment::kTop; each <= Alignment::kAfter; ++each) {
+        if (name.ucmp(String(kConstantNames[each])) == 0) {
+            value = each;
+            return 0;
+        }
     }
-    return std::nullopt;
+    return JqCore::ErrorCode::kNotHandled;
 }
 
 std::int32_t alignmentFromPropertyName(const String& name)

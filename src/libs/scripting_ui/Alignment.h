@@ -47,8 +47,9 @@ inline constexpr std::int32_t kRightToLeft = 1;
 }
 /// "TOP" .. "AFTER" for 1..8, empty text otherwise.
 [[nodiscard]] const char* alignmentName(std::int32_t value);
-/// The value of a constant name, compared without regard to case; nothing for a name not in the table.
-[[nodiscard]] std::optional<std::int32_t> alignmentFromConstantName(const JqCore::String& name);
+/// The value of a constant name, compared without regard to case: 0 with the value, or 2 (member not handled) for a
+/// name not in the table, which leaves `value` as it was.
+int alignmentFromConstantName(const JqCore::String& name, std::int32_t& value);
 /// The value of a name of the alignment properties ("top" .. "after"), compared without regard to case; 0 for a
 /// text that matches none.
 [[nodiscard]] std::int32_t alignmentFromPropertyName(const JqCore::String& name);

@@ -155,13 +155,22 @@ bool ElementBase::handleShortcutKey(const KeyState& key)
     String shortcut;
     key.getShortcutText(shortcut, false);
     struct Usable {
-        static bool test(ElementBase& element, void*)
+        /// A control is visible only while what holds it is: one on a tab page out of sight, whose own widget
+        /// still says it is visible, would otherwise take the key from a shown control later in the window.
+        static bool test(ElementBase& element, void* searcher)
         {
             UIWidget* widget = element.getWidget();
-            return widget && widget->isEnabled() && widget->isVisible();
+            if (!widget || !widget->isEnabled() || !widget->isVisible())
+                return false;
+            for (ElementBase* holder = element.getParent(); holder && holder != searcher;
+                 holder = holder->getParent()) {
+                if (UIWidget* holding = holder->getWidget(); holding && !holding->isVisible())
+                    return false;
+            }
+            return true;
         }
     };
-    ElementBase* target = searchDescendants(kVeProperty_ShortcutKey, Variant(shortcut), &Usable::test, nullptr);
+    ElementBase* target = searchDescendants(kVeProperty_ShortcutKey, Variant(shortcut), &Usable::test, this);
     if (!target)
         return false;
 

@@ -642,7 +642,10 @@ void LayoutManagerBase::storeMarginOverlap(const AlignmentGroups& x, const Align
     const double bottom = y.empty() ? 0 : y.back().extraTrail;
     JqCore::Error error;
     if (left > 0 || top > 0 || right > 0 || bottom > 0) {
-        throwIfFailed(element.put(kMarginOverlap, Variant(JqCore::Rect{left, top, right, bottom}), &error), error);
+        // The layout's own: a script that lists the group's properties does not see it.
+        throwIfFailed(element.put(kMarginOverlap, Variant(JqCore::Rect{left, top, right, bottom}), &error,
+                                  JqCore::kFlagApplication | JqCore::kFlagNameless),
+                      error);
         return;
     }
     // Once nothing overhangs any more the parent must stop shifting the group, so an overlap stored by an earlier

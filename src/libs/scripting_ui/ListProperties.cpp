@@ -439,7 +439,7 @@ void ListNodeProperties::add(ElementBase& element, const Array& args, Variant& r
 void ListNodeProperties::find(ElementBase& element, const Array& args, Variant& result)
 {
     if (args.getLength() == 0 || args[0].isUndefined())
-        throw RuntimeError(Code::kMissingArgument);
+        throw RuntimeError(Code::kMissingArgument, Variant(args));
     const String text = args[0].getString();
     result = Variant::null();
     for (const auto word : element.getChildren()) {

@@ -88,8 +88,8 @@ std::int32_t alignmentEntry(const Variant& entry)
         Variant constants;
         if (!global || getByName(*global, String(u"Alignment"), constants) != 0 || !constants.isObject())
             throw RuntimeError(Code::kMissingObject);
-        if (const auto value = alignmentFromConstantName(entry.getString()))
-            return *value;
+        if (std::int32_t value = 0; alignmentFromConstantName(entry.getString(), value) == 0)
+            return value;
         throw RuntimeError(Code::kBadArgument, entry);
     }
     if (entry.isNumber()) {

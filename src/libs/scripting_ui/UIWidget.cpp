@@ -182,7 +182,7 @@ void UIWidget::setHelpTip(const JqCore::String& tip)
     refuse();
 }
 
-void UIWidget::setImage(JqCore::LiveObject* image)
+void UIWidget::setImage(UIImage* image)
 {
     VELT_FORWARD(setImage(image));
     refuse();

@@ -18,6 +18,7 @@ namespace Velt {
 
 class ElementBase;
 class KeyState;
+class UIImage;
 class UIWidgetGState;
 
 /// The platform widget of an element: what the element shows on screen. The application derives its real widgets
@@ -73,7 +74,8 @@ public:
     virtual void setEnabled(bool enabled);
     virtual JqCore::String& getHelpTip(JqCore::String& out);
     virtual void setHelpTip(const JqCore::String& tip);
-    virtual void setImage(JqCore::LiveObject* image);
+    /// The element's image, as its image interface ('Uimg'); null when it has none.
+    virtual void setImage(UIImage* image);
 
     /// Without a back end location and size live in a cache until both are known; then setBounds applies them
     /// at once, and again only when one of them changes.

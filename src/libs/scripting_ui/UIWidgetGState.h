@@ -25,6 +25,10 @@ struct ColorSpec {
 /// disabled look, and theme colour indices. What a state does not set itself it takes from the state of the
 /// parent element's widget, so that a container's colours reach its children. A state with a back end passes
 /// every call on to it. Turning a theme colour index into a colour is the application's.
+///
+/// A state of the application may take more: nothing here calls the operation of four values and a flag that such
+/// a state can offer beside the font's, so it is not declared; its meaning, and a name that said it, are the
+/// application's.
 class UIWidgetGState : public JqCore::Heap {
 public:
     explicit UIWidgetGState(UIWidget* owner);

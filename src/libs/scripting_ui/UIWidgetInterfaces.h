@@ -56,6 +56,10 @@ protected:
 
 /// Window behaviour (kind 1): the window element and its managers tell the widget of default and cancel
 /// elements, frame, state, opacity, closing and updates.
+///
+/// A window widget may have more operations than these, which nothing in the library calls and whose meaning is the
+/// application's. They are not declared here: an interface grows as its callers need it, and each would need a name
+/// that says what it does, which only the widget that gives it one knows. Their default would only refuse with -36.
 class UIWidgetWindowInterface : public UIWidgetForwardingInterface<UIWidgetWindowInterface, 1, UIWidget> {
 public:
     using UIWidgetForwardingInterface::UIWidgetForwardingInterface;
@@ -103,6 +107,9 @@ public:
 /// A list's handling of its items (kind 2). It keeps the item widgets in insertion order and renumbers the list
 /// items' indexes as items come and go; everything that needs the real list (sizes, selection, checks,
 /// expansion, revealing) refuses with -36 until a derived list does it. Items are passed as their elements.
+///
+/// As for windows, a list's operations that nothing here calls, not even through a list item, are left to the lists
+/// that have them.
 class UIWidgetListInterface {
 public:
     static constexpr int kKind = WidgetInterfaceKind::kList;

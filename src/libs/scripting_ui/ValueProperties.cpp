@@ -5,6 +5,7 @@
 #include "libs/scripting_ui/ManagerSupport.h"
 #include "libs/scripting_ui/PropertyIds.h"
 #include "libs/scripting_ui/RuntimeError.h"
+#include "libs/scripting_ui/UIImage.h"
 #include "libs/scripting_ui/UIWidget.h"
 #include "libs/scripting_ui/VeltBase.h"
 
@@ -244,8 +245,11 @@ bool ImageProperties::writeToWidget(ElementBase& element, std::uint32_t id, cons
     UIWidget* widget = widgetOf(element);
     if (!widget)
         return false;
-    if (id == kVeProperty_Image)
-        widget->setImage(value.getLiveObject());
+    // The widget is given the image that the stored object stands for, which need not be that object itself.
+    if (id == kVeProperty_Image) {
+        JqCore::LiveObject* stored = value.getLiveObject();
+        widget->setImage(stored ? static_cast<UIImage*>(stored->getAs(kImageTag)) : nullptr);
+    }
     return true;
 }
 

@@ -6,7 +6,10 @@
 ///
 /// A member record carries 32 bits of kind flags:
 ///   bits 0-3   the kind: 1 read-only property, 2 read/write property, 5 method;
-///   bit  5     (0x20) reachable by id only: the record has no script name and is never enumerated;
+///   bit  4     (0x10) the application's own: a dynamic property that the application keeps on an object for itself
+///              carries it; the core keeps it with the property and acts on nothing else of it;
+///   bit  5     (0x20) reachable by id only: the record has no script name and is never enumerated (a dynamic
+///              property put with it keeps its name for the application, but is never enumerated either);
 ///   bit  6     (0x40) a declared member: reflection and for-in list it (the tables of the interface library set it);
 ///   bit  7     (0x80) an alias: a second name for an id that another record serves; enumeration lists the id once;
 ///   bits 16-23 the record's categories: the byte that tables give beside the kind ("kind 0x41, byte 255" is
@@ -27,6 +30,7 @@ inline constexpr std::uint32_t kKindMask = 0x0F;
 inline constexpr std::uint32_t kKindReadOnly = 1;
 inline constexpr std::uint32_t kKindReadWrite = 2;
 inline constexpr std::uint32_t kKindMethod = 5;
+inline constexpr std::uint32_t kFlagApplication = 0x10;
 inline constexpr std::uint32_t kFlagNameless = 0x20;
 inline constexpr std::uint32_t kFlagDeclared = 0x40;
 inline constexpr std::uint32_t kFlagAlias = 0x80;

@@ -211,6 +211,16 @@ int LiveObject::put(const String& name, const Variant& value, Error* error)
     return code;
 }
 
+int LiveObject::put(const String& name, const Variant& value, Error* error, std::uint32_t flags)
+{
+    const int code = put(name, value, error);
+    std::uint32_t id = 0;
+    if (code == 0 && getIDForName(name, id) == 0)
+        if (auto* dynamic = findDynamic(id))
+            dynamic->flags = kKindReadWrite | (flags & ~kKindMask);
+    return code;
+}
+
 int LiveObject::call(const String& name, const Array& args, Variant& result, Error* error)
 {
     std::uint32_t id = 0;
@@ -310,7 +320,7 @@ int LiveObject::getIDForName(const String& name, std::uint32_t& id, std::uint32_
         return ErrorCode::kNotHandled;
     id = it->id;
     if (flags)
-        *flags = kKindReadWrite;
+        *flags = it->flags;
     return 0;
 }
 
@@ -356,7 +366,7 @@ void LiveObject::enumerate(std::vector<std::uint32_t>& ids, std::uint32_t mask) 
     if (selects && !(mask & kSelectDynamic))
         return;
     for (const auto& dynamic : dynamics_)
-        if (std::find(ids.begin(), ids.end(), dynamic.id) == ids.end())
+        if (!(dynamic.flags & kFlagNameless) && std::find(ids.begin(), ids.end(), dynamic.id) == ids.end())
             ids.push_back(dynamic.id);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/jq/Broadcaster.h"
 #include "platform/jq/LiveBase.h"
 #include "platform/jq/LiveComponent.h"
+#include "platform/jq/LiveFlags.h"
 #include "platform/jq/String.h"
 #include "platform/jq/Variant.h"
 
@@ -43,6 +44,9 @@ public:
     /// dynamic property.
     int get(const String& name, Variant& out, Error* error = nullptr);
     int put(const String& name, const Variant& value, Error* error = nullptr);
+    /// As the put by name; a dynamic property that it writes takes `flags` as its record's flags (LiveFlags.h), so
+    /// that one put with kFlagNameless is never enumerated.
+    int put(const String& name, const Variant& value, Error* error, std::uint32_t flags);
     int call(const String& name, const Array& args, Variant& result, Error* error = nullptr);
     /// Runs a callback: a method of that name, or a function that a script stored under it. 24 when there is none.
     int invoke(const String& name, const Array& args, Variant& result, Error* error = nullptr);
@@ -133,6 +137,7 @@ private:
         std::uint32_t id;
         String name;
         Variant value;
+        std::uint32_t flags = kKindReadWrite;
     };
     Dynamic* findDynamic(std::uint32_t id);
     const Dynamic* findDynamic(std::uint32_t id) const;

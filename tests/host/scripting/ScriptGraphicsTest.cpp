@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -41,6 +42,24 @@ protected:
 };
 
 constexpr std::uint32_t kRed = 0xFFFF0000;
+
+/// The pure red pixels of an image, and how far right the last of them lies.
+struct RedPixels {
+    int count = 0;
+    int right = -1;
+};
+RedPixels CountRed(RasterImage& image)
+{
+    RedPixels red;
+    const auto pixels = image.GetPixels();
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (image.GetPixel(x, y) == kRed) {
+                ++red.count;
+                red.right = std::max(red.right, x);
+            }
+    return red;
+}
 
 TEST_F(ScriptGraphicsTest, ACustomViewShowsWhatItsOnDrawFills)
 {
@@ -109,6 +128,57 @@ TEST_F(ScriptGraphicsTest, PicturesAreDecodedOnlyFromWholeFiles)
     // A name of the host's resources is one of its own pictures.
     EXPECT_EQ(Text("var r = Velt.newImage('harbour'); r.format + ' ' + (r.size.width > 0 && r.size.height > 0)"),
               "resource true");
+}
+
+TEST_F(ScriptGraphicsTest, ImagesAndIconButtonsShowTheirPictures)
+{
+    // A picture of 12 x 12 red pixels, in a file.
+    auto icon = RasterImage::Create(12, 12);
+    {
+        Scrivet paint(*icon);
+        paint.FillRect({0, 0, 12, 12}, lumoui::ColorRGBA{1, 0, 0, 1});
+    }
+    const TempFolder folder;
+    const std::string file = folder.Write("red.png", lumoui::scrivet::EncodePNG(icon->GetPixels())).string();
+    ASSERT_EQ(Run("var w = new Window('palette', 'Pictures');"
+                  "var picture = w.add('image', undefined, '"
+                  + file
+                  + "');"
+                    "var bare = w.add('iconbutton', undefined, '"
+                  + file
+                  + "');"
+                    "var titled = w.add('iconbutton', undefined, '"
+                  + file
+                  + "');"
+                    "titled.text = 'Apply';"
+                    "w.show();")
+                  .code,
+              0);
+    // An image is as large as its picture; an icon button leaves room around it.
+    EXPECT_EQ(Text("picture.size.width + 'x' + picture.size.height"), "12x12");
+    EXPECT_EQ(Text("bare.size.width >= 20 && bare.size.height >= 20"), "true");
+    EXPECT_EQ(Text("titled.size.width > bare.size.width"), "true");
+    for (const float scale : {1.f, 2.f}) {
+        SCOPED_TRACE(scale);
+        const int whole = int(12 * scale) * int(12 * scale);
+        // Every pixel of the picture, placed on whole pixels: nothing half red at its edges.
+        for (const char* control : {"picture", "bare", "titled"}) {
+            SCOPED_TRACE(control);
+            const auto image = Picture(control, scale);
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(CountRed(*image).count, whole);
+        }
+        // The title follows the picture.
+        const auto titled = Picture("titled", scale);
+        EXPECT_LT(CountRed(*titled).right, titled->GetPixels().width / 2);
+    }
+
+    // Pictures change while the window shows; a name of nothing is refused and the picture stays.
+    EXPECT_EQ(Text("picture.image = 'harbour'; bare.icon = 'harbour'; 'set'"), "set");
+    EXPECT_EQ(CountRed(*Picture("picture")).count, 0);
+    EXPECT_EQ(CountRed(*Picture("bare")).count, 0);
+    EXPECT_EQ(Text("try { titled.image = '" + file + ".missing'; 'set' } catch (e) { e.number }"), "48");
+    EXPECT_EQ(CountRed(*Picture("titled")).count, 144);
 }
 
 } // namespace

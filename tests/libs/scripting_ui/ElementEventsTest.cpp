@@ -155,6 +155,24 @@ TEST_F(ElementEventsTest, AShortcutKeyReachesOnlyAShownEnabledControl)
     run(u"b.onShortcutKey = function() { log.push('shortcut'); };");
     EXPECT_TRUE(window->handleShortcutKey(key));
     EXPECT_EQ(scriptLog(), "shortcut");
+
+    // Out of sight with the group that holds it, the first control leaves the key to a later one that shows.
+    button->setProperty(Velt::kVeProperty_ShortcutKey, Variant(), false);
+    TestElement* page = addControl(*window, u"Tab", u"page", kContainer);
+    TestElement* hidden = addControl(*page, u"Button", u"hidden", kControl | kFocusable);
+    hidden->setProperty(Velt::kVeProperty_ShortcutKey, Variant(u"S"), false);
+    TestElement* later = addControl(*window, u"Button", u"later", kControl | kFocusable);
+    later->setProperty(Velt::kVeProperty_ShortcutKey, Variant(u"S"), false);
+    page->recordingWidget()->visible = false;
+    EXPECT_TRUE(window->handleShortcutKey(key));
+    later->get(Velt::kVeProperty_Active, active);
+    EXPECT_TRUE(active.getBool());
+    hidden->get(Velt::kVeProperty_Active, active);
+    EXPECT_FALSE(active.getBool());
+    page->recordingWidget()->visible = true;
+    EXPECT_TRUE(window->handleShortcutKey(key));
+    hidden->get(Velt::kVeProperty_Active, active);
+    EXPECT_TRUE(active.getBool());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -166,6 +167,11 @@ TEST_F(LayoutManagerTest, AGroupReachesIntoItsParentsMarginsOnlyWhileItsChildren
     EXPECT_EQ(overlap.getRect().top, 4);
     EXPECT_EQ(locationOf(*inner), std::pair(4, 6));
     EXPECT_EQ(sizeOf(*inner), std::pair(26, 14));
+    // It is the layout's own, which a script that lists the group's properties does not see.
+    std::vector<std::uint32_t> listed;
+    inner->enumerate(listed, JqCore::kSelectDeclared | JqCore::kSelectDynamic);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), JqCore::LiveObject::dynamicIDForName(String(u".marginOverlap"))),
+              0);
 
     button->widget().overhang = {};
     ASSERT_EQ(layout(*window, Array{Variant(1)}), 0);
@@ -233,6 +239,13 @@ TEST_F(LayoutManagerTest, TheGlobalConstantsNameTheAlignmentsAndDirections)
     EXPECT_EQ(direction.getLiveObject()->get(String(u"RTL"), value), 0);
     EXPECT_EQ(value.getInteger(), 1);
     EXPECT_EQ(alignment.getLiveObject()->get(9, value), 2);
+
+    // Names back to values, in any case; a name of none is not handled and leaves the value alone.
+    std::int32_t found = -1;
+    EXPECT_EQ(Velt::alignmentFromConstantName(String(u"center"), found), 0);
+    EXPECT_EQ(found, Velt::Alignment::kCenter);
+    EXPECT_EQ(Velt::alignmentFromConstantName(String(u"sideways"), found), JqCore::ErrorCode::kNotHandled);
+    EXPECT_EQ(found, Velt::Alignment::kCenter);
 }
 
 } // namespace

@@ -143,6 +143,12 @@ TEST_F(ListPropertiesTest, ItemsAreAddedFoundAndRemoved)
     ASSERT_EQ(list->call(Velt::kVeProperty_Find, Array{Variant(u"None")}, result), 0);
     EXPECT_TRUE(result.isNull());
     EXPECT_EQ(list->call(Velt::kVeProperty_Find, Array(), result), Code::kMissingArgument);
+    // The error names the arguments that came.
+    JqCore::Error error;
+    EXPECT_EQ(list->call(Velt::kVeProperty_Find, Array{Variant(), Variant(7)}, result, &error), Code::kMissingArgument);
+    ASSERT_FALSE(error.getEntries().empty());
+    EXPECT_EQ(error.getEntries().back().argument, Variant(Array{Variant(), Variant(7)}).getString());
+    EXPECT_NE(error.getEntries().back().argument->encode().find('7'), std::string::npos);
 
     // Items of other lists stay where they are.
     auto other = makeList(1);

@@ -128,15 +128,16 @@ TEST_F(UIImageTest, ImagesEqualOnlyWithTheSameStates)
     EXPECT_TRUE(*copy == *first.getLiveObject());
 }
 
+/// A widget that keeps the images it is given.
+class ImageWidget : public fixture::RecordingWidget {
+public:
+    using RecordingWidget::RecordingWidget;
+    void setImage(Velt::UIImage* image) override { images.push_back(image); }
+    std::vector<Velt::UIImage*> images;
+};
+
 TEST_F(UIImageTest, AnElementTakesANewInlinePictureOfTheSameSignature)
 {
-    // A widget that counts the images it is given.
-    class ImageWidget : public fixture::RecordingWidget {
-    public:
-        using RecordingWidget::RecordingWidget;
-        void setImage(JqCore::LiveObject* image) override { images += image ? 1 : 0; }
-        int images = 0;
-    };
     std::vector<std::string> log;
     auto element = JqCore::RefPtr<fixture::TestElement>::adopt(new fixture::TestElement(
         String(u"Image"), String(u"image"), String(), Velt::ElementKind::kImage, nullptr, &log));
@@ -147,7 +148,44 @@ TEST_F(UIImageTest, AnElementTakesANewInlinePictureOfTheSameSignature)
 
     ASSERT_EQ(element->put(String(u"image"), Bytes(kPng)), 0);
     ASSERT_EQ(element->put(String(u"image"), Bytes(kOtherPng)), 0);
-    EXPECT_EQ(widget->images, 2);
+    ASSERT_EQ(widget->images.size(), 2u);
+    EXPECT_NE(widget->images[0], widget->images[1]);
+    element->deleteWidget();
+}
+
+TEST_F(UIImageTest, TheWidgetIsGivenTheImageThatTheStoredObjectStandsFor)
+{
+    // A live object of another class that stands for an image answers the image interface with that image.
+    class Picture : public JqCore::LiveObject {
+    public:
+        explicit Picture(Velt::UIImage* image)
+            : image_(image)
+        {
+        }
+        void* getAs(std::uint32_t tag) override { return tag == Velt::UIImage::kTag ? image_ : nullptr; }
+        using JqCore::LiveObject::getAs;
+
+    private:
+        Velt::UIImage* image_;
+    };
+    const Variant made = make(Array{Bytes(kPng)});
+    auto picture = JqCore::RefPtr<Picture>::make(ImageOf(made));
+
+    std::vector<std::string> log;
+    auto element = JqCore::RefPtr<fixture::TestElement>::adopt(new fixture::TestElement(
+        String(u"Image"), String(u"image"), String(), Velt::ElementKind::kImage, nullptr, &log));
+    auto manager = JqCore::RefPtr<Velt::ImageProperties>::make();
+    element->addComponent(manager.get());
+    auto* widget = new ImageWidget(element.get());
+    element->attachWidget(widget);
+
+    ASSERT_EQ(element->put(String(u"icon"), Variant(static_cast<JqCore::LiveObject*>(picture.get()))), 0);
+    // The element keeps the object it was given; its widget shows the image behind it.
+    Variant stored;
+    ASSERT_EQ(element->get(String(u"image"), stored), 0);
+    EXPECT_EQ(stored.getLiveObject(), picture.get());
+    ASSERT_EQ(widget->images.size(), 1u);
+    EXPECT_EQ(widget->images[0], ImageOf(made));
     element->deleteWidget();
 }
 

@@ -146,6 +146,27 @@ TEST(LiveObjectTest, EnumeratesByMask)
     EXPECT_NE(object->getNameForID(kHidden, name, 0xFF0000), 0);
 }
 
+TEST(LiveObjectTest, ADynamicPropertyPutWithoutANameIsReachedButNeverListed)
+{
+    auto object = RefPtr<LiveObject>::make();
+    ASSERT_EQ(object->put(String(u".kept"), Variant(3), nullptr, JqCore::kFlagApplication | JqCore::kFlagNameless), 0);
+    ASSERT_EQ(object->put(String(u"shown"), Variant(4)), 0);
+    std::uint32_t kept = 0;
+    std::uint32_t flags = 0;
+    ASSERT_EQ(object->getIDForName(u".kept", kept, &flags), 0);
+    EXPECT_EQ(flags, JqCore::kKindReadWrite | JqCore::kFlagApplication | JqCore::kFlagNameless);
+    Variant value;
+    EXPECT_EQ(object->get(String(u".kept"), value), 0);
+    EXPECT_EQ(value, Variant(3));
+    std::uint32_t shown = 0;
+    ASSERT_EQ(object->getIDForName(u"shown", shown), 0);
+    for (const std::uint32_t mask : {0u, JqCore::kSelectDynamic}) {
+        std::vector<std::uint32_t> ids;
+        object->enumerate(ids, mask);
+        EXPECT_EQ(ids, std::vector<std::uint32_t>{shown}) << mask;
+    }
+}
+
 TEST(LiveObjectTest, ValueObjectsWriteThemselvesBackUntilTheTargetGoes)
 {
     auto element = RefPtr<LiveObject>::make();
