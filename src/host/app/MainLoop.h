@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 /// The main thread's loop: the messages first, and the session's idle tasks whenever none is waiting, so that
 /// periodic work runs in every wait of the program and of its driver.

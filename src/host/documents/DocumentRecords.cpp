@@ -10,7 +10,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/plug_ins/IPlugInList.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/TarnTypes.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "platform/jq/Dialogs.h"
 #include "platform/jq/Engine.h"
 #include "platform/jq/Variant.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <chrono>
 #include <filesystem>

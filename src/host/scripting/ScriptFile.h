@@ -2,7 +2,7 @@
 
 #include "platform/jq/FileSpec.h"
 #include "platform/jq/LiveObject.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 #include <string>

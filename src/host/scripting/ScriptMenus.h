@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/Ids.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 

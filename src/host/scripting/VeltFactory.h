@@ -8,7 +8,7 @@
 #include "libs/scripting_ui/MenuElement.h"
 #include "libs/scripting_ui/WindowElement.h"
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 #include <functional>

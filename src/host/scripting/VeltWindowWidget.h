@@ -5,7 +5,7 @@
 #include "libs/scripting_ui/UIWidgetInterfaces.h"
 
 #include "platform/lumo/ui/UI_RootNode.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 #include <memory>

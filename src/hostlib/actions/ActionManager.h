@@ -3,7 +3,7 @@
 #include "hostlib/actions/ActionState.h"
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 // Between the host's geometry and the window system's, rounding to whole pixels.
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IControlView;
 

@@ -3,7 +3,7 @@
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/dataexchange/IDataExchangeController.h"
 #include "hostlib/events/IEvent.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IAbortableCmdSeq;
 class IDataObject;

@@ -3,7 +3,7 @@
 #include "hostlib/cursors/CursorSpec.h"
 #include "hostlib/events/IEvent.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IDragDropController;
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/dataexchange/DataObjectIterator.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IDragDropController;
 class IDragDropSource;

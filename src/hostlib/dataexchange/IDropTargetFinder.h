@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/dataexchange/IDragDropTarget.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// On the session, from the host: the drop target of the view under a point of the screen, such as a document's
 /// layout view inside the application frame. The frame's own target asks it first.

@@ -1,6 +1,6 @@
 #include "hostlib/diagnostics/MainThreadTimer.h"
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <atomic>
 #include <chrono>

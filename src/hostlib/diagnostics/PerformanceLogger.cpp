@@ -1,6 +1,6 @@
 #include "hostlib/diagnostics/PerformanceLogger.h"
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Trace.h"
 
 #include <mutex>

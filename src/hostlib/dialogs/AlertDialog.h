@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/widgets/alerts/CAlert.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqString.h"
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 

@@ -14,7 +14,7 @@
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/messages/ModalLoop.h"
 #include "platform/windows/system/Monitors.h"

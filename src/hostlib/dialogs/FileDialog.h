@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <filesystem>
 #include <functional>

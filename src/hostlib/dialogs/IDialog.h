@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// A dialog made from a view resource: its boss is the top panel of its widgets, and carries its controller, its
 /// observer and the values that its opener and its controller share.

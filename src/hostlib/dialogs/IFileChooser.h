@@ -4,7 +4,7 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/windows/messages/IdleWork.h"
 
 #include <algorithm>

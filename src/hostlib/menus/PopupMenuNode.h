@@ -2,7 +2,7 @@
 
 #include "hostlib/menus/MenuManager.h"
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/IZqUnknown.h"
 #include "hostlib/object_model/InterfacePtr.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IMasterSpreadList;
 

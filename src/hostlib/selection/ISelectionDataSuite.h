@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 

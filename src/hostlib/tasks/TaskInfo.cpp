@@ -2,7 +2,7 @@
 
 #include "hostlib/tasks/TaskRecord.h"
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/tasks/TaskInfo.h"
 #include "hostlib/tasks/TaskProgress.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <atomic>
 #include <condition_variable>

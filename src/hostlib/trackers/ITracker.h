@@ -2,7 +2,7 @@
 
 #include "hostlib/base/ZqPoint.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 #include <optional>

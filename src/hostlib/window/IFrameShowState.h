@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// What the application keeps of its main frame from one run to the next: the show command and the bounds of the
 /// frame while it was neither maximised nor minimised.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The monitors as the interface needs them: work areas, where palettes may go, the document area inside the frame,
 /// and the resolution of the screen. All rectangles are in screen coordinates.

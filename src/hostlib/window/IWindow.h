@@ -3,7 +3,7 @@
 #include "hostlib/appearance/InterfaceFontInfo.h"
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IZqStream;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// Two whole-number settings of a window and its bounds, kept with the session from one run to the next. What the
 /// two settings mean is their user's.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Clock.h"
 #include "platform/display/Surface.h"
+#include "platform/display/clock/Clock.h"
 
 #include <deque>
 #include <memory>

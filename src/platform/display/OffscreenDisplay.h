@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Clock.h"
 #include "platform/display/Display.h"
+#include "platform/display/clock/Clock.h"
 
 namespace display {
 

@@ -9,7 +9,7 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/tarn/api/TarnEvents.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/system/Monitors.h"
 #include "platform/windows/window/Windows.h"

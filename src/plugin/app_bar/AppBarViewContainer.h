@@ -6,7 +6,7 @@
 
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/tarn/api/TarnTypes.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // area, each a container with a laid-out view inside.
 
 #include "platform/lumo/core/RefCounted.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // What happens when the system loads this module: the plug-in learns where it lives.
 
 #include "hostlib/session/plug_ins/WBaseResourceAccess.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The plug-in's resource state, made on first use so that the order of the module's globals does not matter.
 [[nodiscard]] ResourceFileInfo& PlugInResourceInfo();

@@ -11,9 +11,9 @@
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/Messages.h"
-#include "platform/windows/sharing/Synchronization.h"
 
 #include "tests/libs/scripting_ui/ElementFixture.h"
 

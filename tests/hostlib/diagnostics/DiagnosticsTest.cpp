@@ -2,7 +2,7 @@
 #include "hostlib/diagnostics/MainThreadTimer.h"
 #include "hostlib/diagnostics/PerformanceLogger.h"
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/controls/text/Label.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 

@@ -1,6 +1,6 @@
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <gtest/gtest.h>
 

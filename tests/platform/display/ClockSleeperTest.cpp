@@ -1,4 +1,4 @@
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/jq/Time.h"
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "hostlib/object_model/Ids.h"
 #include "platform/display/InputInjector.h"
 #include "platform/lumo/controls/popups/PopupModalDialog.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 #include "platform/windows/messages/IdleHook.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "platform/display/Geometry.h"
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <optional>
 #include <string_view>

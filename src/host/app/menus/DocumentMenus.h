@@ -8,7 +8,7 @@
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/object_model/Ids.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <filesystem>
 #include <functional>

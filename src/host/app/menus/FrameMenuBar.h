@@ -2,7 +2,7 @@
 
 #include "platform/display/Geometry.h"
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <memory>
 

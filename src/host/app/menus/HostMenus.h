@@ -2,7 +2,7 @@
 
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/object_model/Ids.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 

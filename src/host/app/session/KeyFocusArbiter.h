@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The state behind the application's keyboard-focus arbiter: how deep the suspensions go, and the window that had
 /// the focus when the first began.

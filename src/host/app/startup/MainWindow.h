@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The program's own window, which stands until the plug-in's application frame takes over: its name on a calm dark
 /// ground. Closing it ends the message loop.

@@ -4,7 +4,7 @@
 // the palette library by its type and handle, and these turn it into the library's calls and back.
 
 #include "hostlib/widgets/panels/PaletteRef.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 #include <vector>

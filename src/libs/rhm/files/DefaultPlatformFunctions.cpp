@@ -4,7 +4,7 @@
 #include "libs/rhm/files/PathUtilities.h"
 #include "libs/rhm/logging/Logging.h"
 #include "libs/rhm/platform/Win32PlatformError.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #include "libs/rhm/platform/Win32PlatformError.h"
 
 #include "libs/rhm/platform/SystemMessages.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 #include <cerrno>
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/rhm/core/Error.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "libs/rhm/queues/Win32ConcurrentQueue.h"
 #include "libs/rhm/queues/Win32UnownedSerialQueue.h"
 #include "libs/rhm/queues/WindowsTaskQueueSerial.h"
-#include "platform/windows/sharing/Synchronization.h"
+#include "platform/windows/core/Synchronization.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/rhm/queues/TaskQueue.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/rhm/queues/TaskQueue.h"
-#include "platform/windows/messages/Hooks.h"
+#include "platform/windows/core/Hooks.h"
 
 /// A queue whose jobs run one after another on a thread it does not own, the main thread: each job is posted to that
 /// thread as a registered message and runs from a message hook when the thread takes the message off its queue, in

@@ -3,7 +3,7 @@
 #include "libs/rhm/core/HTTPRequest.h"
 #include "libs/rhm/core/HTTPTransferContext.h"
 #include "libs/rhm/core/UrlReference.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <cstdint>
 #include <mutex>

@@ -11,7 +11,7 @@
 #include "libs/rhm/streams/StringStreams.h"
 #include "libs/rhm/transport/Win32HTTPResponse.h"
 #include "libs/rhm/transport/Win32HTTPSessionImp.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 #include <limits>
 #include <memory>

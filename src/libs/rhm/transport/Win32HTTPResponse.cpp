@@ -10,7 +10,7 @@
 #include "libs/rhm/streams/StringStreams.h"
 #include "libs/rhm/transport/Win32HTTPRequest.h"
 #include "libs/rhm/transport/Win32HTTPSessionImp.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 #include <cwctype>
 #include <stdexcept>

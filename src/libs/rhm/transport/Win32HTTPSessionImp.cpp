@@ -5,7 +5,7 @@
 #include "libs/rhm/queues/TaskQueue.h"
 #include "libs/rhm/transport/Win32HTTPRequest.h"
 #include "libs/rhm/transport/Win32HTTPResponse.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 namespace CorvaneRHM {
 namespace {

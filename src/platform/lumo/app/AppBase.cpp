@@ -6,7 +6,7 @@
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 
 namespace nalu::app {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/FloatingDropTarget.h"
 #include "platform/tarn/tree/Tree.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 
 #include "platform/lumo/theme/ThemeManager.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/system/Monitors.h"
 #include "platform/windows/window/Painting.h"

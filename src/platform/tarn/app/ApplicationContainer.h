@@ -3,7 +3,7 @@
 // The palette library's application container: the main frame of the application, a real top-level window that
 // holds the framework's own window and, later, the library's docks and bars. Every call answers 0 on success.
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 #include "platform/windows/window/Rects.h"
 
 #include <cstdint>

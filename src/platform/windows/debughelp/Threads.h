@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// Another thread of this process, opened to read where it is.
 ///

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows/core/detail/FoldedName.h"
 #include "platform/windows/messages/Messages.h"
 
 #include <functional>
@@ -9,9 +10,6 @@
 
 /// How the parts of the layer reach one another: the queue, the windows, the input and the painting.
 namespace windows::detail {
-
-/// The name with A to Z in lower case: the system matches the names of classes, messages and modules so.
-std::u16string FoldedName(std::u16string_view name);
 
 /// Calls the window's procedure on the calling thread; 0 for a stale window.
 LRESULT CallProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,9 +29,6 @@ void NoteMessageTaken(const MSG& message);
 std::optional<MSG> FindPaintMessage(HWND filter);
 /// Shows what was painted.
 void PresentPaint();
-
-/// Lets WH_GETMESSAGE hooks see, and change, a message that was found.
-void CallGetMessageHooks(MSG& message, UINT remove);
 
 /// Translates and dispatches this thread's messages while one is there and `more` answers true, but for those that
 /// `taken` answers true for; false when WM_QUIT came, which is put back for the loop that waits for it.

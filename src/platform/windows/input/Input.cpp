@@ -1,14 +1,14 @@
 #include "platform/windows/input/Input.h"
 
 #include "platform/display/Display.h"
+#include "platform/windows/core/Synchronization.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
 #include "platform/windows/detail/Internal.h"
-#include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 #include "platform/windows/input/Clipboard.h"
 #include "platform/windows/input/DragDrop.h"
 #include "platform/windows/input/DroppedFiles.h"
 #include "platform/windows/messages/Messages.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/Monitors.h"
 
 #include <array>

@@ -2,22 +2,22 @@
 
 #include "platform/windows/input/DragDrop.h"
 
+#include "platform/windows/core/Synchronization.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
 #include "platform/windows/detail/Internal.h"
 #include "platform/windows/detail/RemoteDesktop.h"
-#include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/IdleHook.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/System.h"
 
 #include <poll.h>
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 
 using display::Clock;
+using windows::detail::MakeMessage;
 using windows::detail::QueueLock;
 using windows::detail::ThreadQueue;
 
@@ -37,13 +37,6 @@ bool InRange(UINT message, UINT first, UINT last)
 bool Passes(const MSG& message, HWND filter, UINT first, UINT last)
 {
     return InRange(message.message, first, last) && windows::detail::PassesWindowFilter(filter, message.hwnd);
-}
-
-MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    POINT cursor;
-    GetCursorPos(&cursor);
-    return MSG{window, message, wParam, lParam, windows::detail::NowMilliseconds(), cursor};
 }
 
 /// Answers what other threads sent to this one. True if there was any.
@@ -237,17 +230,6 @@ std::optional<Clock::duration> NextTimerWait(ThreadQueue& queue, HWND filter = n
     return Until(next);
 }
 
-bool Post(DWORD thread, const MSG& message)
-{
-    const std::lock_guard lock(QueueLock());
-    const auto queue = windows::detail::QueueOf(thread);
-    if (!queue)
-        return false;
-    queue->posted.push_back(message);
-    queue->Bell().Ring();
-    return true;
-}
-
 /// Sends to a window of another thread and handles what is sent to this one meanwhile.
 std::optional<LRESULT> SendAcross(DWORD thread, HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                   std::optional<std::chrono::steady_clock::time_point> deadline)
@@ -281,12 +263,6 @@ std::optional<LRESULT> SendAcross(DWORD thread, HWND window, UINT message, WPARA
         }
         windows::detail::Sleep(queue, timeout);
     }
-}
-
-std::map<std::u16string, UINT>& RegisteredMessages()
-{
-    static std::map<std::u16string, UINT> messages;
-    return messages;
 }
 
 } // namespace
@@ -357,19 +333,8 @@ BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (const auto remote = windows::detail::PostRemote(window, message, wParam, lParam))
         return *remote;
     const DWORD thread = windows::detail::ThreadOf(window);
-    if (thread == 0 || !Post(thread, MakeMessage(window, message, wParam, lParam))) {
+    if (thread == 0 || !windows::detail::PostToThread(thread, MakeMessage(window, message, wParam, lParam))) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL PostThreadMessageW(DWORD thread, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (thread == GetCurrentThreadId())
-        windows::detail::CurrentQueue();
-    if (!Post(thread, MakeMessage(nullptr, message, wParam, lParam))) {
-        SetLastError(ERROR_INVALID_THREAD_ID);
         return FALSE;
     }
     return TRUE;
@@ -418,28 +383,6 @@ LRESULT SendMessageTimeoutW(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (result)
         *result = static_cast<DWORD_PTR>(*answer);
     return 1;
-}
-
-UINT RegisterWindowMessageW(LPCWSTR name)
-{
-    if (!name || !*name) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    // A later process on a shared desktop takes the first one's numbers, so that both mean the same by them.
-    if (const auto shared = windows::detail::RegisterRemoteMessage(name))
-        return *shared;
-    const std::lock_guard lock(QueueLock());
-    auto& messages = RegisteredMessages();
-    const auto [found, added] = messages.try_emplace(windows::detail::FoldedName(name), 0);
-    if (added) {
-        if (messages.size() > 0x4000) {
-            messages.erase(found);
-            return 0;
-        }
-        found->second = static_cast<UINT>(0xC000 + messages.size() - 1);
-    }
-    return found->second;
 }
 
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure)

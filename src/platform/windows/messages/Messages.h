@@ -1,21 +1,9 @@
 #pragma once
 
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/ThreadMessages.h"
 
 /// The message queue that each thread has. On the main thread, looking into it also reads the display's input.
 /// A thread takes sent messages first, then posted ones, WM_QUIT, input, WM_PAINT and last WM_TIMER.
-
-struct MSG {
-    HWND hwnd = nullptr;
-    UINT message = WM_NULL;
-    WPARAM wParam = 0;
-    LPARAM lParam = 0;
-    DWORD time = 0;
-    POINT pt; ///< The mouse, on the screen.
-};
-
-inline constexpr UINT PM_NOREMOVE = 0;
-inline constexpr UINT PM_REMOVE = 1;
 
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT remove);
 /// Waits for a message. False for WM_QUIT.
@@ -28,18 +16,16 @@ LRESULT DispatchMessageW(const MSG* message);
 LONG GetMessageTime();
 DWORD GetMessagePos();
 
-// Any thread may post and send. The window may belong to another process (see SharedDesktop.h).
+// Any thread may post and send. The window may belong to another process (see SharedDesktop.h). Posting to a
+// thread and registering a message are in ThreadMessages.h.
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL PostThreadMessageW(DWORD thread, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 inline constexpr UINT SMTO_NORMAL = 0;
 /// Zero if the window is gone or did not answer within `milliseconds` of real time.
 LRESULT SendMessageTimeoutW(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT milliseconds,
                             DWORD_PTR* result);
-UINT RegisterWindowMessageW(LPCWSTR name);
 
-using TIMERPROC = void (*)(HWND window, UINT message, UINT_PTR id, DWORD time);
 /// A repeating timer of the calling thread. Without a window it chooses the id, which it answers.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT milliseconds, TIMERPROC procedure);
 BOOL KillTimer(HWND window, UINT_PTR id);

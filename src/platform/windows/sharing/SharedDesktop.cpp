@@ -1,9 +1,9 @@
 #include "platform/windows/sharing/SharedDesktop.h"
 
-#include "platform/windows/detail/Doorbell.h"
+#include "platform/windows/core/Synchronization.h"
+#include "platform/windows/core/detail/Doorbell.h"
 #include "platform/windows/detail/RemoteDesktop.h"
 #include "platform/windows/messages/Messages.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Windows.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/sharing/Synchronization.h"
+#include "platform/windows/core/Synchronization.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// Conversion between UTF-16 and code pages, and what locales say about them.
 

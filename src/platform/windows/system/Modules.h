@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The modules of the process: their handles, their files, and the reasons for which the loader calls a module's entry.
 /// A module's handle is its base address, so any address inside the module leads to it.

@@ -1,7 +1,7 @@
 #include "platform/windows/system/System.h"
 
-#include "platform/display/Clock.h"
 #include "platform/display/Display.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/windows/detail/Internal.h"
 
 #include <dlfcn.h>
@@ -14,22 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace {
-
-thread_local DWORD lastError = ERROR_SUCCESS;
-
-} // namespace
-
-DWORD GetLastError()
-{
-    return lastError;
-}
-
-void SetLastError(DWORD error)
-{
-    lastError = error;
-}
 
 DWORD GetTickCount()
 {
@@ -279,13 +263,4 @@ BOOL FreeLibrary(HMODULE module)
         return FALSE;
     }
     return TRUE;
-}
-
-std::u16string windows::detail::FoldedName(std::u16string_view name)
-{
-    std::u16string folded(name);
-    for (auto& unit : folded)
-        if (unit >= u'A' && unit <= u'Z')
-            unit = static_cast<char16_t>(unit - u'A' + u'a');
-    return folded;
 }

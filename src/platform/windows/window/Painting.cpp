@@ -1,8 +1,8 @@
 #include "platform/windows/window/Painting.h"
 
 #include "platform/display/Display.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
 #include "platform/windows/detail/Internal.h"
-#include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Regions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// Damage and its repair. A window gets WM_PAINT while it has damage and nothing else is queued.
 /// It always paints around its children and the siblings in front of it, and its background is never erased.

@@ -1,7 +1,7 @@
 #include "platform/windows/window/Windows.h"
 
+#include "platform/windows/core/detail/ThreadQueue.h"
 #include "platform/windows/detail/Internal.h"
-#include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 #include "platform/windows/system/System.h"
 

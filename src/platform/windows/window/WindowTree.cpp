@@ -1,11 +1,11 @@
 #include "platform/windows/window/Windows.h"
 
 #include "platform/display/Display.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/detail/Desktop.h"
 #include "platform/windows/detail/Internal.h"
 #include "platform/windows/detail/RemoteDesktop.h"
 #include "platform/windows/detail/Window.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/window/Regions.h"
 
 #include <algorithm>

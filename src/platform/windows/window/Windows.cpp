@@ -1,13 +1,13 @@
 #include "platform/windows/window/Windows.h"
 
 #include "platform/display/Display.h"
+#include "platform/windows/core/Synchronization.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
 #include "platform/windows/detail/Desktop.h"
 #include "platform/windows/detail/Internal.h"
 #include "platform/windows/detail/RemoteDesktop.h"
-#include "platform/windows/detail/ThreadQueue.h"
 #include "platform/windows/detail/Window.h"
 #include "platform/windows/input/Input.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Regions.h"
 

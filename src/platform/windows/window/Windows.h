@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 
 /// Window classes, the window tree, placement and activation. These calls belong to the main thread.
 ///

@@ -1,6 +1,6 @@
 #include "platform/windows/winhttp/HandleTable.h"
 
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 #include <mutex>
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #include "platform/windows/winhttp/InternetObject.h"
 
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 #include "platform/windows/winhttp/CurlEngine.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "platform/windows/winhttp/InternetRequest.h"
 
 #include "platform/curl/Library.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 #include "platform/windows/winhttp/WideText.h"
 
 #include <algorithm>

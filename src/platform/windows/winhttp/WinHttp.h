@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The WinHTTP calls, asynchronous mode only, over libcurl's multi interface.
 ///

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "hostlib/widgets/AbstractOnCanvasOptionsHandler.h"
 #include "platform/lumo/scrivet/Types.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <memory>
 #include <vector>

@@ -16,7 +16,7 @@
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/alerts/CAlert.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <algorithm>

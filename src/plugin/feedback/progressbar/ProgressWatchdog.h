@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "plugin/generative/assistant_utils/AssistantSession.h"
 
 #include "hostlib/identity/ServicesConnectionManager.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/fenlab/network/HttpRequest.h"
 #include "plugin/generative/assistant_utils/RequestDump.h"
 

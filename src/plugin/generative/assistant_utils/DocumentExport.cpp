@@ -11,7 +11,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/tasks/IBackgroundWorkManager.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"

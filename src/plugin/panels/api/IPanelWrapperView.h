@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostlib/widgets/IControlView.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The view that carries one panel inside a palette of the palette library: the panel is its only child, and its
 /// platform window is what the library adopts. Its frame is in the display's pixels; what it persists is in layout

@@ -3,7 +3,7 @@
 // A framework node that owns a platform window, as the containers that palettes adopt do: the palette library knows
 // only platform windows, and a panel's wrapper hands it this one.
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IPlatformWindowNode {
 public:

@@ -4,7 +4,7 @@
 // hosting needs (whether a panel exists yet, panels by file, UID or interface, the palette of a restored panel).
 
 #include "hostlib/widgets/panels/IPanelMgr.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 

@@ -9,7 +9,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/panels/PaletteRef.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <map>
 

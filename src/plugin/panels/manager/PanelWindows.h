@@ -3,7 +3,7 @@
 // The platform windows of panel wrappers, and how they are put into a palette and taken out of it again.
 
 #include "hostlib/widgets/IControlView.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The window of the view's framework node; null when it has none.
 [[nodiscard]] HWND GetPlatformWindowOfView(const IControlView* view);

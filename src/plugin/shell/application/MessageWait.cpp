@@ -1,8 +1,8 @@
 #include "plugin/shell/application/MessageWait.h"
 
+#include "platform/windows/core/MessageIds.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/input/Input.h"
-#include "platform/windows/messages/MessageIds.h"
-#include "platform/windows/sharing/Synchronization.h"
 
 namespace {
 

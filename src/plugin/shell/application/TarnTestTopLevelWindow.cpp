@@ -3,7 +3,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "platform/lumo/app/TouchContainer.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/shell/application/TouchWorkspace.h"

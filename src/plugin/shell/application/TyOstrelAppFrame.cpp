@@ -15,7 +15,7 @@
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/tarn/app/TarnCheckResult.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/window/Painting.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"

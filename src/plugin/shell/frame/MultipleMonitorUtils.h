@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// Keeps top-level windows where the user can reach them when monitors come and go.
 namespace multiple_monitors {

@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/window/IUserInterface.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IFrameShowState;
 class IMonitorInfo;

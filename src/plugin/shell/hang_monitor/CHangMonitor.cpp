@@ -5,10 +5,10 @@
 
 #include "hostlib/diagnostics/MainThreadTimer.h"
 #include "hostlib/diagnostics/WCrashHandler.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/sharing/Synchronization.h"
+#include "platform/windows/core/Synchronization.h"
 
 #include <cerrno>
 #include <system_error>

@@ -6,8 +6,8 @@
 
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/diagnostics/MainThreadTimer.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/debughelp/ApplicationRecovery.h"
-#include "platform/windows/sharing/Synchronization.h"
 
 #include <atomic>
 

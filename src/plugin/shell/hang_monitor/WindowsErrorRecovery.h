@@ -2,7 +2,7 @@
 
 #include "plugin/shell/hang_monitor/api/IHangMonitor.h"
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// What the process sends when Windows error reporting recovers it: the watched thread's stack.
 namespace tessary::error_recovery {

@@ -2,7 +2,7 @@
 
 #include "hostlib/cursors/CursorSpec.h"
 #include "platform/display/Bitmap.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <map>
 #include <optional>

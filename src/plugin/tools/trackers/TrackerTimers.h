@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/trackers/ITrackerTimer.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The base of the tracker timers: installs itself with the session's idle tasks for as long as it serves a tracker.
 class CTrackerTimer : public CZqUnknown<ITrackerTimer> {

@@ -3,7 +3,7 @@
 #include "hostlib/widgets/views/LmControlEventHandler.h"
 #include "platform/lumo/controls/popups/PopupModalDialog.h"
 #include "platform/lumo/ui/UI_SubView.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The event handler of a small icon of the context bar that opens a popup: a press on the icon opens a modal popup
 /// beside it, lets the subclass fill it, runs it until it closes and lets it go. The release of that click is taken

@@ -6,7 +6,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/workspaces/settings/DefaultExportFileName.h"
 #include "plugin/workspaces/settings/api/ISettingsImportExportService.h"

@@ -4,7 +4,7 @@
 // the frame holds, listed as the menus list their items, so that choosing one performs its action.
 
 #include "platform/lumo/ui/UI_Node.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <memory>
 #include <string>

@@ -17,15 +17,11 @@ struct ProgramRun {
     std::string output;
 };
 
-/// Runs http_get with the arguments, keeping its standard output and its standard error after it.
-ProgramRun httpGet(const std::string& arguments)
+/// Runs the shell command, keeping its standard output and its standard error after it.
+ProgramRun runCommand(const std::string& command)
 {
     ProgramRun run;
-    // The program ends while the transfer thread may still hold its TLS state, which ThreadSanitizer's check at exit
-    // reports against that thread; the layer's own races are checked in the tests' own processes.
-    const std::string command =
-        std::string("TSAN_OPTIONS=report_bugs=0 ") + HTTP_GET_PROGRAM + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe)
         return run;
     char buffer[4096];
@@ -34,6 +30,14 @@ ProgramRun httpGet(const std::string& arguments)
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+/// Runs http_get with the arguments.
+ProgramRun httpGet(const std::string& arguments)
+{
+    // The program ends while the transfer thread may still hold its TLS state, which ThreadSanitizer's check at exit
+    // reports against that thread; the layer's own races are checked in the tests' own processes.
+    return runCommand(std::string("TSAN_OPTIONS=report_bugs=0 ") + HTTP_GET_PROGRAM + " " + arguments);
 }
 
 class HttpGetProgram : public testing::Test {
@@ -83,4 +87,15 @@ TEST_F(HttpGetProgram, TellsWhyItFailedAndExitsWithOne)
 
     const ProgramRun usage = httpGet("");
     EXPECT_EQ(usage.exitCode, 2);
+}
+
+// A fetch needs no display: the program loads neither the display's libraries nor the windows that stand on them.
+TEST(HttpGetProgramLibraries, LeaveOutTheDisplayAndTheWindows)
+{
+    const ProgramRun listed = runCommand(std::string("LD_TRACE_LOADED_OBJECTS=1 ") + HTTP_GET_PROGRAM);
+    ASSERT_EQ(listed.exitCode, 0) << listed.output;
+    ASSERT_NE(listed.output.find("libplatform_windows_core.so"), std::string::npos) << listed.output;
+    for (const char* library :
+         {"libSDL2", "libX11", "libcairo", "libpango", "libplatform_display.so", "libplatform_windows.so"})
+        EXPECT_EQ(listed.output.find(library), std::string::npos) << library << " in\n" << listed.output;
 }

@@ -5,7 +5,7 @@
 #include "libs/rhm/core/HTTPTransferContext.h"
 #include "libs/rhm/session/EnhancedHTTPSessionImpl.h"
 #include "libs/rhm/session/HTTPSessionFactory.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "tests/libs/rhm/support/RecordingLogger.h"
 #include "tests/platform/windows/winhttp/server/LoopbackServer.h"
 #include "tests/platform/windows/winhttp/server/TestCertificate.h"

@@ -3,7 +3,7 @@
 #include "libs/rhm/core/Errors.h"
 #include "libs/rhm/core/HTTPResponse.h"
 #include "libs/rhm/session/EnhancedHTTPSessionImpl.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "tests/libs/rhm/support/ScriptedPlatformSession.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/lumo/app/ProcessBeginEndNotificationRegistry.h"
 #include "platform/lumo/app/Workspace.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gmock/gmock.h>

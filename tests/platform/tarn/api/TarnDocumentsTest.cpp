@@ -1,4 +1,4 @@
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/windows/messages/Messages.h"

@@ -7,8 +7,8 @@
 
 #include "platform/tarn/api/TarnDocks.h"
 
-#include "platform/display/Clock.h"
 #include "platform/display/InputInjector.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/tarn/api/DocumentTabTip.h"
 #include "platform/tarn/api/Library.h"

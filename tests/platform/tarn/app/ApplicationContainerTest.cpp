@@ -1,6 +1,6 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/display/OffscreenDisplay.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 

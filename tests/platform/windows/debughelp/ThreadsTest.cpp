@@ -1,6 +1,6 @@
 #include "platform/windows/debughelp/Threads.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/debughelp/Symbols.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/System.h"
 
 #include <gtest/gtest.h>

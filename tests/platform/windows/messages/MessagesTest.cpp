@@ -2,11 +2,11 @@
 
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/core/Hooks.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/input/Input.h"
-#include "platform/windows/messages/Hooks.h"
 #include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/messages/Messages.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Painting.h"
 #include "platform/windows/window/Windows.h"
@@ -277,33 +277,6 @@ TEST_F(MessagesTest, WaitRefusesAStaleHandle)
     EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_FAILED);
 }
 
-TEST(Events, WaitForAllOrAnyAndResetByHand)
-{
-    HANDLE events[2] = {CreateEventW(nullptr, TRUE, FALSE, nullptr), CreateEventW(nullptr, FALSE, TRUE, nullptr)};
-    EXPECT_EQ(WaitForMultipleObjects(2, events, TRUE, 0), WAIT_TIMEOUT);
-    EXPECT_EQ(WaitForMultipleObjects(2, events, FALSE, 0), WAIT_OBJECT_0 + 1);
-    SetEvent(events[0]);
-    SetEvent(events[1]);
-    EXPECT_EQ(WaitForMultipleObjects(2, events, TRUE, 0), WAIT_OBJECT_0);
-    EXPECT_EQ(WaitForSingleObject(events[0], 0), WAIT_OBJECT_0) << "a manual-reset event stays set";
-    EXPECT_EQ(WaitForSingleObject(events[1], 0), WAIT_TIMEOUT);
-    ResetEvent(events[0]);
-    EXPECT_EQ(WaitForSingleObject(events[0], 0), WAIT_TIMEOUT);
-    EXPECT_EQ(CreateEventW(nullptr, FALSE, FALSE, u"named"), nullptr);
-    for (const HANDLE event : events)
-        EXPECT_TRUE(CloseHandle(event));
-}
-
-TEST(RegisteredMessages, SameNameSameNumberInTheirRange)
-{
-    const UINT first = RegisterWindowMessageW(u"Frontis.Handover");
-    EXPECT_GE(first, 0xC000u);
-    EXPECT_LE(first, 0xFFFFu);
-    EXPECT_EQ(RegisterWindowMessageW(u"frontis.handover"), first);
-    EXPECT_NE(RegisterWindowMessageW(u"Frontis.Other"), first);
-    EXPECT_EQ(RegisterWindowMessageW(u""), 0u);
-}
-
 TEST_F(MessagesTest, TranslatesKeysIntoCharactersAndKeepsKeyState)
 {
     const HWND window = log.Create(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 300);
@@ -380,6 +353,17 @@ TEST_F(MessagesTest, MessageFiltersDecideWhatADialogLoopSkips)
     message.wParam = VK_RETURN;
     EXPECT_FALSE(CallMsgFilterW(&message, 0));
     UnhookWindowsHookEx(hook);
+}
+
+TEST_F(MessagesTest, APostedThreadMessageCarriesTheMouse)
+{
+    TakeAll();
+    hands.MoveMouse({70, 80});
+    TakeAll();
+    ASSERT_TRUE(PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0));
+    MSG message;
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_APP, WM_APP, PM_REMOVE));
+    EXPECT_EQ(message.pt, (POINT{70, 80}));
 }
 
 TEST_F(MessagesTest, TellsTheTimeAndPlaceOfTheMessageLastTaken)

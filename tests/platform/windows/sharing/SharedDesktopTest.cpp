@@ -1,9 +1,9 @@
 #include "tests/platform/windows/MessageLog.h"
 
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/sharing/SharedDesktop.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/alerts/CAlert.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 

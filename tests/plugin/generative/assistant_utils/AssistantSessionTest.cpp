@@ -6,7 +6,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/ConversationLog.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"

@@ -1,6 +1,6 @@
 #include "plugin/panels/hosting/Tarn_OS_ViewContainer.h"
 #include "platform/tarn/api/Tarn.h"
-#include "platform/windows/messages/MessageIds.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/panels/hosting/FloatGeometry.h"

@@ -10,7 +10,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "tests/support/ExpectedAssertions.h"

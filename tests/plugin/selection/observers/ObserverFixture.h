@@ -12,7 +12,7 @@
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 
 #include <gtest/gtest.h>
 

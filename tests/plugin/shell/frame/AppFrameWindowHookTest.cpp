@@ -4,7 +4,7 @@
 #include "hostlib/diagnostics/MainThreadTimer.h"
 #include "hostlib/window/IFrameShowState.h"
 #include "hostlib/window/IWindow.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/windows/input/Input.h"
 #include "plugin/shell/frame/api/AppFrameWindowHook.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"

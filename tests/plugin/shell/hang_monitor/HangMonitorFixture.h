@@ -3,7 +3,7 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/MainThread.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "platform/lumo/controls/popups/PopupModalDialog.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
-#include "platform/windows/messages/Hooks.h"
+#include "platform/windows/core/Hooks.h"
+#include "platform/windows/core/Synchronization.h"
 #include "platform/windows/messages/Messages.h"
-#include "platform/windows/sharing/Synchronization.h"
 #include "platform/windows/system/Monitors.h"
 
 #include <algorithm>

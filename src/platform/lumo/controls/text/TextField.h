@@ -3,7 +3,7 @@
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/text/TextEditModel.h"
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 

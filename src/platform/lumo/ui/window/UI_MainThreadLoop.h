@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/lumo/core/MainThread.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 #include <memory>
 

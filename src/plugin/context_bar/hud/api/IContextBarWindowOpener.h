@@ -3,7 +3,7 @@
 #include "hostlib/base/ZqRect.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The bar window's boss: the floating, shaped window that carries the bar's panel, made from its view resource.
 /// Frames are screen pixels.

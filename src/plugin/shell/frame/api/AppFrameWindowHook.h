@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// The window procedure that the application puts in front of the frame's own: it keeps the frame's bounds for the
 /// next start, follows activation, sleep and wake, and keeps Alt+Space from opening the system menu. Everything else,

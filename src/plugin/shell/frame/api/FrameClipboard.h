@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// How the frame hears that the clipboard changed: as a listener, or in the older chain of viewers when listening is
 /// not to be had. The frame joins once it is created and leaves when it is destroyed.

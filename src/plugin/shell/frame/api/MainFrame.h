@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// What the application does with the frame's window once the palette library has made it, and before it is
 /// destroyed: the frame's IWindow takes it, the frame's hook goes in front of its procedure, and the frame hears of

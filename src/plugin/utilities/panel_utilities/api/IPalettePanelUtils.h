@@ -10,7 +10,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 class IPalettePanelUtils : public IZqUnknown {
 public:

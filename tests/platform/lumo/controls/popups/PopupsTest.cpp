@@ -10,8 +10,8 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/values/NumberField.h"
 #include "platform/lumo/controls/values/Slider.h"
+#include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/IdleHook.h"
-#include "platform/windows/messages/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 

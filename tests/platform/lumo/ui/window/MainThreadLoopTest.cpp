@@ -1,4 +1,4 @@
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/lumo/ui/window/UI_MainThreadLoop.h"
 #include "platform/windows/messages/IdleHook.h"
 

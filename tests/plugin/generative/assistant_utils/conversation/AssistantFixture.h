@@ -16,7 +16,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"

@@ -18,7 +18,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/scripting/IOmbrelUtils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "platform/display/Clock.h"
+#include "platform/display/clock/Clock.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/ConversationLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/messages/Messages.h"
+#include "platform/windows/core/ThreadMessages.h"
 
 /// Procedures that see the calling thread's messages, the newest first. Their lParam points to the MSG.
 

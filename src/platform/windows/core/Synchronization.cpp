@@ -1,8 +1,8 @@
-#include "platform/windows/sharing/Synchronization.h"
+#include "platform/windows/core/Synchronization.h"
 
-#include "platform/windows/detail/ThreadQueue.h"
-#include "platform/windows/sharing/SharedMemory.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
+#include "platform/windows/core/detail/Windowing.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -117,7 +117,8 @@ BOOL CloseHandle(HANDLE handle)
         if (Events().erase(handle) > 0)
             return TRUE;
     }
-    if (!windows::CloseFileMapping(handle)) {
+    const auto* windowing = windows::detail::CurrentWindowing();
+    if (!windowing || !windowing->closeHandle || !windowing->closeHandle(handle)) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/display/Clock.h"
-#include "platform/windows/detail/Doorbell.h"
-#include "platform/windows/messages/Messages.h"
+#include "platform/display/clock/Clock.h"
+#include "platform/windows/core/ThreadMessages.h"
+#include "platform/windows/core/detail/Doorbell.h"
 
 #include <deque>
 #include <memory>
@@ -90,5 +90,13 @@ DWORD TakeSignalled(DWORD count, const HANDLE* handles, bool all);
 void Sleep(const ThreadQueue& queue, std::optional<display::Clock::duration> timeout, int otherDescriptor = -1);
 
 DWORD NowMilliseconds();
+
+/// A message for the queue, stamped with the time and, where windows are loaded, the mouse position.
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+/// Queues a posted message for the thread and wakes it; false if the thread has no queue.
+bool PostToThread(DWORD thread, const MSG& message);
+
+/// Lets WH_GETMESSAGE hooks see, and change, a message that was found.
+void CallGetMessageHooks(MSG& message, UINT remove);
 
 } // namespace windows::detail

@@ -1,7 +1,7 @@
-#include "platform/windows/detail/ThreadQueue.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
 
-#include "platform/windows/detail/Window.h"
-#include "platform/windows/sharing/Synchronization.h"
+#include "platform/windows/core/Synchronization.h"
+#include "platform/windows/core/detail/Windowing.h"
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -32,7 +32,8 @@ public:
     {
         if (!queue)
             return;
-        ForgetWindowsOfThread(queue->Thread());
+        if (const auto* windowing = CurrentWindowing(); windowing && windowing->threadEnded)
+            windowing->threadEnded(queue->Thread());
         const std::lock_guard lock(QueueLock());
         queue->closed = true;
         Queues().erase(queue->Thread());
@@ -114,6 +115,25 @@ void Sleep(const ThreadQueue& queue, std::optional<display::Clock::duration> tim
 DWORD NowMilliseconds()
 {
     return static_cast<DWORD>(display::Clock::now().time_since_epoch().count());
+}
+
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    POINT cursor;
+    if (const auto* windowing = CurrentWindowing(); windowing && windowing->cursor)
+        cursor = windowing->cursor();
+    return MSG{window, message, wParam, lParam, NowMilliseconds(), cursor};
+}
+
+bool PostToThread(DWORD thread, const MSG& message)
+{
+    const std::lock_guard lock(QueueLock());
+    const auto queue = QueueOf(thread);
+    if (!queue)
+        return false;
+    queue->posted.push_back(message);
+    queue->Bell().Ring();
+    return true;
 }
 
 } // namespace windows::detail

@@ -1,9 +1,8 @@
-#include "platform/windows/messages/Hooks.h"
+#include "platform/windows/core/Hooks.h"
 
-#include "platform/windows/detail/Internal.h"
-#include "platform/windows/detail/ThreadQueue.h"
-#include "platform/windows/sharing/Synchronization.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
+#include "platform/windows/core/Synchronization.h"
+#include "platform/windows/core/detail/ThreadQueue.h"
 
 #include <algorithm>
 #include <memory>

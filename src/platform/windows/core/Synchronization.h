@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Types.h"
+#include "platform/windows/core/Types.h"
 
 /// Events, and waits for other threads. Any thread may make these calls; their time-outs are in real time.
 

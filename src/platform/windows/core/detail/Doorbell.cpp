@@ -1,4 +1,4 @@
-#include "platform/windows/detail/Doorbell.h"
+#include "platform/windows/core/detail/Doorbell.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
