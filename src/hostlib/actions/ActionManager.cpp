@@ -1,4 +1,5 @@
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/actions/ActionUpdateRun.h"
 
 #include "platform/lumo/core/Assertions.h"
 
@@ -87,6 +88,7 @@ void ActionManager::Update(ActionDefinition& action)
 
 void ActionManager::UpdateStates(std::span<const ActionID> ids)
 {
+    const ActionUpdateRun run;
     for (const ActionID id : ids)
         if (auto* action = Find(id))
             Update(*action);

@@ -1,6 +1,7 @@
 #include "hostlib/menus/MenuManager.h"
 
 #include "hostlib/actions/ActionManager.h"
+#include "hostlib/actions/ActionUpdateRun.h"
 #include "hostlib/actions/ShortcutManager.h"
 #include "hostlib/menus/MenuTitle.h"
 #include "platform/lumo/core/Assertions.h"
@@ -276,6 +277,7 @@ std::optional<ShownMenuItem> MenuManager::Present(const std::string& path, const
 
 std::vector<ShownMenuItem> MenuManager::ShowMenu(const std::string& path)
 {
+    const ActionUpdateRun run;
     const std::string menu = WithoutTrailingColon(path);
     if (const auto dynamic = dynamic_.find(menu); dynamic != dynamic_.end()) {
         const auto rebuild = dynamic->second;
@@ -327,6 +329,7 @@ void MenuManager::ListInto(const std::string& path, const std::string& prefix, s
 
 std::vector<ListedMenuItem> MenuManager::ListMenuBar()
 {
+    const ActionUpdateRun run;
     std::vector<ListedMenuItem> list;
     ListInto(std::string(kMenuBar), {}, list, 0);
     return list;
@@ -334,6 +337,7 @@ std::vector<ListedMenuItem> MenuManager::ListMenuBar()
 
 std::optional<ShownMenuItem> MenuManager::FindByTitles(std::string_view titles)
 {
+    const ActionUpdateRun run;
     const auto wanted = menutitle::SplitTitles(titles);
     std::string menu(kMenuBar);
     for (std::size_t level = 0; level < wanted.size(); ++level) {

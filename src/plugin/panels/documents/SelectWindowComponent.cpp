@@ -163,10 +163,10 @@ void SelectWindowComponent::UpdateActionStates(IActionStateList& actions)
         const auto layout = LayoutOf(action);
         // A state whose condition fails is left as it was.
         if (action == kCascadeAction) {
-            if (FloatingWindowCount() >= 1)
+            if (floatingWindows_.Get(&FloatingWindowCount) >= 1)
                 actions.SetNthActionState(i, IActionStateList::kEnabled);
         } else if (layout && layout->windowsNeeded > 0) {
-            if (OpenWindowCount() >= layout->windowsNeeded)
+            if (openWindows_.Get(&OpenWindowCount) >= layout->windowsNeeded)
                 actions.SetNthActionState(i, IActionStateList::kEnabled);
         } else if (action == kMinimizeAction) {
             // There is always the application's frame to minimise.
@@ -174,7 +174,7 @@ void SelectWindowComponent::UpdateActionStates(IActionStateList& actions)
         } else if (layout || action == kTileAction || action == kConsolidateAllAction || action == kFloatAllAction
                    || action == kFloatInWindowAction) {
             // The arrangements that any number of windows can take.
-            if (OpenWindowCount() >= 1)
+            if (openWindows_.Get(&OpenWindowCount) >= 1)
                 actions.SetNthActionState(i, IActionStateList::kEnabled);
         } else if (!entries_.Holds(action)) {
             ASSERT_FAIL("asked to update unknown presentation menu item");

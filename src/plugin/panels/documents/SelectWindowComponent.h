@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/actions/ActionUpdateRun.h"
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/object_model/Ids.h"
 
@@ -48,4 +49,7 @@ private:
     static void Minimize();
 
     const WindowMenuEntries& entries_;
+    // Each layout item asks; a menu being shown counts the windows once for all of them.
+    PerUpdateRun<int> openWindows_;
+    PerUpdateRun<int> floatingWindows_;
 };

@@ -1,5 +1,6 @@
 #include "plugin/workspaces/workspaces/PaletteWorkspace.h"
 
+#include "hostlib/actions/ActionUpdateRun.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
@@ -173,10 +174,12 @@ std::optional<TyFile> PaletteWorkspace::GetWorkspaceDirectory(std::int32_t kind)
 
 std::optional<TyFile> PaletteWorkspace::FindFile(const TyFile& folder, const ZqString& fileName)
 {
-    for (const TyFile& file : FileUtils::ListFolder(folder))
+    // The name as given wins over one that differs only in case, wherever each stands in the folder.
+    const std::vector<TyFile> files = FileUtils::ListFolder(folder);
+    for (const TyFile& file : files)
         if (FileUtils::GetFileName(file) == fileName && !FileUtils::IsDirectory(file))
             return file;
-    for (const TyFile& file : FileUtils::ListFolder(folder))
+    for (const TyFile& file : files)
         if (FileUtils::GetFileName(file).IsEqual(fileName, false) && !FileUtils::IsDirectory(file))
             return file;
     return std::nullopt;
@@ -185,6 +188,11 @@ std::optional<TyFile> PaletteWorkspace::FindFile(const TyFile& folder, const ZqS
 std::int32_t PaletteWorkspace::GetWorkspaceCount(std::int32_t kind)
 {
     std::vector<ZqString>& names = ListOf(kind);
+    std::uint64_t& listed = kind == kUser ? userListedInRun_ : suppliedListedInRun_;
+    const std::uint64_t run = ActionUpdateRun::Current();
+    if (run != 0 && listed == run)
+        return std::int32_t(names.size());
+    listed = run;
     names.clear();
     const auto folder = GetWorkspaceDirectory(kind);
     if (!folder)

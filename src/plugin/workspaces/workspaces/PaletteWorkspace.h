@@ -8,6 +8,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,10 @@ private:
 
     std::vector<ZqString> userNames_;
     std::vector<ZqString> suppliedNames_;
+    /// The run of action updates in which each list was last taken from its folder: the workspace menus ask for
+    /// every item, and a menu being shown lists each folder once for all of them.
+    std::uint64_t userListedInRun_ = 0;
+    std::uint64_t suppliedListedInRun_ = 0;
     bool loading_ = false;
     bool applyMenuSet_ = true;
     /// Whether the last workspace written or read had the arrangement, and whether it had a menu set; the running

@@ -15,6 +15,7 @@
 #include "platform/lumo/core/Unicode.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/panels/documents/DocumentUtilities.h"
+#include "plugin/panels/documents/SelectWindowComponent.h"
 #include "plugin/panels/documents/SelectWindowDynamicMenu.h"
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,60 @@ TEST_F(DocumentWindowMenuTest, AMinimisedWindowTakesNoCellOfALayout)
     EXPECT_FALSE(Enabled(kTwoUpVertical));
     ShowWindow(own, SW_RESTORE);
     EXPECT_TRUE(Enabled(kTwoUpVertical));
+}
+
+TEST_F(DocumentWindowMenuTest, TheArrangeItemsAsShownFollowEachWindowOpenedMinimisedOrClosedBetweenShows)
+{
+    // Shown as the menu bar shows them, one show after another: each show counts the windows of that moment. The
+    // listing of the whole bar answers as each item updated alone would.
+    struct Item {
+        const char* titles;
+        ActionID action;
+    };
+    constexpr Item kItems[] = {
+        {"Window > Arrange > Tile", SelectWindowComponent::kTileAction},
+        {"Window > Arrange > Cascade", SelectWindowComponent::kCascadeAction},
+        {"Window > Arrange > Document Layouts > 2-Up Vertical", ActionID{137309}},
+        {"Window > Arrange > Document Layouts > 3-Up Stacked", ActionID{137311}},
+    };
+    const auto shown = [this, &kItems] {
+        std::string states;
+        for (const Item& item : kItems) {
+            const auto found = menus.menus.FindByTitles(item.titles);
+            states += found && found->enabled ? '1' : '0';
+        }
+        std::string listed;
+        const auto list = menus.menus.ListMenuBar();
+        for (const Item& item : kItems) {
+            const auto found = std::ranges::find(list, std::string(item.titles), &ListedMenuItem::path);
+            listed += found != list.end() && found->enabled ? '1' : '0';
+        }
+        std::string alone;
+        for (const Item& item : kItems)
+            alone += Enabled(item.action) ? '1' : '0';
+        EXPECT_EQ(listed, states);
+        EXPECT_EQ(alone, states);
+        return states;
+    };
+    EXPECT_EQ(shown(), "0000");
+    Open(u"First");
+    EXPECT_EQ(shown(), "1000");
+    const TarnLeafControlRef second = Open(u"Second");
+    EXPECT_EQ(shown(), "1010");
+    ASSERT_EQ(TarnDocumentFloatInOwnDock(second), kTarnNoError);
+    EXPECT_EQ(shown(), "1110");
+    const TarnLeafControlRef third = Open(u"Third");
+    EXPECT_EQ(shown(), "1111");
+    HWND own = nullptr;
+    ASSERT_EQ(TarnWidgetGetOSWindowContainer(second, &own), kTarnNoError);
+    ShowWindow(own, SW_MINIMIZE);
+    EXPECT_EQ(shown(), "1110");
+    ShowWindow(own, SW_RESTORE);
+    EXPECT_EQ(shown(), "1111");
+    Close(third);
+    EXPECT_EQ(shown(), "1110");
+    Close(second);
+    EXPECT_EQ(shown(), "1000");
 }
 
 TEST_F(DocumentWindowMenuTest, MinimizeTakesTheFrameDownWhenTheFrontDocumentIsATabInIt)

@@ -26,6 +26,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -638,6 +639,21 @@ TEST_F(WorkspacesTest, TheListsHoldEachWorkspaceOnceSortedAndNoMoreThanTheMenuHa
 } // namespace
 
 namespace {
+
+TEST_F(WorkspacesTest, EachShowOfTheMenuListsTheFolderAsItIsThen)
+{
+    // Files that another program put in the folder or took away show at the next show of the menu.
+    EXPECT_THAT(MenuTitles(), Contains("Delete Workspace... (disabled)"));
+    WriteFile("Outside.xml", "");
+    EXPECT_THAT(MenuTitles(), AllOf(Contains("Outside"), Contains("Delete Workspace...")));
+    WriteFile("Another.xml", "");
+    EXPECT_THAT(MenuTitles(), AllOf(Contains("Another"), Contains("Outside")));
+    std::filesystem::remove(UserFolder() / "Outside.xml");
+    std::filesystem::remove(UserFolder() / "Another.xml");
+    const auto titles = MenuTitles();
+    EXPECT_THAT(titles, AllOf(Not(Contains("Outside")), Not(Contains("Another"))));
+    EXPECT_THAT(titles, Contains("Delete Workspace... (disabled)"));
+}
 
 TEST_F(WorkspacesTest, TheShortcutActionsLoadTheNthWorkspaceEvenWhenItIsActive)
 {
