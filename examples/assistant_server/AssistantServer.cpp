@@ -158,6 +158,16 @@ JsonValue CannedReply(const std::string& query, const JsonValue* queryRequest)
         } else {
             reply["response_text"] = "I could not see the page size of this document.";
         }
+    } else if (words.find("delete") != std::string::npos && words.find("guides") != std::string::npos) {
+        // Asks approval, then fails half way, after deleting every item: the host must bring them back.
+        reply["response_text"] = "";
+        reply["tool_execution"]["tool_call_id"] = "tool-call-6";
+        reply["tool_execution"]["tool_name"] = "generate_script";
+        reply["tool_execution"]["args"]["script"] =
+            "var items = app.activeDocument.pageItems;\n"
+            "for (var i = items.length - 1; i >= 0; i--) items.item(i).remove();\n"
+            "throw new Error('There are no guides to delete along.');";
+        reply["tool_execution"]["args"]["needsApproval"] = true;
     } else if (words.find("delete") != std::string::npos || words.find("remove") != std::string::npos) {
         // Deleting needs the person's approval first.
         reply["response_text"] = "";

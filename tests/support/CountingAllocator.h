@@ -7,3 +7,5 @@
 /// library, which would otherwise replace them in every test program. A file of its own also keeps the replaced
 /// operators from being inlined into their callers.
 [[nodiscard]] std::size_t AllocationCount();
+/// The bytes that those allocations asked for, in all.
+[[nodiscard]] std::size_t AllocatedBytes();

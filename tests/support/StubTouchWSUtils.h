@@ -19,6 +19,7 @@ public:
     void SetSwitchingFlag(bool) override { }
     bool IsSwitching() const override { return false; }
     ZqString& GetDocumentTitle(ZqString& title, IDocument*, bool) override { return title; }
+    std::optional<std::int32_t> GetDocumentZoomPercent(IDocument*) const override { return std::nullopt; }
     void OpenTouchPreferences() override { }
     void OpenTouchNewDocumentDialog() override { }
     void RefreshTouchViews() override { }

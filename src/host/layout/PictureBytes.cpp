@@ -35,23 +35,14 @@ void DrawFittedPicture(cairo_t* cairo, const ZqRect& box, cairo_surface_t* pictu
 {
     const double width = cairo_image_surface_get_width(picture);
     const double height = cairo_image_surface_get_height(picture);
-    if (width <= 0 || height <= 0)
-        return;
-    double scaleX = std::max(box.Width() / width, box.Height() / height);
-    double scaleY = scaleX;
-    ZqPoint origin{box.left, box.top};
-    if (fitting == IFrameFitting::Fitting::kFitProportionally) {
-        scaleX = scaleY = std::min(box.Width() / width, box.Height() / height);
-        origin = {box.left + (box.Width() - width * scaleX) / 2, box.top + (box.Height() - height * scaleY) / 2};
-    } else if (fitting == IFrameFitting::Fitting::kContentToFrame) {
-        scaleX = box.Width() / width;
-        scaleY = box.Height() / height;
-    }
+    const ZqRect bounds = FittedPictureBounds(box, width, height, fitting);
+    const double scaleX = bounds.Width() / width;
+    const double scaleY = bounds.Height() / height;
     // A scale of 0 would leave the drawing context broken for everything drawn after.
-    if (scaleX <= 0 || scaleY <= 0)
+    if (bounds.IsEmpty() || !(scaleX > 0) || !(scaleY > 0))
         return;
     cairo_save(cairo);
-    cairo_translate(cairo, origin.x, origin.y);
+    cairo_translate(cairo, bounds.left, bounds.top);
     cairo_scale(cairo, scaleX, scaleY);
     cairo_set_source_surface(cairo, picture, 0, 0);
     cairo_paint(cairo);

@@ -2,10 +2,13 @@
 // resolution, pixel size and stored format; the cloud's assets, which here are those of the asset folder; local files
 // as URIs; and a frame drawn alone into a PNG.
 #include "host/documents/DocumentBosses.h"
+#include "host/documents/IGeneratedImageRecord.h"
 #include "host/documents/IPlacedPicture.h"
 #include "host/links/AssetFolder.h"
 #include "host/links/LinkFiles.h"
 #include "host/links/LinkObjects.h"
+#include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/links/ILinkImageFacts.h"
 #include "hostlib/links/ILinkUtils.h"
@@ -182,9 +185,43 @@ public:
     }
 };
 
+/// Where the frame's picture lies, as the layout draws it: from the frame's bounds, its fitting and the size of the
+/// picture that it shows, the document's copy of a placed picture or else the generated picture that it names.
+class FittedPicture final : public CZqUnknown<IFittedPicture> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] std::optional<ZqRect> GetPictureBounds() const override
+    {
+        const UIDRef frame = ::GetUIDRef(this);
+        const InterfacePtr<IFrameContent> content(frame);
+        const InterfacePtr<IPageItemGeometry> geometry(frame);
+        if (!content || !geometry || content->GetKind() != IFrameContent::Kind::kPicture)
+            return std::nullopt;
+        const LinkFiles::PictureFacts facts = ShownFacts(frame, content->GetContent().GetUTF8String());
+        if (facts.width == 0 || facts.height == 0)
+            return std::nullopt;
+        const InterfacePtr<IFrameFitting> fitted(frame);
+        return FittedPictureBounds(geometry->GetBoundingBox(), facts.width, facts.height,
+                                   fitted ? fitted->GetFitting() : IFrameFitting::Fitting::kFillProportionally);
+    }
+
+private:
+    static LinkFiles::PictureFacts ShownFacts(const UIDRef& frame, const std::string& name)
+    {
+        if (const InterfacePtr<IPlacedPicture> placed(frame); placed && !placed->GetBytes().empty())
+            return LinkFiles::Examine(placed->GetBytes());
+        const InterfacePtr<IGeneratedImageRecord> generated(frame);
+        const auto* picture = generated ? generated->Find(name) : nullptr;
+        return picture ? LinkFiles::Examine(picture->png) : LinkFiles::PictureFacts{};
+    }
+};
+
 const AddIn kOnUtils{kUtilsBoss,
                      {Implementation<ImageColorUtils>(), Implementation<CloudLinkUtils>(),
                       Implementation<UriFileConverter>(), Implementation<ItemSnapshotUtils>()}};
-const AddIn kOnFrame{kFrameBoss, {Implementation<ImageProperties>(), Implementation<ImageStoredFormat>()}};
+const AddIn kOnFrame{
+    kFrameBoss,
+    {Implementation<ImageProperties>(), Implementation<ImageStoredFormat>(), Implementation<FittedPicture>()}};
 
 } // namespace

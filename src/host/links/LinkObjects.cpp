@@ -9,6 +9,7 @@
 #include "host/links/AssetFolder.h"
 #include "host/links/LayeredPicture.h"
 #include "host/links/LinkFiles.h"
+#include "hostlib/base/FileTypeRegistry.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocumentSpreads.h"
@@ -49,17 +50,7 @@ public:
     }
     [[nodiscard]] ZqString GetFormatName() const override
     {
-        // The head of the file tells, as the head of the document's own copy does once it is embedded.
-        std::string head;
-        if (embedded_) {
-            if (const InterfacePtr<IPlacedPicture> picture(FirstItemShowing()); picture)
-                head = picture->GetBytes().substr(0, 64);
-        } else if (const auto file = LinkFiles::Resolve(uri_)) {
-            std::ifstream input(*file, std::ios::binary);
-            head.resize(64);
-            input.read(head.data(), std::streamsize(head.size()));
-            head.resize(std::size_t(input.gcount()));
-        }
+        const std::string head = Head();
         if (LayeredPicture::IsLayered(head))
             return ZqString::Literal(kLayeredFormatName);
         switch (LinkFiles::Examine(head).format) {
@@ -69,6 +60,23 @@ public:
             return ZqString::Literal("JPEG");
         default:
             return {};
+        }
+    }
+
+    [[nodiscard]] int32_t GetFileType() const override
+    {
+        const std::string head = Head();
+        // A WebP file is a RIFF container whose form is "WEBP".
+        if (head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "WEBP")
+            return FileTypeRegistry::kWebPFileType;
+        // A layered document is none of the types, though the host shows it flattened.
+        switch (LinkFiles::Examine(head).format) {
+        case LinkFiles::PictureFacts::Format::kPNG:
+            return FileTypeRegistry::kPNGFileType;
+        case LinkFiles::PictureFacts::Format::kJPEG:
+            return FileTypeRegistry::kJPEGFileType;
+        default:
+            return 0;
         }
     }
 
@@ -94,6 +102,22 @@ public:
     }
 
 private:
+    /// The head of the file tells what it holds, as the head of the document's own copy does once it is embedded.
+    [[nodiscard]] std::string Head() const
+    {
+        std::string head;
+        if (embedded_) {
+            if (const InterfacePtr<IPlacedPicture> picture(FirstItemShowing()); picture)
+                head = picture->GetBytes().substr(0, 64);
+        } else if (const auto file = LinkFiles::Resolve(uri_)) {
+            std::ifstream input(*file, std::ios::binary);
+            head.resize(64);
+            input.read(head.data(), std::streamsize(head.size()));
+            head.resize(std::size_t(input.gcount()));
+        }
+        return head;
+    }
+
     /// The first frame of the document that shows this resource.
     [[nodiscard]] UIDRef FirstItemShowing() const
     {

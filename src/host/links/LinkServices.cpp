@@ -63,6 +63,11 @@ public:
         file = TyFile(*path);
         return true;
     }
+    [[nodiscard]] bool IsLinkSourceMissing(const UIDRef& item) const override
+    {
+        const InterfacePtr<ILinkSourceState> source(GetLinkResource(item));
+        return source && source->GetState() == ILinkSourceState::kMissing;
+    }
     [[nodiscard]] std::unique_ptr<IZqStream> QueryStoredDataStream(const UIDRef& item) const override
     {
         const InterfacePtr<IPlacedPicture> picture(item);

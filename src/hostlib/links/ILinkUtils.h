@@ -21,6 +21,10 @@ public:
     [[nodiscard]] virtual UIDRef GetLinkResource(const UIDRef& item) const = 0;
     /// The local file that the item's link names, whether or not it is there; false for a link that names no file.
     [[nodiscard]] virtual bool GetLinkedFile(const UIDRef& item, TyFile& file) const = 0;
+    /// Whether the item's link names a file or asset that is no longer there, and the document keeps no copy of its
+    /// own (the link is not embedded): what the item shows is then out of date, and cannot be read again from where it
+    /// came. False for an item without a link.
+    [[nodiscard]] virtual bool IsLinkSourceMissing(const UIDRef& item) const = 0;
     /// A stream on the content that the document keeps for the item (the bytes that it shows); null when it keeps
     /// none.
     [[nodiscard]] virtual std::unique_ptr<IZqStream> QueryStoredDataStream(const UIDRef& item) const = 0;

@@ -32,6 +32,9 @@ public:
     [[nodiscard]] virtual ResourceState GetResourceState() const = 0;
     /// The kind of content, as the host names formats: "PNG", "JPEG", "Corvane Raster Document"; empty when unknown.
     [[nodiscard]] virtual ZqString GetFormatName() const = 0;
+    /// The file type of the content, as `FileTypeRegistry` numbers the types that the host reads: JPEG, PNG or WebP;
+    /// 0 for any other content, and while the content cannot be read.
+    [[nodiscard]] virtual int32_t GetFileType() const = 0;
 };
 
 /// On a link resource: whether what it names is there, as it was last found.

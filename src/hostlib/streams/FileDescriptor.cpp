@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,9 +10,14 @@
 
 bool FileDescriptor::Open(const std::filesystem::path& path, int flags)
 {
+    return Open(path.c_str(), flags);
+}
+
+bool FileDescriptor::Open(const char* path, int flags)
+{
     constexpr mode_t kReadAndWriteForAll = 0666; // Less the user's mask.
     Close();
-    descriptor_ = open(path.c_str(), flags | O_CLOEXEC, kReadAndWriteForAll);
+    descriptor_ = open(path, flags | O_CLOEXEC, kReadAndWriteForAll);
     return IsOpen();
 }
 
@@ -25,6 +31,28 @@ bool FileDescriptor::ReadAll(std::string& bytes)
             return count == 0;
         bytes.append(block, static_cast<size_t>(count));
     }
+}
+
+std::optional<std::size_t> FileDescriptor::ReadUpTo(char* buffer, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor_, buffer + done, size - done));
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
+}
+
+std::optional<std::size_t> FileDescriptor::RegularFileSize() const
+{
+    struct stat status { };
+    if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(status.st_size);
 }
 
 bool FileDescriptor::WriteAll(std::string_view bytes)

@@ -92,7 +92,30 @@ void UITorvPlimView::RefreshSheet()
 lumocore::IntrusivePtr<lumoui::ui::UI_Node>
 UITorvPlimView::FindNodeByID(const lumocore::IntrusivePtr<lumoui::ui::UI_Node>& root, std::string_view id)
 {
-    return lumotorvplim::FindPlimNodeByID(root, id);
+    // Level by level, as the layout's own search goes, so that the shallowest node of that id is found; one level
+    // at a time by a bounded walk needs no queue, and the bars look their controls up on every idle run.
+    if (!root)
+        return nullptr;
+    for (std::size_t depth = 0;; ++depth) {
+        bool deeper = false;
+        if (lumoui::ui::UI_Node* found = FindAtDepth(*root, id, depth, deeper))
+            return lumocore::IntrusivePtr<lumoui::ui::UI_Node>(found);
+        if (!deeper)
+            return nullptr;
+    }
+}
+
+lumoui::ui::UI_Node* UITorvPlimView::FindAtDepth(lumoui::ui::UI_Node& node, std::string_view id, std::size_t depth,
+                                                 bool& deeper)
+{
+    if (depth == 0) {
+        deeper = deeper || !node.GetChildren().empty();
+        return node.GetNodeId() == id ? &node : nullptr;
+    }
+    for (const lumocore::IntrusivePtr<lumoui::ui::UI_Node>& child : node.GetChildren())
+        if (lumoui::ui::UI_Node* found = child ? FindAtDepth(*child, id, depth - 1, deeper) : nullptr)
+            return found;
+    return nullptr;
 }
 
 std::vector<std::uint8_t> UITorvPlimView::ProvideResource(const std::string& name) const

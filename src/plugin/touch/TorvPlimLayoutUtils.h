@@ -45,7 +45,7 @@ public:
     /// Lets the sheet recompute and brings the layout in line with it.
     void RefreshSheet();
 
-    /// Breadth first from `root`: the root itself, then its children in order, and so on.
+    /// Breadth first from `root`: the root itself, then its children in order, and so on. Allocates nothing.
     [[nodiscard]] static lumocore::IntrusivePtr<lumoui::ui::UI_Node>
     FindNodeByID(const lumocore::IntrusivePtr<lumoui::ui::UI_Node>& root, std::string_view id);
 
@@ -60,6 +60,11 @@ public:
     [[nodiscard]] const lumocore::IntrusivePtr<lumotorvplim::UI_LUMOPlimRoot>& GetRoot() const { return fPlimRoot; }
 
 private:
+    /// The first node of that id exactly `depth` levels below `node`; `deeper` is set when a node at that depth has
+    /// children.
+    static lumoui::ui::UI_Node* FindAtDepth(lumoui::ui::UI_Node& node, std::string_view id, std::size_t depth,
+                                            bool& deeper);
+
     lumocore::IntrusivePtr<lumotorvplim::UI_LUMOPlimRoot> fPlimRoot;
     std::shared_ptr<Ty_Plim> fLayoutEngine;
     std::shared_ptr<corvane::sheet_t> fSheet;

@@ -11,6 +11,7 @@
 #include "hostlib/streams/ResourceText.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
+#include "plugin/touch/TouchControlMgr.h"
 
 namespace {
 
@@ -23,6 +24,23 @@ std::uint32_t LocaleWord()
 {
     const ZqLocaleId locale = WLocaleSetting::GetLocale();
     return std::uint32_t(locale.featureSet) << 16 | std::uint16_t(locale.language);
+}
+
+/// The control that the manager lists for that view, made by an earlier start; null when there is none.
+InterfacePtr<ITouchControl> ListedControl(ITouchControlMgr& manager, const ITouchControl::ViewResource& view)
+{
+    const auto* listed = dynamic_cast<const TouchControlMgr*>(&manager);
+    IDataBase* dataBase = GetDataBase(&manager);
+    if (!listed || !dataBase)
+        return {};
+    for (const TouchControlMgr::Entry& entry : listed->GetEntries()) {
+        if (!dataBase->IsValidUID(entry.uid))
+            continue;
+        InterfacePtr<ITouchControl> control(dataBase->Instantiate(entry.uid).get());
+        if (control && control->GetViewResource() == view)
+            return control;
+    }
+    return {};
 }
 
 /// One entry of a touch-control list resource.
@@ -91,6 +109,14 @@ void TouchControlInitializer::ParseEntry(IZqStream& stream)
     if (InterfacePtr<IZqUnknown>(GetExecutionContextSession(), kNoTouchControlsIID))
         return;
 
+    if (listed_) {
+        if (const auto control = ListedControl(*manager_, {entry.viewResource, entry.viewPlugIn})) {
+            control->SetName(entry.name);
+            control->SetLocale(LocaleOf(locale_));
+        }
+        return;
+    }
+
     IDataBase* dataBase = GetDataBase(FromApplication<IControllingUnknown>().get());
     if (!dataBase)
         return;
@@ -120,10 +146,11 @@ void TouchControlInitializer::ParseResource(IZqStream& stream)
 void RegisterTouchControlResources(std::uint32_t locale)
 {
     const auto manager = FromSingleton<ITouchControlMgr>(kPanelMgrBoss);
-    if (!manager || manager->GetControlCount() > 0)
+    if (!manager)
         return;
     TouchControlInitializer initializer;
     initializer.Open(locale);
+    initializer.SetControlsListed(manager->GetControlCount() > 0);
     for (const TyFile& file : Resources::FindAll(".tocl")) {
         std::string problem;
         const auto bytes = CompileResourceFile(file.GetPath().string(), problem);

@@ -30,6 +30,9 @@ public:
     [[nodiscard]] double GetOrder() const { return kOrder; }
     /// Reads one entry and makes its control; an entry that the stream cannot hold whole makes none.
     void ParseEntry(IZqStream& stream);
+    /// A later start: an entry makes no control of its own, but brings the one that an earlier start made of it to
+    /// this start's locale and language, since the locale is not stored.
+    void SetControlsListed(bool listed) { listed_ = listed; }
     /// Reads a resource: its count and that many entries, as long as the stream holds them.
     void ParseResource(IZqStream& stream);
 
@@ -37,8 +40,9 @@ private:
     InterfacePtr<ITouchControlMgr> manager_;
     std::uint32_t locale_ = 0;
     bool open_ = false;
+    bool listed_ = false;
 };
 
 /// Makes the touch controls of every touch-control list resource ("*.tocl"), once: a manager that lists controls
-/// already keeps them.
+/// already keeps them, and they take this start's locale and the names in its language.
 void RegisterTouchControlResources(std::uint32_t locale);

@@ -1,12 +1,15 @@
 #include "plugin/touch/TouchResources.h"
 
+#include "hostlib/base/Resources.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/streams/FileDescriptor.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "platform/lumo/core/Assertions.h"
 
 #include <array>
 #include <cstdio>
+#include <fcntl.h>
 #include <string_view>
 
 namespace {
@@ -133,11 +136,54 @@ std::unique_ptr<IZqStream> OpenTouchResource(const TouchResourceSpec& spec)
     return owner && file ? StreamUtil::CreateResourceStreamRead(*owner, *file) : nullptr;
 }
 
-void ReadTouchResource(std::vector<std::uint8_t>& bytes, const std::string& name)
+namespace {
+
+/// The two folders where the owner's resources may be, the interface language's own first, each ended by a "/".
+/// They are made again only when the language changes: the touch views read a resource for each icon they show.
+struct OwnerFolders {
+    std::string_view owner;
+    ZqLocaleId locale;
+    std::string localized;
+    std::string plain;
+};
+
+const OwnerFolders& FoldersOf(std::string_view owner)
+{
+    static std::array<OwnerFolders, 2> folders{OwnerFolders{.owner = "touch"}, OwnerFolders{.owner = "host_app"}};
+    OwnerFolders& entry = owner == folders[0].owner ? folders[0] : folders[1];
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
+    if (entry.plain.empty() || entry.locale.featureSet != locale.featureSet
+        || entry.locale.language != locale.language) {
+        entry.locale = locale;
+        entry.plain = Resources::GetFolder(owner).GetPath().native() + "/";
+        entry.localized = entry.plain + LocaleIDConversionUtils::GetFullEnumString(locale) + "/";
+    }
+    return entry;
+}
+
+/// Opens the resource's file, in the language's folder or else in the owner's; false when neither has it.
+bool OpenResourceFile(FileDescriptor& descriptor, std::string_view owner, std::string_view fileName)
+{
+    static std::string path;
+    const OwnerFolders& folders = FoldersOf(owner);
+    for (const std::string* folder : {&folders.localized, &folders.plain}) {
+        path.assign(*folder).append(fileName);
+        if (descriptor.Open(path.c_str(), O_RDONLY))
+            return true;
+    }
+    return false;
+}
+
+/// Appends the whole resource to `bytes`, read from its file straight into them: the one allocation is theirs, sized
+/// by the file's length.
+template <class Bytes>
+void ReadWhole(Bytes& bytes, const std::string& name)
 {
     const TouchResourceSpec spec = ResourceSpecFromName(ZqString::Key(std::string_view(name)));
-    const auto stream = OpenTouchResource(spec);
-    if (!stream) {
+    const auto owner = OwnerOf(spec.pluginID);
+    const auto fileName = TouchResourceFileName(spec);
+    FileDescriptor descriptor;
+    if (!owner || !fileName || !OpenResourceFile(descriptor, *owner, *fileName)) {
         ASSERT_FAIL("Could not create a stream for a file with name \"" + name + "\"");
         return;
     }
@@ -145,11 +191,25 @@ void ReadTouchResource(std::vector<std::uint8_t>& bytes, const std::string& name
         ASSERT_FAIL("Need to implement read for this new type of resource?");
         return;
     }
-    // Images and texts alike are read whole: one allocation, sized by the stream's length.
-    stream->Seek(0);
-    const std::string_view read = stream->ReadBytes(stream->GetSize());
-    if (!stream->IsGood())
+    // A folder, a pipe or a device in the resource's place is read as nothing.
+    const auto size = descriptor.RegularFileSize();
+    if (!size)
         return;
-    bytes.reserve(bytes.size() + read.size());
-    bytes.insert(bytes.end(), read.begin(), read.end());
+    const std::size_t start = bytes.size();
+    bytes.resize(start + *size);
+    const auto read = descriptor.ReadUpTo(reinterpret_cast<char*>(bytes.data() + start), *size);
+    // A file that could not be read gives nothing; one cut short while it was read gives what it still held.
+    bytes.resize(start + (read ? *read : 0));
+}
+
+} // namespace
+
+void ReadTouchResource(std::vector<std::uint8_t>& bytes, const std::string& name)
+{
+    ReadWhole(bytes, name);
+}
+
+void ReadTouchResource(std::string& text, const std::string& name)
+{
+    ReadWhole(text, name);
 }

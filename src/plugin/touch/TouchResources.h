@@ -60,6 +60,7 @@ struct TouchResourceSpec {
 /// The resource's bytes as a stream, or null when there is no such resource.
 [[nodiscard]] std::unique_ptr<IZqStream> OpenTouchResource(const TouchResourceSpec& spec);
 
-/// Appends the whole resource of that name to `bytes`, read with one allocation; a missing or unknown resource is
-/// reported and appends nothing.
+/// Appends the whole resource of that name to `bytes`, read from its file straight into them with one allocation; a
+/// missing or unknown resource is reported and appends nothing.
 void ReadTouchResource(std::vector<std::uint8_t>& bytes, const std::string& name);
+void ReadTouchResource(std::string& text, const std::string& name);

@@ -18,7 +18,9 @@
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/windows/system/System.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/feedback/document/api/FindPresCriteria.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/api/TouchIds.h"
@@ -90,6 +92,18 @@ std::vector<IDocument*> OpenDocuments()
     return documents;
 }
 
+/// The title of the frame that shows the touch window; empty without one.
+std::u16string TouchWindowTitle(ITouchWSUtils* touch)
+{
+    auto* window = touch ? touch->GetTouchTopLevelWindow() : nullptr;
+    const HWND frame = window ? window->GetNativeWindow() : nullptr;
+    if (!frame)
+        return {};
+    std::u16string title(std::size_t(std::max(GetWindowTextLengthW(frame), 0)), u'\0');
+    title.resize(std::size_t(std::max(GetWindowTextW(frame, title.data(), int(title.size()) + 1), 0)));
+    return title;
+}
+
 bool IsHomeScreenWorkspace(const ZqString& name)
 {
     const Utils<IHomeScreenUtils> home;
@@ -147,6 +161,7 @@ bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
 void TouchWSSwitcher::EnterTouch()
 {
     const Utils<ITouchWSUtils> touch;
+    classicTitle_ = TouchWindowTitle(touch.get());
     if (touch)
         touch->MaximizeTouchWindow();
     if (const auto workspaces = Workspaces()) {
@@ -170,6 +185,9 @@ void TouchWSSwitcher::LeaveTouch()
     if (PaletteRefUtils::IsEntirePaletteSystemHidden())
         PaletteRefUtils::ShowHideEntirePaletteSystem(1);
     AnnounceMode(currentMode_);
+    // The frame no longer names the touch workspace's document.
+    if (const Utils<ITouchWSUtils> touch; touch && !classicTitle_.empty())
+        touch->SetTouchWindowTitle(classicTitle_);
     if (const auto deleteButton = FromSession<IObserver>(kTouchWSDeleteButtonObserverIID))
         deleteButton->AutoDetach();
     TyTouchFrontisController::ShowTouchHelp(false);
@@ -206,6 +224,8 @@ void TouchWSSwitcher::ApplyModeViewSettings(ClassicViewSettings& settings, std::
         ApplyHostPref2110(0);
         if (facade)
             (void)facade->SetShowContentGrabber(false);
+        // A view's preview mode here is only on or off, which entering touch leaves as it is; the bleed and slug
+        // modes that it would bring back to the preview are the application's screen modes, not a view's.
         return;
     }
     ApplyHostPref2110(settings.hostPref2110);

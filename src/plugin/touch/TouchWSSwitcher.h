@@ -4,6 +4,7 @@
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 
 #include <cstdint>
+#include <string>
 
 /// The session's workspace mode and the switch between the classic and the touch workspace. It draws nothing: a
 /// switch runs its steps, in a fixed order, against the touch views, the touch window, the interface preferences, the
@@ -46,4 +47,6 @@ private:
     std::int32_t currentMode_ = kWorkspaceModeClassic;
     ZqString classicName_;
     ClassicViewSettings saved_;
+    /// The frame's title as the classic workspace shows it; the touch workspace titles the frame by its document.
+    std::u16string classicTitle_;
 };

@@ -79,7 +79,10 @@ std::u16string DeviceText()
     return device;
 }
 
-/// A view's scale of 1 shows a point as a pixel of a screen of this resolution.
+/// The resolution at which a layout view shows the document: its scale of 1 draws a point as one unit of the
+/// interface, which the interface scale then enlarges for the whole window at once. The screen's own pixels to the
+/// inch (96 times that interface scale) would count the interface scale a second time, and a view has no scale
+/// factor of its own beside it, so the percentage is the one the application bar's zoom field shows.
 constexpr double kScreenResolution = 72;
 
 /// The zoom of the document's first layout window, as a whole percentage; none without one.
@@ -168,13 +171,18 @@ ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, b
         title = title + ZqString::Literal("*");
     if (!withZoom)
         return title;
-    if (const auto percent = ZoomPercentOf(document)) {
+    if (const auto percent = GetDocumentZoomPercent(document)) {
         ZqString zoomed = ZqString::Key("(DocName at zoom)").Translated();
         StringUtils::ReplaceStringParameters(&zoomed, title, ZqString::AsNumber(*percent));
         zoomed.SetTranslatable(false);
         title = zoomed;
     }
     return title;
+}
+
+std::optional<std::int32_t> TouchWSUtils::GetDocumentZoomPercent(IDocument* document) const
+{
+    return document ? ZoomPercentOf(document) : std::nullopt;
 }
 
 void TouchWSUtils::OpenTouchPreferences()

@@ -19,6 +19,7 @@ public:
     void SetSwitchingFlag(bool switching) override { switching_ = switching; }
     bool IsSwitching() const override { return switching_; }
     ZqString& GetDocumentTitle(ZqString& title, IDocument* document, bool withZoom) override;
+    std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const override;
     void OpenTouchPreferences() override;
     void OpenTouchNewDocumentDialog() override;
     void RefreshTouchViews() override;

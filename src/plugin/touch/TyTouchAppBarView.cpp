@@ -60,9 +60,9 @@ constexpr ActionID kPlaceAction{113409};
 /// A text resource of the touch views, whole, ended by a zero.
 std::string ReadText(const std::string& name)
 {
-    std::vector<std::uint8_t> bytes;
-    ReadTouchResource(bytes, name);
-    return {bytes.begin(), bytes.end()};
+    std::string text;
+    ReadTouchResource(text, name);
+    return text;
 }
 
 void LogTouchEvent(const char* name, const char* value)
@@ -361,7 +361,7 @@ void TyTouchAppBarView::UpdateFileMenuStates()
         menu->EnableItem(kPlace, documents);
         menu->EnableItem(kSave, needsSave);
     }
-    if (auto* save = Find<ButtonBase>(kSaveDocument))
+    if (auto* save = Find<ButtonBase>(kSaveDocument); save && save->IsEnabled() != needsSave)
         save->UI_SetDisabled(!needsSave);
 }
 
@@ -370,7 +370,7 @@ void TyTouchAppBarView::RefreshSaveState()
     const bool needsSave = NeedsSave();
     if (auto* menu = Find<UI_TouchMenu>(kFileMenu))
         menu->EnableItem(kSave, needsSave);
-    if (auto* save = Find<ButtonBase>(kSaveDocument))
+    if (auto* save = Find<ButtonBase>(kSaveDocument); save && save->IsEnabled() != needsSave)
         save->UI_SetDisabled(!needsSave);
     SyncDocumentName();
 }
@@ -382,12 +382,21 @@ void TyTouchAppBarView::SyncDocumentName()
     IDocument* document = active ? active->GetDocument() : nullptr;
     if (!documents || !document)
         return;
+    // The idle task asks twice a second: the title is made again only when what it is made of has changed. A new
+    // name comes with a new list.
+    const Utils<ITouchWSUtils> touch;
+    const TitleSource source{document, document->IsModified(),
+                             touch ? touch->GetDocumentZoomPercent(document) : std::nullopt, documents->GetValue()};
+    if (fTitleSource == source)
+        return;
+    fTitleSource = source;
     const ZqString title = TitleOf(document, true);
     if (title.GetWideString() == documents->GetValueString())
         return;
     documents->SetItemString(documents->GetValue(), title.GetWideString());
     documents->Invalidate();
-    if (const Utils<ITouchWSUtils> touch; touch)
+    // The frame is the classic workspace's while that shows; the hidden bar only keeps its list current.
+    if (touch && touch->IsAppInTouchWSMode())
         touch->SetTouchWindowTitle(title.GetWideString());
 }
 
@@ -398,6 +407,7 @@ void TyTouchAppBarView::RebuildDocumentList()
         return;
     documents->DeleteAllItems();
     fDocumentMap.clear();
+    fTitleSource.reset();
 
     const auto list = OpenDocuments();
     const std::int32_t count = list ? list->GetDocCount() : 0;

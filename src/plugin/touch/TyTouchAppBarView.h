@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
+class IDocument;
 class IDocumentPresentation;
 
 /// The view of the application bar's layout. A tap on the bar never keeps the keyboard: where the view would take
@@ -81,4 +83,13 @@ private:
     std::vector<std::shared_ptr<Changed>> fChangeFunctions;
     /// How many workspaces of kind 0 the switcher lists before those of kind 1.
     std::int32_t fKindZeroCount = 0;
+    /// What the document list's selected title was last made from; while it stays, the title is not made again.
+    struct TitleSource {
+        IDocument* document = nullptr;
+        bool modified = false;
+        std::optional<std::int32_t> zoom;
+        std::int32_t item = -1;
+        bool operator==(const TitleSource&) const = default;
+    };
+    std::optional<TitleSource> fTitleSource;
 };

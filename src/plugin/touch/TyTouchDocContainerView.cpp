@@ -95,6 +95,8 @@ void TyTouchDocContainerView::SetPresentation(IDocumentPresentation* presentatio
             RemovePresentationView(previous);
         }
     }
+    // The window shown now is the application's active one, and the keyboard's, already: adopting it activated it,
+    // and the document handler tells the window list and the window of the activation.
     fPresentation = presentation;
     if (!presentation)
         return;
@@ -144,6 +146,8 @@ void TyTouchDocContainerView::AddPresentationView(IDocumentPresentation* present
         content->AddChild(view);
     }
     touch->SetShownInTouchMode(true);
+    // The interface scale applies at the window's root to every view alike, so a document view has no scale of its
+    // own to change as it moves between the palettes and this container.
     view->SetVisible(true);
 }
 
@@ -177,6 +181,9 @@ void TyTouchDocContainerView::AttachPresentation(IDocumentPresentation* presenta
     if (auto* content = fContainer ? fContainer->GetContentView() : nullptr)
         content->UI_InstallSizeChangedNotifyFunction(fSizeChangedFunction);
 
+    // The document's window stays hidden while its view shows here (the window places itself so while the view is
+    // lent), so it is told of no visibility of its own. Its view keeps no drawing of its own to throw away: the
+    // invalidation below draws it anew in the container.
     // A size that differs from the view's own in both directions is given to it first.
     if (lumoui::ui::UI_Node* view = touch->GetDocumentView()) {
         const lumoui::RectF bounds = view->GetBounds();

@@ -172,6 +172,9 @@ void TyTouchFrontisController::Initialize()
 
     if (const auto controls = TouchControls())
         controls->InstantiateControls();
+    // The framework keeps no map of custom settings in which to ask for double-size images: every icon of the touch
+    // views is chosen for the interface scale as it is drawn (TouchControl::LoadIcon, TY_UI_TouchToolBoxItem), so
+    // there is no such setting to turn on.
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());

@@ -407,7 +407,8 @@ void TyTouchToolBarView::EnableEditItems(std::uint32_t mask, bool enable)
     for (std::uint32_t row = 0; row < kEditEntries.size(); ++row) {
         if (!(mask & kEditEntries[row].bit) || !(fEditMask & kEditEntries[row].bit))
             continue;
-        if (TY_UI_TouchToolBoxItem* button = GetEditItem(row))
+        // A button whose state stays is not drawn again: the idle task asks twice a second.
+        if (TY_UI_TouchToolBoxItem* button = GetEditItem(row); button && button->IsEnabled() != enable)
             button->UI_SetDisabled(!enable);
     }
 }

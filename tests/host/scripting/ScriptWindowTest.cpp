@@ -461,6 +461,23 @@ TEST_F(ScriptWindowTest, ATabbedPanelShowsThePageWhoseTabWasClicked)
     EXPECT_EQ(Text("[one.value, two.value].join()"), "false,true");
 }
 
+TEST_F(ScriptWindowTest, AMnemonicOnAPageOutOfSightLeavesTheKeyToAShownControl)
+{
+    ASSERT_EQ(Run("var d = new Window('dialog');"
+                  "var tabs = d.add('tabbedpanel');"
+                  "tabs.add('tab', undefined, 'General').add('checkbox', undefined, 'One');"
+                  "var wrap = tabs.add('tab', undefined, 'Text').add('checkbox', undefined, '&Wrap');"
+                  "var wide = d.add('checkbox', undefined, '&Wide');")
+                  .code,
+              0);
+    during = [&](DialogWindow&) {
+        hands_.PressChord({display::Key::Alt, display::Key{'W'}});
+        hands_.PressChord({display::Key::Escape});
+    };
+    EXPECT_EQ(Text("d.show()"), "2");
+    EXPECT_EQ(Text("[wrap.value, wide.value].join()"), "false,true");
+}
+
 TEST_F(ScriptWindowTest, APanelKeepsItsChildrenClearOfItsFrameAndCaption)
 {
     ASSERT_EQ(Run("var w = new Window('palette');"

@@ -302,14 +302,20 @@ TEST_F(TouchControlsTest, TheControlsOfTheResourcesSurviveASaveAndANewStart)
     RegisterTouchControlResources(0x10000);
     ASSERT_EQ(Manager()->GetControlCount(), 4);
     Restart();
-    RegisterTouchControlResources(0x10000); // a new start finds them kept and makes no more
+    Manager()->InstantiateControls();
+    EXPECT_EQ(Manager()->GetControl(0)->GetLocale(), ZqLocaleId{}) << "the locale is not kept";
+    Manager()->ReleaseControls();
+
+    // A new start finds them kept and makes no more, but gives each the locale it starts in.
+    constexpr std::uint32_t kGermanStart = 0x10000 | std::uint32_t(UILanguage::kGerman);
+    RegisterTouchControlResources(kGermanStart);
     ASSERT_EQ(Manager()->GetControlCount(), 4);
     Manager()->InstantiateControls();
     EXPECT_THAT(Orders(), ElementsAre(10, 20, 30, 100));
-    EXPECT_EQ(Manager()->GetControl(0)->GetName(), ZqString("Pages"));
     EXPECT_EQ(Manager()->GetControl(0)->GetViewResource(), (ITouchControl::ViewResource{30100, PluginID{1}}));
     EXPECT_EQ(Manager()->GetContextMenuControl(), Manager()->GetControl(3));
-    EXPECT_EQ(Manager()->GetControl(0)->GetLocale(), ZqLocaleId{}) << "the locale is not kept";
+    for (std::int32_t index = 0; index < Manager()->GetControlCount(); ++index)
+        EXPECT_EQ(Manager()->GetControl(index)->GetLocale(), (ZqLocaleId{1, UILanguage::kGerman})) << index;
 }
 
 TEST_F(TouchControlsTest, TheInitializerReadsEntriesAndSkipsDamagedOnes)

@@ -3,6 +3,7 @@
 #include "plugin/touch/CFrontisIconsProvider.h"
 #include "plugin/touch/TorvPlimLayoutUtils.h"
 #include "plugin/touch/TyTouchPlimLayoutView.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,19 @@ TEST(TouchResources, AResourceIsReadWholeAndAMissingOneGivesNothing)
     ASSERT_TRUE(file) << "run from the test's folder";
     EXPECT_EQ(sheet.size(), static_cast<std::size_t>(file.tellg()));
     EXPECT_EQ(sheet.capacity(), sheet.size()) << "one allocation, sized by the stream";
+
+    // The bytes go from the file straight to where they are kept, and the folders are not looked up again: what a
+    // read allocates besides its one buffer is the few short strings of its name.
+    for (const char* name : {"9000.trv", "9100.plim", "3400.svg"}) {
+        SCOPED_TRACE(name);
+        std::string text;
+        const std::size_t count = AllocationCount();
+        const std::size_t before = AllocatedBytes();
+        ReadTouchResource(text, name);
+        ASSERT_FALSE(text.empty());
+        EXPECT_LT(AllocatedBytes() - before, text.size() + 2048);
+        EXPECT_LE(AllocationCount() - count, 6u);
+    }
 
     // A rollover picture that the resources lack, and an id out of range, are reported and read as nothing.
     for (const char* name : {"3412_R.png", "3600.svg"}) {

@@ -3,6 +3,8 @@
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class IDocument;
@@ -41,6 +43,8 @@ public:
 
     /// The document's name, "*" when it is modified, and with `withZoom` the zoom of its first layout window.
     virtual ZqString& GetDocumentTitle(ZqString& title, IDocument* document, bool withZoom) = 0;
+    /// The zoom of the document's first layout window as the title gives it, a whole percentage; none without one.
+    [[nodiscard]] virtual std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const = 0;
     /// Opens the preferences at the Touch Workspace panel.
     virtual void OpenTouchPreferences() = 0;
     /// The new-document dialog of the touch workspace.

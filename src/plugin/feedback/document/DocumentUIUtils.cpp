@@ -179,6 +179,15 @@ IDocumentPresentation* DocumentUIUtils::FindPresentationForDocument(IDocument* d
         if (active && active->GetDocument() == document && list && list->Find(active) && (!filter || filter(active)))
             return active;
     }
+    // Without preferences the first window in the document's order is the answer, found without a list of them all:
+    // the touch workspace asks for it on every idle run.
+    if (criteria.empty()) {
+        const InterfacePtr<IPresentationList> list{document};
+        for (int32_t index = 0; list && index < list->Length(); ++index)
+            if (IDocumentPresentation* window = list->At(index); window && (!filter || filter(window)))
+                return window;
+        return nullptr;
+    }
     std::vector<IDocumentPresentation*> found;
     FindPresentationsForDocument(document, found, filter, criteria);
     return found.empty() ? nullptr : found.front();

@@ -17,9 +17,6 @@ class ICreativeAssistantUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{91315};
 
-    /// Where the service is, in place of what the deployment says (which the assistant takes when it is made).
-    virtual void SetServiceSettings(AssistantServiceSettings /*settings*/) { }
-
     /// The signed-in user's bearer token; empty when there is none.
     virtual void GetBearerToken(std::string& token) { token.clear(); }
     /// A prompt from the panel: plain text, or the prompt object with its attachments. `promptSource` is "user",
@@ -55,9 +52,6 @@ public:
     /// Runs a tool that the panel asks for, described as {"tool_name", "script", "attached_file_paths",
     /// "cppParameter"}; answers {"success", "result", "error", "execution_time_ms"}.
     virtual std::string ExecuteToolCall(const std::string& /*toolCall*/) { return {}; }
-    /// Opens the assistant's sample document, to try the assistant on, with the assistant's panel beside it. Does
-    /// nothing while the assistant is switched off or the sample is missing.
-    virtual void OpenSampleDocument() { }
     /// The feedback dialog's outcome: `feedbackType` "dislike" or a like, `closeKind` "submit" or a cancel.
     virtual void SendFeedbackAnalytics(const std::string& /*feedbackType*/, const std::string& /*optionsString*/,
                                        const std::string& /*textFeedback*/, const std::string& /*userPrompt*/,
@@ -68,9 +62,6 @@ public:
     virtual void StartDocumentExport() { }
     /// The context of the export started last (or its error text), once it has ended.
     virtual std::string WaitForDocumentExport() { return {}; }
-    /// Exports the front document's context for the panel and calls `callback` with it; a later request replaces an
-    /// earlier one's callback.
-    virtual void ExportDocumentContext(std::function<void(const std::string&)> /*callback*/) { }
 
     /// Reports that the assistant's chat panel was opened from `viewType`, the place the user started from.
     virtual void LogAssistantLaunch(const std::string& viewType) = 0;
@@ -91,7 +82,16 @@ public:
     /// The thank-you of the feedback dialog, after "dislike" or a like.
     virtual void LogAIAssistantFeedbackDialogRenderedAnalytics(const std::string& /*feedbackType*/) { }
     virtual void LogPromptLimitReached(const std::string& /*name*/, const std::string& /*size*/) { }
-    /// Every event above goes through here: it gets the identifier of `document`, or without one that of the
+    /// Exports the front document's context for the panel and calls `callback` with it; a later request replaces an
+    /// earlier one's callback.
+    virtual void ExportDocumentContext(std::function<void(const std::string&)> /*callback*/) { }
+    /// Opens the assistant's sample document, to try the assistant on, with the assistant's panel beside it. Does
+    /// nothing while the assistant is switched off or the sample is missing.
+    virtual void OpenSampleDocument() { }
+    /// Every usage event above goes through here: it gets the identifier of `document`, or without one that of the
     /// document in the view in front, and goes to the host's usage logging with `flag`.
     virtual void LogAssistantUsageEvent(TySDMEvent /*event*/, const IDocument* /*document*/, bool /*flag*/) { }
+
+    /// Where the service is, in place of what the deployment says (which the assistant takes when it is made).
+    virtual void SetServiceSettings(AssistantServiceSettings /*settings*/) { }
 };

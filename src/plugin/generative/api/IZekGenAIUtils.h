@@ -144,7 +144,7 @@ public:
 
     /// Shows the generative-AI panel; nothing happens while its extension has no panel.
     virtual void ShowGenAIPanel() = 0;
-    /// Tells the user that a text is too long to send.
+    /// Tells the user that a text is too long to send; it is not waited for.
     virtual void ShowWordLimitAlert() = 0;
 
     /// On lets the next two selection notifications pass without a panel refresh, as after a change that the panel

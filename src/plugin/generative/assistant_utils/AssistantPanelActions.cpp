@@ -8,11 +8,11 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/fenlab/serialize/Json.h"
 #include "plugin/generative/assistant_utils/AssistantText.h"
 #include "plugin/generative/assistant_utils/CreativeAssistantUtils.h"
 #include "plugin/generative/assistant_utils/ScriptTool.h"
+#include "plugin/utilities/panel_utilities/api/IPaletteUtils.h"
 
 #include <chrono>
 #include <sstream>
@@ -172,6 +172,6 @@ void CreativeAssistantUtils::OpenSampleDocument()
         extensions ? extensions->QueryPanelByExtensionID(kCreativeAssistantExtension) : InterfacePtr<IZekPanel>{};
     if (!panel)
         return;
-    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss))
-        panels->ShowPanel(panel->GetActionID(), true);
+    if (const Utils<IPaletteUtils> palettes; palettes)
+        palettes->ShowPanelByAction(panel->GetActionID(), true);
 }

@@ -151,21 +151,17 @@ ErrorCode CreativeAssistantUtils::SetPreviewState(IDocument* document, bool enab
     IDataBase* dataBase = documentRef.GetDataBase();
     if (!dataBase)
         return kFailure;
-    IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
-    sequence->SetName(ZqString::Literal(enablePreview ? "Records Preview" : "Records Preview Off"));
-    const auto fail = [sequence](ErrorCode code) {
-        CmdUtils::AbortCommandSequence(sequence);
-        return code;
-    };
+    // Every way out but the last, a throw included, takes back what the switch did so far.
+    CmdUtils::AbortableSequence sequence(ZqString::Literal(enablePreview ? "Records Preview" : "Records Preview Off"));
 
     const auto preview = CmdUtils::CreateCommand(kSetDataMergePreviewCmdBoss);
     if (!preview)
-        return fail(kFailure);
+        return kFailure;
     SetData<IBooleanValue>(preview, enablePreview);
     SetData<IIntegerValue>(preview, recordNumber);
     preview->SetItemList(UIDList(documentRef));
     if (const ErrorCode code = CmdUtils::ProcessCommand(preview); code != kSuccess)
-        return fail(code);
+        return code;
 
     UIDList entries(dataBase);
     if (const InterfacePtr<IDocumentEntryList> list(document); list)
@@ -175,13 +171,13 @@ ErrorCode CreativeAssistantUtils::SetPreviewState(IDocument* document, bool enab
 
     const auto merge = CmdUtils::CreateCommand(kMergeRecordCmdBoss);
     if (!merge)
-        return fail(kFailure);
+        return kFailure;
     if (const InterfacePtr<IMergeRecordCmdData> data(merge); data)
         data->Set(documentRef, InterfacePtr<IMergeRecordData>(companion).get(), recordIndex);
     merge->SetItemList(entries);
     if (const ErrorCode code = CmdUtils::ProcessCommand(merge); code != kSuccess)
-        return fail(code);
-    CmdUtils::EndCommandSequence(sequence);
+        return code;
+    sequence.End();
     return kSuccess;
 }
 
@@ -221,31 +217,34 @@ std::string CreativeAssistantUtils::DoLoadFile()
         if (!file.Exists())
             return "Error: The data source file does not exist at the specified path: " + path;
 
-        IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
-        sequence->SetName(ZqString("kSelectDataSourceCmdString"));
-        if (const Utils<IDataMergeSourceUtils> utils; utils)
-            utils->PrepareForLoad(kDataMergeLoadSubject, GetUIDRef(document), nullptr, 2);
-        const auto command = CmdUtils::CreateCommand(kSelectDataSourceCmdBoss);
-        if (command)
-            command->SetItemList(UIDList(GetUIDRef(document)));
-        const InterfacePtr<ISysFileData> fileData(command);
-        if (!fileData) {
-            CmdUtils::AbortCommandSequence(sequence);
-            return "Error: Unable to parse the datasource, Ask user to try loading the file manually from Data Merge "
-                   "panel.";
+        ErrorCode code = kSuccess;
+        try {
+            CmdUtils::AbortableSequence sequence(ZqString("kSelectDataSourceCmdString"));
+            if (const Utils<IDataMergeSourceUtils> utils; utils)
+                utils->PrepareForLoad(kDataMergeLoadSubject, GetUIDRef(document), nullptr, 2);
+            const auto command = CmdUtils::CreateCommand(kSelectDataSourceCmdBoss);
+            if (command)
+                command->SetItemList(UIDList(GetUIDRef(document)));
+            const InterfacePtr<ISysFileData> fileData(command);
+            if (!fileData)
+                return "Error: Unable to parse the datasource, Ask user to try loading the file manually from Data "
+                       "Merge panel.";
+            fileData->Set(file);
+            SetData<ICommandFlagData>(command, 0);
+            SetData<IBooleanValue>(command, false);
+            CmdUtils::ProcessCommand(command);
+            code = ErrorUtils::ZqGetGlobalErrorCode();
+            if (code == kSuccess) {
+                sequence.End();
+                if (const InterfacePtr<IDataSourceLoadedHook> hook(document); hook)
+                    hook->OnDataSourceLoaded();
+                return "Success: Data source file loaded successfully from " + path + ". Data merge is now ready.";
+            }
+        } catch (...) {
+            // The sequence is aborted by now; the failure is told as text, and is no error for the next command.
+            ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+            throw;
         }
-        fileData->Set(file);
-        SetData<ICommandFlagData>(command, 0);
-        SetData<IBooleanValue>(command, false);
-        CmdUtils::ProcessCommand(command);
-        const ErrorCode code = ErrorUtils::ZqGetGlobalErrorCode();
-        if (code == kSuccess) {
-            CmdUtils::EndCommandSequence(sequence);
-            if (const InterfacePtr<IDataSourceLoadedHook> hook(document); hook)
-                hook->OnDataSourceLoaded();
-            return "Success: Data source file loaded successfully from " + path + ". Data merge is now ready.";
-        }
-        CmdUtils::AbortCommandSequence(sequence);
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
         if (code == kLoadCancelled)
             return "Error: Data merge operation is cancelled.";

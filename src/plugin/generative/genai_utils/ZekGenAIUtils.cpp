@@ -1,5 +1,6 @@
 #include "plugin/generative/genai_utils/ZekGenAIUtils.h"
 
+#include "hostlib/base/FileTypeRegistry.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
@@ -7,15 +8,19 @@
 #include "hostlib/database/UIDList.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/identity/ServicesConnectionManager.h"
+#include "hostlib/links/ILinkUtils.h"
+#include "hostlib/links/ILinks.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
@@ -72,6 +77,18 @@ constexpr WidgetID kProgressBarWidget{1555};
 /// The bar climbs one step every 300 ms, from a value below 98 on, so that it stops at 99.
 constexpr int32_t kLastProgressStepFrom = 98;
 constexpr unsigned kProgressStepDelay = 300;
+
+/// What a frame's content covers: the bounds of an item's first child, or, for a frame that shows a picture as its
+/// own content, the picture's as the frame fits it; none when there is neither.
+std::optional<ZqRect> ContentBounds(const UIDRef& frame)
+{
+    if (const InterfacePtr<IPageItemHierarchy> hierarchy{frame}; hierarchy && hierarchy->GetChildCount() > 0) {
+        const InterfacePtr<IPageItemGeometry> child{UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0))};
+        return child ? std::optional(child->GetBoundingBox()) : std::nullopt;
+    }
+    const InterfacePtr<IFittedPicture> picture{frame};
+    return picture ? picture->GetPictureBounds() : std::nullopt;
+}
 
 InterfacePtr<ISelectionManager> ActiveSelection()
 {
@@ -214,6 +231,17 @@ InterfacePtr<IDialog> NewDialog(ResourceID view, IDialog::Kind kind)
     return dialogs ? dialogs->CreateNewDialog(kFrontisPluginID, view, kind) : InterfacePtr<IDialog>{};
 }
 
+/// A modal dialog here runs until it closes. One that is not waited for opens from the main thread's loop once its
+/// caller has gone on, the loop's call keeping the dialog until then; without a loop to hand it to, it opens at once.
+void OpenWithoutWaiting(const InterfacePtr<IDialog>& dialog)
+{
+    if (const auto loop = lumocore::threads::GetRegisteredMainThread()) {
+        loop->Post([dialog] { dialog->Open(); });
+        return;
+    }
+    dialog->Open();
+}
+
 /// The generative panel's panel, when its extension is loaded.
 InterfacePtr<IZekPanel> GenAIPanel()
 {
@@ -307,7 +335,7 @@ void ZekGenAIUtils::ShowGenAIMessageDialog(const std::string& text)
         return;
     if (const InterfacePtr<IStringValue> message{dialog.get()})
         message->Set(ZqString::Literal(text));
-    dialog->Open();
+    OpenWithoutWaiting(dialog);
 }
 
 void ZekGenAIUtils::CloseGenAIProgressDialog()
@@ -393,6 +421,8 @@ bool ZekGenAIUtils::ConfirmDeleteVariation()
     const auto dialog = NewDialog(kApplyAllAlertView, IDialog::Kind::kModal);
     if (!dialog)
         return false;
+    // This host's apply-to-all alert has no flag for its opener to set and no picture widget that takes a resource
+    // by number: it shows the picture of its kind itself as it opens. So the warning starts with its title.
     dialog->SetTitle(ZqString::Key("kGenAIDeleteVariationWarningHeading"));
     if (const InterfacePtr<IStringValue> message{dialog.get()})
         message->Set(ZqString::Key("kGenAIDeleteVariationWarningMessage").Translated());
@@ -596,20 +626,18 @@ UIDList ZekGenAIUtils::GetSelectedPageItems() const
 
 bool ZekGenAIUtils::IsShapeEligibleForEffects(const UIDRef& item) const
 {
-    const InterfacePtr<IFrameContent> content{item};
-    if (!content)
+    const Utils<IPageItemKindTests> kinds;
+    if (!kinds)
         return false;
-    switch (content->GetKind()) {
-    case IFrameContent::Kind::kPicture:
-        // A frame that shows a graphic takes an effect only when the graphic is a generated effect.
+    // A frame's picture is its own content here, so the frame that shows it is the graphic frame: it takes an effect
+    // only when the graphic is a generated effect.
+    if (kinds->IsPictureFrame(item))
         return IsGenerativeEffectAsset(kInvalidUIDRef);
-    case IFrameContent::Kind::kEmpty:
-        // A frame that holds nothing is a plain shape, which an effect fills.
+    // A graphic frame that holds nothing yet is a plain shape, which an effect fills; one that holds a film or a sound
+    // is not empty.
+    if (kinds->IsEmptyGraphicFrame(item))
         return true;
-    case IFrameContent::Kind::kText:
-        return IsTextFrameEligibleForEffects(item);
-    }
-    return false;
+    return IsTextFrameEligibleForEffects(item);
 }
 
 bool ZekGenAIUtils::IsSelectedShapeEligible() const
@@ -660,28 +688,42 @@ GenAIError ZekGenAIUtils::InvokeTextToImageModal()
 bool ZekGenAIUtils::FrameHasAreaToExpand(const UIDRef& frame, bool honourStroke) const
 {
     const InterfacePtr<IPageItemGeometry> frameGeometry{frame};
-    const InterfacePtr<IPageItemHierarchy> hierarchy{frame};
-    if (!frameGeometry || !hierarchy || hierarchy->GetChildCount() < 1)
+    if (!frameGeometry)
         return false;
-    const InterfacePtr<IPageItemGeometry> childGeometry{UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0))};
-    if (!childGeometry)
+    const auto inner = ContentBounds(frame);
+    if (!inner)
         return false;
     // Geometry is kept in spread coordinates, which are the pasteboard's. Frames here draw no stroke, so honouring
     // it moves no edge.
     (void)honourStroke;
     const ZqRect outer = frameGeometry->GetBoundingBox();
-    const ZqRect inner = childGeometry->GetBoundingBox();
-    return inner.top - kExpandTolerance > outer.top || outer.bottom > inner.bottom + kExpandTolerance
-           || inner.left - kExpandTolerance > outer.left || outer.right > inner.right + kExpandTolerance;
+    return inner->top - kExpandTolerance > outer.top || outer.bottom > inner->bottom + kExpandTolerance
+           || inner->left - kExpandTolerance > outer.left || outer.right > inner->right + kExpandTolerance;
 }
 
 bool ZekGenAIUtils::IsImageEligibleForGenAI(const UIDRef& item) const
 {
     if (GetGenerativeEffectTarget(nullptr))
         return false;
-    // Image requests take a frame that shows a generated image. A frame's picture here is its own content, not a
-    // placed child, so a picture placed from a file is none that they could grow or replace.
-    return IsGenAIPageItem(item);
+    // A frame's picture is its own content here, not a placed child: the frame itself is the image, and its link is
+    // the image's.
+    const Utils<IPageItemKindTests> kinds;
+    const Utils<IItemLinkUtils> links;
+    if (!kinds || !links || !kinds->IsPictureFrame(item))
+        return false;
+    const UIDRef link = links->GetLink(item);
+    // A picture without a link is kept in the document alone, as a pasted or a generated one is.
+    if (!link)
+        return true;
+    const InterfacePtr<IItemLink> itemLink{link};
+    const InterfacePtr<ILinkedResource> resource{itemLink ? UIDRef(item.GetDataBase(), itemLink->GetResourceUID())
+                                                          : UIDRef()};
+    if (!resource)
+        return false;
+    const int32_t type = resource->GetFileType();
+    const bool takesRequests = type == FileTypeRegistry::kJPEGFileType || type == FileTypeRegistry::kPNGFileType
+                               || type == FileTypeRegistry::kWebPFileType || IsGenAIPageItem(item);
+    return takesRequests && !links->IsLinkSourceMissing(item);
 }
 
 bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef& item) const
@@ -705,10 +747,8 @@ bool ZekGenAIUtils::IsGenerativeEffectAsset(const UIDRef& item) const
 bool ZekGenAIUtils::IsSelectedEmptyGraphicFrame() const
 {
     const UIDList items = GetSelectedPageItems();
-    if (items.Length() != 1)
-        return false;
-    const InterfacePtr<IFrameContent> content{items.GetRef(0)};
-    return content && content->GetKind() == IFrameContent::Kind::kEmpty;
+    const Utils<IPageItemKindTests> kinds;
+    return items.Length() == 1 && kinds && kinds->IsEmptyGraphicFrame(items.GetRef(0));
 }
 
 void ZekGenAIUtils::SetGenAIActionFlagOn()
@@ -829,7 +869,7 @@ void ZekGenAIUtils::ShowWordLimitAlert()
         if (const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels))
             cancel->Hide();
     }
-    dialog->Open();
+    OpenWithoutWaiting(dialog);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 #include "plugin/generative/orakuworkflow/OrakuWorkflowDialogController.h"
 
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IData.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IOrakuWorkflowUIData.h"
 #include "hostlib/generative/OrakuWorkflowManager.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "plugin/generative/orakuworkflow/OrakuWorkflowIDs.h"
 #include "plugin/generative/orakuworkflow/OrakuWorkflowUIHandlingUtils.h"
@@ -18,7 +20,11 @@ WidgetID OrakuWorkflowDialogController::ValidateDialogFields()
     const ZqString label = ui::GetOKButtonLabel(this);
     if (ui::IsLabel(label, labels::kOK) || ui::IsLabel(label, labels::kClose))
         return kInvalidWidgetID;
-    // "Continue", "Yes" and "Retry" keep the dialog open: its observer answers them.
+    // "Continue", "Yes" and "Retry" keep the dialog open: its observer answers them. What holds the dialog hears
+    // that it refused to close through its flag.
+    const InterfacePtr<IWidgetParent> parent(this);
+    if (const auto refused = parent ? parent->QueryParent<IBooleanValue>() : InterfacePtr<IBooleanValue>{})
+        refused->Set(true);
     return kOKButtonWidgetID;
 }
 

@@ -24,7 +24,7 @@ int32_t ClassifyGraphicFrame(const ContextItemFacts& item)
         return 3;
     if (!item.hasOwnContent)
         return ClassifyFirstChild(item);
-    return item.expandableImage ? 7 : 4;
+    return item.generatedImage ? 7 : 4;
 }
 
 /// A frame that holds text.
@@ -159,7 +159,7 @@ ContextItemFacts ItemFactsFromDocument(const UIDRef& item)
         switch (content->GetKind()) {
         case IFrameContent::Kind::kPicture:
             if (const Utils<IZekGenAIUtils> generative; generative)
-                facts.expandableImage = generative->IsImageEligibleForGenAI(item);
+                facts.generatedImage = generative->IsGenAIPageItem(item);
             [[fallthrough]];
         case IFrameContent::Kind::kEmpty:
             // A frame's picture is its own content, not a placed child; an empty frame is ready to take one.

@@ -22,8 +22,8 @@ struct ContextItemFacts {
     bool holdsPlacedGraphic = false;
     /// It has content of its own; without, it goes by its first child.
     bool hasOwnContent = true;
-    /// It shows an image that the generative image requests take.
-    bool expandableImage = false;
+    /// It shows an image that the generative service made.
+    bool generatedImage = false;
 
     /// A frame that holds text: classification B.
     bool textFrame = false;

@@ -9,6 +9,7 @@
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/ITouchWSController.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
@@ -18,7 +19,6 @@
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 #include "plugin/workspaces/workspaces/ContainerWorkspaceMenuView.h"
-#include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
@@ -44,6 +44,20 @@ HWND Container()
 InterfacePtr<IPaletteWorkspace> Workspaces()
 {
     return FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+}
+
+/// The touch application bar's workspace switcher lists the workspaces again; nothing while the touch views do not
+/// exist.
+void RebuildTouchSwitcher()
+{
+    if (const Utils<ITouchWSController> touch; touch)
+        touch->RebuildWorkspaceSwitcher();
+}
+
+void SelectActiveInTouchSwitcher()
+{
+    if (const Utils<ITouchWSController> touch; touch)
+        touch->SelectActiveWorkspaceInSwitcher();
 }
 
 /// An action's title as a menu shows it: translated, without the mark of its access key.
@@ -171,19 +185,19 @@ void TarnWorkspaceMenuObserver::Update(ClassID change, ISubject*, ZqIID protocol
         return;
     if (change == IPaletteWorkspace::kSavedChange) {
         BuildMenu();
-        TouchWorkspaceSwitcher::RebuildWorkspaceSwitcher();
+        RebuildTouchSwitcher();
     } else if (change == IPaletteWorkspace::kDeletedChange) {
         BuildMenu();
         UpdateItemStates();
-        TouchWorkspaceSwitcher::RebuildWorkspaceSwitcher();
+        RebuildTouchSwitcher();
     } else if (change == IPaletteWorkspace::kActiveNameChange) {
         const Utils<Facade::IUserInterfacePreferencesFacade> preferences;
         if (GetSessionShortValue(kStartsWithoutDocumentKey) != 0 && preferences && !preferences->GetNBXStart()) {
             BuildMenu();
-            TouchWorkspaceSwitcher::RebuildWorkspaceSwitcher();
+            RebuildTouchSwitcher();
         }
         SelectActiveEntry();
-        TouchWorkspaceSwitcher::SelectActiveWorkspaceInSwitcher();
+        SelectActiveInTouchSwitcher();
     } else if (change == IPaletteWorkspace::kLoadedChange) {
         UpdateItemStates();
         SelectActiveEntry();

@@ -6,6 +6,7 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/clouddocs/ClientHostEvents.h"
 #include "hostlib/commands/Command.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/document/IOpenDocumentList.h"
@@ -16,12 +17,14 @@
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
@@ -32,6 +35,7 @@
 #include "hostlib/session/application/IRecentFilesUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/core/MainThread.h"
@@ -42,6 +46,7 @@
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubPanelMgr.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -1128,6 +1133,98 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
     Settle();
     FileUtils::SetPresetsFolder(TyFile());
     EXPECT_THAT(Opened(), testing::IsEmpty());
+    TyFeatureManager::ClearFeatures();
+}
+
+/// The front view, once the open command above has been given a file: in this program it stands for the document.
+class OpenedInFront final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
+    [[nodiscard]] const IZqUnknown* GetFrontDocument() const override { return Opened().empty() ? nullptr : this; }
+};
+
+/// Fails as an open command does when the file cannot be opened.
+class FailingOpenCmd final : public Command {
+public:
+    explicit FailingOpenCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+
+protected:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override { ErrorUtils::ZqSetGlobalErrorCode(kFailure); }
+};
+
+/// The panels that were shown, by their actions; the palettes that would show them are not made here.
+class ShownPanels final : public StubPanelMgr {
+public:
+    using StubPanelMgr::StubPanelMgr;
+    static std::vector<std::string>& Shown()
+    {
+        static std::vector<std::string> shown;
+        return shown;
+    }
+    void ShowPanel(ActionID action, bool activate) override
+    {
+        Shown().push_back(std::to_string(ToNumber(action)) + (activate ? " to the front" : ""));
+    }
+};
+
+TEST_F(ZekClientHelperTest, TryingTheAssistantShowsItsPanelBesideItsSampleOnlyOnceTheSampleHasOpened)
+{
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    ClassTable front;
+    front.bossClass = kUtilsBoss;
+    front.isAddIn = true;
+    front.interfaces = {Implementation<OpenedInFront>()};
+    context_->Model().RegisterClassTable(PluginID{4711}, front);
+    context_->Model().ReleaseUtils();
+
+    // The assistant's own extension and its panel.
+    const TempFolder extensions;
+    const std::string id = "com.corvane.tessary.creative-assistant";
+    extensions.Write("assistant/main.js", "");
+    extensions.Write("assistant/manifest.json",
+                     R"({"id": ")" + id + R"(", "version": "1.0", "main": "main.js", "panels": [{"id": "chat"}]})");
+    SetExtensionEngine(std::make_unique<FakeEngine>());
+    ExtensionHost::Current()->Start({extensions.Path()}, nullptr);
+    const auto panel = FromSession<IZekPanelManager>()->QueryPanelByExtensionID(id);
+    ASSERT_TRUE(panel);
+    ClassTable shown;
+    shown.bossClass = kPanelMgrBoss;
+    shown.isAddIn = true;
+    shown.interfaces = {Implementation<ShownPanels>()};
+    context_->Model().RegisterClassTable(PluginID{4711}, shown);
+    ShownPanels::Shown().clear();
+    const std::string brought = std::to_string(ToNumber(panel->GetActionID())) + " to the front";
+
+    // A sample that does not open leaves the panel where it was.
+    ClassTable failing;
+    failing.bossClass = kOpenDocumentCmdBoss;
+    failing.isAddIn = true;
+    failing.interfaces = {Implementation<FailingOpenCmd>(ICommand::kIID)};
+    context_->Model().RegisterClassTable(PluginID{4712}, failing);
+    Opened().clear();
+    Utils<ICreativeAssistantUtils>()->OpenSampleDocument();
+    EXPECT_THAT(Opened(), testing::IsEmpty());
+    EXPECT_THAT(ShownPanels::Shown(), testing::IsEmpty());
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+
+    ClassTable opening;
+    opening.bossClass = kOpenDocumentCmdBoss;
+    opening.isAddIn = true;
+    opening.interfaces = {Implementation<OpenCmd>(ICommand::kIID)};
+    context_->Model().RegisterClassTable(PluginID{4713}, opening);
+    Utils<ICreativeAssistantUtils>()->OpenSampleDocument();
+    EXPECT_THAT(Opened(), testing::ElementsAre("SampleAiAssistantFile.tysd"));
+    EXPECT_THAT(ShownPanels::Shown(), testing::ElementsAre(brought));
+
+    ExtensionHost::Current()->Stop();
+    SetExtensionEngine(nullptr);
+    Opened().clear();
     TyFeatureManager::ClearFeatures();
 }
 

@@ -5,9 +5,11 @@
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/identity/IAccountManager.h"
+#include "hostlib/links/ILinkUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -130,6 +132,51 @@ public:
 };
 
 const AddIn kVariations{kUtilsBoss, {Implementation<MadeHereVariations>()}};
+
+/// The page-item tests of a document whose frames hold nothing but text and pictures: an empty frame is an empty
+/// graphic frame. The host's own, with its films and sounds, is tried on real documents.
+class ContentKinds final : public CZqUnknown<IPageItemKindTests> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool IsExcluded(const UIDRef&) const override { return false; }
+    [[nodiscard]] bool IsPictureFrame(const UIDRef& item) const override
+    {
+        return Holds(item, IFrameContent::Kind::kPicture);
+    }
+    [[nodiscard]] bool IsEmptyGraphicFrame(const UIDRef& item) const override
+    {
+        return Holds(item, IFrameContent::Kind::kEmpty);
+    }
+    [[nodiscard]] bool IsTextFrame(const UIDRef& item) const override
+    {
+        return Holds(item, IFrameContent::Kind::kText);
+    }
+
+private:
+    static bool Holds(const UIDRef& item, IFrameContent::Kind kind)
+    {
+        const InterfacePtr<IFrameContent> content{item};
+        return content && content->GetKind() == kind;
+    }
+};
+
+const AddIn kKinds{kUtilsBoss, {Implementation<ContentKinds>()}};
+
+/// A document whose pictures are all kept in it: no item has a link. Linked pictures are tried on real documents.
+class NoLinks final : public CZqUnknown<IItemLinkUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] UIDRef GetLink(const UIDRef&) const override { return {}; }
+    [[nodiscard]] UIDRef GetLinkResource(const UIDRef&) const override { return {}; }
+    [[nodiscard]] bool GetLinkedFile(const UIDRef&, TyFile&) const override { return false; }
+    [[nodiscard]] bool IsLinkSourceMissing(const UIDRef&) const override { return false; }
+    [[nodiscard]] std::unique_ptr<IZqStream> QueryStoredDataStream(const UIDRef&) const override { return nullptr; }
+    ErrorCode WriteEmbeddedData(const UIDRef&, const TyFile&) const override { return kFailure; }
+};
+
+const AddIn kLinks{kUtilsBoss, {Implementation<NoLinks>()}};
 
 // A small document of frames, and a front view whose selection holds some of them or a run of one frame's text.
 
@@ -338,18 +385,22 @@ TEST_F(ZekGenAIUtilsTest, TheFeaturesAreWithheldForABlockedSessionOrARestrictedC
         bool restricted;
     } countries[] = {{"CN", true},   {"BY", true}, {"RU", true}, {"cn", false},
                      {"CNA", false}, {"", false},  {"DE", false}};
+    // An empty frame is selected, which takes an effect wherever effects are offered: a restricted country offers no
+    // effect target and leaves the caller's category alone.
+    Select({Frame(IFrameContent::Kind::kEmpty)});
     for (const auto& [country, restricted] : countries) {
         SCOPED_TRACE(country);
         gCountry = country;
         EXPECT_EQ(generative->IsGenAIRegionRestricted(), restricted);
         EXPECT_EQ(generative->IsGenerativeTextAvailable(), !restricted);
+        std::string category = "untouched";
+        EXPECT_EQ(generative->GetGenerativeEffectTarget(&category), !restricted);
+        EXPECT_EQ(category, restricted ? "untouched" : "Shape");
     }
 
     gCountry = "DE";
     session.Insert(kGenAIBlockedKey, true);
     EXPECT_TRUE(generative->IsGenAIRegionRestricted());
-
-    // A restricted session offers no effect target and leaves the caller's category alone.
     std::string category = "untouched";
     EXPECT_FALSE(generative->GetGenerativeEffectTarget(&category));
     EXPECT_EQ(category, "untouched");
@@ -472,7 +523,7 @@ TEST_F(ZekGenAIUtilsTest, NoPageItemShowsAGeneratedImage)
     const UIDRef picture = Frame(IFrameContent::Kind::kPicture, "photo.png");
     Select({picture});
     EXPECT_FALSE(generative->IsGenAIPageItem(picture));
-    EXPECT_FALSE(generative->IsImageEligibleForGenAI(picture));
+    EXPECT_TRUE(generative->IsImageEligibleForGenAI(picture)) << "a picture without a link takes image requests";
     EXPECT_FALSE(generative->IsGenerativeEffectAsset(kInvalidUIDRef));
     EXPECT_EQ(generative->GetSelectedPageItems().Length(), 1);
 }

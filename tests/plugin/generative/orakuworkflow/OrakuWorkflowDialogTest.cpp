@@ -1,9 +1,12 @@
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IData.h"
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IOrakuWorkflowUIData.h"
 #include "hostlib/generative/OrakuWorkflowManager.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
@@ -11,6 +14,7 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/control_data/IBooleanControlData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
@@ -242,6 +246,40 @@ TEST_F(WorkflowDialogTest, RetryRunsTheWorkflowAgainAndItsNextReportBringsThePro
     EXPECT_EQ(Bar(), 10);
     EXPECT_EQ(Text(kCancelButtonWidgetID), "Cancel");
     EXPECT_FALSE(Shown(kOKButtonWidgetID));
+}
+
+/// Something that holds a dialog and wants to hear when it refuses to close.
+constexpr auto kDialogHolderBoss = IdFromName<ClassID>("WorkflowDialogHolder");
+const BossClass kDialogHolder{kDialogHolderBoss, {kBooleanValueImpl}};
+
+TEST_F(WorkflowDialogTest, OnlyOKAndCloseLetTheDialogCloseAndARefusalRaisesTheFlagOfWhatHoldsIt)
+{
+    Open(WorkflowType::kDocument_TessaryDocumentToBrio, true);
+    const auto holder = CreateObject<IBooleanValue>(kDialogHolderBoss);
+    ASSERT_TRUE(holder);
+    const InterfacePtr<IWidgetParent> parent(dialog_.get());
+    parent->SetParent(holder.get());
+
+    // "Continue" starts the workflow; the dialog refuses to close, and says so.
+    Press(kOKButtonWidgetID);
+    EXPECT_TRUE(dialog_->IsOpen());
+    EXPECT_THAT(Service().requests, ElementsAre("start 8"));
+    EXPECT_TRUE(holder->Get());
+
+    holder->Set(false);
+    Progress(1, 0);
+    Fail(ErrorCode::kTimeout);
+    Press(kOKButtonWidgetID);
+    EXPECT_TRUE(dialog_->IsOpen());
+    EXPECT_TRUE(holder->Get());
+
+    // "Close" is no refusal.
+    holder->Set(false);
+    Fail(ErrorCode::kServerError);
+    Press(kOKButtonWidgetID);
+    EXPECT_FALSE(dialog_->IsOpen());
+    EXPECT_FALSE(holder->Get());
+    parent->SetParent(nullptr);
 }
 
 TEST_F(WorkflowDialogTest, CloseEndsTheDialogAndCancelsTheWorkflow)

@@ -13,6 +13,11 @@ namespace {
 using OrakuTypes::WorkflowMode;
 using OrakuTypes::WorkflowType;
 
+class Output final : public OrakuTypes::AbstractWorkflowOutput {
+public:
+    [[nodiscard]] std::string Describe() const override { return "a crop"; }
+};
+
 class WorkflowDataTest : public testing::Test {
 protected:
     WorkflowDataTest() { TestWorkflowServiceState::Get().Reset(); }
@@ -112,11 +117,26 @@ TEST_F(WorkflowDataTest, AStepCountThatTheManagerCannotTellIsReportedAndTheCount
 
 TEST_F(WorkflowDataTest, TheWorkflowIdAndOutputChangeOnlyThroughTheirSetters)
 {
+    Fill(1);
+    const auto output = std::make_shared<Output>();
     data_->SetWorkflowId("workflow-7");
     data_->SetWorkflowId(data_->GetWorkflowId());
+    data_->SetWorkflowOutput(output);
     EXPECT_EQ(data_->GetWorkflowId(), "workflow-7");
+    EXPECT_EQ(data_->GetWorkflowOutput(), output);
+
+    // Filling the data again for another workflow replaces what it sets, and only that.
     Fill(2);
+    EXPECT_EQ(data_->GetWorkflowType(), WorkflowType(2));
     EXPECT_EQ(data_->GetWorkflowId(), "workflow-7");
+    EXPECT_EQ(data_->GetWorkflowOutput(), output);
+
+    data_->SetWorkflowId("workflow-8");
+    data_->SetWorkflowOutput(nullptr);
+    EXPECT_EQ(data_->GetWorkflowId(), "workflow-8");
+    EXPECT_FALSE(data_->GetWorkflowOutput());
+    // The data held the output with the others, and holds it no more.
+    EXPECT_EQ(output.use_count(), 1);
 }
 
 } // namespace

@@ -55,8 +55,8 @@ TEST(ContextCodesTest, ASingleItemGoesByTheFirstRuleThatApplies)
              i.hasOwnContent = false;
          }),
          Tool::kOther, 5},
-        {"a graphic frame that can be edited online", Item([](auto& i) { i.graphicFrame = i.expandableImage = true; }),
-         Tool::kOther, 7},
+        {"a graphic frame that shows a generated image",
+         Item([](auto& i) { i.graphicFrame = i.generatedImage = true; }), Tool::kOther, 7},
         {"a graphic frame", Item([](auto& i) { i.graphicFrame = true; }), Tool::kOther, 4},
         {"a threaded text frame", Item([](auto& i) { i.textFrame = i.threaded = true; }), Tool::kOther, 9},
         {"a text frame that can be generated", Item([](auto& i) { i.textFrame = i.canBeGenerated = true; }),

@@ -16,6 +16,7 @@
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
+#include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -229,6 +230,40 @@ TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOn
     EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
     EXPECT_EQ(workspaces->GetActiveWorkspaceName().GetWideString(), listed[static_cast<std::size_t>(classic)]);
     EXPECT_EQ(NotedUsage::events.back(), "TWS/TWSSwitchWS/SwitchToClassicDropDown");
+}
+
+TEST_F(TouchBarsTest, TheWorkspaceMenusRefillTheSwitcherAsWorkspacesAreSavedDeletedAndChosen)
+{
+    const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+    ASSERT_TRUE(workspaces);
+    auto& switcher = Named<UI_TouchPopup>("WorkSpaceSwitcher");
+    const auto listed = [&switcher] {
+        std::vector<std::string> names;
+        for (std::int32_t index = 0; index < switcher.GetItemCount(); ++index)
+            names.push_back(lumocore::ToUTF8(switcher.GetItemString(index)));
+        return names;
+    };
+    const std::vector<std::string> supplied = listed();
+    ASSERT_FALSE(supplied.empty());
+    // The title area's workspace menu, which the first workspace loaded attaches.
+    const auto menu = FromSingleton<IObserver>(kPanelMgrBoss, kTarnWorkspaceMenuObserverIID);
+    ASSERT_TRUE(menu);
+    menu->AutoAttach();
+
+    // Saved while the classic workspace shows: the hidden bar lists it when touch comes back.
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic));
+    ASSERT_TRUE(workspaces->SaveWorkspace(ZqString::Literal("Mine"), true, false, IPaletteWorkspace::kSaved));
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    ASSERT_EQ(listed().size(), supplied.size() + 1);
+    EXPECT_EQ(listed().front(), "Mine");
+
+    // Choosing a supplied workspace selects it, after the user's own.
+    ASSERT_TRUE(workspaces->LoadWorkspace(ZqString::Literal(supplied.back()), IPaletteWorkspace::kSupplied, false));
+    EXPECT_EQ(lumocore::ToUTF8(switcher.GetValueString()), supplied.back());
+
+    ASSERT_TRUE(workspaces->DeleteWorkspace(ZqString::Literal("Mine"), IPaletteWorkspace::kSaved));
+    EXPECT_EQ(listed(), supplied);
+    menu->AutoDetach();
 }
 
 TEST_F(TouchBarsTest, LeavingTouchForTheHomeScreensWorkspaceGoesToTheStartupOneAndTheHomeScreenFollowsTheChoice)

@@ -15,6 +15,7 @@
 #include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +180,34 @@ TEST_F(TyTouchIdleTaskTest, EachRunGivesTheToolBarTheFrontDocumentsUndoAndRedoEv
     ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic));
     history->Redo(1, counter);
     EXPECT_EQ(run(), std::pair(true, false));
+}
+
+TEST_F(TyTouchIdleTaskTest, ARunThatFindsTheStatesAsTheyWereAllocatesNothing)
+{
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    const auto task = FromSession<IIdleTask>(kTyTouchIdleTaskIID);
+    ASSERT_TRUE(task);
+    const auto dataBase = DBUtils::CreateDataBase({"TOUCHDOC"});
+    const UIDRef counter{dataBase.get(), dataBase->NewUID(kCounterBoss)};
+    const InterfacePtr<IIntegerValue> document(counter);
+    const auto allocationsOfRuns = [&task] {
+        const std::size_t before = AllocationCount();
+        for (int run = 0; run < 4; ++run)
+            (void)task->RunTask(0, {});
+        return AllocationCount() - before;
+    };
+
+    (void)task->RunTask(0, {});
+    EXPECT_EQ(allocationsOfRuns(), 0u) << "no document";
+
+    gFrontDocument = document.get();
+    const auto command = CmdUtils::CreateCommand(kSetCounterCmdBoss);
+    command->SetItemList(UIDList(counter));
+    SetData<IIntegerValue>(command, 7);
+    ASSERT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
+    (void)task->RunTask(0, {});
+    ASSERT_TRUE(TyTouchFrontisController::GetToolBarView()->GetEditItem(0)->IsEnabled());
+    EXPECT_EQ(allocationsOfRuns(), 0u) << "a document with a step to undo";
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/Theme.h"
 #include "platform/windows/window/Windows.h"
-#include "plugin/workspaces/workspaces/TouchWorkspaceSwitcher.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -258,31 +257,6 @@ TEST_F(WorkspacesTest, ASuppliedWorkspaceTheHomeScreenKeepsIsListedNowhere)
     // A user workspace of that name is the user's own.
     NewWorkspace(u"Typography");
     EXPECT_THAT(MenuTitles(), Contains("* Typography"));
-}
-
-TEST_F(WorkspacesTest, TheTouchSwitcherFollowsTheWorkspacesAsTheyAreSavedDeletedAndChosen)
-{
-    gHomeScreen.special = ZqString::Literal("Typography");
-    const TouchWorkspaceSwitcher switcher;
-    const auto listed = [&switcher] {
-        std::vector<std::string> names;
-        for (const ZqString& name : switcher.GetNames())
-            names.push_back(name.GetUTF8String());
-        return names;
-    };
-    EXPECT_THAT(listed(), ElementsAre("Essentials", "Essentials Classic"));
-    EXPECT_EQ(switcher.GetSelected(), 0u);
-
-    NewWorkspace(u"Layout");
-    EXPECT_THAT(listed(), ElementsAre("Layout", "Essentials", "Essentials Classic"));
-    EXPECT_EQ(switcher.GetSelected(), 0u);
-
-    ASSERT_EQ(Choose("[Essentials]"), kSuccess);
-    EXPECT_EQ(switcher.GetSelected(), 1u);
-
-    DeleteWorkspace(0);
-    EXPECT_THAT(listed(), ElementsAre("Essentials", "Essentials Classic"));
-    EXPECT_EQ(switcher.GetSelected(), 0u);
 }
 
 TEST_F(WorkspacesTest, DeleteAllAsksFirstAndNoKeepsEverything)

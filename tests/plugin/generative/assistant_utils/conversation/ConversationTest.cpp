@@ -251,13 +251,39 @@ TEST_F(ConversationTest, ASessionIsRenewedBeforeAPromptInItsLastFiveMinutes)
 
 TEST_F(ConversationTest, ClearingTheConversationClosesItsLogAndTheNextPromptStartsAnother)
 {
-    assistant_->ProcessPrompt("Hello", "user");
+    OpenDocument("Words");
+    EXPECT_THAT(assistant_->ProcessPrompt("Delete every frame", "user"), HasSubstr("approval_required"));
+    const std::string pending = assistant_->GetPendingScript();
+    assistant_->ParseServiceResponse(ServiceAnswer(R"({"response_text":"A","chs_genai_conversations_uri":"uri/1"})"),
+                                     true);
+    (void)assistant_->ExecuteToolCall(R"({"tool_name":"none","args":{},"attached_file_paths":["/a/list.csv"]})");
     ASSERT_TRUE(assistant_->GetLog().IsOpen());
+    ASSERT_FALSE(assistant_->GetQueryId().empty() || assistant_->GetToolCallId().empty()
+                 || assistant_->GetUploadedFiles().empty() || assistant_->GetConversationsUri().empty()
+                 || assistant_->GetSession().GetSessionStartTime() == 0);
+
     assistant_->ClearConversation();
     EXPECT_FALSE(assistant_->GetLog().IsOpen());
     EXPECT_THAT(ReadFile(LogFolder() / "conversation-1.log"), HasSubstr("Log closed: "));
     EXPECT_EQ(assistant_->GetConversationId(), "");
+    EXPECT_EQ(assistant_->GetQueryId(), "");
+    EXPECT_EQ(assistant_->GetToolCallId(), "");
+    EXPECT_THAT(assistant_->GetUploadedFiles(), testing::IsEmpty());
     EXPECT_EQ(assistant_->GetSession().GetSessionId(), "");
+    EXPECT_EQ(assistant_->GetSession().GetSessionStartTime(), 0);
+    EXPECT_EQ(assistant_->GetConversationsUri(), "");
+    // A script that waits for approval is no part of the conversation: it stays, and its outcome is sent with
+    // nothing of the conversation that went, the user's token included.
+    EXPECT_EQ(assistant_->GetPendingScript(), pending);
+    assistant_->ApproveScript();
+    JsonValue outcome = QueryRequest(Sent("/services/v2/predict").back());
+    EXPECT_EQ(outcome["conversation_id"].GetString(), "");
+    EXPECT_EQ(outcome["query_id"].GetString(), "");
+    EXPECT_EQ(outcome["tool_response"]["tool_call_id"].GetString(), "");
+    EXPECT_EQ(outcome["user_auth_token"].GetString(), "");
+    EXPECT_FALSE(outcome.GetMap().contains("chs_genai_conversations_uri"));
+    EXPECT_EQ(Sent("/services/v2/predict").back().Header("x-session-id"), std::nullopt);
+    assistant_->ClearConversation();
 
     assistant_->ProcessPrompt("Hello", "user");
     EXPECT_EQ(Sent("/services/session/create").size(), 2u);
@@ -816,21 +842,42 @@ TEST_F(ConversationTest, AScriptThatFailsIsTakenBackAndTheServiceHearsWhy)
     const auto history = FromSession<IUndoHistory>();
     const int32_t steps = history->GetUndoStepCount(GetUIDRef(document));
 
-    // This script needs no approval: it runs at once, moves every frame and then throws.
-    const std::string reply = assistant_->ProcessPrompt("Nudge the frames along the guides", "user");
-    EXPECT_THAT(reply, HasSubstr(R"("content":"The script did not work, so nothing was changed: )"));
-    EXPECT_THAT(reply, HasSubstr("The guides to nudge along are missing."));
-    EXPECT_EQ(BoundsOfItems(*document), before);
-    EXPECT_EQ(history->GetUndoStepCount(GetUIDRef(document)), steps);
+    const struct {
+        const char* prompt;
+        bool approved;
+        const char* toolCall;
+        const char* error;
+    } cases[] = {
+        // Needs no approval: runs at once, moves every frame and then throws.
+        {"Nudge the frames along the guides", false, "tool-call-2", "The guides to nudge along are missing."},
+        // Runs once the person approves it, deletes every frame and then throws.
+        {"Delete the frames along the guides", true, "tool-call-6", "There are no guides to delete along."},
+    };
+    for (const auto& [prompt, approved, toolCall, error] : cases) {
+        SCOPED_TRACE(prompt);
+        const size_t sent = Sent("/services/v2/predict").size();
+        std::string reply = assistant_->ProcessPrompt(prompt, "user");
+        if (approved) {
+            EXPECT_THAT(reply, HasSubstr(R"("status":"approval_required")"));
+            EXPECT_EQ(PageItems(*document).Length(), 2);
+            reply = assistant_->ApproveScript();
+            EXPECT_EQ(assistant_->GetPendingScript(), "");
+        }
+        EXPECT_THAT(reply, HasSubstr(R"("content":"The script did not work, so nothing was changed: )"));
+        EXPECT_THAT(reply, HasSubstr(error));
+        EXPECT_EQ(BoundsOfItems(*document), before);
+        EXPECT_EQ(history->GetUndoStepCount(GetUIDRef(document)), steps);
 
-    const auto predictions = Sent("/services/v2/predict");
-    ASSERT_EQ(predictions.size(), 2u);
-    JsonValue response = QueryRequest(predictions[1])["tool_response"]["response_data"];
-    EXPECT_FALSE(response["success"].GetBool());
-    EXPECT_EQ(response["execution_result"].GetString(), "Script execution failed in Tessary with error code: 1");
-    EXPECT_THAT(response["error"].GetString(), HasSubstr("The guides to nudge along are missing."));
-    EXPECT_EQ(response["execution_time_ms"].GetInteger(), 1500);
-    EXPECT_EQ(QueryRequest(predictions[1])["tool_response"]["tool_call_id"].GetString(), "tool-call-2");
+        const auto predictions = Sent("/services/v2/predict");
+        ASSERT_EQ(predictions.size(), sent + 2);
+        JsonValue request = QueryRequest(predictions.back());
+        JsonValue response = request["tool_response"]["response_data"];
+        EXPECT_FALSE(response["success"].GetBool());
+        EXPECT_EQ(response["execution_result"].GetString(), "Script execution failed in Tessary with error code: 1");
+        EXPECT_THAT(response["error"].GetString(), HasSubstr(error));
+        EXPECT_EQ(response["execution_time_ms"].GetInteger(), 1500);
+        EXPECT_EQ(request["tool_response"]["tool_call_id"].GetString(), toolCall);
+    }
 }
 
 TEST_F(ConversationTest, AFollowUpScriptWaitsForItsOwnApprovalAndAFailedToolResponseRunsNothingTwice)

@@ -11,8 +11,12 @@
 #include "host/services/LocalIdentity.h"
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/CommandProcessor.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/datamerge/DataMergeCommands.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentSpreads.h"
@@ -88,6 +92,7 @@ protected:
         DialogWindow::SetRunListener([this, name](DialogWindow&, bool running) {
             if (!running)
                 return;
+            ++dialogsRun_;
             if (!name) {
                 hands_.PressChord({display::Key::Escape});
                 return;
@@ -99,6 +104,7 @@ protected:
     }
 
     TempFolder files_;
+    int dialogsRun_ = 0;
     display::OffscreenDisplay display_;
     display::InputInjector hands_{display_};
 };
@@ -154,6 +160,130 @@ TEST_F(DataMergeToolTest, AnAttachedListMapsToPlaceholdersAndMergesToNewDocument
                 testing::EndsWith("3. Success: PDF export for datamerge operation was cancelled by user. User must be "
                                   "informed data merge is cancelled."));
     EXPECT_THAT(cancelled["result"].GetString(), testing::Not(HasSubstr("Exported PDF")));
+
+    // Without a mapping the placeholders that are there are merged, and the merge is the second step.
+    JsonValue unmapped = Decoded(assistant_->ExecuteToolCall(
+        R"({"tool_name":"generate_script","args":{"script":"doDataMerge","cppParameter":{}},)"
+        R"("attached_file_paths":[")"
+        + AssistantText::EscapeJsonString(people.string()) + R"("]})"));
+    EXPECT_TRUE(unmapped["success"].GetBool());
+    EXPECT_EQ(unmapped["result"].GetString(),
+              "Data Merge Operation completed successfully.\n\nSteps completed:\n1. Success: Data source file loaded "
+              "successfully from "
+                  + people.string()
+                  + ". Data merge is now ready.\n2. Success: Data merge completed successfully! New merged "
+                    "document(s) have been created.");
+}
+
+/// How the stand-in load of the test below ends, once it has set the document's source.
+enum class LoadEnd { kThrowsStandard, kThrowsOther, kCancelled };
+LoadEnd gLoadEnd = LoadEnd::kCancelled;
+
+/// Loads a source as the host's load does, then fails in the way the test asks for.
+class FailingLoadCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override
+    {
+        DataMerge::DataOf(GetItemList().GetDataBase())->SetSource("half-read.csv", {});
+        switch (gLoadEnd) {
+        case LoadEnd::kThrowsStandard:
+            throw std::runtime_error("the disk went away");
+        case LoadEnd::kThrowsOther:
+            throw 7;
+        case LoadEnd::kCancelled:
+            ErrorUtils::ZqSetGlobalErrorCode(ErrorCode{2});
+        }
+    }
+};
+
+TEST_F(DataMergeToolTest, ALoadThatThrowsOrIsCancelledIsTakenBackAndLeavesNoErrorBehind)
+{
+    IDocument* document = OpenDocument("Dear , welcome");
+    ClassTable failing;
+    failing.bossClass = kSelectDataSourceCmdBoss;
+    failing.isAddIn = true;
+    failing.interfaces = {Implementation<FailingLoadCmd>(ICommand::kIID)};
+    context_.Model().RegisterClassTable(PluginID{4711}, failing);
+    const fs::path people = files_.Write("people.csv", kPeople);
+    // A tool that is none still takes the files that come with it.
+    (void)assistant_->ExecuteToolCall(R"({"tool_name":"none","args":{},"attached_file_paths":[")"
+                                      + AssistantText::EscapeJsonString(people.string()) + R"("]})");
+    const auto history = FromSession<IUndoHistory>();
+    const std::string stepBefore = history->GetUndoStepName(0, GetUIDRef(document)).GetUTF8String();
+
+    const struct {
+        LoadEnd end;
+        const char* result;
+    } cases[] = {
+        {LoadEnd::kThrowsStandard, "Error: Exception occurred while loading data source: the disk went away"},
+        {LoadEnd::kThrowsOther, "Error: Unknown exception occurred while loading data source."},
+        {LoadEnd::kCancelled, "Error: Data merge operation is cancelled."},
+    };
+    for (const auto& [end, result] : cases) {
+        SCOPED_TRACE(result);
+        gLoadEnd = end;
+        EXPECT_EQ(assistant_->DoLoadFile(), result);
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+        // The sequence is over, and what the load had done is gone with it.
+        EXPECT_FALSE(CommandProcessor::Get()->IsBusy());
+        EXPECT_EQ(DataMerge::DataOf(DocumentList::DataBaseOf(*document))->GetSourcePath(), "");
+        EXPECT_EQ(history->GetUndoStepName(0, GetUIDRef(document)).GetUTF8String(), stepBefore);
+    }
+}
+
+/// A records preview that the host will not switch.
+class RefusedPreviewCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override { ErrorUtils::ZqSetGlobalErrorCode(kFailure); }
+};
+
+TEST_F(DataMergeToolTest, TheExportComesFirstAndStartsOnlyOnceThePreviewIsOff)
+{
+    IDocument* document = OpenDocument("To be replaced");
+    const fs::path people = files_.Write("people.csv", kPeople);
+    ASSERT_THAT(assistant_->ProcessPrompt(WithAttachment("Merge with a preview", people), "user"),
+                HasSubstr("Records preview is shown in the document."));
+    ASSERT_EQ(FrameText(), "Ada");
+
+    // Asked for both, the export runs; the preview goes off before the save dialog shows, and a cancel leaves no
+    // path.
+    AnswerSaveDialog(std::nullopt);
+    std::string path;
+    EXPECT_EQ(assistant_->DoPerformMerge(true, true, path),
+              "Success: PDF export for datamerge operation was cancelled by user. User must be informed data merge is "
+              "cancelled.");
+    EXPECT_EQ(dialogsRun_, 1);
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(FrameText(), "<<Name>>");
+
+    // A preview that the host will not switch off stops both strategies before they start.
+    path.clear();
+    ASSERT_THAT(assistant_->DoPerformMerge(true, false, path), StartsWith("Success:"));
+    ClassTable refused;
+    refused.bossClass = kSetDataMergePreviewCmdBoss;
+    refused.isAddIn = true;
+    refused.interfaces = {Implementation<RefusedPreviewCmd>(ICommand::kIID)};
+    context_.Model().RegisterClassTable(PluginID{4711}, refused);
+    const int32_t documents = list_->GetDocCount();
+    EXPECT_EQ(assistant_->DoPerformMerge(false, true, path),
+              "Error: DataMerge preview is enabled, Unable to disable it. Manually disable from dataMerge panel and "
+              "try again.");
+    EXPECT_EQ(assistant_->DoPerformMerge(false, false, path),
+              "Error: Failed to disable preview before creating merged document. Manually disable from dataMerge "
+              "panel and try again.");
+    EXPECT_EQ(dialogsRun_, 1);
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(list_->GetDocCount(), documents);
+    EXPECT_EQ(FrameText(), "Ada");
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+    EXPECT_FALSE(CommandProcessor::Get()->IsBusy());
+    (void)document;
 }
 
 TEST_F(DataMergeToolTest, EachFailingStepEndsTheToolWithItsOwnErrorAndTheDocumentAsItWas)

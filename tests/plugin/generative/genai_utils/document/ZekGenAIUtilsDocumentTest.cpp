@@ -1,0 +1,219 @@
+#include "host/documents/DocumentList.h"
+#include "host/documents/DocumentModel.h"
+#include "host/documents/FrameCommands.h"
+#include "host/documents/HostModule.h"
+#include "host/documents/PlacedMedia.h"
+#include "host/layout/LayoutView.h"
+#include "host/links/LinkFiles.h"
+#include "host/links/LinkObjects.h"
+#include "host/selection/ILayoutSelection.h"
+#include "host/selection/SelectionCommands.h"
+#include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/database/IDataBase.h"
+#include "hostlib/database/UIDList.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IMediaSuite.h"
+#include "hostlib/session/ExecutionContext.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/scrivet/Image.h"
+#include "plugin/generative/api/IZekGenAIUtils.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SolidPNG(int width, int height)
+{
+    const auto image = lumoui::scrivet::RasterImage::Create(width, height);
+    const auto pixels = image->GetPixels();
+    std::fill(pixels.pixels, pixels.pixels + std::size_t(width) * height, 0xFF3366CCu);
+    return lumoui::scrivet::EncodePNG(pixels);
+}
+
+fs::path WriteFile(const fs::path& file, const std::string& bytes)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+/// A document in a view, whose selection the generative utility asks about.
+class ZekGenAIUtilsDocumentTest : public testing::Test {
+protected:
+    ZekGenAIUtilsDocumentTest()
+    {
+        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
+        document_ = list_->New();
+        view_->SetBounds({0, 0, 600, 400});
+        view_->ShowDocument(document_);
+    }
+    ~ZekGenAIUtilsDocumentTest() override
+    {
+        view_.reset();
+        list_->CloseAll();
+        FileUtils::SetProfileFolder(TyFile());
+    }
+
+    IDataBase& DataBase() const { return *DocumentList::DataBaseOf(*document_); }
+    UIDRef Layer() const { return DocumentModel::TargetLayer(DataBase()); }
+
+    UIDRef EmptyFrame(const ZqRect& bounds = {20, 20, 140, 100}) const
+    {
+        return FrameCommands::CreateFrame(Layer(), bounds);
+    }
+    UIDRef MediaFrame(int32_t kind) const
+    {
+        return PlaceMediaFrame(Layer(), {20, 20, 140, 100},
+                               {.kind = kind,
+                                .path = ZqString::Literal("clip"),
+                                .playOnPageLoad = false,
+                                .playsInLoop = false,
+                                .hiddenWhenInactive = false,
+                                .poster = 0});
+    }
+    /// A frame that shows the picture, linked to `file` unless there is none; embedded keeps the picture in the
+    /// document, with the link naming where it came from.
+    UIDRef Place(const std::string& bytes, const fs::path& file, bool embedded = false,
+                 const ZqRect& bounds = {20, 20, 140, 100}) const
+    {
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
+        const UIDRef frame = FrameCommands::PlacePicture(Layer(), bounds, ZqString::Literal("picture"), bytes);
+        if (file.empty())
+            return frame;
+        const UIDRef resource = Links::ResourceFor(DataBase(), LinkFiles::FileURI(file));
+        Links::SetItemResource(frame, resource.GetUID());
+        if (embedded)
+            Links::SetEmbedded(resource, true);
+        return frame;
+    }
+    void Select(const UIDRef& item) const
+    {
+        view_->Selection()->Select(UIDList(item), ILayoutSelection::Mode::kReplace);
+    }
+
+    TempFolder profile_;
+    TempFolder files_;
+    display::OffscreenDisplay display_;
+    ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
+    DocumentList* list_ = DocumentList::Get();
+    IDocument* document_ = nullptr;
+    lumoui::IntrusivePtr<LayoutView> view_ = lumoui::MakeRef<LayoutView>();
+    Utils<IZekGenAIUtils> generative_;
+};
+
+// A frame that plays a film or a sound holds something: it is no empty graphic frame, and no shape that an effect
+// fills.
+TEST_F(ZekGenAIUtilsDocumentTest, AFrameHoldingAFilmOrASoundIsNoEmptyGraphicFrameNorAShape)
+{
+    ASSERT_TRUE(generative_);
+    const struct {
+        const char* what;
+        UIDRef frame;
+        bool empty;
+    } cases[] = {
+        {"an empty frame", EmptyFrame(), true},
+        {"a film", MediaFrame(IMediaSuite::kVideo), false},
+        {"a sound", MediaFrame(IMediaSuite::kSound), false},
+        {"a film from an address", MediaFrame(IMediaSuite::kVideoFromURL), false},
+    };
+    for (const auto& [what, frame, empty] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(frame);
+        Select(frame);
+        EXPECT_EQ(generative_->IsSelectedEmptyGraphicFrame(), empty);
+        EXPECT_EQ(generative_->IsShapeEligibleForEffects(frame), empty);
+        std::string category;
+        EXPECT_EQ(generative_->GetGenerativeEffectTarget(&category), empty);
+        EXPECT_EQ(category, empty ? "Shape" : "");
+    }
+}
+
+// A linked picture takes image requests when its file is a JPEG, a PNG or a WebP file that is still there; one kept in
+// the document without a link takes them too.
+TEST_F(ZekGenAIUtilsDocumentTest, ALinkedPictureTakesImageRequestsByItsFileType)
+{
+    ASSERT_TRUE(generative_);
+    const std::string png = SolidPNG(12, 8);
+    const fs::path gone = WriteFile(files_ / "gone.png", png);
+    const struct {
+        const char* what;
+        UIDRef frame;
+        bool eligible;
+    } cases[] = {
+        {"a PNG file", Place(png, WriteFile(files_ / "photo.png", png)), true},
+        {"a JPEG file", Place(png, WriteFile(files_ / "photo.jpg", "\xFF\xD8\xFF\xE0 jfif")), true},
+        {"a WebP file", Place(png, WriteFile(files_ / "photo.webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16))), true},
+        {"a drawing", Place(png, WriteFile(files_ / "logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>")), false},
+        {"a PNG file that has gone", Place(png, gone), false},
+        {"an embedded PNG file", Place(png, WriteFile(files_ / "kept.png", png), true), true},
+        {"a picture without a link", Place(png, {}), true},
+        {"an empty frame", EmptyFrame(), false},
+        {"a film", MediaFrame(IMediaSuite::kVideo), false},
+    };
+    fs::remove(gone);
+    for (const auto& [what, frame, eligible] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(frame);
+        Select(frame);
+        EXPECT_EQ(generative_->IsImageEligibleForGenAI(frame), eligible);
+    }
+
+    // Text that takes an effect is selected: no image is offered image requests meanwhile.
+    const UIDRef photo = cases[0].frame;
+    const UIDRef headline =
+        FrameCommands::CreateFrame(Layer(), {20, 120, 300, 200}, IFrameContent::Kind::kText, ZqString::Literal("Sale"));
+    ASSERT_EQ(FrameCommands::SetTextStyle(UIDList(headline), {}, 48), kSuccess);
+    Select(headline);
+    ASSERT_TRUE(generative_->GetGenerativeEffectTarget(nullptr));
+    EXPECT_FALSE(generative_->IsImageEligibleForGenAI(photo));
+}
+
+// A picture fitted whole into a frame of other proportions leaves bands of the frame uncovered, into which it can be
+// expanded; filled or stretched, it covers the frame.
+TEST_F(ZekGenAIUtilsDocumentTest, AFrameHasAreaToExpandWhereItsFittedPictureLeavesItUncovered)
+{
+    ASSERT_TRUE(generative_);
+    using Fitting = IFrameFitting::Fitting;
+    const std::string picture = SolidPNG(120, 80);
+    const ZqRect same{20, 20, 140, 100};
+    const ZqRect wide{20, 20, 220, 100};
+    const ZqRect tall{20, 20, 140, 300};
+    const struct {
+        const char* what;
+        ZqRect bounds;
+        Fitting fitting;
+        bool expand;
+    } cases[] = {
+        {"fitted into a frame of its own proportions", same, Fitting::kFitProportionally, false},
+        {"fitted into a wider frame", wide, Fitting::kFitProportionally, true},
+        {"fitted into a taller frame", tall, Fitting::kFitProportionally, true},
+        {"filling a wider frame", wide, Fitting::kFillProportionally, false},
+        {"stretched to a wider frame", wide, Fitting::kContentToFrame, false},
+    };
+    for (const auto& [what, bounds, fitting, expand] : cases) {
+        SCOPED_TRACE(what);
+        const UIDRef frame = Place(picture, {}, false, bounds);
+        ASSERT_EQ(SelectionCommands::SetFitting(UIDList(frame), fitting, ZqString::Literal("Fit")), kSuccess);
+        EXPECT_EQ(generative_->FrameHasAreaToExpand(frame, true), expand);
+    }
+
+    // A generated picture is measured as it shows.
+    const UIDRef generated = EmptyFrame(wide);
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(generated, "dunes", {{1, "generated:dunes/1", picture}}), kSuccess);
+    ASSERT_EQ(SelectionCommands::SetFitting(UIDList(generated), Fitting::kFitProportionally, ZqString::Literal("Fit")),
+              kSuccess);
+    EXPECT_TRUE(generative_->FrameHasAreaToExpand(generated, true));
+
+    EXPECT_FALSE(generative_->FrameHasAreaToExpand(EmptyFrame(), true)) << "nothing to expand";
+    EXPECT_FALSE(generative_->FrameHasAreaToExpand(MediaFrame(IMediaSuite::kVideo), true));
+}
+
+} // namespace
