@@ -5,7 +5,9 @@
 #include "platform/lumo/controls/values/NumberField.h"
 
 #include "hostlib/base/Resources.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/ViewResource.h"
+#include "hostlib/document/IRulerUnits.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
@@ -124,20 +126,45 @@ std::optional<std::pair<UIDList, ZqRect>> FrontSelection()
     return std::pair(selection->GetItems(), selection->GetBounds());
 }
 
+/// How many points one of the document's horizontal units is: the kit's X and W are in the units of its rulers.
+double PointsPerHorizontalUnit(const UIDList& items)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    const InterfacePtr<IRulerUnits> units(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
+    return units ? PointsPerUnit(units->GetHorizontalUnits()) : 1;
+}
+
+constexpr int kShownDecimals = 2;
+
+/// Whether an entry says the same as the field showed for `points`: Enter on a field left as it was changes nothing,
+/// though the selection stands between the numbers that the field can show.
+bool SaysAsShown(double entered, double points, double perUnit)
+{
+    const auto shown = controls::NumberField::Parse(controls::NumberField::Format(points / perUnit, kShownDecimals));
+    return shown && *shown == entered;
+}
+
 void MoveSelectionTo(double x)
 {
-    if (const auto selected = FrontSelection(); selected && x != selected->second.left)
-        FrameCommands::MoveItems(selected->first, {x - selected->second.left, 0});
+    const auto selected = FrontSelection();
+    if (!selected)
+        return;
+    const double perUnit = PointsPerHorizontalUnit(selected->first);
+    if (!SaysAsShown(x, selected->second.left, perUnit))
+        FrameCommands::MoveItems(selected->first, {x * perUnit - selected->second.left, 0});
 }
 
 void ResizeSelectionTo(double width)
 {
     const auto selected = FrontSelection();
     // Several frames have no one width to set.
-    if (!selected || selected->first.Length() != 1 || width <= 0 || width == selected->second.Width())
+    if (!selected || selected->first.Length() != 1 || width <= 0)
+        return;
+    const double perUnit = PointsPerHorizontalUnit(selected->first);
+    if (SaysAsShown(width, selected->second.Width(), perUnit))
         return;
     ZqRect bounds = selected->second;
-    bounds.right = bounds.left + width;
+    bounds.right = bounds.left + width * perUnit;
     FrameCommands::ResizeItem(selected->first.GetRef(0), bounds);
 }
 
@@ -148,6 +175,14 @@ controls::NumberField* KitField(const char* id)
     const InterfacePtr<IHostedWidgetNode> hosted(panels ? panels->GetPanelFromActionID(kKitAction) : nullptr);
     ui::UI_Node* kit = hosted ? hosted->GetNode() : nullptr;
     return kit ? dynamic_cast<controls::NumberField*>(kit->FindNode(id)) : nullptr;
+}
+
+/// A field that the user types into keeps what is typed until it is entered; one that only has the keyboard, showing
+/// what it was given, follows the selection.
+bool Typing(const controls::NumberField& field)
+{
+    return field.HasKeyboardFocus()
+           && field.GetText() != controls::NumberField::Format(field.GetValue(), kShownDecimals);
 }
 
 constexpr char kXField[] = "HostKitX";
@@ -182,12 +217,12 @@ void ShowSelection()
     }
     if (!selected)
         return;
-    // A field that the user types into keeps what is typed until it is entered.
-    if (x && !x->HasKeyboardFocus())
-        x->SetValue(selected->second.left);
+    const double perUnit = PointsPerHorizontalUnit(selected->first);
+    if (x && !Typing(*x))
+        x->SetValue(selected->second.left / perUnit);
     if (width) {
-        if (!width->HasKeyboardFocus())
-            width->SetValue(selected->second.Width());
+        if (!Typing(*width))
+            width->SetValue(selected->second.Width() / perUnit);
         // Several frames have no one width to set.
         width->UI_SetDisabled(selected->first.Length() != 1);
     }

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <variant>
@@ -38,6 +39,15 @@ std::string Rejection(const std::string& requestId, std::string_view error)
 bool IsWebAddress(std::string_view url)
 {
     return url.starts_with("https://") || url.starts_with("http://");
+}
+
+/// A script's time-out in milliseconds as whole seconds, rounded up, from 1 to the longest; any number will do.
+std::int64_t TimeoutSeconds(double milliseconds)
+{
+    if (std::isnan(milliseconds))
+        return kDefaultTimeoutSeconds;
+    const double seconds = std::ceil(milliseconds / 1000.0);
+    return static_cast<std::int64_t>(std::clamp(seconds, 1.0, static_cast<double>(kLongestTimeoutSeconds)));
 }
 
 /// A request as the description gives it; a reason when it cannot be made.
@@ -66,8 +76,7 @@ std::variant<Described, std::string> Describe(const std::string& text)
         if (const auto body = description.find("body"); body != description.end() && !body->is_null())
             request.body = body->is_string() ? body->get<std::string>() : Dump(*body);
         if (const auto timeout = description.find("timeout"); timeout != description.end() && timeout->is_number())
-            request.timeoutSeconds =
-                std::clamp<std::int64_t>((timeout->get<std::int64_t>() + 999) / 1000, 1, kLongestTimeoutSeconds);
+            request.timeoutSeconds = TimeoutSeconds(timeout->get<double>());
     } catch (const json::exception&) {
         return std::string("a value of the request is of the wrong kind");
     }

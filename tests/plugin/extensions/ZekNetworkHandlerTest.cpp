@@ -70,6 +70,20 @@ TEST_F(ZekNetworkHandlerTest, APanelsRequestReachesTheServerAndSettlesWithItsAns
     EXPECT_EQ(missing.outcome["status"], 404);
 }
 
+TEST_F(ZekNetworkHandlerTest, AnyTimeOutAPanelGivesIsKeptWithinBoundsAndTheRequestIsMade)
+{
+    server.on("/echo", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "answer"}; });
+    const json timeouts[] = {json(9223372036854775807LL), json(1e300), json(-1e300), json(-5), json(0.5)};
+    for (const json& timeout : timeouts) {
+        SCOPED_TRACE(timeout.dump());
+        Settled settled;
+        Start({{"requestId", "t"}, {"url", server.url("/echo")}, {"timeout", timeout}}, settled);
+        ASSERT_TRUE(loop->RunUntil([&] { return settled.count > 0; }));
+        EXPECT_TRUE(settled.resolved) << settled.outcome.dump();
+        EXPECT_EQ(settled.outcome["body"], "answer");
+    }
+}
+
 TEST_F(ZekNetworkHandlerTest, ACancelledRequestIsRejectedOnceAndForgotten)
 {
     server.on("/slow", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "late", 0, {}, 1500}; });

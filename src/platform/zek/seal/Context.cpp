@@ -93,6 +93,15 @@ std::string Context::valueToString(napi_value value)
     }
 }
 
+void Context::log(const std::string& line)
+{
+    const std::string named = Name() + ": " + line;
+    if (log_)
+        log_(named);
+    else
+        lumocore::debug::Trace(1, "zek", named);
+}
+
 void Context::logException(napi_value exception, const MessageSource* source, bool rethrow, napi_value* message)
 {
     const js::Value thrown = exception ? napi_env__::Get(exception) : js::Value();

@@ -50,6 +50,8 @@ public:
     /// Logs an exception with the context's name, its script and line, and `source` when given. With `rethrow`, the
     /// exception is thrown again into the script; with `message`, that gets the logged line as a script string.
     void logException(napi_value exception, const MessageSource* source, bool rethrow, napi_value* message);
+    /// Writes a line, after the context's name, to the same log as `logException`.
+    void log(const std::string& line);
     /// Calls a function with `receiver` as `this`; an exception that it throws is logged and gives no value.
     napi_value callAsFunction(napi_value function, napi_value receiver, std::size_t argc, const napi_value* argv);
     /// Runs the closure on the context's script thread, later, unless the context has gone by then.

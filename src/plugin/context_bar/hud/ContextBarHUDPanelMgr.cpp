@@ -171,6 +171,56 @@ void FitToContent(const IControlView& view)
     node->SetBounds({bounds.x, bounds.y, std::ceil(size.width), std::ceil(size.height)});
 }
 
+/// The least width that a field or button keeps when the bar gives up room, in layout units.
+constexpr float kNarrowestControl = 48;
+
+/// What a group can give up: the length of its controls that may shrink, beyond the least each keeps.
+float Yieldable(const lumoui::ui::UI_Node& group)
+{
+    float room = 0;
+    for (const auto& child : group.GetChildren())
+        if (const auto* control = dynamic_cast<const lumoui::controls::Control*>(child.get());
+            control && control->IsVisible() && control->Shrinks())
+            room += std::max(0.f, lumoui::controls::PreferredSizeOf(*child).width - kNarrowestControl);
+    return room;
+}
+
+/// How wide the ribbon is to be, and whether its row must share that width out again.
+struct RibbonFit {
+    ZqReal width = 0;
+    bool shareAgain = false;
+};
+
+/// The ribbon's width: what its groups ask for, less what their prompt fields and text buttons give up while the bar
+/// is wider than the front view, as far as each keeps its least width. A bar wider than its view would stand over the
+/// view's neighbours, the docks among them. A ribbon that fits and has given up nothing keeps the width it was filled
+/// to, and each of its widgets its own place.
+RibbonFit FitRibbonToView(const IControlView& ribbonView, ZqReal filled, ZqReal scale)
+{
+    const InterfacePtr<IPanelControlData> ribbon(&ribbonView);
+    const auto* row = dynamic_cast<const lumoui::controls::Box*>(NodeOf(ribbonView));
+    const auto view = FrontLayoutView::GetScreenBounds();
+    if (!ribbon || !row || !view || scale <= 0)
+        return {filled, false};
+    float yieldable = 0;
+    bool yielded = false;
+    for (int32_t i = 0; i < ribbon->Length(); ++i) {
+        const auto group = ribbon->GetWidget(i);
+        const auto* node = group ? NodeOf(*group) : nullptr;
+        const auto* control = dynamic_cast<const lumoui::controls::Control*>(node);
+        if (!control || !control->IsVisible() || !control->Shrinks())
+            continue;
+        yieldable += Yieldable(*node);
+        yielded = yielded || node->GetBounds().width < std::ceil(lumoui::controls::PreferredSizeOf(*node).width);
+    }
+    // A group that gave up room before asks for its whole width again.
+    const ZqReal wanted = std::ceil(row->GetPreferredSize().width);
+    const ZqReal over = wanted + kTrailingSpace - view->Width() / scale;
+    if (over <= 0)
+        return yielded ? RibbonFit{wanted, true} : RibbonFit{filled, false};
+    return {wanted - std::min<ZqReal>(std::ceil(over), yieldable), true};
+}
+
 } // namespace
 
 constexpr ImplementationOf<IContextBarHUDPanelMgr> kContextBarHUDPanelMgrImpl{137395};
@@ -237,6 +287,9 @@ void ContextBarHUDPanelMgr::PlaceContextBar(ZqRect& anchor)
     const auto room = FrontLayoutView::GetScreenBounds();
     if (!helper || !room)
         return;
+    // The view may have another width than when the bar was built, or none yet then.
+    if (const auto ribbon = Find(window_->GetPanel().get(), Widgets::kRibbon))
+        SizeToView(InParent(*ribbon).Width() - kTrailingSpace);
     const ZqRect frame = window_->GetFrameBBox();
     const ZqPoint topLeft = ChoosePlacement(*helper, anchor, frame.Dimensions(), *room);
     const HWND window = window_->GetSysWindow();
@@ -286,7 +339,7 @@ void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
     if (!main || !ribbon)
         return;
     ++builds_;
-    const ZqReal x = FillRibbon(byState->second) + kTrailingSpace;
+    const ZqReal filled = FillRibbon(byState->second);
     // The panel's observers follow the widgets that the ribbon holds now.
     for (const ZqIID iid : {IObserver::kIID, kCBNavigationObserverIID, kCBTextStyleObserverIID}) {
         if (const InterfacePtr<IObserver> observer{main.get(), iid}) {
@@ -295,13 +348,28 @@ void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
         }
     }
     UpdateOptionsMenu(true);
+    SizeToView(filled);
+}
+
+void ContextBarHUDPanelMgr::SizeToView(ZqReal filled)
+{
+    const auto panel = window_ ? window_->GetPanel() : InterfacePtr<IPanelControlData>{};
+    const auto main = Find(panel.get(), Widgets::kMainPanel);
+    const auto ribbon = Find(panel.get(), Widgets::kRibbon);
+    if (!main || !ribbon)
+        return;
     // The widgets are in layout units; the window's pixels are those times the interface scale.
     const ZqReal scale = window_->GetScale();
+    const RibbonFit fit = FitRibbonToView(*ribbon, filled, scale);
+    const ZqReal x = fit.width + kTrailingSpace;
     window_->Resize(TruncateZqRealToInt32(std::ceil(x * scale)), TruncateZqRealToInt32(std::ceil(kBarHeight * scale)));
     const ZqRect mainFrame = InParent(*main);
     SetFrame(*main, mainFrame.left, mainFrame.top, x, kBarHeight);
     const ZqRect ribbonFrame = InParent(*ribbon);
     SetFrame(*ribbon, ribbonFrame.left, kRibbonTop, x, kRibbonBottom - kRibbonTop);
+    // Its row shares the width out again, changed or not, where a group gives up room or takes it back.
+    if (auto* row = dynamic_cast<lumoui::controls::Box*>(NodeOf(*ribbon)); row && fit.shareAgain)
+        row->Layout();
 }
 
 ZqReal ContextBarHUDPanelMgr::FillRibbon(const std::vector<std::uint32_t>& widgets)

@@ -50,6 +50,8 @@ private:
     void CreateWindowIfNeeded();
     /// Lays the widgets out left to right in the ribbon; answers the width they take, in layout units.
     ZqReal FillRibbon(const std::vector<std::uint32_t>& widgets);
+    /// Sizes the bar to its ribbon, `filled` wide as it was filled, narrowed to fit the front view where it must.
+    void SizeToView(ZqReal filled);
 
     /// Not referenced: the window tells the manager when it goes.
     IContextBarWindowOpener* window_ = nullptr;

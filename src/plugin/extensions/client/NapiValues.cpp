@@ -129,7 +129,15 @@ std::vector<std::string> NapiReadStringArray(Context& context, napi_value value)
     napi_value length = nullptr;
     Call(context, napi_get_property(context.env, array, MakeKey(context, "length"), &length));
     const double count = NapiToNumber(context, length);
-    const auto size = std::isnan(count) || count < 0 ? std::uint64_t{0} : static_cast<std::uint64_t>(count);
+    // An array's length is at most 2^32 - 1, whatever its script says it holds.
+    const double limit = std::numeric_limits<std::uint32_t>::max();
+    const auto size =
+        std::isnan(count) || count < 0 ? std::uint64_t{0} : static_cast<std::uint64_t>(std::min(count, limit));
+    if (size > kMostArrayElementsRead) {
+        context.log("an array of " + std::to_string(size) + " elements was handed to a host function, which reads "
+                    + "at most " + std::to_string(kMostArrayElementsRead) + "; it was read as an empty list");
+        return {};
+    }
     std::vector<std::string> texts;
     texts.reserve(size);
     for (std::uint64_t index = 0; index < size; ++index) {

@@ -240,54 +240,75 @@ void ZekClientHelper::RunGenAIActionAndWaitIdle()
 
 void ZekClientHelper::InvokeGenAIMainThreadAction()
 {
-    if (const Utils<IZekGenAIUtils> generative; generative)
-        generative->DisableGenAIProgressButton();
+    RunOnMainThread([] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->DisableGenAIProgressButton();
+    });
 }
 
 void ZekClientHelper::SwitchGenAIOptionOn()
 {
-    if (const Utils<IZekGenAIUtils> generative; generative)
-        generative->SetGenAIActionFlagOn();
+    RunOnMainThread([] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->SetGenAIActionFlagOn();
+    });
 }
 
 void ZekClientHelper::SwitchGenAIOptionOff()
 {
-    if (const Utils<IZekGenAIUtils> generative; generative)
-        generative->SetGenAIActionFlagOff();
+    RunOnMainThread([] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->SetGenAIActionFlagOff();
+    });
 }
+
+// The generative utility reads the selection, the page items and the feature flags of the main thread, and may send
+// a command to an extension: each question is asked there.
 
 bool ZekClientHelper::QueryGenAIStateA()
 {
-    const Utils<IZekGenAIUtils> generative;
-    return generative && generative->IsGenAIServiceAvailable();
+    return AskOnMainThread<bool>([] {
+        const Utils<IZekGenAIUtils> generative;
+        return generative && generative->IsGenAIServiceAvailable();
+    });
 }
 
 bool ZekClientHelper::QueryGenAIStateB(const std::string& feature)
 {
-    const Utils<IZekGenAIUtils> generative;
-    return generative && generative->IsFeatureActive(feature);
+    return AskOnMainThread<bool>([feature] {
+        const Utils<IZekGenAIUtils> generative;
+        return generative && generative->IsFeatureActive(feature);
+    });
 }
 
 bool ZekClientHelper::QueryGenAIStateC()
 {
-    const Utils<IZekGenAIUtils> generative;
-    return generative && generative->GetGenerativeEffectTarget(nullptr);
+    return AskOnMainThread<bool>([] {
+        const Utils<IZekGenAIUtils> generative;
+        return generative && generative->GetGenerativeEffectTarget(nullptr);
+    });
 }
 
 bool ZekClientHelper::QueryGenAIStateD()
 {
-    const Utils<IZekGenAIUtils> generative;
-    return generative && generative->GetTextEffectTarget(nullptr);
+    return AskOnMainThread<bool>([] {
+        const Utils<IZekGenAIUtils> generative;
+        return generative && generative->GetTextEffectTarget(nullptr);
+    });
 }
 
 std::string ZekClientHelper::QueryGenAIText(const std::string& feature)
 {
-    const Utils<IZekGenAIUtils> generative;
-    return generative ? generative->GetFeatureFlagConfigJSON(feature) : std::string();
+    return AskOnMainThread<std::string>([feature] {
+        const Utils<IZekGenAIUtils> generative;
+        return generative ? generative->GetFeatureFlagConfigJSON(feature) : std::string();
+    });
 }
 
 void ZekClientHelper::InvokeGenAIPanelAction()
 {
-    if (const Utils<IZekGenAIUtils> generative; generative)
-        generative->AdvanceGenAIProgress();
+    RunOnMainThread([] {
+        if (const Utils<IZekGenAIUtils> generative; generative)
+            generative->AdvanceGenAIProgress();
+    });
 }

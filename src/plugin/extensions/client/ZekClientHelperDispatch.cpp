@@ -154,8 +154,10 @@ void ZekClientHelper::ShowOpenDocumentWithUsageEvent()
 
 void ZekClientHelper::RunHostUtils143439Command()
 {
-    if (const Utils<IPanelCommandReceiver> receiver; receiver)
-        receiver->RunCommand();
+    RunOnMainThread([] {
+        if (const Utils<IPanelCommandReceiver> receiver; receiver)
+            receiver->RunCommand();
+    });
 }
 
 // The general family.

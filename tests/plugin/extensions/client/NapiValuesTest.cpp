@@ -120,6 +120,18 @@ TEST_F(NapiValuesTest, StringArraysAreReadOnlyFromArrays)
     });
 }
 
+TEST_F(NapiValuesTest, AnArrayLongerThanTheLimitReadsAsNothingAndIsLogged)
+{
+    OnScript([&] {
+        EXPECT_THAT(NapiReadStringArray(*context_, Eval("const huge = []; huge.length = 4294967295; huge")),
+                    testing::IsEmpty());
+        const std::string atLimit = "Array(" + std::to_string(kMostArrayElementsRead) + ").fill('x')";
+        EXPECT_EQ(NapiReadStringArray(*context_, Eval(atLimit)).size(), kMostArrayElementsRead);
+    });
+    EXPECT_THAT(Logged(),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("panel: "), testing::HasSubstr("4294967295"))));
+}
+
 TEST_F(NapiValuesTest, PropertiesAreSetInArgumentOrderAndAFailureSkipsOnlyItsOwn)
 {
     OnScript([&] {

@@ -12,6 +12,7 @@
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/ILearnServices.h"
+#include "hostlib/extensions/IPanelCommandReceiver.h"
 #include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/extensions/ISharedIntegerValue.h"
 #include "hostlib/extensions/IZekController.h"
@@ -501,6 +502,17 @@ public:
     {
         Received().emplace_back(first, second);
     }
+    /// Unreachable, as by default; records whether it was asked on the main thread.
+    bool IsServiceReachable() const override
+    {
+        AskedOnMainThread().push_back(lumocore::threads::CurrentThreadIsMainThread());
+        return false;
+    }
+    static std::vector<bool>& AskedOnMainThread()
+    {
+        static std::vector<bool> asked;
+        return asked;
+    }
     static std::vector<std::pair<std::string, std::string>>& Received()
     {
         static std::vector<std::pair<std::string, std::string>> received;
@@ -509,6 +521,37 @@ public:
 };
 
 const AddIn kPairReceiverOnUtils{kUtilsBoss, {Implementation<PairReceiver>()}};
+
+/// The start screen's command receiver; records whether each command came on the main thread.
+class CommandReceiver final : public CZqUnknown<IPanelCommandReceiver> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void ReceiveText(const std::string&) override { }
+    void RunCommand() override { RanOnMainThread().push_back(lumocore::threads::CurrentThreadIsMainThread()); }
+    static std::vector<bool>& RanOnMainThread()
+    {
+        static std::vector<bool> ran;
+        return ran;
+    }
+};
+
+const AddIn kCommandReceiverOnUtils{kUtilsBoss, {Implementation<CommandReceiver>()}};
+
+TEST_F(ZekClientHelperTest, HostWorkAskedForByAPanelScriptIsDoneOnTheMainThread)
+{
+    // The progress button refuses any other thread with an assertion; the stand-ins record the thread.
+    const ExpectedAssertions none{};
+    CommandReceiver::RanOnMainThread().clear();
+    PairReceiver::AskedOnMainThread().clear();
+    Run("host.action(7); host.action(23); host.action(24); host.action(29); host.action(30)");
+    Settle();
+    EXPECT_THAT(CommandReceiver::RanOnMainThread(), testing::ElementsAre(true));
+    for (const char* question : {"host.boolean(16)", "host.boolean(17, 'x')", "host.boolean(18)", "host.boolean(19)"})
+        EXPECT_EQ(RunWhileTheMainLoopTurns(question), "false") << question;
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(17, 'x')"), R"({"featureMode":0,"isEnabled":0})");
+    EXPECT_THAT(PairReceiver::AskedOnMainThread(), testing::Each(true));
+    EXPECT_THAT(PairReceiver::AskedOnMainThread(), testing::Not(testing::IsEmpty()));
+}
 
 TEST_F(ZekClientHelperTest, ActionThirtyFourForwardsTheTextAfterTheLineFeedFirst)
 {

@@ -37,7 +37,12 @@ void LogNapiFailure(Context& context, napi_status status);
 [[nodiscard]] float NapiGetFloat(Context& context, napi_value value);
 [[nodiscard]] bool NapiGetBool(Context& context, napi_value value);
 [[nodiscard]] std::string NapiGetString(Context& context, napi_value value);
-/// The texts of an array's elements; empty for anything that is not an array, even with a "length".
+/// The most elements that NapiReadStringArray reads from a script's array.
+inline constexpr std::size_t kMostArrayElementsRead = 100'000;
+
+/// The texts of an array's elements; empty for anything that is not an array, even with a "length". An array of
+/// more than kMostArrayElementsRead elements is not read: it is logged with the script's name and gives the empty
+/// list, as a script may give any length, however sparse its array.
 [[nodiscard]] std::vector<std::string> NapiReadStringArray(Context& context, napi_value value);
 
 [[nodiscard]] napi_value NapiCreateObject(Context& context);

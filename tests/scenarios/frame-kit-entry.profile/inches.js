@@ -1,0 +1,2 @@
+// Measures the front document in inches.
+app.activeDocument.viewPreferences.horizontalMeasurementUnits = MeasurementUnits.INCHES;
