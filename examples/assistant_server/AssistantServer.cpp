@@ -114,18 +114,25 @@ std::string Text(const JsonValue* value)
     return value && value->GetType() == JsonType::kString ? value->GetString() : std::string();
 }
 
+/// A reply that asks the host to run a generated script, after the person's approval where it says so.
+JsonValue ScriptCall(const std::string& id, const std::string& script, bool needsApproval)
+{
+    JsonValue reply;
+    reply["response_text"] = "";
+    reply["tool_execution"]["tool_call_id"] = id;
+    reply["tool_execution"]["tool_name"] = "generate_script";
+    reply["tool_execution"]["args"]["script"] = script;
+    reply["tool_execution"]["args"]["needsApproval"] = needsApproval;
+    return reply;
+}
+
 /// The service's reply to the outcome of a generated script that it asked to run.
 JsonValue ToolResponseReply(const JsonValue& toolResponse)
 {
     JsonValue reply;
     if (Text(Find(toolResponse, "tool_call_id")) == "tool-call-3") {
         // The first of two steps has run; the second asks approval in its turn.
-        reply["response_text"] = "";
-        reply["tool_execution"]["tool_call_id"] = "tool-call-4";
-        reply["tool_execution"]["tool_name"] = "generate_script";
-        reply["tool_execution"]["args"]["script"] = "'Second step done.';";
-        reply["tool_execution"]["args"]["needsApproval"] = true;
-        return reply;
+        return ScriptCall("tool-call-4", "'Second step done.';", true);
     }
     const JsonValue* data = Find(toolResponse, "response_data");
     const JsonValue* success = data ? Find(*data, "success") : nullptr;
@@ -160,40 +167,28 @@ JsonValue CannedReply(const std::string& query, const JsonValue* queryRequest)
         }
     } else if (words.find("delete") != std::string::npos && words.find("guides") != std::string::npos) {
         // Asks approval, then fails half way, after deleting every item: the host must bring them back.
-        reply["response_text"] = "";
-        reply["tool_execution"]["tool_call_id"] = "tool-call-6";
-        reply["tool_execution"]["tool_name"] = "generate_script";
-        reply["tool_execution"]["args"]["script"] =
-            "var items = app.activeDocument.pageItems;\n"
-            "for (var i = items.length - 1; i >= 0; i--) items.item(i).remove();\n"
-            "throw new Error('There are no guides to delete along.');";
-        reply["tool_execution"]["args"]["needsApproval"] = true;
+        reply = ScriptCall("tool-call-6",
+                           "var items = app.activeDocument.pageItems;\n"
+                           "for (var i = items.length - 1; i >= 0; i--) items.item(i).remove();\n"
+                           "throw new Error('There are no guides to delete along.');",
+                           true);
     } else if (words.find("delete") != std::string::npos || words.find("remove") != std::string::npos) {
         // Deleting needs the person's approval first.
-        reply["response_text"] = "";
-        reply["tool_execution"]["tool_call_id"] = "tool-call-1";
-        reply["tool_execution"]["tool_name"] = "generate_script";
-        reply["tool_execution"]["args"]["script"] = "var items = app.activeDocument.pageItems;\n"
-                                                    "var count = items.length;\n"
-                                                    "for (var i = count - 1; i >= 0; i--) items.item(i).remove();\n"
-                                                    "'Deleted ' + count + ' page items.';";
-        reply["tool_execution"]["args"]["needsApproval"] = true;
+        reply = ScriptCall("tool-call-1",
+                           "var items = app.activeDocument.pageItems;\n"
+                           "var count = items.length;\n"
+                           "for (var i = count - 1; i >= 0; i--) items.item(i).remove();\n"
+                           "'Deleted ' + count + ' page items.';",
+                           true);
     } else if (words.find("two steps") != std::string::npos) {
-        reply["response_text"] = "";
-        reply["tool_execution"]["tool_call_id"] = "tool-call-3";
-        reply["tool_execution"]["tool_name"] = "generate_script";
-        reply["tool_execution"]["args"]["script"] = "'First step done.';";
-        reply["tool_execution"]["args"]["needsApproval"] = true;
+        reply = ScriptCall("tool-call-3", "'First step done.';", true);
     } else if (words.find("nudge") != std::string::npos) {
         // Runs at once and fails half way, after moving every item: the host must take the moves back.
-        reply["response_text"] = "";
-        reply["tool_execution"]["tool_call_id"] = "tool-call-2";
-        reply["tool_execution"]["tool_name"] = "generate_script";
-        reply["tool_execution"]["args"]["script"] =
-            "var items = app.activeDocument.pageItems;\n"
-            "for (var i = 0; i < items.length; i++) items.item(i).move(undefined, [10, 0]);\n"
-            "throw new Error('The guides to nudge along are missing.');";
-        reply["tool_execution"]["args"]["needsApproval"] = false;
+        reply = ScriptCall("tool-call-2",
+                           "var items = app.activeDocument.pageItems;\n"
+                           "for (var i = 0; i < items.length; i++) items.item(i).move(undefined, [10, 0]);\n"
+                           "throw new Error('The guides to nudge along are missing.');",
+                           false);
     } else if (words.find("merge") != std::string::npos) {
         // The attached list's "Name" fills the first text frame of the document's package, whose XML stands in the
         // context's JSON text with its quotes escaped.

@@ -136,21 +136,32 @@ public:
     std::vector<Velt::UIImage*> images;
 };
 
+/// An image element with its image properties, shown by a widget that keeps what it is given.
+struct ImageElement {
+    ImageElement()
+    {
+        element->addComponent(manager.get());
+        element->attachWidget(widget);
+    }
+    ~ImageElement() { element->deleteWidget(); }
+
+    std::vector<std::string> log;
+    JqCore::RefPtr<fixture::TestElement> element = JqCore::RefPtr<fixture::TestElement>::adopt(new fixture::TestElement(
+        String(u"Image"), String(u"image"), String(), Velt::ElementKind::kImage, nullptr, &log));
+    JqCore::RefPtr<Velt::ImageProperties> manager = JqCore::RefPtr<Velt::ImageProperties>::make();
+    ImageWidget* widget = new ImageWidget(element.get());
+};
+
 TEST_F(UIImageTest, AnElementTakesANewInlinePictureOfTheSameSignature)
 {
-    std::vector<std::string> log;
-    auto element = JqCore::RefPtr<fixture::TestElement>::adopt(new fixture::TestElement(
-        String(u"Image"), String(u"image"), String(), Velt::ElementKind::kImage, nullptr, &log));
-    auto manager = JqCore::RefPtr<Velt::ImageProperties>::make();
-    element->addComponent(manager.get());
-    auto* widget = new ImageWidget(element.get());
-    element->attachWidget(widget);
+    ImageElement shown;
+    auto& element = shown.element;
+    ImageWidget* widget = shown.widget;
 
     ASSERT_EQ(element->put(String(u"image"), Bytes(kPng)), 0);
     ASSERT_EQ(element->put(String(u"image"), Bytes(kOtherPng)), 0);
     ASSERT_EQ(widget->images.size(), 2u);
     EXPECT_NE(widget->images[0], widget->images[1]);
-    element->deleteWidget();
 }
 
 TEST_F(UIImageTest, TheWidgetIsGivenTheImageThatTheStoredObjectStandsFor)
@@ -171,13 +182,9 @@ TEST_F(UIImageTest, TheWidgetIsGivenTheImageThatTheStoredObjectStandsFor)
     const Variant made = make(Array{Bytes(kPng)});
     auto picture = JqCore::RefPtr<Picture>::make(ImageOf(made));
 
-    std::vector<std::string> log;
-    auto element = JqCore::RefPtr<fixture::TestElement>::adopt(new fixture::TestElement(
-        String(u"Image"), String(u"image"), String(), Velt::ElementKind::kImage, nullptr, &log));
-    auto manager = JqCore::RefPtr<Velt::ImageProperties>::make();
-    element->addComponent(manager.get());
-    auto* widget = new ImageWidget(element.get());
-    element->attachWidget(widget);
+    ImageElement shown;
+    auto& element = shown.element;
+    ImageWidget* widget = shown.widget;
 
     ASSERT_EQ(element->put(String(u"icon"), Variant(static_cast<JqCore::LiveObject*>(picture.get()))), 0);
     // The element keeps the object it was given; its widget shows the image behind it.
@@ -186,7 +193,6 @@ TEST_F(UIImageTest, TheWidgetIsGivenTheImageThatTheStoredObjectStandsFor)
     EXPECT_EQ(stored.getLiveObject(), picture.get());
     ASSERT_EQ(widget->images.size(), 1u);
     EXPECT_EQ(widget->images[0], ImageOf(made));
-    element->deleteWidget();
 }
 
 TEST(UIImageResourceTest, ResourceNamesComeBeforeFiles)

@@ -23,7 +23,7 @@
 #include "plugin/generative/edit_image_brio/EditImageBrioLaunch.h"
 #include "plugin/generative/edit_image_brio/EditImageBrioMenuComponent.h"
 #include "plugin/generative/edit_image_brio/EditImageBrioUIUtilsImpl.h"
-#include "tests/support/TempFolder.h"
+#include "tests/plugin/generative/PictureDocumentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +34,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string SolidPNG(int width, int height, uint32_t premultiplied)
-{
-    const auto image = lumoui::scrivet::RasterImage::Create(width, height);
-    const auto pixels = image->GetPixels();
-    std::fill(pixels.pixels, pixels.pixels + std::size_t(width) * height, premultiplied);
-    return lumoui::scrivet::EncodePNG(pixels);
-}
+using picture_document::PictureDocumentTest;
+using picture_document::SolidPNG;
+using picture_document::WriteFile;
 
 std::string Contents(const fs::path& file)
 {
@@ -49,23 +44,12 @@ std::string Contents(const fs::path& file)
     return std::string(std::istreambuf_iterator<char>(input), {});
 }
 
-fs::path WriteFile(const fs::path& file, const std::string& bytes)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-}
-
 /// A document in a view, whose pictures are placed as File > Place does, with every alert answered: the choice of
 /// what to do with an edit as the test says, any other with its default button.
-class EditImageBrioDocumentTest : public testing::Test {
+class EditImageBrioDocumentTest : public PictureDocumentTest {
 protected:
     EditImageBrioDocumentTest()
     {
-        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
-        document_ = list_->New();
-        view_->SetBounds({0, 0, 600, 400});
-        view_->ShowDocument(document_);
         previous_ = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
             shown_.push_back(request.message.Translated().GetUTF8String());
             return CAlert::Answer{.button = request.buttons.size() == 3 ? choice_ : request.defaultButton};
@@ -75,30 +59,8 @@ protected:
     {
         CAlert::SetDialogPresenter(previous_);
         EditImageBrioLaunch::Forget();
-        view_.reset();
-        list_->CloseAll();
-        FileUtils::SetProfileFolder(TyFile());
     }
 
-    IDataBase& DataBase() const { return *DocumentList::DataBaseOf(*document_); }
-
-    /// A frame that shows the picture, linked to `file` unless there is none; embedded keeps the picture in the
-    /// document, with the link naming where it came from.
-    UIDRef Place(const std::string& name, const std::string& bytes, const fs::path& file, bool embedded = false)
-    {
-        const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
-        const UIDRef frame = FrameCommands::PlacePicture(DocumentModel::TargetLayer(DataBase()), {20, 20, 140, 100},
-                                                         ZqString::Literal(name), bytes);
-        const UIDRef resource = Links::ResourceFor(DataBase(), LinkFiles::FileURI(file));
-        Links::SetItemResource(frame, resource.GetUID());
-        if (embedded)
-            Links::SetEmbedded(resource, true);
-        return frame;
-    }
-    void Select(const UIDRef& frame) const
-    {
-        view_->Selection()->Select(UIDList(frame), ILayoutSelection::Mode::kReplace);
-    }
     static void EditWith()
     {
         EditImageBrioMenuComponent(nullptr).DoAction(nullptr, EditImageBrio::kEditWithAction, {}, nullptr);
@@ -114,14 +76,6 @@ protected:
         return fenlab::serialize::JsonEncode(answer);
     }
 
-    TempFolder profile_;
-    TempFolder files_;
-    display::OffscreenDisplay display_;
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_ = lumoui::MakeRef<LayoutView>();
     EditImageBrioUIUtilsImpl utils_{nullptr};
     int32_t choice_ = 3;
     std::vector<std::string> shown_;
@@ -137,9 +91,9 @@ TEST_F(EditImageBrioDocumentTest, ReplaceActsOnTheImageThatWasOpenedAndRefreshes
     const std::string green = SolidPNG(12, 8, 0xFF00FF00);
     const fs::path photo = WriteFile(files_ / "photo.png", red);
     const fs::path other = WriteFile(files_ / "other.png", blue);
-    const UIDRef opened = Place("photo.png", red, photo);
-    const UIDRef twin = Place("photo.png", red, photo);
-    const UIDRef elsewhere = Place("other.png", blue, other);
+    const UIDRef opened = Place(red, photo);
+    const UIDRef twin = Place(red, photo);
+    const UIDRef elsewhere = Place(blue, other);
 
     Select(opened);
     EditWith();
@@ -166,7 +120,7 @@ TEST_F(EditImageBrioDocumentTest, AnEmbeddedReplaceThatCannotBeMadeKeepsTheOrigi
 {
     const std::string red = SolidPNG(12, 8, 0xFFFF0000);
     const fs::path source = files_ / "gone.png";
-    const UIDRef image = Place("gone.png", red, source, true);
+    const UIDRef image = Place(red, source, true);
     Select(image);
     EditWith();
     ASSERT_TRUE(EditImageBrioLaunch::Current());
@@ -190,14 +144,14 @@ TEST_F(EditImageBrioDocumentTest, AnEmbeddedReplaceThatCannotBeMadeKeepsTheOrigi
 TEST_F(EditImageBrioDocumentTest, TheEditorOpensOnlyOnAFileThatWasWritten)
 {
     // An embedded picture whose bytes cannot be written out gives no file, and the editor does not open.
-    const UIDRef empty = Place("empty.png", "", files_ / "empty.png", true);
+    const UIDRef empty = Place("", files_ / "empty.png", true);
     Select(empty);
     EditWith();
     EXPECT_FALSE(EditImageBrioLaunch::Current());
     EXPECT_FALSE(fs::exists(Editing() / "empty.png"));
 
     const std::string red = SolidPNG(12, 8, 0xFFFF0000);
-    const UIDRef kept = Place("kept.png", red, files_ / "kept.png", true);
+    const UIDRef kept = Place(red, files_ / "kept.png", true);
     Select(kept);
     EditWith();
     const auto launch = EditImageBrioLaunch::Current();
@@ -209,7 +163,7 @@ TEST_F(EditImageBrioDocumentTest, TheEditorOpensOnlyOnAFileThatWasWritten)
 TEST_F(EditImageBrioDocumentTest, AnEmbeddedPictureFlattenedOntoItsOwnNameIsTheFileThatOpens)
 {
     // The name says a layered document, so the picture is flattened; its PNG has the extracted file's own name.
-    const UIDRef image = Place("poster.crlx.png", SolidPNG(30, 20, 0xFF336699), files_ / "poster.crlx.png", true);
+    const UIDRef image = Place(SolidPNG(30, 20, 0xFF336699), files_ / "poster.crlx.png", true);
     Select(image);
     EditWith();
     const auto launch = EditImageBrioLaunch::Current();
@@ -224,7 +178,7 @@ TEST_F(EditImageBrioDocumentTest, AnEmbeddedPictureFlattenedOntoItsOwnNameIsTheF
 TEST_F(EditImageBrioDocumentTest, OnlyAGraphicFramesOneChildStandsForIt)
 {
     const std::string red = SolidPNG(12, 8, 0xFFFF0000);
-    const UIDRef picture = Place("photo.png", red, files_ / "photo.png");
+    const UIDRef picture = Place(red, files_ / "photo.png");
     Select(picture);
     EXPECT_EQ(utils_.GetSelectedImage(), picture);
 

@@ -18,7 +18,7 @@
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
-#include "tests/support/TempFolder.h"
+#include "tests/plugin/generative/PictureDocumentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,42 +28,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string SolidPNG(int width, int height)
-{
-    const auto image = lumoui::scrivet::RasterImage::Create(width, height);
-    const auto pixels = image->GetPixels();
-    std::fill(pixels.pixels, pixels.pixels + std::size_t(width) * height, 0xFF3366CCu);
-    return lumoui::scrivet::EncodePNG(pixels);
-}
-
-fs::path WriteFile(const fs::path& file, const std::string& bytes)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-}
+using picture_document::PictureDocumentTest;
+using picture_document::SolidPNG;
+using picture_document::WriteFile;
 
 /// A document in a view, whose selection the generative utility asks about.
-class ZekGenAIUtilsDocumentTest : public testing::Test {
+class ZekGenAIUtilsDocumentTest : public PictureDocumentTest {
 protected:
-    ZekGenAIUtilsDocumentTest()
-    {
-        FileUtils::SetProfileFolder(TyFile(profile_.Path()));
-        document_ = list_->New();
-        view_->SetBounds({0, 0, 600, 400});
-        view_->ShowDocument(document_);
-    }
-    ~ZekGenAIUtilsDocumentTest() override
-    {
-        view_.reset();
-        list_->CloseAll();
-        FileUtils::SetProfileFolder(TyFile());
-    }
-
-    IDataBase& DataBase() const { return *DocumentList::DataBaseOf(*document_); }
-    UIDRef Layer() const { return DocumentModel::TargetLayer(DataBase()); }
-
     UIDRef EmptyFrame(const ZqRect& bounds = {20, 20, 140, 100}) const
     {
         return FrameCommands::CreateFrame(Layer(), bounds);
@@ -78,34 +49,6 @@ protected:
                                 .hiddenWhenInactive = false,
                                 .poster = 0});
     }
-    /// A frame that shows the picture, linked to `file` unless there is none; embedded keeps the picture in the
-    /// document, with the link naming where it came from.
-    UIDRef Place(const std::string& bytes, const fs::path& file, bool embedded = false,
-                 const ZqRect& bounds = {20, 20, 140, 100}) const
-    {
-        const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
-        const UIDRef frame = FrameCommands::PlacePicture(Layer(), bounds, ZqString::Literal("picture"), bytes);
-        if (file.empty())
-            return frame;
-        const UIDRef resource = Links::ResourceFor(DataBase(), LinkFiles::FileURI(file));
-        Links::SetItemResource(frame, resource.GetUID());
-        if (embedded)
-            Links::SetEmbedded(resource, true);
-        return frame;
-    }
-    void Select(const UIDRef& item) const
-    {
-        view_->Selection()->Select(UIDList(item), ILayoutSelection::Mode::kReplace);
-    }
-
-    TempFolder profile_;
-    TempFolder files_;
-    display::OffscreenDisplay display_;
-    ExecutionContext context_;
-    bool registered_ = (context_.Model().RegisterModule(kHostPluginID, HostModuleRecords()), true);
-    DocumentList* list_ = DocumentList::Get();
-    IDocument* document_ = nullptr;
-    lumoui::IntrusivePtr<LayoutView> view_ = lumoui::MakeRef<LayoutView>();
     Utils<IZekGenAIUtils> generative_;
 };
 
