@@ -9,14 +9,12 @@
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "platform/lumo/core/Assertions.h"
 
 namespace {
 
 namespace tessary = lumozekhost::tessary;
-
-/// The status of the home-screen operation that a boolean call started; 1 means it failed.
-constexpr TessarySessionDataStoreKeyType kHomeScreenStatusKey{46};
 
 constexpr const char* kUnsupportedResult = "UnSupported Result";
 constexpr const char* kUnknownText = "not supposed to reach here or may be you have added an entry to "

@@ -378,7 +378,29 @@ void ZekClientHelper::HandlePanelDialogEvent(const std::string& text)
     });
 }
 
-void ZekClientHelper::HomeScreenTextOperation(char, const std::string&) { }
+void ZekClientHelper::HomeScreenTextOperation(char operation, const std::string& text)
+{
+    // The start screen belongs to the main thread; its status is read as soon as the operation is done.
+    (void)AskOnMainThread<bool>([=]() -> bool {
+        const Utils<IHomeScreenUtils> home;
+        if (!home)
+            return false;
+        switch (operation) {
+        case 'A':
+            home->NoteHomeScreenView(text);
+            break;
+        case 'B':
+            home->ChooseStartupWorkspace(text);
+            break;
+        case 'C':
+            home->OpenDocumentFromHomeScreen(text);
+            break;
+        default:
+            break;
+        }
+        return true;
+    });
+}
 
 void ZekClientHelper::ShowHomeScreen(bool show)
 {

@@ -83,6 +83,55 @@ TEST(HomeScreenUtilsTest, TheStartScreenShowsAtTheStartUntilItIsPutAway)
     EXPECT_EQ(answer, "");
 }
 
+TEST(HomeScreenUtilsTest, ADescriptionNamesASampleByItsNameOrADocumentByItsUrlAndIsOtherwiseAPreset)
+{
+    EXPECT_EQ(DescribedDocumentPath("TryGenEffect").filename(), "brochure.tysd");
+    EXPECT_EQ(DescribedDocumentPath("SampleAiAssistantFile").filename(), "brochure.tysd");
+    EXPECT_EQ(DescribedDocumentPath(R"({"mime_type":"image/tessary","url":"/a/b.tysd"})"), "/a/b.tysd");
+    for (const char* preset : {R"({"pages":3})", R"({"url":3})", R"(["/a/b.tysd"])", "TryFlexLayout", "{", ""})
+        EXPECT_TRUE(DescribedDocumentPath(preset).empty()) << preset;
+}
+
+TEST(HomeScreenUtilsTest, ThePanelsTextsNoteTheViewChooseTheStartAndOpenOrAreRefused)
+{
+    const TempFolder folder;
+    const HostSessionOnFile session(folder / "Session.tydb");
+    const Utils<IHomeScreenUtils> home;
+    ASSERT_TRUE(home);
+    auto& data = TessarySessionDataManager::GetInstance();
+    const auto refused = [&] {
+        const bool was = GetSessionShortValue(kHomeScreenStatusKey, 0) == 1;
+        data.Remove(kHomeScreenStatusKey);
+        return was;
+    };
+    std::string answer;
+
+    home->NoteHomeScreenView("recent");
+    home->GetHomeScreenText(answer, "view");
+    EXPECT_EQ(answer, "recent");
+    EXPECT_FALSE(refused());
+
+    home->ChooseStartupWorkspace("Layout");
+    EXPECT_FALSE(refused());
+    EXPECT_EQ(home->GetStartupWorkspaceName(), ZqString::Literal("Layout"));
+    for (const char* name : {"", "start"}) {
+        home->ChooseStartupWorkspace(name);
+        EXPECT_TRUE(refused()) << name;
+    }
+    EXPECT_EQ(home->GetStartupWorkspaceName(), ZqString::Literal("Layout"));
+
+    // Without the program's windows no document opens, and the start screen stays.
+    for (const char* path : {"", "/nowhere/a.tysd"}) {
+        home->OpenDocumentFromHomeScreen(path);
+        EXPECT_TRUE(refused()) << path;
+    }
+    std::string opened = "before";
+    EXPECT_FALSE(home->OpenDescribedDocument(R"({"url":"/nowhere/a.tysd"})", opened));
+    EXPECT_EQ(opened, "");
+    EXPECT_FALSE(home->OpenDescribedDocument(R"({"pages":0})", opened));
+    EXPECT_TRUE(home->IsHomeScreenShown());
+}
+
 TEST(StylePacksTest, PacksAreMadeRenamedListedAndDeletedByTheirIds)
 {
     const TempFolder folder;

@@ -56,8 +56,6 @@ namespace {
 
 namespace tessary = lumozekhost::tessary;
 
-constexpr TessarySessionDataStoreKeyType kHomeScreenStatusKey{46};
-
 /// Who is signed in, and the token that each client entry of the identity service has.
 struct Identity {
     bool signedIn = false;
@@ -192,6 +190,7 @@ TEST_F(ZekClientHelperTest, InitSetsTheVersionFactsAndRegistersEveryRecordInFull
     ASSERT_TRUE(helper_);
     EXPECT_EQ(lumocore::config::GetClientVersion(), u"25.3.2");
     EXPECT_EQ(lumocore::config::GetClientBuildNumber(), u"117");
+    EXPECT_EQ(Run("JSON.stringify(host.client())"), R"({"version":"25.3.2","build":"117"})");
     EXPECT_TRUE(Registered().AllFull());
 }
 
@@ -233,7 +232,6 @@ TEST_F(ZekClientHelperTest, EachResultKindAnswersFromAScript)
         {"host.boolean(12)", "false"},
         {"host.boolean(13)", "true"},
         {"host.boolean(6, 'ignored')", "true"},
-        {"host.boolean(2, 'text')", "true"},
         {"typeof host.real(0)", "number"},
         {"String(host.action(16, 'x'))", "undefined"},
         {"String(host.action(27, 'ignored'))", "undefined"},
@@ -314,36 +312,6 @@ TEST_F(ZekClientHelperTest, OpeningActionsWithAnEmptyTextAssertAndStillGoOn)
     }
     const ExpectedAssertions none{};
     Run("host.action(0, '{}'); host.action(17, 'a'); host.general.action(7, 'b')");
-}
-
-TEST_F(ZekClientHelperTest, EveryBooleanCallLeavesTheHomeScreenStatusAbsent)
-{
-    auto& data = TessarySessionDataManager::GetInstance();
-    struct Case {
-        const char* script;
-        std::optional<TessarySessionDataManager::Value> status;
-        const char* answer;
-    };
-    // Values 0 and 1 read the status that their home-screen operation left: 1 is a failure, anything else not.
-    const Case cases[] = {
-        {"host.boolean(0, 'a')", std::int16_t{1}, "false"}, {"host.boolean(1, 'a')", std::int16_t{1}, "false"},
-        {"host.boolean(0, 'a')", std::int16_t{2}, "true"},  {"host.boolean(1, 'a')", std::nullopt, "true"},
-        {"host.boolean(0, 'a')", std::string("1"), "true"}, {"host.boolean(6)", std::int16_t{1}, "true"},
-        {"host.general.boolean(3)", true, "false"},
-    };
-    for (const auto& item : cases) {
-        SCOPED_TRACE(item.script);
-        if (item.status)
-            data.Insert(kHomeScreenStatusKey, *item.status);
-        EXPECT_EQ(Run(item.script), item.answer);
-        EXPECT_FALSE(data.GetValue(kHomeScreenStatusKey).has_value());
-    }
-    {
-        const ExpectedAssertions expected{"BooleanResultCallbackType"};
-        data.Insert(kHomeScreenStatusKey, std::int16_t{1});
-        EXPECT_EQ(Run("host.boolean(15)"), "false");
-        EXPECT_FALSE(data.GetValue(kHomeScreenStatusKey).has_value());
-    }
 }
 
 TEST_F(ZekClientHelperTest, TheThemeNameFollowsTheBrightnessAtEachCall)
@@ -650,8 +618,10 @@ TEST_F(ZekClientHelperTest, OverlappingIdentityRequestsShareOneRequestAndResolve
 struct StartScreen {
     bool shown = true;
     int preparedToOpen = 0;
-    /// The presets it was asked to make documents of.
+    /// The descriptions it was asked to open or make documents of, as they were handed over.
     std::vector<std::string> presets;
+    /// The text operations it was handed, as "A text".
+    std::vector<std::string> textOperations;
 };
 
 StartScreen& TheStartScreen()
@@ -670,10 +640,29 @@ public:
     bool IsHomeScreenShown() const override { return TheStartScreen().shown; }
     void ShowHomeScreen(bool show) override { TheStartScreen().shown = show; }
     void PrepareToOpenDocument() override { ++TheStartScreen().preparedToOpen; }
-    bool CreateDocumentFromPreset(const std::string& preset) override
+    /// Opens a description that ends in ".tysd" as that path; makes anything else into a new document.
+    bool OpenDescribedDocument(const std::string& description, std::string& opened) override
     {
-        TheStartScreen().presets.push_back(preset);
+        TheStartScreen().presets.push_back(description);
+        const bool path = description.ends_with(".tysd");
+        opened = path ? description : std::string();
         return true;
+    }
+    void NoteHomeScreenView(const std::string& text) override { Operate('A', text); }
+    void ChooseStartupWorkspace(const std::string& text) override { Operate('B', text); }
+    void OpenDocumentFromHomeScreen(const std::string& text) override { Operate('C', text); }
+
+private:
+    /// "refuse" is refused; "two" and "text" leave statuses that are no refusal.
+    static void Operate(char operation, const std::string& text)
+    {
+        TheStartScreen().textOperations.push_back(std::string(1, operation) + " " + text);
+        if (text == "refuse")
+            RefuseHomeScreenText();
+        else if (text == "two")
+            TessarySessionDataManager::GetInstance().Insert(kHomeScreenStatusKey, std::int16_t{2});
+        else if (text == "text")
+            TessarySessionDataManager::GetInstance().Insert(kHomeScreenStatusKey, std::string("1"));
     }
 };
 
@@ -716,6 +705,42 @@ public:
 
 const AddIn kStartScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>()}};
 const AddIn kUsageOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
+
+TEST_F(ZekClientHelperTest, BooleansHandTheirTextToTheStartScreenAndOnlyAsMuchStatusAsTheCallMadeIsSeen)
+{
+    TheStartScreen() = {};
+    auto& data = TessarySessionDataManager::GetInstance();
+    struct Case {
+        const char* script;
+        const char* answer;
+    };
+    // Values 0 and 1 read the status that their home-screen operation left: 1 is a refusal, anything else not.
+    const Case cases[] = {
+        {"host.boolean(0, 'refuse')", "false"}, {"host.boolean(1, 'refuse')", "false"},
+        {"host.boolean(0, 'two')", "true"},     {"host.boolean(1, 'fine')", "true"},
+        {"host.boolean(0, 'text')", "true"},    {"host.boolean(2, 'refuse')", "true"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.script);
+        EXPECT_EQ(RunWhileTheMainLoopTurns(item.script), item.answer);
+        EXPECT_FALSE(data.GetValue(kHomeScreenStatusKey).has_value());
+    }
+    EXPECT_THAT(TheStartScreen().textOperations,
+                testing::ElementsAre("B refuse", "C refuse", "B two", "C fine", "B text", "A refuse"));
+
+    // Any boolean call takes a status left from before with it.
+    for (const char* script : {"host.boolean(6)", "host.general.boolean(3)"}) {
+        data.Insert(kHomeScreenStatusKey, std::int16_t{1});
+        Run(script);
+        EXPECT_FALSE(data.GetValue(kHomeScreenStatusKey).has_value()) << script;
+    }
+    {
+        const ExpectedAssertions expected{"BooleanResultCallbackType"};
+        data.Insert(kHomeScreenStatusKey, std::int16_t{1});
+        EXPECT_EQ(Run("host.boolean(15)"), "false");
+        EXPECT_FALSE(data.GetValue(kHomeScreenStatusKey).has_value());
+    }
+}
 
 TEST_F(ZekClientHelperTest, TheStartScreenHidesShowsAndAnswersWhetherItShows)
 {
@@ -1145,10 +1170,9 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
     const Case cases[] = {
         {"host.action(17, 'TryGenEffect')", "SampleGenFillFile.tysd"},
         {"host.general.action(6, 'TryAiAssistant')", "SampleAiAssistantFile.tysd"},
-        {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", "preset.tysd"},
-        {R"(host.action(0, '{"mime_type":"image/tessary","url":"/nowhere/described.tysd"}'))", "described.tysd"},
         {"host.action(17, '/nowhere/path.tysd')", "path.tysd"},
-        // A preset that names no file has nothing here to make a document of.
+        // A description goes to the start screen as it is, whatever it names.
+        {R"(host.action(19, '{"url":"/nowhere/preset.tysd"}'))", nullptr},
         {R"(host.general.action(8, '{"name":"Letter"}'))", nullptr},
         {"host.action(19, 'TryFlexLayout')", nullptr},
     };
@@ -1162,8 +1186,11 @@ TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyN
         else
             EXPECT_THAT(Opened(), testing::IsEmpty());
     }
-    // The document-open text is the path that was opened last.
-    EXPECT_THAT(RunWhileTheMainLoopTurns("host.text(14)"), testing::EndsWith("/nowhere/path.tysd"));
+    // The document-open text is the path that was opened last, by its path or by what the start screen opened.
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(14)"), "/nowhere/path.tysd");
+    Run("host.action(19, '/nowhere/described.tysd'); host.action(19, '{\"pages\":2}')");
+    Settle();
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(14)"), "/nowhere/described.tysd");
 
     // The assistant's sample opens only while the assistant is on, and only when it is among the presets.
     Opened().clear();
