@@ -35,6 +35,8 @@ const clientFunctions = [
   { label: "Plug-ins Icon", call: (host) => host.text(10, "pluginIcon") },
   { label: "Plug-ins Panel", call: (host) => host.text(10, "pluginsPanel") },
   { label: "Three-Page Preset", call: (host) => host.action(19, JSON.stringify({ pages: 3 })) },
+  // Numbers that no host function has: each kind answers its neutral result, and the host reports the call.
+  { label: "Unknowns", call: (host) => [host.text(24), host.integer(2), host.real(1), host.boolean(15)] },
 ];
 
 function showClientAnswer(label, answer) {
@@ -62,8 +64,9 @@ function callClientFunction(index) {
 
 // One call of each kind of host function, where the host's functions are reachable from panels.
 const kinds = [
+  { label: "client", call: (host) => host.client() },
   { label: "theme", call: (host) => (theme = host.theme()) },
-  { label: "text", call: (host) => host.text(19, "") },
+  { label: "text", call: (host) => host.text(0, "shown") },
   { label: "integer", call: (host) => host.integer(0) },
   { label: "real", call: (host) => host.real(0) },
   { label: "boolean", call: (host) => host.boolean(0) },
@@ -87,13 +90,15 @@ function ask() {
       answers.push(kind.label + ": " + error.message);
     }
   }
+  // Each promise keeps its line, whichever settles first.
   for (const [label, id] of [["promise that resolves", 9], ["promise that rejects", 6]]) {
+    const line = answers.push(label + ": waiting…") - 1;
+    const show = (text) => { answers[line] = label + ": " + text; draw(); };
     try {
-      Promise.resolve(host.promise(id)).then(
-        (value) => { answers.push(label + ": resolved " + JSON.stringify(value)); draw(); },
-        (reason) => { answers.push(label + ": rejected " + JSON.stringify(reason)); draw(); });
+      Promise.resolve(host.promise(id)).then((value) => show("resolved " + JSON.stringify(value)),
+                                             (reason) => show("rejected " + JSON.stringify(reason)));
     } catch (error) {
-      answers.push(label + ": " + error.message);
+      answers[line] = label + ": " + error.message;
     }
   }
 }

@@ -47,6 +47,7 @@
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
+#include "platform/lumo/controls/lists/ListView.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
@@ -162,6 +163,12 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             for (std::size_t index = 0; index < list->GetChoices().size(); ++index)
                 items.push_back(
                     {{"text", lumocore::ToUTF8(list->GetChoices()[index])}, {"enabled", list->IsChoiceEnabled(index)}});
+            shown["items"] = std::move(items);
+        } else if (const auto* rows = dynamic_cast<const lumoui::controls::ListView*>(&node)) {
+            json items = json::array();
+            for (std::size_t index = 0; index < rows->GetItems().size(); ++index)
+                items.push_back(
+                    {{"text", lumocore::ToUTF8(rows->GetItems()[index])}, {"enabled", rows->IsRowEnabled(index)}});
             shown["items"] = std::move(items);
         } else if (const auto* slider = dynamic_cast<const lumoui::controls::Slider*>(&node)) {
             shown["value"] = slider->GetValue();

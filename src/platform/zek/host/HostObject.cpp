@@ -244,6 +244,15 @@ void InstallHostObject(const std::shared_ptr<Context>& context)
                          const auto themeName = lumozekhost::GetUIThemeInfoAPIObject().themeName;
                          return Value::String(call.context, themeName ? themeName() : std::string());
                      }));
+    host.SetProperty(
+        "client", Method(context, "host.client", [](const CallInfo& call, const auto&) {
+            // The facts that the client gave the framework when it started: its version, as
+            // "major.minor.patch", and its build number.
+            const Value facts = Value::Object(call.context);
+            facts.SetProperty("version", Value::String(call.context, lumocore::config::GetClientVersion()));
+            facts.SetProperty("build", Value::String(call.context, lumocore::config::GetClientBuildNumber()));
+            return facts;
+        }));
     host.SetProperty("addCallback", Method(context, "host.addCallback", [](const CallInfo& call, const auto& context) {
                          const Value name = call.Argument(0);
                          const Value function = call.Argument(1);
