@@ -217,6 +217,42 @@ TEST_F(ExtensionScriptTest, APanelCancelsItsRequestAndItsPromiseIsRejected)
         << "the answer that comes after settles nothing";
 }
 
+TEST_F(ExtensionScriptTest, AHostFunctionRequestReachesTheServerSettlesAndIsCancelledByItsId)
+{
+    LoopbackServer server;
+    server.on("/hello", [](const ServerRequest& request) {
+        return ServerResponse{200, "OK", {}, request.method + " " + request.body};
+    });
+    server.on("/slow", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "late", 0, {}, 3000}; });
+    // Promise-with-text 3 makes the request that its text describes; action 36 cancels a request by its id.
+    Add("fetch", R"(tessary.onCommand((command, url) => {
+        if (command === "cancel") return host.action(36, "slow");
+        const id = command === "slow" ? "slow" : "hello";
+        host.promise(3, JSON.stringify({ requestId: id, method: "POST", url: url, body: "hi" })).then(
+            (answer) => { const a = JSON.parse(answer); tessary.dispatchEvent("answer", a.status + " " + a.body); },
+            (failure) => tessary.dispatchEvent("answer", "failed " + JSON.parse(failure).error));
+        tessary.dispatchEvent("answer", "asked " + id);
+    });)");
+    Start();
+    ASSERT_TRUE(RegisterClientHostAPI(FromSession<ISession>()->QueryApplication().get()));
+
+    Command("fetch", "get", server.url("/hello"));
+    ASSERT_TRUE(Heard(2));
+    EXPECT_THAT(heard, testing::ElementsAre("com.example.fetch asked hello", "com.example.fetch 200 POST hi"));
+
+    Command("fetch", "slow", server.url("/slow"));
+    ASSERT_TRUE(Heard(3));
+    // The server's own thread takes the request in.
+    for (int waited = 0; server.requests().size() < 2 && waited < 5000; waited += 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(server.requests().size(), 2u);
+    Command("fetch", "cancel");
+    ASSERT_TRUE(Heard(4));
+    EXPECT_EQ(heard[3], "com.example.fetch failed cancelled");
+    EXPECT_FALSE(loop->RunUntil([&] { return heard.size() > 4; }, std::chrono::milliseconds(3500)))
+        << "the answer that comes after settles nothing";
+}
+
 TEST_F(ExtensionScriptTest, AHostFunctionThatWaitsForTheMainThreadAnswersWithinAStepOfItAndGivesUpOnQuitting)
 {
     using namespace std::chrono_literals;
