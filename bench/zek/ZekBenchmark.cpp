@@ -112,9 +112,15 @@ BENCHMARK(HostCallAndBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PromisesSettledInARow(benchmark::State& state)
 {
     Panel panel;
+    // The first round grows the engine's heap to the round's size and compiles the script: once for the panel, not
+    // for each promise.
+    panel.SettleInARow(static_cast<int>(state.range(0)));
     for (auto _ : state)
         panel.SettleInARow(static_cast<int>(state.range(0)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["microseconds_per_promise"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)) * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PromisesSettledInARow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
