@@ -176,7 +176,7 @@ private:
     std::string TimelineGetCloudDocumentState();
     std::string TimelineGetVersionRetentionLimit();
     std::string TimelineGetCloudDocAccessToken();
-    std::string TimelineGetUserGuid();
+    std::string TimelineGetUserEmailAndGuid();
     std::string TimelineRevertToVersion(const std::string& text);
     std::string TimelineGetAssetMediaTypeString();
     std::string ShareSheetGetAppLocale();

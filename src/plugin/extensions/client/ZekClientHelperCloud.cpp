@@ -28,7 +28,8 @@ std::string ZekClientHelper::TimelineGetCloudDocAccessToken()
     return versions::TimelineGetCloudDocAccessToken();
 }
 
-std::string ZekClientHelper::TimelineGetUserGuid()
+/// Despite its name, only the signed-in user's GUID: the version history asks for nothing more.
+std::string ZekClientHelper::TimelineGetUserEmailAndGuid()
 {
     return versions::TimelineGetUserGuid();
 }

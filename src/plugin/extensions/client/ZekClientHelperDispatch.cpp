@@ -217,7 +217,7 @@ std::string ZekClientHelper::HandleTessaryStringReturn(tessary::StringReturnCall
     case 7:
         return TimelineGetCloudDocAccessToken();
     case 8:
-        return TimelineGetUserGuid();
+        return TimelineGetUserEmailAndGuid();
     case 9:
         return TimelineRevertToVersion(text);
     case 10:
