@@ -95,6 +95,12 @@ TEST_F(PaletteLeafReader, APanelThatCannotBeMadeIntoTheLeafsKindKeepsTheContaine
     }
     EXPECT_EQ(read, bar) << "the reader goes on with the container the panel had";
     EXPECT_TRUE(TarnIsControlBar(bar.control)) << "and that container is not destroyed";
+    EXPECT_EQ(EntryOf(261)->container, bar) << "the panel is back in it";
+    EXPECT_EQ(EntryOf(261)->paletteType, Type::kControlBar);
+    ASSERT_TRUE(EntryOf(261)->wrapperWindow);
+    EXPECT_EQ(Manager().GetPanelFromPaletteContainer(bar), EntryOf(261)->instance.get());
+    Manager().ShowPanel(ActionOf(261), false);
+    EXPECT_FALSE(PaletteRefUtils::GetIsClosed(bar)) << "and shown from there";
     DefaultTabGroup() = {};
     TarnWidgetDestroy(notAGroup);
 }
