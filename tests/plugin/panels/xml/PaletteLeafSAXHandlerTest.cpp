@@ -1,5 +1,8 @@
 #include "plugin/panels/xml/PaletteLeafSAXHandler.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/xml/SAXServices.h"
@@ -52,6 +55,38 @@ private:
 const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
                                 Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>()}};
+
+/// An extension's panel, shown under a widget ID that its platform gives it.
+class LeafExtensionPanel final : public CZqUnknown<IZekPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ActionID GetActionID() const override { return ActionID{137330}; }
+    WidgetID GetWidgetID() const override { return WidgetID{266}; }
+    std::uint32_t GetPanelNumber() const override { return 7; }
+    std::string_view GetExtensionID() const override { return "com.example.leaf"; }
+};
+
+const auto kLeafExtensionPanelBoss = IdFromName<ClassID>("TestLeafExtensionPanelBoss");
+const BossClass kLeafExtensionPanel{kLeafExtensionPanelBoss, {Implementation<LeafExtensionPanel>()}};
+
+/// The session's extension panels: the one above.
+class LeafExtensionPanels final : public CZqUnknown<IZekPanelManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<IZekPanel> QueryPanelByExtensionID(std::string_view extension) override
+    {
+        return extension == "com.example.leaf" ? CreateObject<IZekPanel>(kLeafExtensionPanelBoss) : nullptr;
+    }
+    InterfacePtr<IZekPanel> QueryPanel(std::string_view extension, std::string_view) override
+    {
+        return QueryPanelByExtensionID(extension);
+    }
+    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
+    void RefreshPanel(std::string_view) override { }
+};
+const AddIn kLeafExtensionPanelsOnSession{kSessionBoss, {Implementation<LeafExtensionPanels>()}};
 
 class PaletteLeafReader : public PanelMgrTest {
 protected:
@@ -127,6 +162,22 @@ TEST_F(PaletteLeafReader, TheLeafsWidgetIDAndNameAreOnTheReadersBoss)
     ASSERT_TRUE(widget && name);
     EXPECT_EQ(widget->Get(), WidgetID{263});
     EXPECT_EQ(name->Get().GetUTF8String(), "Either");
+}
+
+TEST_F(PaletteLeafReader, ALeafOfAnExtensionPanelNamesThePanelByTheWidgetIDOfItsPlatform)
+{
+    AdoptInControlBar(266);
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    // The widget ID written in the file is an older run's; the extension's is the one that counts.
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="999" extension-id="com.example.leaf"/>)", "palette", handlers),
+              kSuccess);
+    EXPECT_EQ(reader.GetWidgetID(), WidgetID{266});
+    EXPECT_EQ(reader.GetPaletteRef(), EntryOf(266)->container);
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="265" extension-id="com.example.gone"/>)", "palette", handlers),
+              kSuccess);
+    EXPECT_EQ(reader.GetWidgetID(), WidgetID{265}) << "an extension that is not loaded leaves the ID as written";
 }
 
 TEST_F(PaletteLeafReader, RestoringAClosedPaletteKeepsItClosedForTheSessionAndMakesNoPanelThatWaits)
