@@ -68,16 +68,26 @@ TEST_F(LocalIdentityTest, TheProfileSignsTheUserInWithATokenForEachServiceAndCli
     EXPECT_EQ(GetVersionRetentionLimit(), -1);
 
     std::string token;
-    ServicesConnectionManager::GetInstance()->GetKYRToken(6, token);
+    const ServicesConnectionManager& connections = *ServicesConnectionManager::GetInstance();
+    EXPECT_TRUE(connections.GetKYRToken(6, token));
     EXPECT_EQ(token, "assistant");
-    ServicesConnectionManager::GetInstance()->GetKYRToken(11, token);
+    EXPECT_TRUE(connections.GetKYRToken(11, token));
     EXPECT_EQ(token, "any");
     EXPECT_EQ(KYRConnectionManager::GetKyrAccessTokenForService("cdo-tessary-2", "secret", "openid"),
               R"({"access_token":"documents","token_type":"bearer"})");
     EXPECT_EQ(KYRConnectionManager(16).GetKYRJsonData(),
               R"({"access_token":"any","country":"DE","email":"a@example.test","user_id":"guid-1"})");
 
+    // A service that has no token of its own, while there is none for every service, has none to be had.
+    identity_.token.clear();
+    token = "stale";
+    EXPECT_FALSE(connections.GetKYRToken(11, token));
+    EXPECT_EQ(token, "");
+    EXPECT_TRUE(connections.GetKYRToken(6, token));
+
     identity_.userId.clear();
+    EXPECT_FALSE(connections.GetKYRToken(6, token));
+    EXPECT_EQ(token, "");
     EXPECT_EQ(KYRConnectionManager::GetKyrAccessTokenForService("cdo-tessary-2", "secret", "openid"),
               R"({"error":"not_signed_in"})");
     EXPECT_EQ(KYRConnectionManager(16).GetKYRJsonData(), "{}");
