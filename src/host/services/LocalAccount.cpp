@@ -29,7 +29,7 @@ public:
     std::shared_ptr<const AccountItemList> GetAccountItems() const override
     {
         auto items = std::make_shared<AccountItemList>();
-        if (LocalIdentity::Instance().userId.empty()) {
+        if (LocalIdentity::Locked([](const LocalIdentity& identity) { return identity.userId.empty(); })) {
             items->push_back(Item("Sign In...", [] {
                 ShellUtils::OpenInBrowser(kSignInPage);
                 LocalIdentity::Instance().SignIn("local-user", "local-token");
@@ -39,9 +39,7 @@ public:
         }
         items->push_back(Item("Manage My Account...", [] { ShellUtils::OpenInBrowser(kAccountPage); }));
         items->push_back(Item("Sign Out...", [] {
-            LocalIdentity& identity = LocalIdentity::Instance();
-            identity.userId.clear();
-            identity.token.clear();
+            LocalIdentity::Instance().SignOut();
             RefreshLocalAccountAvatar();
         }));
         return items;
@@ -49,13 +47,22 @@ public:
 
     std::string GetUserEmail() const override
     {
-        const LocalIdentity& identity = LocalIdentity::Instance();
-        return identity.userId.empty() ? std::string() : identity.email;
+        return LocalIdentity::Locked(
+            [](const LocalIdentity& identity) { return identity.userId.empty() ? std::string() : identity.email; });
     }
 
-    std::string GetAppLocale() const override { return LocalIdentity::Instance().locale; }
-    std::string GetUserCountry(bool) const override { return LocalIdentity::Instance().country; }
-    int32_t GetVersionRetentionLimit() const override { return LocalIdentity::Instance().versionRetentionLimit; }
+    std::string GetAppLocale() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& identity) { return identity.locale; });
+    }
+    std::string GetUserCountry(bool) const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& identity) { return identity.country; });
+    }
+    int32_t GetVersionRetentionLimit() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& identity) { return identity.versionRetentionLimit; });
+    }
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalAccountManager>()}};

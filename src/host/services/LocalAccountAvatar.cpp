@@ -28,10 +28,11 @@ constexpr char kAvatarNodeID[] = "UAMAvatarID";
 /// The name the avatar stands for: the account's e-mail address, or its id when it has none.
 std::string AccountName()
 {
-    const LocalIdentity& identity = LocalIdentity::Instance();
-    if (identity.userId.empty())
-        return {};
-    return identity.email.empty() ? identity.userId : identity.email;
+    return LocalIdentity::Locked([](const LocalIdentity& identity) {
+        if (identity.userId.empty())
+            return std::string();
+        return identity.email.empty() ? identity.userId : identity.email;
+    });
 }
 
 /// A round picture of the signed-in user: their initial on the accent colour, or, while nobody is signed in, the

@@ -20,52 +20,78 @@ class LocalIdentityService final : public CZqUnknown<IIdentityService> {
 public:
     using CZqUnknown::CZqUnknown;
 
-    std::string GetSignedInUserID() const override { return State().userId; }
-    bool IsStagingEnvironment() const override { return State().staging; }
+    std::string GetSignedInUserID() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& s) { return s.userId; });
+    }
+    bool IsStagingEnvironment() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& s) { return s.staging; });
+    }
     std::string GetAuthenticationID() const override
     {
-        return State().userId.empty() ? std::string() : State().authenticationId;
+        return LocalIdentity::Locked(
+            [](const LocalIdentity& s) { return s.userId.empty() ? std::string() : s.authenticationId; });
     }
-    bool IsLastUserValid() const override { return !State().userId.empty(); }
-    int32_t GetUserSignInStatus() const override { return State().userId.empty() ? 0 : 1; }
-    bool IsEnterpriseID() const override { return State().enterprise; }
-    std::string GetAccessToken(int32_t serviceType) const override { return State().TokenForService(serviceType); }
+    bool IsLastUserValid() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& s) { return !s.userId.empty(); });
+    }
+    int32_t GetUserSignInStatus() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& s) { return s.userId.empty() ? 0 : 1; });
+    }
+    bool IsEnterpriseID() const override
+    {
+        return LocalIdentity::Locked([](const LocalIdentity& s) { return s.enterprise; });
+    }
+    std::string GetAccessToken(int32_t serviceType) const override
+    {
+        return LocalIdentity::Locked([serviceType](const LocalIdentity& s) { return s.TokenForService(serviceType); });
+    }
     std::string GetAccessTokenForClient(const std::string& clientId, const std::string&,
                                         const std::string&) const override
     {
-        return State().TokenForClient(clientId);
+        return LocalIdentity::Locked([&clientId](const LocalIdentity& s) { return s.TokenForClient(clientId); });
     }
 
     int32_t FetchToken(int32_t serviceType, TokenCallback answer) override
     {
-        LocalIdentity& state = State();
-        ++state.tokenRequests;
-        if (state.answer == LocalIdentity::Answer::kRefuse)
+        LocalIdentity::Answer mode;
+        int32_t status = 0;
+        std::string token;
+        std::string user;
+        {
+            const auto lock = LocalIdentity::Lock();
+            LocalIdentity& state = LocalIdentity::Instance();
+            ++state.tokenRequests;
+            mode = state.answer;
+            status = state.userId.empty() ? 1 : state.tokenStatus;
+            token = state.TokenForService(serviceType);
+            user = state.userId;
+        }
+        // The answer is given outside the lock: whoever receives it may ask the service again.
+        if (mode == LocalIdentity::Answer::kRefuse)
             return 1;
-        if (!answer || state.answer == LocalIdentity::Answer::kNever)
+        if (!answer || mode == LocalIdentity::Answer::kNever)
             return 0;
-        const int32_t status = state.userId.empty() ? 1 : state.tokenStatus;
-        const std::string token = GetAccessToken(serviceType);
-        if (state.answer == LocalIdentity::Answer::kAtOnce)
-            answer(status, token, state.userId);
+        if (mode == LocalIdentity::Answer::kAtOnce)
+            answer(status, token, user);
         else
             lumocore::threads::AsyncCallFromMainThread(
-                [answer, status, token, user = state.userId] { answer(status, token, user); });
+                [answer, status, token = std::move(token), user = std::move(user)] { answer(status, token, user); });
         return 0;
     }
 
     // The page opens as any other address; a real service would first sign the browser in.
     void JumpToURL(const std::string& url, StatusCallback answer) override
     {
-        const int32_t status = State().jumpStatus;
+        const int32_t status = LocalIdentity::Locked([](const LocalIdentity& s) { return s.jumpStatus; });
         if (status == 0)
             ShellUtils::OpenInBrowser(url);
         if (answer)
             answer(status);
     }
-
-private:
-    static LocalIdentity& State() { return LocalIdentity::Instance(); }
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<LocalIdentityService>()}};
@@ -76,6 +102,12 @@ LocalIdentity& LocalIdentity::Instance()
 {
     static LocalIdentity identity;
     return identity;
+}
+
+std::unique_lock<std::mutex> LocalIdentity::Lock()
+{
+    static std::mutex members;
+    return std::unique_lock(members);
 }
 
 std::string LocalIdentity::TokenForService(int32_t serviceType) const
@@ -161,6 +193,7 @@ void ReadIdentitySettings()
         std::cerr << "Identity.json: not a JSON object; nobody is signed in from it" << std::endl;
         return;
     }
+    const auto lock = LocalIdentity::Lock();
     LocalIdentity& identity = LocalIdentity::Instance();
     const auto& members = root.GetMap();
     ReadText(members, "userId", identity.userId);

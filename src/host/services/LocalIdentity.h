@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 
 /// The identity service as this machine knows it: nobody is signed in until the profile's `Identity.json`, a test or
 /// a script says so, and a token is "fetched" by answering on the next turn of the main loop. It reaches no server,
 /// and never writes a token anywhere.
+///
+/// Panel scripts ask for the account on their own thread while Sign In and Sign Out change it on the main thread, so
+/// the services read the members only under `Lock()`, and every change after start-up is made under it too.
 class LocalIdentity {
 public:
     /// How a token request is answered.
@@ -37,12 +41,34 @@ public:
     /// How many token requests were made.
     int32_t tokenRequests = 0;
 
+    /// The one lock over the members of the instance.
+    [[nodiscard]] static std::unique_lock<std::mutex> Lock();
+
+    /// What `read` gives of the members, read under the lock.
+    template <class Read>
+    static auto Locked(Read read)
+    {
+        const auto lock = Lock();
+        return read(static_cast<const LocalIdentity&>(Instance()));
+    }
+
     void SignIn(std::string id, std::string accessToken)
     {
+        const auto lock = Lock();
         userId = std::move(id);
         token = std::move(accessToken);
     }
-    void Reset() { *this = LocalIdentity(); }
+    void SignOut()
+    {
+        const auto lock = Lock();
+        userId.clear();
+        token.clear();
+    }
+    void Reset()
+    {
+        const auto lock = Lock();
+        *this = LocalIdentity();
+    }
 
     /// The signed-in user's token for the service type or the client; empty while nobody is signed in.
     [[nodiscard]] std::string TokenForService(int32_t serviceType) const;

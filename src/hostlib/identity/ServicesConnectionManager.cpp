@@ -28,7 +28,7 @@ bool ServicesConnectionManager::GetKYRToken(int32_t serviceType, std::string& to
     if (!identity || identity->GetUserSignInStatus() != 1)
         return false;
     token = identity->GetAccessToken(serviceType);
-    return true;
+    return !token.empty();
 }
 
 bool IsSignedUser()

@@ -60,7 +60,8 @@ HostSession::HostSession(const Profile& profile, const ModuleRecords& caller)
     ReadTextToCopyState();
     SwitchOnLocalAccountAvatar();
     // What the account tells of the user, for those parts of the interface that differ by country.
-    TessarySessionDataManager::GetInstance().Insert(kCountryCodeKey, LocalIdentity::Instance().country);
+    TessarySessionDataManager::GetInstance().Insert(
+        kCountryCodeKey, LocalIdentity::Locked([](const LocalIdentity& identity) { return identity.country; }));
     // The host's own classes, which a test's records would otherwise stand in for.
     if (&caller != &gThisModule)
         context_.Model().RegisterModule(kHostPluginID, gThisModule);

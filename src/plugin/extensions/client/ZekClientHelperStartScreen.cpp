@@ -109,7 +109,8 @@ std::optional<ZqRect> FrameBounds()
     if (!container)
         return std::nullopt;
     TarnRect bounds{};
-    TARN_CHECKRESULT(::TarnApplicationContainerGetBounds(container, &bounds));
+    TarnCheckResult(::TarnApplicationContainerGetBounds(container, &bounds),
+                    "::TARNApplicationContainerGetBounds(appFrame.GetTARNControl(), &bounds)", __FILE__, __LINE__);
     const auto whole = [](float value) { return static_cast<ZqReal>(static_cast<std::int32_t>(value)); };
     return ZqRect::FromSize({whole(bounds.left), whole(bounds.top)}, whole(bounds.width), whole(bounds.height));
 }
@@ -204,8 +205,10 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
                 ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
                 return BoundsText({});
             }
-            // The palette that holds the panel knows where it is on the screen, in the application frame or in a
-            // floating palette window of its own.
+            // The panel manager finds the panel's view by its widget id wherever it is docked, so its container
+            // need not be searched for it. Where it lies on the screen is known to the palette that holds it, in
+            // the application frame or in a floating palette window of its own: the panel's bounds are the
+            // palette's, which in a tab group are those of the whole group.
             TarnIntRect onScreen{};
             const TarnControlRef palette = manager->GetPaletteRefContainingPanel(view).control;
             if (!palette || ::TarnWidgetGetGlobalBounds(palette, &onScreen) != kTarnNoError)
@@ -320,6 +323,8 @@ void ZekClientHelper::InvokeGenAITextActionA(const std::string& text)
     });
 }
 
+// The generative features' utility is told of text requests, but takes no text of its own: this host has nothing
+// to hand the panel's text to, so the call does nothing.
 void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
 
 void ZekClientHelper::InvokeGenAITextActionB(const std::string& text)
@@ -346,7 +351,13 @@ void ZekClientHelper::InvokeGenFillOutlineAction()
     });
 }
 
-void ZekClientHelper::RunHostUtils143449Command() { }
+void ZekClientHelper::RunHostUtils143449Command()
+{
+    RunOnMainThread([] {
+        if (const Utils<IGenerativeFeatureUtils> features; features)
+            features->NoteTextRequest();
+    });
+}
 
 void ZekClientHelper::ForwardPairToHostUtils148737(const std::string& after, const std::string& before)
 {

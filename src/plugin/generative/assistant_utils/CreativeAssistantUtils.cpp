@@ -175,6 +175,7 @@ void CreativeAssistantUtils::ClearConversation()
     m_session.Clear();
     m_userAuthToken.clear();
     m_conversationsUri.clear();
+    std::cerr << "Conversation and session cleared. New session will be created on next prompt." << std::endl;
 }
 
 void CreativeAssistantUtils::SendFeedbackAnalytics(const std::string& feedbackType, const std::string& optionsString,

@@ -8,8 +8,10 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/document/IOpenDocumentList.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/extensions/ILearnServices.h"
 #include "hostlib/extensions/IPanelCommandReceiver.h"
@@ -20,7 +22,9 @@
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/identity/IIdentityService.h"
+#include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -37,9 +41,16 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
+#include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/lists/ListView.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/lumo/core/InitializerRegistrar.h"
 #include "platform/lumo/core/MainThread.h"
+#include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/extensions/ExtensionHost.h"
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
@@ -47,10 +58,13 @@
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/platform/zek/ScriptFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StubPanelMgr.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace {
 
@@ -161,17 +175,19 @@ protected:
         SetApplicationVersion({});
     }
 
-    /// Runs a script whose host call waits for the main thread, which turns meanwhile.
+    /// Runs a script whose host call waits for the main thread, which turns meanwhile until the answer is there.
     std::string RunWhileTheMainLoopTurns(const std::string& source)
     {
-        auto answer = thread_.Call([this, source] {
-            std::string text = ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString();
-            loop_->Post([] {}, 0); // wakes the loop to see the answer
-            return text;
+        std::promise<std::string> answer;
+        auto told = answer.get_future();
+        auto ran = thread_.Call([this, source, &answer] {
+            answer.set_value(ScriptFixture::context_->Script().Evaluate(source, "panel.js").ToString());
+            loop_->Post([] {}, 0); // wakes the loop once the answer is there
         });
         EXPECT_TRUE(
-            loop_->RunUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
-        return answer.get();
+            loop_->RunUntil([&] { return told.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        ran.get();
+        return told.get();
     }
 
     /// Runs what the calls so far posted to the main thread.
@@ -1357,6 +1373,345 @@ TEST_F(ZekClientHelperTest, TheRealNumberQueryIsTheInterfacesScale)
     const float scale = static_cast<float>(WDPIScalingUtils::CalculateUIScaleFactor());
     ASSERT_GT(scale, 0.0f);
     EXPECT_EQ(std::stof(Run("host.real(0)")), scale);
+}
+
+} // namespace
+
+namespace {
+
+/// The assistant's usage events that reached the generative service's log since the last call, each as its
+/// subcategory, type and subtype with the members that the panel's text decides.
+std::vector<std::string> TakeAssistantEvents()
+{
+    std::vector<std::string> events;
+    for (const TySDMEvent& event : PairReceiver::Logged()) {
+        std::string line = event.GetSubcategory() + "/" + event.GetType() + "/" + event.GetWorkflow();
+        for (const auto& [key, value] : event.GetData())
+            if (key == "content.extension" || key == "content.size" || key == "event.value" || key == "ui.view_type"
+                || key == "custom.params" || key == "custom.feedback_comments")
+                line += " " + key + "=" + value;
+        events.push_back(std::move(line));
+    }
+    PairReceiver::Logged().clear();
+    return events;
+}
+
+// The panel's assistant events, clicks and feedback reach the assistant only as far as their text holds what each
+// needs; anything else keeps its default or is dropped, and the events wait for the assistant's feature.
+TEST_F(ZekClientHelperTest, AssistantEventsClicksAndFeedbackTakeOnlyWhatTheirTextHolds)
+{
+    ASSERT_TRUE(Utils<ICreativeAssistantUtils>());
+    struct Case {
+        bool featureOn;
+        const char* script;
+        std::vector<std::string> events;
+    };
+    const std::string feedbackComments = R"( custom.feedback_comments={"custom.ai_response":"",)"
+                                         R"("custom.options_string":"","custom.text_feedback":"",)"
+                                         R"("custom.user_prompt":""})";
+    const Case cases[] = {
+        {true,
+         R"(host.action(45, '{"eventName":"prompt_initiated","prompt":"Make it red","promptSource":"preset"}'))",
+         {"Chat/initiate/user content.extension=preset content.size=3"}},
+        // Not an object: a bare prompt that the user typed.
+        {true, "host.action(45, 'make the title red')", {"Chat/initiate/user content.extension=user content.size=4"}},
+        {true, "host.action(45, '[1, 2]')", {"Chat/initiate/user content.extension=user content.size=2"}},
+        {true, "host.action(45, '')", {"Chat/initiate/user content.extension=user content.size=0"}},
+        // A member of the wrong type keeps its default.
+        {true,
+         R"(host.action(45, '{"eventName":7,"prompt":["x"],"promptSource":true}'))",
+         {"Chat/initiate/user content.extension=user content.size=0"}},
+        {true,
+         R"(host.action(45, '{"eventName":"needs_approval_click","action":"approve","approvalMsg":"Run?"}'))",
+         {"Chat/click/needs-approval event.value=approve custom.params=Run?"}},
+        {true,
+         R"(host.action(45, '{"eventName":"needs_approval_render","approvalMsg":7}'))",
+         {"Chat/render/needs-approval custom.params="}},
+        // Names are compared exactly.
+        {true, R"(host.action(45, '{"eventName":"Prompt_Initiated"}'))", {}},
+        {true, R"(host.action(46, '{"clickValue":"Stop"}'))", {"Chat/click/chat-panel event.value=Stop"}},
+        {true, R"(host.action(46, '{"clickValue":""}'))", {}},
+        {true, R"(host.action(46, '{"clickValue":5}'))", {}},
+        {true, "host.action(46, 'Stop')", {}},
+        {true, R"(host.action(46, '"Stop"'))", {}},
+        {true,
+         R"(host.action(47, '{"renderedDialogType":"dislike"}'))",
+         {"Feedback/render/thankyou ui.view_type=Thumbs Down"}},
+        {true, R"(host.action(47, '[{"renderedDialogType":"dislike"}]'))", {}},
+        {true, "host.action(47, '{}')", {}},
+        // Without the feature the events are not reported; feedback does not ask for it.
+        {false, R"(host.action(45, '{"prompt":"Make it red"}'))", {}},
+        {false, R"(host.action(46, '{"clickValue":"Stop"}'))", {}},
+        {false, R"(host.action(47, '{"renderedDialogType":"like"}'))", {}},
+        {false,
+         R"(host.action(43, '{"feedbackType":"dislike","closeKind":"submit","textFeedback":"slow"}'))",
+         {R"(Feedback/click/thumbsdown custom.feedback_comments={"custom.ai_response":"",)"
+          R"("custom.options_string":"","custom.text_feedback":"slow","custom.user_prompt":""})",
+          "Feedback/click/submit ui.view_type=Thumbs Down"}},
+        // Feedback that cannot be read is sent with every field empty.
+        {true,
+         "host.action(43, 'not json')",
+         {"Feedback/click/thumbsup" + feedbackComments, "Feedback/click/cancel ui.view_type=Thumbs Up"}},
+        {true,
+         R"(host.action(43, '{"feedbackType":["dislike"],"closeKind":1}'))",
+         {"Feedback/click/thumbsup" + feedbackComments, "Feedback/click/cancel ui.view_type=Thumbs Up"}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.script);
+        if (item.featureOn)
+            TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+        else
+            TyFeatureManager::ClearFeatures();
+        PairReceiver::Logged().clear();
+        Run(item.script);
+        Settle();
+        EXPECT_EQ(TakeAssistantEvents(), item.events);
+    }
+    TyFeatureManager::ClearFeatures();
+}
+
+/// The generative features' utility, which counts the text requests it is told of and where.
+class FeatureNotes final : public CZqUnknown<IGenerativeFeatureUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void NoteContextBarHidden() override { }
+    void NoteEffectOffered() override { }
+    void NoteSelectionTakesGeneration() override { }
+    void NoteTextRequest() override { TextRequests().push_back(lumocore::threads::CurrentThreadIsMainThread()); }
+    static std::vector<bool>& TextRequests()
+    {
+        static std::vector<bool> requests;
+        return requests;
+    }
+};
+
+const AddIn kFeatureNotesOnUtils{kUtilsBoss, {Implementation<FeatureNotes>()}};
+
+TEST_F(ZekClientHelperTest, ActionThirtyThreeTellsTheGenerativeFeaturesOfATextRequestOnTheMainThread)
+{
+    FeatureNotes::TextRequests().clear();
+    Run("host.action(33); host.action(25, 'ignored')");
+    Settle();
+    EXPECT_THAT(FeatureNotes::TextRequests(), testing::ElementsAre(true));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZekClientHelperTest, TheHostAppInfoOfAWholeScreenFrameAtOneAndAHalfIsTheScaleAndItsSides)
+{
+    const display::OffscreenDisplay screen(1.5);
+    HWND frame = nullptr;
+    const RECT bounds{0, 0, 1920, 1040};
+    ASSERT_EQ(TARNWin32ApplicationContainerCreate(nullptr, nullptr, nullptr, &bounds, &frame), kTARNNoError);
+    PaletteRefUtils::SetApplicationContainer({PaletteRefType::kNone, frame});
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(11)"), "1.500000 0.000000,1040.000000,0.000000,1920.000000");
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'hostApp')"), "0.000000,1040.000000,0.000000,1920.000000");
+    PaletteRefUtils::SetApplicationContainer({});
+    DestroyWindow(frame);
+}
+
+// The choose-file dialog is shown with a filter for each extension of the panel's list, by its file type, and the
+// file that the user picks in it comes back as a "file" address; a dialog left without a pick gives the bare scheme.
+TEST_F(ZekClientHelperTest, APictureChosenInTheDialogIsAFileAddressAndTheListDecidesTheTypesOffered)
+{
+    using display::Key;
+    display::OffscreenDisplay screen;
+    display::InputInjector hands{screen};
+    const TempFolder pictures;
+    for (const char* name : {"cover.jpg", "photo.jpeg", "Shot.JPG", "logo.png", "art.webp", "notes.txt", "page.tsy"})
+        pictures.Write(name, "x");
+    const ScopedEnvironment documents("XDG_DOCUMENTS_DIR", pictures.Path().string());
+
+    struct Case {
+        const char* list;
+        std::size_t filters;
+        std::vector<std::u16string> rows;
+        /// The keys that the user presses; picking the first file but one takes four.
+        std::vector<Key> keys;
+        std::string answer;
+    };
+    const std::u16string parent = u"Parent folder";
+    const Case cases[] = {
+        {R"(["jpg","png"])",
+         2,
+         {parent, u"Shot.JPG", u"cover.jpg", u"photo.jpeg"},
+         {Key::Down, Key::Down, Key::Down, Key::Enter},
+         "file://" + (pictures.Path() / "cover.jpg").string()},
+        // An extension is compared as it is written: "JPG" is none of the pictures, so any readable file is offered.
+        {R"(["JPG"])",
+         1,
+         {parent, u"Shot.JPG", u"art.webp", u"cover.jpg", u"logo.png", u"page.tsy", u"photo.jpeg"},
+         {Key::Escape},
+         "file://"},
+        {R"(["webp","png"])",
+         2,
+         {parent, u"art.webp"},
+         {Key::Down, Key::Down, Key::Enter},
+         "file://" + (pictures.Path() / "art.webp").string()},
+        {"[]",
+         0,
+         {parent, u"Shot.JPG", u"art.webp", u"cover.jpg", u"logo.png", u"notes.txt", u"page.tsy", u"photo.jpeg"},
+         {Key::Escape},
+         "file://"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.list);
+        std::size_t filters = 0;
+        std::vector<std::u16string> rows;
+        int shown = 0;
+        const auto before = DialogWindow::SetRunListener([&](DialogWindow& dialog, bool running) {
+            if (!running)
+                return;
+            ++shown;
+            const auto* filter = dynamic_cast<lumoui::controls::DropDown*>(dialog.GetRoot().FindNode("filter"));
+            filters = filter ? filter->GetChoices().size() : 0;
+            if (const auto* list = dynamic_cast<lumoui::controls::ListView*>(dialog.GetRoot().FindNode("files")))
+                rows = list->GetItems();
+            for (const Key key : item.keys)
+                hands.PressChord({key});
+        });
+        Run(std::string("globalThis.outcome = undefined; host.promise(2, '") + item.list
+            + "').then(v => outcome = 'resolved ' + v, e => outcome = 'rejected ' + e)");
+        EXPECT_TRUE(loop_->RunUntil([this] { return Run("String(outcome)") != "undefined"; }));
+        DialogWindow::SetRunListener(before);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(filters, item.filters);
+        EXPECT_EQ(rows, item.rows);
+        EXPECT_EQ(Run("outcome"), "resolved " + item.answer);
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The style packs, of which only "p2" exists; what the panel asks of them is kept.
+class TestStylePacks final : public CZqUnknown<IStylePackService> {
+public:
+    using CZqUnknown::CZqUnknown;
+    static std::vector<std::string>& Asked()
+    {
+        static std::vector<std::string> asked;
+        return asked;
+    }
+    void PrepareStylePacks() override { }
+    void GetStylePackText(const std::string&, std::string& answer) const override { answer.clear(); }
+    bool QueryStylePack(const std::string& id, std::string& answer) const override
+    {
+        Asked().push_back("query " + id);
+        answer = id == "p2" ? "Warm" : "";
+        return id == "p2";
+    }
+    void NewStylePack(const UIDList&) override { Asked().push_back("new"); }
+    void EditStylePack(const std::string& edit) override { Asked().push_back("edit " + edit); }
+    void DeleteStylePack(const std::string& id) override { Asked().push_back("delete " + id); }
+    bool CheckStyleChange(const StyleEntry&) override { return false; }
+};
+
+const AddIn kStylePacksOnSession{kSessionBoss, {Implementation<TestStylePacks>()}};
+
+/// A front document, for as long as the test says there is one.
+class SomeFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    static bool& Open()
+    {
+        static bool open = false;
+        return open;
+    }
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return GetFrontDocument(); }
+    [[nodiscard]] const IZqUnknown* GetFrontDocument() const override { return Open() ? this : nullptr; }
+};
+
+// A pack is edited only in a document, but deleted, and asked after, with none open; each change is recorded as the
+// card menu's.
+TEST_F(ZekClientHelperTest, StylePacksAreEditedInADocumentAndDeletedAndAskedAfterWithNoneOpen)
+{
+    ClassTable front;
+    front.bossClass = kUtilsBoss;
+    front.isAddIn = true;
+    front.interfaces = {Implementation<SomeFrontDocument>()};
+    context_->Model().RegisterClassTable(PluginID{4712}, front);
+    context_->Model().ReleaseUtils();
+    ASSERT_TRUE(FromSession<IStylePackService>());
+
+    const char* edit = R"({"id":"p1","name":"Cool"})";
+    const auto perform = [&] {
+        TestStylePacks::Asked().clear();
+        UsageEvents().clear();
+        Run(std::string("host.action(9, '") + edit + "'); host.action(10, 'p1')");
+        Settle();
+    };
+    SomeFrontDocument::Open() = false;
+    perform();
+    EXPECT_THAT(TestStylePacks::Asked(), testing::ElementsAre("delete p1"));
+    EXPECT_THAT(UsageEvents(), testing::ElementsAre("StylePackOperations/DeleteStylePack/CardMenu"));
+    SomeFrontDocument::Open() = true;
+    perform();
+    EXPECT_THAT(TestStylePacks::Asked(), testing::ElementsAre(std::string("edit ") + edit, "delete p1"));
+    EXPECT_THAT(UsageEvents(), testing::ElementsAre("StylePackOperations/EditStylePack/CardMenu",
+                                                    "StylePackOperations/DeleteStylePack/CardMenu"));
+    SomeFrontDocument::Open() = false;
+
+    TestStylePacks::Asked().clear();
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.boolean(7, 'p2')"), "true");
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.boolean(7, 'p3')"), "false");
+    EXPECT_THAT(TestStylePacks::Asked(), testing::ElementsAre("query p2", "query p3"));
+}
+
+TEST_F(ZekClientHelperTest, FeatureNamesTheIdleFlagAndTheLinkMarkAnswerAsTheyStand)
+{
+    const auto idle = FromSession<IIdleTaskManager>();
+    ASSERT_TRUE(idle);
+    const std::uint32_t flags = idle->GetFlags();
+    struct Case {
+        const char* script;
+        std::uint32_t flags;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"host.general.boolean(5, 'ZekNewDocExtension')", 0, "true"},
+        {"host.general.boolean(5, 'ZekSearchAutocompleteEnabled')", 0, "true"},
+        // The names are compared exactly.
+        {"host.general.boolean(5, 'zeknewdocextension')", 0, "false"},
+        {"host.general.boolean(5, 'ZekNewDocExtension ')", 0, "false"},
+        {"host.general.boolean(5, '')", 0, "false"},
+        // Only the first of the idle tasks' flags counts.
+        {"host.boolean(8)", 0, "true"},
+        {"host.boolean(8)", 1, "false"},
+        {"host.boolean(8)", 2, "true"},
+        {"host.boolean(8)", 3, "false"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.script);
+        idle->SetFlags(item.flags);
+        EXPECT_EQ(RunWhileTheMainLoopTurns(item.script), item.answer);
+    }
+    idle->SetFlags(flags);
+
+    constexpr TessarySessionDataStoreKeyType kLinkHandedOver{49};
+    auto& data = TessarySessionDataManager::GetInstance();
+    data.Remove(kLinkHandedOver);
+    EXPECT_EQ(Run("host.boolean(5, 'https://example.test/page')"), "true");
+    EXPECT_EQ(data.GetValue(kLinkHandedOver), std::optional<TessarySessionDataManager::Value>(true));
+    data.Remove(kLinkHandedOver);
+}
+
+// Action 22 returns once the main thread has found no modal dialog up, and at once when the application quits
+// before it could look.
+TEST_F(ZekClientHelperTest, WaitingForTheGenerativeActionToSettleEndsWhenNoDialogIsUpOrTheApplicationQuits)
+{
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunWhileTheMainLoopTurns("String(host.action(22))"), "undefined");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2 * zekclient::kWaitStep);
+
+    QuitApplication(true);
+    const auto quitting = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run("String(host.action(22))"), "undefined");
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, 2 * zekclient::kWaitStep);
+    QuitApplication(false);
 }
 
 } // namespace

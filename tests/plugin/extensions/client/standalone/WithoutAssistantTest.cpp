@@ -3,6 +3,7 @@
 #include "hostlib/session/ISession.h"
 #include "plugin/extensions/client/ZekClientHelper.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
+#include "tests/platform/zek/ScriptFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,46 @@ TEST(ClientFunctionsWithoutAssistant, AnswerThatTheAssistantIsNotAvailable)
     for (const auto& [value, answer] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(client.HandleTessaryStringReturn(Text{value}, "Which plug-ins are installed?"), answer);
+    }
+}
+
+/// The client's host functions reached from a panel script, with neither an assistant nor a generative service.
+class WithoutAssistantScriptTest : public ScriptFixture {
+protected:
+    WithoutAssistantScriptTest()
+    {
+        helper_ = FromApplication<IZekClientHelper>();
+        if (helper_)
+            helper_->Init();
+    }
+    ~WithoutAssistantScriptTest() override { helper_.reset(); }
+
+    ExecutionContext context_;
+    InterfacePtr<IZekClientHelper> helper_;
+};
+
+// The document export and the tool call settle as they say when there is no assistant, and a generative command is
+// turned down when there is no service to run it.
+TEST_F(WithoutAssistantScriptTest, PromisesSettleWithTheirFallbacks)
+{
+    ASSERT_TRUE(helper_);
+    ASSERT_FALSE(Utils<ICreativeAssistantUtils>());
+    struct Case {
+        const char* call;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"host.promise(17)", "resolved Error: ICreativeAssistantUtils not available."},
+        {R"(host.promise(4, '{"tool_name":"script","script":"1"}'))",
+         R"(rejected {"success":false,"result":"","error":"ICreativeAssistantUtils not available","execution_time_ms":0})"},
+        {R"(host.promise(1, '{"command":"refresh"}'))", "rejected "},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.call);
+        Run(std::string("globalThis.outcome = undefined; ") + item.call
+            + ".then(v => outcome = 'resolved ' + v, e => outcome = 'rejected ' + e)");
+        ASSERT_TRUE(loop_->RunUntil([this] { return Run("String(outcome)") != "undefined"; }));
+        EXPECT_EQ(Run("outcome"), item.outcome);
     }
 }
 
