@@ -139,11 +139,16 @@ MainScriptEngine::Outcome MainScriptEngine::Run(const JqCore::String& text, cons
     return outcome;
 }
 
-JqCore::String MainScriptEngine::Explain(const Outcome& outcome, const JqCore::String& name)
+JqCore::String MainScriptEngine::Explain(const Outcome& outcome, const JqCore::String& name) const
 {
-    if (outcome.code == JqCore::ErrorCode::kTimeout)
-        return JqCore::String::print("The script \"%ls\" was ended: it ran for longer than %d seconds.",
-                                     {name, int(kTimeLimit.count() / 1000)});
+    if (outcome.code == JqCore::ErrorCode::kTimeout) {
+        const auto milliseconds = int(timeLimit_.count());
+        if (milliseconds % 1000 != 0)
+            return JqCore::String::print("The script \"%ls\" was ended: it ran for longer than %d milliseconds.",
+                                         {name, milliseconds});
+        return JqCore::String::print("The script \"%ls\" was ended: it ran for longer than %d second%ls.",
+                                     {name, milliseconds / 1000, JqCore::String(milliseconds == 1000 ? u"" : u"s")});
+    }
     if (outcome.line > 0)
         return JqCore::String::print("The script \"%ls\" failed at line %d: %ls",
                                      {name, outcome.line, outcome.message});

@@ -55,8 +55,8 @@ public:
     /// Reads and runs a script file as RunAndReport does; a file that cannot be read is told of the same way.
     bool RunFile(const std::filesystem::path& file);
 
-    /// What the alert of a failed run says.
-    [[nodiscard]] static JqCore::String Explain(const Outcome& outcome, const JqCore::String& name);
+    /// What the alert of a failed run says; a run ended at the time limit names the limit in force.
+    [[nodiscard]] JqCore::String Explain(const Outcome& outcome, const JqCore::String& name) const;
 
 private:
     void InstallGlobals();

@@ -35,7 +35,7 @@ public:
             main->Run(script_members::ToScript(script), JqCore::String("plug-in script"));
         main->Engine().setGlobal(u"arguments", JqCore::Variant());
         if (outcome.code != 0) {
-            error = script_members::FromScript(MainScriptEngine::Explain(outcome, JqCore::String("plug-in script")));
+            error = script_members::FromScript(main->Explain(outcome, JqCore::String("plug-in script")));
             return ErrorCode(outcome.code);
         }
         result = script_members::FromScript(outcome.result.toString());

@@ -174,6 +174,8 @@ void ScriptDocument::Forget(const JqCore::LiveObject& part)
     drop(spreads_);
     drop(pages_);
     drop(stories_);
+    if (viewPreferences_ == &part)
+        viewPreferences_ = nullptr;
 }
 
 ScriptDocument::RulerScale ScriptDocument::Scale() const
@@ -221,6 +223,7 @@ int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
         return 0;
     }
     case kPages: {
+        // A page is a place on its spread and has no id of its own, so its lists have no `itemByID` (32).
         auto list = RefPtr<ScriptCollection>::make(u"Pages");
         for (const UID spread : SpreadsOf(*dataBase)) {
             const InterfacePtr<ISpreadContents> contents(UIDRef(dataBase, spread));
@@ -235,10 +238,10 @@ int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     case kStories: {
         const bool stories = id == kStories;
         RefPtr<ScriptDocument> self(this);
-        auto list =
-            RefPtr<ScriptCollection>::make(stories ? u"Stories" : u"PageItems", [self](UID item) -> RefPtr<LiveObject> {
-                return RefPtr<LiveObject>(self->ItemFor(item));
-            });
+        // A story's id is its frame's, so each list finds its own kind of object by it.
+        auto list = RefPtr<ScriptCollection>::make(stories ? u"Stories" : u"PageItems", [self, stories](UID item) {
+            return stories ? RefPtr<LiveObject>(self->StoryFor(item)) : RefPtr<LiveObject>(self->ItemFor(item));
+        });
         for (const UID spread : SpreadsOf(*dataBase)) {
             DocumentModel::ForEachPageItem(UIDRef(dataBase, spread), [&](const UIDRef& item) {
                 if (stories) {
@@ -271,11 +274,15 @@ int ScriptDocument::get(std::uint32_t id, Variant& out, JqCore::Error* error)
     case kDataMergeImagePlaceholders:
         out = Variant(RefPtr<ScriptDataMergePlaceholders>::make(*this, id == kDataMergeImagePlaceholders).get());
         return 0;
-    case kViewPreferences:
-        if (!viewPreferences_)
-            viewPreferences_ = RefPtr<ScriptViewPreferences>::make(*this);
-        out = Variant(viewPreferences_.get());
+    case kViewPreferences: {
+        RefPtr<ScriptViewPreferences> view(viewPreferences_);
+        if (!view) {
+            view = RefPtr<ScriptViewPreferences>::make(*this);
+            viewPreferences_ = view.get();
+        }
+        out = Variant(view.get());
         return 0;
+    }
     default:
         return LiveObject::get(id, out, error);
     }

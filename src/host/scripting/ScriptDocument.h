@@ -13,6 +13,7 @@ class ScriptPage;
 class ScriptPageItem;
 class ScriptSpread;
 class ScriptStory;
+class ScriptViewPreferences;
 
 /// A document as scripts see it: its name, pages, spreads, page items, stories, selection and ruler units. Each part
 /// of it has one script object while scripts hold it, so that the same item compares equal however it was reached.
@@ -58,5 +59,5 @@ private:
     std::unordered_map<UID, ScriptSpread*> spreads_;
     std::unordered_map<uint64_t, ScriptPage*> pages_;
     std::unordered_map<UID, ScriptStory*> stories_;
-    JqCore::RefPtr<JqCore::LiveObject> viewPreferences_;
+    ScriptViewPreferences* viewPreferences_ = nullptr;
 };

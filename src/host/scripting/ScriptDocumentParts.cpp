@@ -165,9 +165,28 @@ Variant RulerBounds(const ScriptDocument& document, const ZqRect& box, ZqPoint o
         Variant((box.bottom - origin.y) / scale.vertical), Variant((box.right - origin.x) / scale.horizontal)});
 }
 
+/// Whether `item` lies beneath `holder`, at any depth.
+bool IsBeneath(IDataBase& dataBase, UID item, UID holder)
+{
+    for (UID at = item; at != kInvalidUID && dataBase.IsValidUID(at);) {
+        const InterfacePtr<IPageItemHierarchy> hierarchy(UIDRef(&dataBase, at));
+        at = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+        if (at == holder)
+            return true;
+    }
+    return false;
+}
+
+/// The page items of a spread (through its layers) or of a group. Its `itemByID` finds an item anywhere beneath
+/// the holder, as the document's finds one anywhere in the document.
 RefPtr<ScriptCollection> ChildItems(ScriptDocument& document, const UIDRef& holder, bool throughLayers)
 {
-    auto list = RefPtr<ScriptCollection>::make(u"PageItems");
+    RefPtr<ScriptDocument> owner(&document);
+    auto list = RefPtr<ScriptCollection>::make(u"PageItems", [owner, under = holder.GetUID()](UID id) {
+        IDataBase* dataBase = owner->DataBase();
+        return dataBase && IsBeneath(*dataBase, id, under) ? RefPtr<JqCore::LiveObject>(owner->ItemFor(id))
+                                                           : RefPtr<JqCore::LiveObject>();
+    });
     const InterfacePtr<IPageItemHierarchy> hierarchy(holder);
     for (int32_t i = 0; hierarchy && i < hierarchy->GetChildCount(); ++i) {
         const UID child = hierarchy->GetChildUID(i);
@@ -507,17 +526,22 @@ int ScriptStory::put(std::uint32_t id, const Variant& value, JqCore::Error* erro
 
 ScriptViewPreferences::ScriptViewPreferences(ScriptDocument& document)
     : LiveObject(u"ViewPreference")
-    , document_(document)
+    , document_(&document)
 {
     addComponent(&script_members::ConstructorMember());
     setPropertyManager(&kViewMembers);
+}
+
+ScriptViewPreferences::~ScriptViewPreferences()
+{
+    document_->Forget(*this);
 }
 
 int ScriptViewPreferences::get(std::uint32_t id, Variant& out, JqCore::Error* error)
 {
     if (id != kHorizontalUnits && id != kVerticalUnits)
         return LiveObject::get(id, out, error);
-    IDataBase* dataBase = document_.DataBase();
+    IDataBase* dataBase = document_->DataBase();
     const InterfacePtr<IRulerUnits> units(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
     if (!units)
         return setError(JqError::kInvalidObject, id, error);
@@ -529,7 +553,7 @@ int ScriptViewPreferences::put(std::uint32_t id, const Variant& value, JqCore::E
 {
     if (id != kHorizontalUnits && id != kVerticalUnits)
         return LiveObject::put(id, value, error);
-    IDataBase* dataBase = document_.DataBase();
+    IDataBase* dataBase = document_->DataBase();
     const InterfacePtr<IRulerUnits> units(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
     if (!units)
         return setError(JqError::kInvalidObject, id, error);

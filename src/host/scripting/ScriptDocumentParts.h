@@ -85,10 +85,12 @@ public:
     using LiveObject::put;
 };
 
-/// The ruler units of a document's view, as `MeasurementUnits` numbers.
+/// The ruler units of a document's view, as `MeasurementUnits` numbers. It holds its document as the parts do, so a
+/// script that keeps it past the document's closing gets "Object is invalid".
 class ScriptViewPreferences final : public JqCore::LiveObject {
 public:
     explicit ScriptViewPreferences(ScriptDocument& document);
+    ~ScriptViewPreferences() override;
 
     int get(std::uint32_t id, JqCore::Variant& out, JqCore::Error* error = nullptr) override;
     int put(std::uint32_t id, const JqCore::Variant& value, JqCore::Error* error = nullptr) override;
@@ -96,6 +98,5 @@ public:
     using LiveObject::put;
 
 private:
-    // Not referenced: the document holds this object.
-    ScriptDocument& document_;
+    JqCore::RefPtr<ScriptDocument> document_;
 };

@@ -69,6 +69,20 @@ constexpr std::array kCreators{
 static_assert(kCreators.size() == std::size_t(Kind::kListItem) + 1);
 
 /// The text an item shows in its list's row.
+/// The picture of an image: the platform image of ours is the decoded picture of the image's first state.
+lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> PictureOf(Velt::UIImage* image)
+{
+    return lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>(
+        image ? static_cast<lumoui::scrivet::RasterImage*>(image->getPlatformImage()) : nullptr);
+}
+
+/// The picture that an item's row shows, or null.
+lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> ItemPicture(Velt::ElementBase& item)
+{
+    auto* widget = dynamic_cast<VeltListItemWidget*>(item.getWidget());
+    return lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>(widget ? widget->picture() : nullptr);
+}
+
 std::u16string ItemText(Velt::ElementBase& item)
 {
     JqCore::Variant text;
@@ -738,9 +752,7 @@ void VeltControlWidget::setVisible(bool visible)
 
 void VeltControlWidget::setImage(Velt::UIImage* image)
 {
-    // The platform image of ours is the decoded picture of the image's first state.
-    lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> picture(
-        image ? static_cast<lumoui::scrivet::RasterImage*>(image->getPlatformImage()) : nullptr);
+    lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> picture = PictureOf(image);
     if (auto* view = dynamic_cast<ImageView*>(node_.get())) {
         view->SetImage(std::move(picture));
         return;
@@ -840,7 +852,11 @@ void VeltControlWidget::itemsChanged()
 
     rebuilding_ = true;
     if (auto* list = dynamic_cast<ListView*>(node_.get())) {
+        std::vector<lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>> pictures;
+        for (auto* item : all)
+            pictures.push_back(ItemPicture(*item));
         list->SetItems(std::move(texts));
+        list->SetRowPictures(std::move(pictures));
     } else if (auto* dropDown = dynamic_cast<DropDown*>(node_.get())) {
         dropDown->SetChoices(std::move(texts));
     } else if (auto* tree = dynamic_cast<TreeView*>(node_.get())) {
@@ -853,6 +869,7 @@ void VeltControlWidget::itemsChanged()
             while (parents.size() > 1 && parents.back().first != item->getParent())
                 parents.pop_back();
             TreeModel::Item& added = treeModel_->AddItem(*parents.back().second, texts[i]);
+            added.picture = ItemPicture(*item);
             JqCore::Variant expanded;
             item->get(Velt::kVeProperty_Expanded, expanded);
             added.expanded = expanded.getBool();
@@ -1032,5 +1049,11 @@ void VeltListItemWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& h
 void VeltListItemWidget::setText(const String& text)
 {
     text_ = text;
+    item_->refresh();
+}
+
+void VeltListItemWidget::setImage(Velt::UIImage* image)
+{
+    picture_ = PictureOf(image);
     item_->refresh();
 }

@@ -7,6 +7,7 @@
 #include "libs/scripting_ui/UIWidgetGState.h"
 #include "libs/scripting_ui/UIWidgetInterfaces.h"
 
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <memory>
@@ -199,8 +200,8 @@ private:
     std::optional<JqCore::Rect> frame_;
 };
 
-/// The widget of a list item: the item shows as a row of its list's control, which it tells when its text changes.
-/// It keeps what the element gives it that a row has no use for.
+/// The widget of a list item: the item shows as a row of its list's control, which it tells when its text or its
+/// picture changes. It keeps what the element gives it that a row has no use for.
 class VeltListItemWidget : public Velt::UIWidget {
 public:
     explicit VeltListItemWidget(Velt::ElementBase* element);
@@ -218,13 +219,16 @@ public:
     void setVisible(bool visible) override { visible_ = visible; }
     JqCore::String& getText(JqCore::String& out) override { return out = text_; }
     void setText(const JqCore::String& text) override;
-    void setImage(Velt::UIImage*) override { }
+    void setImage(Velt::UIImage* image) override;
+    /// The picture that the item's row shows before its text, or null.
+    [[nodiscard]] lumoui::scrivet::ImageInterface* picture() const { return picture_.get(); }
     JqCore::String& getJustify(JqCore::String& out) override { return out = justify_; }
     void setJustify(const JqCore::String& justify) override { justify_ = justify; }
     [[nodiscard]] bool canFocus() override { return false; }
 
 private:
     std::unique_ptr<Velt::UIWidgetListItemInterface> item_;
+    lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> picture_;
     JqCore::String text_;
     JqCore::String justify_{u"left"};
     JqCore::Rect bounds_;

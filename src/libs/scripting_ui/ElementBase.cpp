@@ -89,6 +89,9 @@ ElementBase::ElementBase(String className, String type, String name, std::uint32
 ElementBase::~ElementBase()
 {
     removeComponent(eventTarget_.get());
+    // An element that went through release() was invalidated there, which removed its children through removeChild
+    // (with their 'rmnm' and invalidation). Whatever children are left here are merely let go: removeChild would
+    // reach the subclass's overrides and widget, both already gone while this destructor runs.
     releaseChildren();
     creation_.clear();
     try {

@@ -14,13 +14,14 @@ using JqCore::RefPtr;
 using JqCore::String;
 using JqCore::Variant;
 
-/// Dispatches `event` to `target` and answers whether a listener prevented its default action. The event is
-/// invalidated afterwards: scripts that kept it can no longer use it.
+/// Dispatches `event` to `target` through the element's dispatchEvent, which traces it, and answers whether a
+/// listener prevented its default action. The event is invalidated afterwards: scripts that kept it can no longer
+/// use it.
 bool Dispatch(JqObjects::EventObject& event, ElementBase& target)
 {
     const RefPtr<LiveObject> keep(&target);
-    event.setTarget(&target);
-    const int code = event.dispatch(target);
+    Variant answered;
+    const int code = target.dispatchEvent(event, answered, nullptr);
     const bool prevented = code == 0 && event.isDefaultPrevented();
     event.invalidate();
     return prevented;

@@ -101,6 +101,8 @@ bool Factory::prompt(const JqCore::String& message, JqCore::String& text, const 
 {
     JqCore::Variant result;
     JqCore::Dialogs::prompt(orDefault(title, JqCore::String(u"Script Prompt")), message, text, result);
+    // The result starts undefined, and stays so when no dialog answered (no handler is installed, or it gave
+    // nothing back): that is no text the person typed, so it counts as the cancel that null is.
     if (result.isNull() || result.isUndefined())
         return false;
     text = result.getString();

@@ -50,6 +50,9 @@ public:
     [[nodiscard]] virtual JqCore::RefPtr<JqCore::LiveObject> createImage(const JqCore::Array& args) = 0;
     [[nodiscard]] virtual JqCore::RefPtr<JqCore::LiveObject> createBrush(const JqCore::Array& args) = 0;
     [[nodiscard]] virtual JqCore::RefPtr<JqCore::LiveObject> createPen(const JqCore::Array& args) = 0;
+    // A factory may keep two more places beside the brush and the pen whose answer is always none. Nothing in the
+    // library or the program asks for them, so they are not declared: an operation that only answers none, under a
+    // name that could not say what it makes, would be a promise no caller needs.
 
 protected:
     /// The application's own search behind findWindow.

@@ -28,6 +28,12 @@ class UIWidgetGState;
 /// otherwise a default runs. A default keeps a value in the widget, gives a neutral answer, calls back into the
 /// element, or refuses with code -36, which element code reads as "this widget does not do that". A widget placed
 /// in front of another (attachTo) thus serves the element while the one behind does the work.
+///
+/// A widget of the application may offer more operations than these, which nothing in the library calls: some that
+/// do nothing or always refuse, one that answers a flag the library never changes, one that passes a size through,
+/// a few that forward to the parent element's widget, and one of menus. They are not declared here, for the reason
+/// the window, list and graphics-state interfaces give: an interface grows as its callers need it, and a name that
+/// said what each does is the application's to give.
 class UIWidget : public JqCore::Heap {
 public:
     explicit UIWidget(ElementBase* element);

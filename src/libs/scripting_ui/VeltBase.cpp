@@ -390,7 +390,7 @@ int VeltBase::enableCompatibility(const String& name, JqCore::Error* error)
     std::uint32_t id = 0;
     if (isInitialized() && LiveObject::getFactory(String(u"Window"), JqCore::kScopeInterface) && compatibility_
         && compatibility_->getIDForName(name, id) == CoreError::kNotHandled)
-        return compatibility_->put(name, Variant(true), error);
+        return compatibility_->put(name, Variant(true), error, JqCore::kFlagApplication | JqCore::kFlagDeclared);
     if (error)
         error->push(ErrorCode::kNotInitialized);
     return ErrorCode::kNotInitialized;

@@ -2,6 +2,7 @@
 #include "libs/scripting_ui/ElementBase.h"
 
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/lists/RowView.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -208,6 +209,52 @@ TEST_F(ScriptGraphicsTest, ImagesAndIconButtonsShowTheirPictures)
     EXPECT_EQ(redOf("bare"), 0);
     EXPECT_EQ(Text("try { titled.image = '" + file + ".missing'; 'set' } catch (e) { e.number }"), "48");
     EXPECT_EQ(redOf("titled"), 144);
+}
+
+// A list's or a tree's item with a picture shows it before its text, in its own row; the other rows show none.
+TEST_F(ScriptGraphicsTest, ListRowsShowTheirItemsPictures)
+{
+    auto icon = RasterImage::Create(12, 12);
+    {
+        Scrivet paint(*icon);
+        paint.FillRect({0, 0, 12, 12}, lumoui::ColorRGBA{1, 0, 0, 1});
+    }
+    const TempFolder folder;
+    const std::string file = folder.Write("red.png", lumoui::scrivet::EncodePNG(icon->GetPixels())).string();
+    ASSERT_EQ(Run("var w = new Window('palette', 'Rows');"
+                  "var list = w.add('listbox'); list.add('item', 'Plain'); var red = list.add('item', 'Red');"
+                  "var tree = w.add('treeview'); tree.add('node', 'Plain'); var node = tree.add('node', 'Red');"
+                  "red.image = '"
+                  + file + "'; node.image = '" + file
+                  + "';"
+                    "w.show();")
+                  .code,
+              0);
+    for (const char* control : {"list", "tree"}) {
+        SCOPED_TRACE(control);
+        JqCore::Variant value;
+        ASSERT_EQ(engine_.Engine().evaluate(JqCore::String(control), value), 0);
+        auto& rows = dynamic_cast<lumoui::controls::RowView&>(
+            dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(value)->getWidget()).node());
+        for (const float scale : {1.f, 2.f}) {
+            SCOPED_TRACE(scale);
+            const auto image = Picture(control, scale);
+            ASSERT_NE(image, nullptr);
+            // Every pixel of the picture, on whole pixels, all of them below the first row.
+            EXPECT_EQ(CountRed(*image).count, int(12 * scale) * int(12 * scale));
+            const int firstRowEnd = int((rows.RowRect(0).Bottom()) * scale);
+            for (int y = 0; y < firstRowEnd; ++y)
+                for (int x = 0; x < image->GetPixels().width; ++x)
+                    ASSERT_NE(image->GetPixel(x, y), kRed) << x << "," << y;
+            // The picture stands before the text, at the row's left.
+            EXPECT_LT(CountRed(*image).right, image->GetPixels().width / 2);
+        }
+    }
+    // A picture changed while the window shows: the row shows the new one.
+    EXPECT_EQ(Text("red.image = 'harbour'; 'set'"), "set");
+    const auto list = Picture("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(CountRed(*list).count, 0);
 }
 
 // A picture that add is given is put as its property is: a file that is not there fails the add as the put fails.

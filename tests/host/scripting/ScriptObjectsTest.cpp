@@ -1,5 +1,6 @@
 #include "tests/host/scripting/ScriptingFixture.h"
 
+#include "host/scripting/ScriptDocument.h"
 #include "host/selection/ILayoutSelection.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IRulerUnits.h"
@@ -50,6 +51,11 @@ TEST_F(ScriptObjectsTest, ScriptsReadTheFrontDocumentThroughItsObjects)
         {"app.activeDocument.pageItems[0].parent === app.activeDocument.spreads[0]", "true"},
         {"app.activeDocument.stories.length + ' ' + app.activeDocument.stories[0].length", "1 5"},
         {"app.activeDocument.stories[0].textContainers[0] === app.activeDocument.pageItems[1]", "true"},
+        // Each list finds its own kind of object by id: a story in the stories, none for a frame without text.
+        {"var s = app.activeDocument.stories; s.itemByID(s[0].id) === s[0]", "true"},
+        {"var d = app.activeDocument; d.stories.itemByID(d.pageItems[0].id)", "null"},
+        {"var d = app.activeDocument; d.spreads[0].pageItems.itemByID(d.pageItems[1].id) === d.pageItems[1]", "true"},
+        {"app.activeDocument.spreads[0].pageItems.itemByID(999999)", "null"},
         // The rulers' units are those of the bounds that scripts read.
         {"var view = app.activeDocument.viewPreferences; view.horizontalMeasurementUnits = MeasurementUnits.INCHES;"
          "view.verticalMeasurementUnits = MeasurementUnits.PICAS;"
@@ -153,7 +159,7 @@ TEST_F(ScriptObjectsTest, AScriptThatFailsLeavesTheDocumentAsItWasAndSaysWhere)
         EXPECT_EQ(Selected().Length(), 0) << script;
     }
     const auto thrown = Run(moveThenFail[0].script);
-    EXPECT_EQ(MainScriptEngine::Explain(thrown, u"move.js").encode(),
+    EXPECT_EQ(engine_.Explain(thrown, u"move.js").encode(),
               "The script \"move.js\" failed at line 3: Error: stopped here");
 
     const auto syntax = Run("var x = 1;\nvar = ;\n");
@@ -167,8 +173,15 @@ TEST_F(ScriptObjectsTest, AScriptThatRunsForEverIsEndedAtTheTimeLimit)
     const auto outcome = Run("app.activeDocument.pageItems[0].move(undefined, [5, 5]);\nfor (;;) {}\n");
     EXPECT_EQ(outcome.code, JqCore::ErrorCode::kTimeout);
     EXPECT_EQ(BoundsOf(empty_), (ZqRect{72, 24, 144, 48}));
-    EXPECT_EQ(MainScriptEngine::Explain(outcome, u"loop.js").encode(),
+    EXPECT_EQ(engine_.Explain(outcome, u"loop.js").encode(),
+              "The script \"loop.js\" was ended: it ran for longer than 200 milliseconds.");
+    // The alert names the limit in force.
+    engine_.SetTimeLimit(MainScriptEngine::kTimeLimit);
+    EXPECT_EQ(engine_.Explain(outcome, u"loop.js").encode(),
               "The script \"loop.js\" was ended: it ran for longer than 30 seconds.");
+    engine_.SetTimeLimit(std::chrono::seconds(1));
+    EXPECT_EQ(engine_.Explain(outcome, u"loop.js").encode(),
+              "The script \"loop.js\" was ended: it ran for longer than 1 second.");
     // The engine runs the next script as any other.
     EXPECT_EQ(Text("app.activeDocument.pageItems.length"), "2");
 }
@@ -287,6 +300,54 @@ TEST_F(ScriptObjectsTest, ObjectsOfAClosedDocumentOrARemovedItemAreInvalid)
     for (const char* script : {"doc.name", "doc.pageItems", "story.contents", "item.move([0, 0])"})
         EXPECT_EQ(Run(script).code, JqCore::ErrorCode::kInvalidObject) << script;
     EXPECT_EQ(Text("app.documents.length + ' ' + app.activeDocument"), "0 null");
+}
+
+TEST_F(ScriptObjectsTest, AGroupsItemsAreFoundByIDBeneathItAlone)
+{
+    UIDList both(dataBase_);
+    both.Append(empty_.GetUID());
+    both.Append(text_.GetUID());
+    const UIDRef group = DocumentModel::GroupItems(both);
+    ASSERT_TRUE(group);
+    const UIDRef outside = Frame({500, 500, 520, 520});
+    const auto idOf = [](const UIDRef& item) { return std::to_string(static_cast<std::uint32_t>(item.GetUID())); };
+    const std::string id = idOf(text_);
+    const std::string g = "var g = app.activeDocument.pageItems.itemByID(" + idOf(group) + "); ";
+    const std::string scripts[] = {
+        g + "g.constructor.name + ' ' + g.pageItems.length",
+        g + "g.pageItems.itemByID(" + id + ").id",
+        g + "g.pageItems.itemByID(" + idOf(outside) + ")",
+        g + "g.pageItems.itemByID(" + idOf(group) + ")",
+        // The spread's and the document's find it inside the group too.
+        "app.activeDocument.spreads[0].pageItems.itemByID(" + id + ").id",
+        "app.activeDocument.pageItems.itemByID(" + id + ").id",
+    };
+    const Answer cases[] = {
+        {scripts[0].c_str(), "Group 2"}, {scripts[1].c_str(), id.c_str()}, {scripts[2].c_str(), "null"},
+        {scripts[3].c_str(), "null"},    {scripts[4].c_str(), id.c_str()}, {scripts[5].c_str(), id.c_str()},
+    };
+    ExpectAnswers(cases);
+}
+
+// A script may keep the view's preferences in a global past its document's life: they answer "Object is invalid".
+TEST_F(ScriptObjectsTest, ViewPreferencesKeptPastTheirDocumentAreInvalid)
+{
+    JqCore::RefPtr<JqCore::LiveObject> kept;
+    {
+        auto document = JqCore::RefPtr<ScriptDocument>::make(list_->Watch(*document_));
+        JqCore::Variant view;
+        ASSERT_EQ(document->get(u"viewPreferences", view), 0);
+        kept = JqCore::RefPtr<JqCore::LiveObject>(view.getLiveObject());
+        JqCore::Variant again;
+        ASSERT_EQ(document->get(u"viewPreferences", again), 0);
+        EXPECT_EQ(again.getLiveObject(), kept.get());
+    }
+    JqCore::Variant units;
+    EXPECT_EQ(kept->get(u"horizontalMeasurementUnits", units), 0);
+    view_->ShowDocument(nullptr);
+    list_->Close(*document_);
+    EXPECT_EQ(kept->get(u"horizontalMeasurementUnits", units), JqCore::ErrorCode::kInvalidObject);
+    EXPECT_EQ(kept->put(u"verticalMeasurementUnits", JqCore::Variant(0)), JqCore::ErrorCode::kInvalidObject);
 }
 
 TEST(ScriptFileFilterTest, FiltersNameTheirExtensions)

@@ -3,9 +3,11 @@
 #include "host/scripting/VeltWindowWidget.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "libs/scripting_ui/ElementBase.h"
+#include "libs/scripting_ui/Factory.h"
 
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/jq/LiveFlags.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/values/Slider.h"
 #include "platform/lumo/scrivet/Image.h"
@@ -22,6 +24,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -573,6 +577,89 @@ TEST_F(ScriptWindowTest, AWindowClosedFromItsOwnPaintOrClickGoesOnceThatIsHandle
         ASSERT_EQ(Run("w.close();").code, 0);
         EXPECT_EQ(WindowOf("w"), nullptr);
     }
+}
+
+// A script's value is converted once, when it is put: later reads, the layout and the widget take what was stored.
+TEST_F(ScriptWindowTest, AValueIsConvertedOnceWhenItIsPut)
+{
+    ASSERT_EQ(Run("var reads = 0; var w = new Window('palette'); var label = w.add('statictext');"
+                  "label.text = { toString: function () { ++reads; return 'Counted'; } };"
+                  "label.bounds = { get x() { ++reads; return 1; }, get y() { return 2; }, get width() { return 30; },"
+                  "                 get height() { return 40; } }; 0")
+                  .code,
+              0);
+    EXPECT_EQ(Text("reads"), "2");
+    EXPECT_EQ(Text("w.show(); [label.text, label.text, label.bounds.width, label.bounds.width].join() + ' ' + reads"),
+              "Counted,Counted,30,30 2");
+    EXPECT_EQ(Text("w.layout.layout(true); w.hide(); label.text + ' ' + reads"), "Counted 2");
+}
+
+// Every member of every class of element, given values of every kind: each answers or throws one of the library's
+// codes, and the window still works afterwards.
+TEST_F(ScriptWindowTest, EveryElementMemberTakesValuesOfEveryKindWithoutHarm)
+{
+    const std::string values = "[undefined, null, true, -1, NaN, 1e308, 'text', '&', 'x'.repeat(3000), [], [1, 2],"
+                               " [0, 0, 1, 1], {}, {x: 'a', width: {}}, w, function () {}]";
+    const char* const types[] = {"window", "group",      "panel",    "tabbedpanel",  "button",      "iconbutton",
+                                 "image",  "statictext", "edittext", "checkbox",     "radiobutton", "progressbar",
+                                 "slider", "scrollbar",  "listbox",  "dropdownlist", "treeview",    "item"};
+    // Members that open a modal loop or end the window are left to their own tests.
+    const std::set<std::string> skipped{"show", "close", "hide", "remove", "removeAll"};
+    std::set<int> codes{0,
+                        JqCore::ErrorCode::kGeneral,
+                        JqCore::ErrorCode::kNotHandled,
+                        JqCore::ErrorCode::kInvalidObject,
+                        JqCore::ErrorCode::kSyntax,
+                        JqCore::ErrorCode::kBadArgument,
+                        JqCore::ErrorCode::kMissingArgument,
+                        JqCore::ErrorCode::kNotObjectOrNull,
+                        JqCore::ErrorCode::kNoSuchMethod,
+                        JqCore::ErrorCode::kNotSupported,
+                        JqCore::ErrorCode::kOutOfRange,
+                        JqCore::ErrorCode::kReadOnly,
+                        JqCore::ErrorCode::kObjectExpected,
+                        JqCore::ErrorCode::kNoSuchFile,
+                        JqCore::ErrorCode::kRefused};
+    for (int code = Velt::ErrorCode::kNotInitialized; code <= Velt::ErrorCode::kTypeAlreadyRegistered; ++code)
+        codes.insert(code);
+    for (const char* type : types) {
+        const std::string make = std::string("var w = new Window('palette'); var e = ")
+                                 + (std::string(type) == "window" ? "w"
+                                    : std::string(type) == "item" ? "w.add('listbox').add('item', 'one')"
+                                                                  : "w.add('" + std::string(type) + "')")
+                                 + ";\n";
+        JqCore::Variant element;
+        ASSERT_EQ(engine_.Engine().evaluate(JqCore::String(make + "e"), element), 0) << type;
+        Velt::ElementBase* base = Velt::ElementBase::from(element);
+        ASSERT_NE(base, nullptr) << type;
+        std::vector<std::uint32_t> ids;
+        base->enumerate(ids, JqCore::kSelectMethods | JqCore::kSelectDeclared);
+        ASSERT_FALSE(ids.empty()) << type;
+        for (const std::uint32_t id : ids) {
+            JqCore::String name;
+            std::uint32_t flags = 0;
+            std::uint32_t found = 0;
+            if (base->getNameForID(id, name) != 0 || base->getIDForName(name, found, &flags) != 0)
+                continue;
+            const std::string member = name.encode();
+            if (skipped.contains(member))
+                continue;
+            // Each value in turn, each failure's code noted; a throw without a code is none of the library's.
+            const std::string use = JqCore::IsMethodKind(flags) ? "e." + member + "(v, v)" : "e." + member + " = v";
+            const std::string script = make + values + ".map(function (v) { try { " + use
+                                       + "; return 0; } catch (x) { return x.number === undefined ? -1 : x.number; } })"
+                                       + ".join()";
+            const auto outcome = Run(script);
+            ASSERT_EQ(outcome.code, 0) << type << ": " << use << ": " << outcome.message.encode();
+            std::stringstream answers(outcome.result.getString().encode());
+            for (std::string code; std::getline(answers, code, ',');)
+                EXPECT_TRUE(codes.contains(std::stoi(code))) << type << ": " << use << ": " << code;
+        }
+    }
+    // The classes still make windows that show.
+    EXPECT_EQ(Text("var w = new Window('palette'); w.add('button', undefined, 'OK'); w.show(); var shown = w.visible;"
+                   "w.close(); shown"),
+              "true");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ElementFixture.h"
 #include "Printers.h"
+#include "WindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,25 @@ TEST_F(EventNotifiersTest, PointerMovesCannotBeCancelled)
     EXPECT_FALSE(Velt::MouseEventNotifier(MouseState(Velt::kMouseClick, 0, 0, 0, 0, 0, 1, 0), Velt::KeyModifierState(),
                                           Velt::KeyModeState())
                      .defaultPrevented());
+}
+
+// Keys and the pointer reach the listeners through the element's dispatchEvent, so the event traces show them.
+TEST_F(EventNotifiersTest, NotifiedEventsAreTracedByTheirElement)
+{
+    fixture::TraceVelt velt;
+    velt.record(32);
+    const KeyState down(0x41, u'a', 0, 0, 0, 0);
+    EXPECT_TRUE(Velt::KeyboardEventNotifier(down, element.get()).defaultPrevented());
+    MouseState click(Velt::kMouseClick, 0, 5, 6, 1, 2, 1, 0);
+    click.setTarget(element.get());
+    EXPECT_TRUE(Velt::MouseEventNotifier(click, Velt::KeyModifierState(), Velt::KeyModeState()).defaultPrevented());
+    ASSERT_EQ(velt.lines.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char* type = i < 2 ? "keydown" : "click";
+        EXPECT_NE(velt.lines[i].find(type), std::string::npos) << velt.lines[i];
+        EXPECT_EQ(velt.lines[i].find("default handling prevented by EventHandler") != std::string::npos, i % 2 == 1)
+            << velt.lines[i];
+    }
 }
 
 TEST_F(EventNotifiersTest, EventsTravelTheElementTree)

@@ -249,6 +249,13 @@ TEST_F(VeltBaseTest, CompatibilityFlagsAreSetOnce)
     LiveObject::addFactory(window.get(), JqCore::kScopeInterface);
     EXPECT_EQ(velt->enableCompatibility(String(u"ve1PanelCoordinates"), nullptr), 0);
     EXPECT_TRUE(flags.isEnabled(String(u"ve1PanelCoordinates")));
+    // The application's flags are declared ones, which reflection lists; a script's own put is not.
+    std::uint32_t id = 0;
+    std::uint32_t recorded = 0;
+    ASSERT_EQ(flags.getIDForName(String(u"ve1PanelCoordinates"), id, &recorded), 0);
+    EXPECT_EQ(recorded & 0x50u, 0x50u);
+    ASSERT_EQ(flags.getIDForName(String(u"ve2LayoutManager"), id, &recorded), 0);
+    EXPECT_EQ(recorded & 0x50u, 0u);
     EXPECT_EQ(velt->enableCompatibility(String(u"ve1PanelCoordinates"), nullptr), 501);
     LiveObject::removeFactory(window.get());
 }

@@ -21,10 +21,18 @@ void ListView::SetRowsEnabled(std::vector<bool> enabled)
     Invalidate();
 }
 
+void ListView::SetRowPictures(std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures)
+{
+    pictures_ = std::move(pictures);
+    Invalidate();
+}
+
 void ListView::UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect)
 {
     const float side = Metrics().Spacing(2);
-    context.DrawText(items_[row], rect.Inset({side, 0, side + ScrollBarWidth(), 0}), BodyFont(),
+    const RectF inner = rect.Inset({side, 0, side + ScrollBarWidth(), 0});
+    const float left = DrawRowPicture(context, GetRowPicture(row), inner, IsRowEnabled(row) && IsEnabledInTree());
+    context.DrawText(items_[row], RectF::FromEdges(left, inner.y, inner.Right(), inner.Bottom()), BodyFont(),
                      IsRowEnabled(row) ? InkColor() : Color(theme::ColorRole::kDisabledText));
 }
 

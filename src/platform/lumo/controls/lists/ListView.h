@@ -6,7 +6,7 @@
 
 namespace lumoui::controls {
 
-/// A scrolling list of text rows, of which one is selected.
+/// A scrolling list of text rows, of which one is selected. A row may show a picture before its text.
 class ListView : public RowView {
 public:
     explicit ListView(std::vector<std::u16string> items = {});
@@ -16,6 +16,12 @@ public:
     /// Rows beyond `enabled` are enabled; a disabled row is drawn dimmed and is not chosen.
     void SetRowsEnabled(std::vector<bool> enabled);
     [[nodiscard]] bool IsRowEnabled(std::size_t row) const { return row >= enabled_.size() || enabled_[row]; }
+    /// The pictures before the rows' texts, by row; rows beyond them, and null ones, show none.
+    void SetRowPictures(std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures);
+    [[nodiscard]] scrivet::ImageInterface* GetRowPicture(std::size_t row) const
+    {
+        return row < pictures_.size() ? pictures_[row].get() : nullptr;
+    }
     std::size_t GetRowCount() const override { return items_.size(); }
 
 protected:
@@ -24,6 +30,7 @@ protected:
 private:
     std::vector<std::u16string> items_;
     std::vector<bool> enabled_;
+    std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures_;
 };
 
 } // namespace lumoui::controls

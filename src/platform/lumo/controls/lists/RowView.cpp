@@ -240,4 +240,19 @@ void RowView::UI_DrawContent(Scrivet& context)
     context.FrameRect(bounds, Color(ColorRole::kOutline), 0);
 }
 
+float RowView::DrawRowPicture(Scrivet& context, scrivet::ImageInterface* picture, const RectF& rect, bool enabled) const
+{
+    const SizeF natural = picture ? picture->GetSize() : SizeF{};
+    if (natural.width <= 0 || natural.height <= 0)
+        return rect.x;
+    const float side = std::max(0.f, std::floor(rect.height - Metrics().Spacing(1)));
+    const float fit = std::min({1.f, side / natural.width, side / natural.height});
+    const SizeF shown{std::round(natural.width * fit), std::round(natural.height * fit)};
+    const RectF box{std::round(rect.x), rect.y, side, rect.height};
+    const RectF placed = box.Centered(shown);
+    context.DrawImage(*picture, {std::round(placed.x), std::round(placed.y), shown.width, shown.height},
+                      enabled ? 1.f : 0.5f);
+    return box.Right() + Metrics().Spacing(1);
+}
+
 } // namespace lumoui::controls

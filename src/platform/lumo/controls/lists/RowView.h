@@ -2,6 +2,7 @@
 
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/containers/ScrollBar.h"
+#include "platform/lumo/scrivet/Image.h"
 
 #include <functional>
 #include <optional>
@@ -65,6 +66,10 @@ protected:
     virtual void UI_DoRowsMoved() { }
     /// The rows changed in number: the selection and the scrolling are held within them.
     void RowsChanged();
+    /// Draws a row's picture at the left of `rect`, fitted with its proportions into a square as tall as the row
+    /// less a little room, on whole pixels; answers where the row's text starts. Without a picture nothing is drawn
+    /// and the text starts at the left of `rect`.
+    float DrawRowPicture(Scrivet& context, scrivet::ImageInterface* picture, const RectF& rect, bool enabled) const;
     [[nodiscard]] float ScrollBarWidth() const { return Metrics().Spacing(1.5f); }
     /// Where the scroll bar runs, along the right edge.
     [[nodiscard]] RectF ScrollTrack() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/lumo/scrivet/Image.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,8 @@ class TreeModel {
 public:
     struct Item {
         std::u16string title;
+        /// Shown before the title; none when null.
+        IntrusivePtr<scrivet::ImageInterface> picture;
         std::vector<std::unique_ptr<Item>> children;
         Item* parent = nullptr;
         bool expanded = false;

@@ -59,9 +59,10 @@ void TreeView::UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect)
                         InkColor());
     if (contents_.contains(item))
         return;
-    const float left = ContentLeft(row);
-    context.DrawText(item->title, RectF::FromEdges(left, rect.y, rect.Right() - TrailingRoom(), rect.Bottom()),
-                     BodyFont(), InkColor());
+    const RectF content = RectF::FromEdges(ContentLeft(row), rect.y, rect.Right() - TrailingRoom(), rect.Bottom());
+    const float left = DrawRowPicture(context, item->picture.get(), content, IsEnabledInTree());
+    context.DrawText(item->title, RectF::FromEdges(left, content.y, content.Right(), content.Bottom()), BodyFont(),
+                     InkColor());
 }
 
 float TreeView::TrailingRoom() const
