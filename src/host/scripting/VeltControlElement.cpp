@@ -11,6 +11,7 @@
 #include "libs/scripting_ui/DisplayProperties.h"
 #include "libs/scripting_ui/GeometryProperties.h"
 #include "libs/scripting_ui/PropertyIds.h"
+#include "libs/scripting_ui/RuntimeError.h"
 #include "libs/scripting_ui/TextProperties.h"
 #include "libs/scripting_ui/TitleLayout.h"
 #include "libs/scripting_ui/ValueProperties.h"
@@ -122,7 +123,11 @@ RefPtr<Velt::ElementBase> VeltControlElement::createElement(Velt::ElementBase* p
 void VeltControlElement::putCreationArguments(const JqCore::Array& args)
 {
     std::size_t used = 0;
-    int code = 0;
+    // An argument that its property refuses fails the add, with the code its put gives.
+    const auto putOrThrow = [&](std::uint32_t id, std::size_t index) {
+        if (int code = 0; putArgument(id, index, args, code) && code)
+            throw Velt::RuntimeError(code, args[index]);
+    };
     // A value is put after its range, which would hold it otherwise.
     std::optional<std::size_t> value;
     for (const std::uint32_t id : type_.arguments) {
@@ -134,10 +139,10 @@ void VeltControlElement::putCreationArguments(const JqCore::Array& args)
         else if (id == Velt::kVeProperty_Items)
             addItemTexts(index, args);
         else
-            putArgument(id, index, args, code);
+            putOrThrow(id, index);
     }
     if (value)
-        putArgument(Velt::kVeProperty_Value, *value, args, code);
+        putOrThrow(Velt::kVeProperty_Value, *value);
     // The creation properties follow the class's own arguments; their name names the child in its parent.
     if (!(type_.managers & VeltManager::kListItem) && putCreationPropertiesArgument(used, args))
         applyCreationProperties();

@@ -42,6 +42,10 @@ constexpr Arguments kImageArgument{Velt::kVeProperty_Image};
 constexpr Arguments kRangeArguments{Velt::kVeProperty_Value, Velt::kVeProperty_MinValue, Velt::kVeProperty_MaxValue};
 constexpr Arguments kProgressArguments{Velt::kVeProperty_Value, Velt::kVeProperty_MaxValue};
 
+// The widget set has no "document" and no "mediaplayer" (class "MediaPlayer"): the scripting library names the two
+// types, but gives them no property, method or event, so that nothing says what a script could ask of them; and no
+// dialog control of ours shows a document or plays media. add() refuses them with 502, as it refuses any type that
+// is not registered.
 constexpr std::array kTypes{
     VeltControlType{u"Group", u"group", kContainer, kHolder, Kind::kPanel, kNoArguments},
     VeltControlType{u"Panel", u"panel", kContainer, kHolder | M::kText, Kind::kPanel, kTextArgument},

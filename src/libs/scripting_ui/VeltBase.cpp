@@ -12,6 +12,8 @@
 #include "platform/jq/LiveFlags.h"
 #include "platform/jq/Time.h"
 
+#include <vector>
+
 namespace Velt {
 
 namespace {
@@ -50,8 +52,13 @@ const JqCore::LivePropertyInfo kGlobalTable[] = {
 };
 
 ClassRegistry registry{kGlobalTable};
-VeltBase* instance = nullptr;
-int instances = 0;
+/// The global objects alive, oldest first. The oldest is the instance; when it goes while a later one lives, the
+/// later one is.
+std::vector<VeltBase*>& liveInstances()
+{
+    static std::vector<VeltBase*> live;
+    return live;
+}
 
 String VersionText(std::uint32_t version)
 {
@@ -87,16 +94,12 @@ VeltBase::VeltBase()
 {
     setPropertyManager(registry.acquire());
     holdsRegistry_ = true;
-    if (instances++ == 0)
-        instance = this;
+    liveInstances().push_back(this);
 }
 
 VeltBase::~VeltBase()
 {
-    if (--instances == 0)
-        instance = nullptr;
-    else if (instance == this)
-        instance = nullptr;
+    std::erase(liveInstances(), this);
     closeLog();
     applicationFonts_.clear();
     workspaces_.clear();
@@ -107,7 +110,8 @@ VeltBase::~VeltBase()
 
 VeltBase* VeltBase::getInstance()
 {
-    return instance;
+    const auto& live = liveInstances();
+    return live.empty() ? nullptr : live.front();
 }
 
 int VeltBase::clone(RefPtr<LiveObject>&, JqCore::Error* error) const

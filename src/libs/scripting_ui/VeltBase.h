@@ -62,7 +62,7 @@ public:
     VeltBase();
     ~VeltBase() override;
 
-    /// The one instance, or null.
+    /// The one instance, or null: the first made of those alive.
     [[nodiscard]] static VeltBase* getInstance();
 
     int get(std::uint32_t id, JqCore::Variant& out, JqCore::Error* error = nullptr) override;

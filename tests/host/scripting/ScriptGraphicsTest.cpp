@@ -33,6 +33,8 @@ protected:
             return nullptr;
         const lumoui::RectF bounds = widget->node().GetBounds();
         auto image = RasterImage::Create(int(bounds.width * scale), int(bounds.height * scale), scale);
+        if (!image)
+            return nullptr;
         Scrivet context(*image);
         widget->node().UI_Draw(context);
         return image;
@@ -40,6 +42,16 @@ protected:
 
     display::OffscreenDisplay display_;
 };
+
+/// A PNG file of one pixel.
+std::string OnePixelPNG()
+{
+    return {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
+            "\0\0\0\rIDATx\x9c"
+            "c\xf8\xcf\xc0\xf0\x1f\0\x05\0\x01\xff\x89\x99=\x1d\0\0\0\0IEND\xae"
+            "B`\x82",
+            70};
+}
 
 constexpr std::uint32_t kRed = 0xFFFF0000;
 
@@ -109,11 +121,7 @@ TEST_F(ScriptGraphicsTest, TextIsMeasuredInTheFontOfTheElement)
 TEST_F(ScriptGraphicsTest, PicturesAreDecodedOnlyFromWholeFiles)
 {
     // A 1 x 1 PNG, and the same file cut short and with a header that claims a size far beyond its bytes.
-    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
-                          "\0\0\0\rIDATx\x9c"
-                          "c\xf8\xcf\xc0\xf0\x1f\0\x05\0\x01\xff\x89\x99=\x1d\0\0\0\0IEND\xae"
-                          "B`\x82",
-                          70);
+    const std::string png = OnePixelPNG();
     std::string huge = png;
     huge.replace(16, 8, std::string("\0\0\x7f\xff\0\0\x7f\xff", 8));
     const TempFolder folder;
@@ -128,6 +136,22 @@ TEST_F(ScriptGraphicsTest, PicturesAreDecodedOnlyFromWholeFiles)
     // A name of the host's resources is one of its own pictures.
     EXPECT_EQ(Text("var r = Velt.newImage('harbour'); r.format + ' ' + (r.size.width > 0 && r.size.height > 0)"),
               "resource true");
+}
+
+// A path that steps out of a folder is the file it leads to, named as it is reached; a resource's name with a path
+// before it is no resource, but a file, and the host's resource folder is not searched for it.
+TEST_F(ScriptGraphicsTest, APicturesPathIsTheFileItLeadsTo)
+{
+    const TempFolder folder;
+    (void)folder.Write("inner/keep.txt", "");
+    const std::string dot = folder.Write("dot.png", OnePixelPNG()).string();
+    const std::string around = (folder.Path() / "inner" / ".." / "dot.png").string();
+    EXPECT_EQ(Text("var i = Velt.newImage('" + around + "'); i.size.width + 'x' + i.size.height + ' ' + i.pathname"),
+              "1x1 " + dot);
+    for (const char* name : {"../harbour", "./harbour", "harbour/..", "/harbour"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Text(std::string("try { Velt.newImage('") + name + "').format } catch (e) { e.number }"), "48");
+    }
 }
 
 TEST_F(ScriptGraphicsTest, ImagesAndIconButtonsShowTheirPictures)
@@ -170,15 +194,35 @@ TEST_F(ScriptGraphicsTest, ImagesAndIconButtonsShowTheirPictures)
         }
         // The title follows the picture.
         const auto titled = Picture("titled", scale);
+        ASSERT_NE(titled, nullptr);
         EXPECT_LT(CountRed(*titled).right, titled->GetPixels().width / 2);
     }
 
     // Pictures change while the window shows; a name of nothing is refused and the picture stays.
+    const auto redOf = [&](std::string_view control) {
+        const auto image = Picture(control);
+        return image ? CountRed(*image).count : -1;
+    };
     EXPECT_EQ(Text("picture.image = 'harbour'; bare.icon = 'harbour'; 'set'"), "set");
-    EXPECT_EQ(CountRed(*Picture("picture")).count, 0);
-    EXPECT_EQ(CountRed(*Picture("bare")).count, 0);
+    EXPECT_EQ(redOf("picture"), 0);
+    EXPECT_EQ(redOf("bare"), 0);
     EXPECT_EQ(Text("try { titled.image = '" + file + ".missing'; 'set' } catch (e) { e.number }"), "48");
-    EXPECT_EQ(CountRed(*Picture("titled")).count, 144);
+    EXPECT_EQ(redOf("titled"), 144);
+}
+
+// A picture that add is given is put as its property is: a file that is not there fails the add as the put fails.
+TEST_F(ScriptGraphicsTest, AddFailsWithThePutsCodeForAPictureThatIsNotThere)
+{
+    const TempFolder folder;
+    const std::string missing = (folder.Path() / "none.png").string();
+    ASSERT_EQ(Run("var w = new Window('palette', 'Pictures');").code, 0);
+    for (const char* type : {"image", "iconbutton"}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(Text(std::string("try { w.add('") + type + "', undefined, '" + missing
+                       + "'); 'made' } catch (e) { e.number }"),
+                  "48");
+    }
+    EXPECT_EQ(Text("w.children.length"), "0");
 }
 
 } // namespace

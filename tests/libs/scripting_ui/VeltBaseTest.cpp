@@ -303,6 +303,16 @@ TEST_F(VeltBaseTest, WorkspacesAndModalDepth)
     EXPECT_EQ(velt->depths, (std::vector<std::int32_t>{2, 1}));
 }
 
+// A global object made while another still lives: the first answers as the instance while it lives, then the other.
+TEST_F(VeltBaseTest, TheInstanceIsTheFirstOfTheGlobalObjectsAlive)
+{
+    RefPtr<TestVelt> first = velt;
+    velt = RefPtr<TestVelt>::make();
+    EXPECT_EQ(Velt::VeltBase::getInstance(), first.get());
+    first = nullptr;
+    EXPECT_EQ(Velt::VeltBase::getInstance(), velt.get());
+}
+
 TEST_F(VeltBaseTest, RefusalsAndLifecycle)
 {
     JqCore::Error error;

@@ -9,6 +9,7 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameFitting.h"
+#include "hostlib/document/IFrameTextLines.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -102,9 +103,9 @@ const IFrameContent* TextFrameContent(const InterfacePtr<IFrameContent>& content
     return content && content->GetKind() == IFrameContent::Kind::kText ? content.get() : nullptr;
 }
 
-/// A run of the frame's text takes an effect when it is 1 to 25 characters long, each shown at 48 points or more, and
-/// not all white space. A frame's text has one style throughout, and holds none of the tables, notes or anchored
-/// objects that keep a run from taking one.
+/// A run of the frame's text takes an effect when it is 1 to 25 characters long, on one line of the frame, each shown
+/// at 48 points or more, and not all white space. A frame's text has one style throughout, and holds none of the
+/// tables, notes or anchored objects that keep a run from taking one.
 bool IsTextRangeEligibleForEffects(const UIDRef& story, int32_t start, int32_t length)
 {
     if (length < 1 || length > kMaxEffectTextLength)
@@ -115,6 +116,14 @@ bool IsTextRangeEligibleForEffects(const UIDRef& story, int32_t start, int32_t l
     const std::u16string& text = content->GetContent().GetWideString();
     if (start < 0 || std::size_t(start) + std::size_t(length) > text.size())
         return false;
+    // The text is stepped through line by line: from `start`, one step reaches the start of the next line, and a
+    // second step is needed only when that line, too, begins within the run.
+    if (const InterfacePtr<IFrameTextLines> lines{story}) {
+        const std::vector<int32_t> starts = lines->GetLineStarts();
+        const auto next = std::upper_bound(starts.begin(), starts.end(), start);
+        if (next != starts.end() && *next < start + length)
+            return false;
+    }
     if (const InterfacePtr<IFrameTextStyle> style{story}; style && style->GetStyle().ShownSize() < kMinEffectTextSize)
         return false;
     const std::u16string run = text.substr(std::size_t(start), std::size_t(length));
@@ -386,7 +395,8 @@ void ZekGenAIUtils::SyncGenAIAssets(const std::vector<GenAIAssetRecord>& created
 bool ZekGenAIUtils::IsGenAIPageItem(const UIDRef& item) const
 {
     // A generated image is known by the URI of the picture that the item shows, which the generative service
-    // recognises.
+    // recognises. The service keeps what it makes in the frame's own record and never behind a link, and a linked file
+    // carries no mark of having been generated: no link can tell more than the service does.
     const Utils<IGeneratedAssetUtils> assets;
     if (!assets)
         return false;
@@ -627,8 +637,17 @@ UIDList ZekGenAIUtils::GetSelectedPageItems() const
 bool ZekGenAIUtils::IsShapeEligibleForEffects(const UIDRef& item) const
 {
     const Utils<IPageItemKindTests> kinds;
-    if (!kinds)
+    // An item that stands apart from the ones the user arranges takes no effect; the host tells only this one kind of
+    // item apart.
+    if (!kinds || kinds->IsExcluded(item))
         return false;
+    // A plain shape is a graphic frame that holds nothing; an item that holds only one such shape is a shape too.
+    if (const InterfacePtr<IPageItemHierarchy> hierarchy{item}; hierarchy && hierarchy->GetChildCount() <= 1) {
+        const UIDRef target =
+            hierarchy->GetChildCount() == 1 ? UIDRef(item.GetDataBase(), hierarchy->GetChildUID(0)) : item;
+        if (kinds->IsEmptyGraphicFrame(target))
+            return true;
+    }
     // A frame's picture is its own content here, so the frame that shows it is the graphic frame: it takes an effect
     // only when the graphic is a generated effect.
     if (kinds->IsPictureFrame(item))

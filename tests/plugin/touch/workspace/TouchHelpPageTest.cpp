@@ -178,6 +178,14 @@ struct HostedPages : HTMLHost::INavigateListener {
     {
         return host.GetPage()->PumpUntil(done, patience);
     }
+    /// The page of the last navigation has loaded and has been drawn at the window's size.
+    bool Shown()
+    {
+        const web::WebPage& page = *host.GetPage();
+        return Until([&] {
+            return page.IsLoaded() && page.Frame().width == page.Width() && page.Frame().height == page.Height();
+        });
+    }
 };
 
 /// The page that a host fits to its window.
@@ -195,7 +203,8 @@ private:
 };
 
 /// A page that scrolls itself, on a screen whose scale the host may know, under a script object's name that may be
-/// taken.
+/// taken. It is not fitted: a fit loads the page once more when its measure comes back, whenever that is, and the
+/// page loaded again forgets how far it was scrolled.
 template <bool kAware, const char* kName>
 class ScrollingHostOf final : public HTMLHost {
 public:
@@ -205,6 +214,7 @@ public:
     }
 
 private:
+    bool ShouldAutoFitZoom() override { return false; }
     const char* GetScriptObjectName() override { return kName; }
     IDispatch* CreateScriptObject() override { return new TouchHelpJSDispatch(); }
 };
@@ -314,8 +324,8 @@ TEST_F(TouchHelpPageTest, GivesTheEngineItsFlags)
         pages->Write("help/page.js", script);
     }
     ASSERT_TRUE(unaware.Load("tall.html"));
-    // The pointer comes over the page, once it has settled, before it turns the wheel, as a hand's does.
-    ASSERT_TRUE(unaware.Until([] { return WebPage::PagesInFlight() == 0; }));
+    // The pointer comes over the page, once it is shown, before it turns the wheel, as a hand's does.
+    ASSERT_TRUE(unaware.Shown());
     unaware.host.OnMouse(WebPage::MouseAction::Move, 10, 10, 0);
     unaware.host.GetPage()->SendWheel(10, 10, 100, 0);
     if (!unaware.Until([] { return !NotedUsage::events.empty(); })) {
@@ -333,7 +343,7 @@ TEST_F(TouchHelpPageTest, GivesTheEngineItsFlags)
     EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSGestureHelpPlayed/76"));
     NotedUsage::events.clear();
     ASSERT_TRUE(help.Load("tall.html"));
-    ASSERT_TRUE(help.Until([] { return WebPage::PagesInFlight() == 0; }));
+    ASSERT_TRUE(help.Shown());
     help.host.OnMouse(WebPage::MouseAction::Move, 10, 10, 0);
     help.host.GetPage()->SendWheel(10, 10, 100, 0);
     help.host.ScrollByWheelDelta(-120);

@@ -1,3 +1,4 @@
+#include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
@@ -12,6 +13,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/UIDList.h"
+#include "hostlib/document/IFrameTextLines.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IMediaSuite.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -79,6 +81,74 @@ TEST_F(ZekGenAIUtilsDocumentTest, AFrameHoldingAFilmOrASoundIsNoEmptyGraphicFram
     }
 }
 
+// A group that holds one plain shape is a shape; one that holds more, or one that holds a picture, is not. A frame
+// that stands in no layer is no item the user arranges, and takes no effect however plain it is.
+TEST_F(ZekGenAIUtilsDocumentTest, AShapeIsAPlainFrameOrAGroupOfOneAndStandsInALayer)
+{
+    ASSERT_TRUE(generative_);
+    const auto grouped = [](const UIDList& items) {
+        UIDRef group;
+        EXPECT_EQ(SelectionCommands::Group(items, group), kSuccess);
+        return group;
+    };
+    UIDRef loose;
+    {
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Loose"));
+        loose = UIDRef(&DataBase(), DataBase().NewUID(kFrameBoss));
+    }
+    const struct {
+        const char* what;
+        UIDRef item;
+        bool shape;
+    } cases[] = {
+        {"a group of one empty frame", grouped(UIDList(EmptyFrame())), true},
+        {"a group of two empty frames", grouped([&] {
+             UIDList two(EmptyFrame());
+             two.Append(EmptyFrame({200, 20, 300, 100}).GetUID());
+             return two;
+         }()),
+         false},
+        {"a group of one picture", grouped(UIDList(Place(SolidPNG(12, 8), {}))), false},
+        {"an empty frame in no layer", loose, false},
+    };
+    for (const auto& [what, item, shape] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(item);
+        Select(item);
+        EXPECT_EQ(generative_->IsShapeEligibleForEffects(item), shape);
+    }
+    Select(cases[0].item);
+    std::string category;
+    EXPECT_TRUE(generative_->GetGenerativeEffectTarget(&category));
+    EXPECT_EQ(category, "Shape");
+}
+
+// A run of text takes an effect only on one line of its frame: the same 25 letters at 48 points qualify in a frame
+// wide enough for them, and not where the frame breaks them over more lines.
+TEST_F(ZekGenAIUtilsDocumentTest, TextThatTheFrameBreaksOverLinesTakesNoEffect)
+{
+    ASSERT_TRUE(generative_);
+    const struct {
+        const char* what;
+        ZqReal width;
+        bool target;
+    } cases[] = {
+        {"on one line", 1400, true},
+        {"over more lines", 300, false},
+    };
+    for (const auto& [what, width, target] : cases) {
+        SCOPED_TRACE(what);
+        const UIDRef frame = FrameCommands::CreateFrame(Layer(), {20, 20, 20 + width, 300}, IFrameContent::Kind::kText,
+                                                        ZqString::Literal("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+        ASSERT_EQ(FrameCommands::SetTextStyle(UIDList(frame), {}, 48), kSuccess);
+        ASSERT_EQ(InterfacePtr<IFrameTextLines>(frame)->GetLineStarts().size() == 1, target);
+        Select(frame);
+        std::string category;
+        EXPECT_EQ(generative_->GetGenerativeEffectTarget(&category), target);
+        EXPECT_EQ(category, target ? "TextFrame" : "");
+    }
+}
+
 // A linked picture takes image requests when its file is a JPEG, a PNG or a WebP file that is still there; one kept in
 // the document without a link takes them too.
 TEST_F(ZekGenAIUtilsDocumentTest, ALinkedPictureTakesImageRequestsByItsFileType)
@@ -102,6 +172,28 @@ TEST_F(ZekGenAIUtilsDocumentTest, ALinkedPictureTakesImageRequestsByItsFileType)
         {"a film", MediaFrame(IMediaSuite::kVideo), false},
     };
     fs::remove(gone);
+    // A generated picture takes requests whatever file its link names, unless that file has gone.
+    const auto generatedBehind = [&](const fs::path& file) {
+        const UIDRef frame = EmptyFrame();
+        EXPECT_EQ(FrameCommands::ShowGeneratedPictures(frame, "dunes", {{1, "generated:dunes/1", png}}), kSuccess);
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Link"));
+        Links::SetItemResource(frame, Links::ResourceFor(DataBase(), LinkFiles::FileURI(file)).GetUID());
+        return frame;
+    };
+    const struct {
+        const char* what;
+        UIDRef frame;
+        bool eligible;
+    } generated[] = {
+        {"a generated picture linked to a drawing", generatedBehind(files_ / "logo.svg"), true},
+        {"a generated picture linked to a file that has gone", generatedBehind(gone), false},
+    };
+    for (const auto& [what, frame, eligible] : generated) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(generative_->IsGenAIPageItem(frame));
+        Select(frame);
+        EXPECT_EQ(generative_->IsImageEligibleForGenAI(frame), eligible);
+    }
     for (const auto& [what, frame, eligible] : cases) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(frame);
