@@ -1,8 +1,8 @@
 # Shared by the scenarios that a person's mouse plays on a virtual X server: sourced, with `program` and `here` set,
 # `window_manager=openbox` for a desktop that a window manager runs, and `screen` for a screen of another size than
 # 1600x1000. It starts Xvfb (and the window manager) and the program on a drive script, whose `dump` steps the caller
-# reads with `next_state`; `finish` waits for the program and fails on a bad exit or on reported assertions. Skips (77)
-# without Xvfb, xdotool or the window manager asked for.
+# reads with `next_state`; `finish` waits for the program and fails on a bad exit or on reported assertions, in its
+# last state or on its standard error. Skips (77) without Xvfb, xdotool or the window manager asked for.
 command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || { echo "needs Xvfb and xdotool"; exit 77; }
 window_manager=${window_manager:-}
 [ -z "$window_manager" ] || command -v "$window_manager" >/dev/null 2>&1 || { echo "needs $window_manager"; exit 77; }
@@ -69,4 +69,6 @@ finish() {
     app=
     [ "$status" -eq 0 ] || { echo "the program exited with $status"; cat "$work/err"; exit 1; }
     printf '%s' "$1" | grep -q '"assertions":\[\]' || { echo "assertions were reported: $1"; exit 1; }
+    # Those reported after the last state, as the program quits, show on its standard error.
+    ! grep ': assertion: ' "$work/err" || { echo "the program reported assertions as it ended"; exit 1; }
 }

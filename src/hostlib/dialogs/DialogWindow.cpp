@@ -142,6 +142,8 @@ HWND OwnerInFront(HWND owner, DialogWindow::Mode mode)
 
 DialogWindow::DialogWindow(HWND owner, const std::u16string& title, IntrusivePtr<ui::UI_RootNode> root, Mode mode)
     : owner_(OwnerInFront(owner, mode))
+    , activeBefore_(GetActiveWindow())
+    , focusBefore_(GetFocus())
     , root_(std::move(root))
     , mode_(mode)
 {
@@ -225,9 +227,19 @@ DialogWindow::~DialogWindow()
         return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     host_.reset();
-    DestroyWindow(window_);
-    if (owner_)
+    // The keyboard goes back where it was, to a floating palette's field as to the frame, or to the owner when that
+    // window has gone, is hidden or is held by another dialog meanwhile. It goes before the dialog does: a window that
+    // the going dialog handed it to first would ask the screen for it too, and the two asks would cross.
+    const auto takesKeys = [this](HWND window) {
+        return window && window != window_ && IsWindow(window) && IsWindowVisible(window) && IsWindowEnabled(window);
+    };
+    if (takesKeys(focusBefore_) && takesKeys(GetAncestor(focusBefore_, GA_ROOT)))
+        SetFocus(focusBefore_);
+    else if (takesKeys(activeBefore_))
+        SetActiveWindow(activeBefore_);
+    else if (owner_)
         SetActiveWindow(owner_);
+    DestroyWindow(window_);
     // What waited for the dialog to close runs once its window has gone.
     if (auto* dialog = dynamic_cast<lumoui::ui::UI_Dialog*>(root_.get())) {
         dialog->SetShownListener(nullptr);

@@ -93,6 +93,10 @@ private:
     void ScrollToFocus();
 
     HWND owner_;
+    /// The window that was active as the dialog opened, and the one in it that had the keyboard: they take it back
+    /// once the dialog goes.
+    HWND activeBefore_;
+    HWND focusBefore_;
     /// The application's other windows that a modal dialog holds disabled while it runs, as it holds its owner.
     std::vector<HWND> heldWindows_;
     HWND window_ = nullptr;

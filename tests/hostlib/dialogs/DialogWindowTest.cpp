@@ -541,3 +541,39 @@ TEST_F(DialogWindowTest, TheSessionsIdleTasksRunWhileAModalDialogOrPopUpHoldsThe
 }
 
 } // namespace
+
+TEST_F(DialogWindowTest, TheKeyboardGoesBackWhereItWasOrElseToTheOwner)
+{
+    // A floating palette beside the document, whose field (a window of its own) has the keyboard as the dialog opens.
+    constexpr char16_t kPaletteClass[] = u"DialogPalette";
+    const HWND palette = OpenOwnerWindow(kPaletteClass, u"Frame Kit");
+    const HWND field = CreateWindowExW(0, kPaletteClass, u"", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, palette, nullptr,
+                                       nullptr, nullptr);
+    auto root = MakeRef<ui::UI_RootNode>();
+    root->AddChild(MakeRef<Button>(u"OK"));
+    const struct {
+        const char* what;
+        bool hidePalette;
+        HWND active;
+        HWND focus;
+    } cases[] = {
+        {"the palette's field had it", false, palette, field},
+        {"the palette went meanwhile", true, owner_, owner_},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ShowWindow(palette, SW_SHOW);
+        ASSERT_TRUE(SetFocus(field));
+        {
+            DialogWindow dialog(owner_, u"Run Script", root);
+            EXPECT_EQ(GetActiveWindow(), dialog.GetWindow());
+            EXPECT_FALSE(IsWindowEnabled(palette));
+            if (each.hidePalette)
+                ShowWindow(palette, SW_HIDE);
+        }
+        EXPECT_TRUE(IsWindowEnabled(palette));
+        EXPECT_EQ(GetActiveWindow(), each.active);
+        EXPECT_EQ(GetFocus(), each.focus);
+    }
+    CloseOwnerWindow(palette, kPaletteClass);
+}

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The keyboard after a modal dialog that opened while a floating palette had it, under a window manager (openbox),
+# played by a person's mouse and keys: the Frame Kit's X field takes the keyboard by a click, a dialog opens over the
+# frame and Escape closes it, and what is typed next goes on into the field, not to the frame. Skipped (77) without
+# Xvfb, xdotool or openbox.
+# Usage: desktop-keys-after-palette-dialog.sh PROGRAM
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+window_manager=openbox
+. "$here/desktop-session.sh"
+. "$here/desktop-hand.sh"
+. "$here/desktop-view.sh"
+
+start_program desktop-keys-after-palette-dialog.drive
+next_state start "no state from the program"
+set -- $(view_bounds "$start")
+[ $# -eq 4 ] || fail "no layout view: $start"
+left=$(($1 + 400))
+top=$(($2 + 300))
+[ -n "$(window 'Frame Kit')" ] || fail "the window manager shows no palette called Frame Kit"
+set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
+click "$@"
+drag "$left" "$top" $((left + 200)) $((top + 150))
+next_state drawn "the frame tool drew no frame"
+xdotool key v
+next_state selecting "V did not choose the selection tool"
+set -- $(centre "$selecting" HostKitX) || fail "the Frame Kit shows no X: $selecting"
+click "$@"
+next_state typing "a click on the kit's X did not give it the keyboard"
+next_state dialog "Run Script opened no dialog"
+[ -n "$(window 'Run Script')" ] || fail "the window manager shows no dialog called Run Script"
+xdotool key Escape
+next_state closed "Escape did not close the dialog"
+xdotool key ctrl+a
+xdotool type 100
+xdotool key Return
+next_state entered "what was typed once the dialog had closed did not reach the kit's X"
+finish "$entered"
+echo "once the dialog closed, the kit's X field had the keyboard again"
