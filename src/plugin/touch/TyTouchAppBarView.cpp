@@ -565,9 +565,9 @@ void TyTouchAppBarView::SelectWorkspaceItem(std::int32_t kindOneIndex)
 
 void TyTouchAppBarView::ReturnFocus()
 {
-    // The keys go back to the front document window. Its activation is its own: the window is told, and tells the
-    // window list. The keyboard's arbiter keeps no holder of its own to refresh, but follows the system's focus, so
-    // the document view takes the keys itself.
+    // The keys go back to the front document window. Its activation is its own: told of it, the window comes to the
+    // front, which the document's followers hear of. The keyboard's arbiter keeps no holder of its own to refresh but
+    // follows the system's focus, so the document view takes the keys itself.
     IDocumentPresentation* active = ActivePresentation();
     if (!active)
         return;
