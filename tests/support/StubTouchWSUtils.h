@@ -13,21 +13,6 @@ public:
     void SetTouchDPISelection(bool) override { }
     void ShowAllTouchContainers(bool, bool) override { }
     lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const override { return nullptr; }
-    TouchContainerPtr
-    CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams&) override
-    {
-        return nullptr;
-    }
-    TouchContainerPtr
-    CreateTouchContainerWithGripper(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams&) override
-    {
-        return nullptr;
-    }
-    TouchContainerPtr CreateTouchPalette(const TY_UI_TouchPalette::TouchPaletteCreationParam&) override
-    {
-        return nullptr;
-    }
-    void RemoveTouchContainer(TouchContainerPtr& container) override { container = nullptr; }
     bool IsOSVersionSupported() const override { return true; }
     bool IsTouchInputAvailable() const override { return false; }
     bool IsTouchWorkspaceSupported() const override { return true; }

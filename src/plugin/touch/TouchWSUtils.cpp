@@ -144,29 +144,6 @@ lumoworkspace::workspace::TouchTopLevelWindow* TouchWSUtils::GetTouchTopLevelWin
     return ::GetTouchTopLevelWindow();
 }
 
-ITouchWSUtils::TouchContainerPtr
-TouchWSUtils::CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params)
-{
-    return ::CreateTouchContainer(params);
-}
-
-ITouchWSUtils::TouchContainerPtr TouchWSUtils::CreateTouchContainerWithGripper(
-    const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params)
-{
-    return ::CreateTouchContainerWithGripper(params);
-}
-
-ITouchWSUtils::TouchContainerPtr
-TouchWSUtils::CreateTouchPalette(const TY_UI_TouchPalette::TouchPaletteCreationParam& params)
-{
-    return ::CreateTouchPalette(params);
-}
-
-void TouchWSUtils::RemoveTouchContainer(TouchContainerPtr& container)
-{
-    ::RemoveTouchContainer(container);
-}
-
 bool TouchWSUtils::IsOSVersionSupported() const
 {
     OSVERSIONINFOEXW version{};

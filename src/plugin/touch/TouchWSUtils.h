@@ -13,12 +13,6 @@ public:
     void SetTouchDPISelection(bool touch) override;
     void ShowAllTouchContainers(bool show, bool relayout) override;
     lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const override;
-    TouchContainerPtr
-    CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params) override;
-    TouchContainerPtr CreateTouchContainerWithGripper(
-        const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params) override;
-    TouchContainerPtr CreateTouchPalette(const TY_UI_TouchPalette::TouchPaletteCreationParam& params) override;
-    void RemoveTouchContainer(TouchContainerPtr& container) override;
     bool IsOSVersionSupported() const override;
     bool IsTouchInputAvailable() const override;
     bool IsTouchWorkspaceSupported() const override { return true; }

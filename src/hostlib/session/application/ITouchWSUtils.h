@@ -2,7 +2,6 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
-#include "platform/lumo/app/TouchContainer.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,18 +30,6 @@ public:
     virtual void ShowAllTouchContainers(bool show, bool relayout) = 0;
     /// The application's top-level window as a touch window; null, with an assertion, when it is none.
     [[nodiscard]] virtual lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const = 0;
-
-    using TouchContainerPtr = lumocore::IntrusivePtr<lumoworkspace::sharedui::UI_TouchContainerInterface>;
-    /// The touch window's containers: a plain one, one with a gripper, and a floating palette, each added to the
-    /// window; null without a touch window.
-    [[nodiscard]] virtual TouchContainerPtr
-    CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params) = 0;
-    [[nodiscard]] virtual TouchContainerPtr CreateTouchContainerWithGripper(
-        const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params) = 0;
-    [[nodiscard]] virtual TouchContainerPtr
-    CreateTouchPalette(const TY_UI_TouchPalette::TouchPaletteCreationParam& params) = 0;
-    /// Takes the container out of the touch window; the caller's pointer is released and set to null in every case.
-    virtual void RemoveTouchContainer(TouchContainerPtr& container) = 0;
 
     /// Windows 8 or later.
     [[nodiscard]] virtual bool IsOSVersionSupported() const = 0;
