@@ -91,6 +91,15 @@ public:
 
     /// Answers whether it closed.
     [[nodiscard]] virtual bool CloseDocument(IDocument& document) = 0;
+    /// Closes the document with every window that shows it, as the File menu's close of its last window does: its
+    /// running work and its unsaved changes are asked about first, and the user may keep it open. `askMode` and
+    /// `closeKind` are the caller's close options; the host's close takes the same path for each. Answers 1 when the
+    /// document closed and 0 when it stays open.
+    [[nodiscard]] virtual std::int16_t CloseDocumentAsking(IDocument& /*document*/, std::int16_t /*askMode*/,
+                                                           std::int32_t /*closeKind*/)
+    {
+        return 0;
+    }
     /// Answers whether the document passes the check.
     [[nodiscard]] virtual bool ValidateDocument(IDocument& document, Validation validation) = 0;
     /// Closes every open document, first asking about unsaved changes when `askAboutUnsaved`; the user may keep them

@@ -112,8 +112,9 @@ lumoui::ui::UI_Node* UITorvPlimView::FindAtDepth(lumoui::ui::UI_Node& node, std:
         deeper = deeper || !node.GetChildren().empty();
         return node.GetNodeId() == id ? &node : nullptr;
     }
+    // A null child is a broken tree and throws; the node framework refuses to hold one, so none is met in practice.
     for (const lumocore::IntrusivePtr<lumoui::ui::UI_Node>& child : node.GetChildren())
-        if (lumoui::ui::UI_Node* found = child ? FindAtDepth(*child, id, depth - 1, deeper) : nullptr)
+        if (lumoui::ui::UI_Node* found = FindAtDepth(lumocore::config::Require(child.get()), id, depth - 1, deeper))
             return found;
     return nullptr;
 }

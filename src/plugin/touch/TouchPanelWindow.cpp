@@ -6,6 +6,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IMenuWindowOrder.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/window/AbstractWindow.h"
 #include "platform/lumo/app/TouchContainer.h"
 
 namespace {
@@ -92,10 +93,19 @@ private:
     bool wanted_ = false;
 };
 
+/// A panel floats over the touch window, in the place that its palette gives it.
+class TouchPanelSysWindow final : public AbstractWindow {
+public:
+    using AbstractWindow::AbstractWindow;
+
+    [[nodiscard]] bool DoesFloat() const override { return true; }
+};
+
 using TouchMenuVerticalOrder = MenuOrder<IMenuVerticalOrder>;
 using TouchMenuSideOrder = MenuOrder<IMenuSideOrder>;
 
 REGISTER_IMPLEMENTATION(TouchPanelWindow, kTouchPanelWindowImpl);
+REGISTER_IMPLEMENTATION(TouchPanelSysWindow, kTouchPanelSysWindowImpl);
 REGISTER_IMPLEMENTATION(TouchMenuVerticalOrder, kTouchMenuVerticalOrderImpl);
 REGISTER_IMPLEMENTATION(TouchMenuSideOrder, kTouchMenuSideOrderImpl);
 

@@ -3,6 +3,7 @@
 #include "hostlib/dialogs/IDialog.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/widgets/IMenuWindowOrder.h"
+#include "hostlib/window/IWindow.h"
 
 class IControlView;
 
@@ -10,6 +11,9 @@ class IControlView;
 // shows, and the menu's yes/no answers about the order of its parts.
 
 inline constexpr ImplementationOf<IDialog> kTouchPanelWindowImpl{"TouchPanelWindow"};
+/// The panel's window as the window system sees it: it lives in the touch window and has no system window of its own,
+/// so it only keeps the show state that it is told as its palette opens and closes.
+inline constexpr ImplementationOf<IWindow> kTouchPanelSysWindowImpl{"TouchPanelSysWindow"};
 inline constexpr ImplementationOf<IMenuVerticalOrder> kTouchMenuVerticalOrderImpl{"TouchMenuVerticalOrder"};
 inline constexpr ImplementationOf<IMenuSideOrder> kTouchMenuSideOrderImpl{"TouchMenuSideOrder"};
 

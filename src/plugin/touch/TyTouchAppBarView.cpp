@@ -59,6 +59,10 @@ constexpr ActionID kSaveAction{260};
 constexpr ActionID kExitAction{267};
 constexpr ActionID kPlaceAction{113409};
 
+/// The close options that the bar gives the close of the whole document.
+constexpr std::int16_t kCloseAskMode = 1;
+constexpr std::int32_t kCloseKind = 2;
+
 /// A text resource of the touch views, whole, ended by a zero.
 std::string ReadText(const std::string& name)
 {
@@ -297,9 +301,9 @@ void TyTouchAppBarView::CloseActiveDocument()
         ASSERT_FAIL("activePresentation != NULL");
         return;
     }
-    // The document's own close: it asks about unsaved changes, and the last window takes the document with it.
+    // The whole document closes, with any other window of it, once its unsaved changes have been asked about.
     if (const Utils<IDocumentUIUtils> documents; documents)
-        (void)documents->CloseActiveDocumentPresentation();
+        (void)documents->CloseFrontDocument(kCloseAskMode, kCloseKind);
 }
 
 void TyTouchAppBarView::OnWorkspaceSwitcher()
@@ -561,6 +565,9 @@ void TyTouchAppBarView::SelectWorkspaceItem(std::int32_t kindOneIndex)
 
 void TyTouchAppBarView::ReturnFocus()
 {
+    // The keys go back to the front document window. Its activation is its own: told of it, the window comes to the
+    // front, which the document's followers hear of. The keyboard's arbiter keeps no holder of its own to refresh but
+    // follows the system's focus, so the document view takes the keys itself.
     IDocumentPresentation* active = ActivePresentation();
     if (!active)
         return;

@@ -6,6 +6,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/session/scaling/WDPIScalingUtils.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/touch/TouchContainerUtils.h"
@@ -102,6 +103,8 @@ void TyTouchDocContainerView::SetPresentation(IDocumentPresentation* presentatio
         return;
     fTitle.clear();
     RefreshTitle();
+    // The application's keyboard focus has nothing to bring up to date here: its arbiter keeps no holder of its own
+    // but asks the system's focus each time, which the activation of the window shown has already moved.
 }
 
 void TyTouchDocContainerView::RefreshTitle()
@@ -120,13 +123,20 @@ void TyTouchDocContainerView::RefreshTitle()
 
 void TyTouchDocContainerView::AdoptPresentation(IDocumentPresentation* presentation)
 {
-    ASSERT_MSG(presentation != nullptr, "inPresentation != NULL");
+    {
+        const Utils<ITouchWSUtils> workspace;
+        ASSERT_MSG(presentation != nullptr && workspace && workspace->IsAppInTouchWSMode(),
+                   "inPresentation != NULL && IsAppInTouchWSMode()");
+    }
     if (!GetTouchTopLevelWindow())
         return;
     const auto touch = TouchModeOf(presentation);
     if (!touch || !touch->GetDocumentView())
         return;
     touch->PrepareToShow();
+    // The palettes stay hidden behind the touch workspace, as the switch into it left them.
+    if (const Utils<IPrivateTarnUtils> palettes; palettes && palettes->ArePalettesVisible())
+        palettes->SetPalettesVisible(false);
     if (!touch->IsUsedInTouchMode())
         touch->RemoveFromPaletteContainer();
     AddPresentationView(presentation);

@@ -14,9 +14,10 @@
 namespace {
 
 // The wrapper is a panel widget under a class of its own, and the window of the panel's widgets.
-const BossClass kTouchPanelWrapper{TyTouchPanelView::kTouchPanelWrapperBoss,
-                                   kPanelWidgetBoss,
-                                   {kTouchPanelWindowImpl, kTouchMenuVerticalOrderImpl, kTouchMenuSideOrderImpl}};
+const BossClass kTouchPanelWrapper{
+    TyTouchPanelView::kTouchPanelWrapperBoss,
+    kPanelWidgetBoss,
+    {kTouchPanelWindowImpl, kTouchPanelSysWindowImpl, kTouchMenuVerticalOrderImpl, kTouchMenuSideOrderImpl}};
 
 TY_UI_TouchPalette::TouchPaletteCreationParam PaletteParams(const TouchPanelCreationOptions& options)
 {

@@ -101,6 +101,9 @@ protected:
         container_.Create();
         Window().ShowAllTouchContainers(true, false, true);
     }
+    /// The container is driven alone here, with no touch workspace shown: each document that it is given is
+    /// reported so, and shown all the same.
+    static constexpr char kNotInTouch[] = "IsAppInTouchWSMode()";
 
     static LendingPresentation& Lending(const InterfacePtr<IDocumentPresentation>& presentation)
     {
@@ -148,6 +151,7 @@ TEST_F(TouchContainerViewsTest, TheDocumentContainerTakesTheMiddleAndDrawsNoGrou
 
 TEST_F(TouchContainerViewsTest, ReplacingAPresentationHandsTheOldOneBackAndKeepsTheNewOneFitted)
 {
+    const ExpectedAssertions expected{kNotInTouch, kNotInTouch};
     container_.SetPresentation(p_.get(), TyTouchDocContainerView::kHandBack);
     EXPECT_TRUE(Lending(p_).lent);
     EXPECT_TRUE(Lending(p_).shown);
@@ -175,6 +179,7 @@ TEST_F(TouchContainerViewsTest, ReplacingAPresentationHandsTheOldOneBackAndKeeps
 
 TEST_F(TouchContainerViewsTest, RemovingOnlyKeepsThePresentationOutOfItsTab)
 {
+    const ExpectedAssertions expected{kNotInTouch, kNotInTouch, kNotInTouch};
     container_.SetPresentation(p_.get(), TyTouchDocContainerView::kHandBack);
     container_.SetPresentation(q_.get(), TyTouchDocContainerView::kRemoveOnly);
     EXPECT_EQ(Lending(p_).handedBack, 0);
@@ -191,7 +196,7 @@ TEST_F(TouchContainerViewsTest, APresentationOfNoDocumentWindowIsReported)
 {
     const auto plain = CreateObject<IDocumentPresentation>(IdFromName<ClassID>("PlainPresentationTestBoss"));
     ASSERT_TRUE(plain);
-    const ExpectedAssertions expected{"docPresentation"};
+    const ExpectedAssertions expected{kNotInTouch, "docPresentation"};
     container_.SetPresentation(plain.get(), TyTouchDocContainerView::kHandBack);
     EXPECT_TRUE(Content().GetChildren().empty());
 }

@@ -33,6 +33,12 @@ public:
         return true;
     }
 
+    std::int16_t CloseDocumentAsking(IDocument& document, std::int16_t, std::int32_t) override
+    {
+        DocumentMenus* menus = DocumentMenus::Current();
+        return menus && menus->CloseAsking(document) ? 1 : 0;
+    }
+
     bool ValidateDocument(IDocument& document, Validation validation) override
     {
         IDataBase* dataBase = DocumentList::DataBaseOf(document);

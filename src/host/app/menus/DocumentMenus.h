@@ -97,10 +97,12 @@ public:
     /// Asks about each document with changes, last first, naming what the close is for; false when the user cancelled,
     /// and then nothing is closed.
     bool CloseAllAsking(bool quitting = true);
+    /// Closes the document whole, with all its windows, once its work and its changes have been asked about; false
+    /// when the user kept it open.
+    bool CloseAsking(IDocument& document);
 
 private:
     void AddActions();
-    bool CloseAsking(IDocument& document);
     /// True when the document is not to close yet: work for it still runs in the background and the user answered
     /// the warning about it before the work ended. False once there is none.
     bool WaitsForBackgroundWork(IDocument& document);

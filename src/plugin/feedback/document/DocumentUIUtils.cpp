@@ -4,6 +4,7 @@
 #include "hostlib/database/UIDRef.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/document/ITouchModePresentation.h"
@@ -322,6 +323,16 @@ bool DocumentUIUtils::CloseActiveDocumentPresentation()
 {
     IDocumentPresentation* active = GetActiveDocumentPresentation();
     return active && CloseDocumentPresentation(active);
+}
+
+std::int16_t DocumentUIUtils::CloseFrontDocument(std::int16_t askMode, std::int32_t closeKind)
+{
+    IDocumentPresentation* active = GetActiveDocumentPresentation();
+    IDocument* document = active ? active->GetDocument() : nullptr;
+    const Utils<IDocumentHandlerUtils> handler;
+    if (!document || !handler)
+        return 0;
+    return handler->CloseDocumentAsking(*document, askMode, closeKind);
 }
 
 void DocumentUIUtils::AdjustDocumentWindowBounds(IZqUnknown*, ClassID change)

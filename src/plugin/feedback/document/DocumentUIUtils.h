@@ -27,6 +27,7 @@ public:
     [[nodiscard]] IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation* presentation) override;
     bool CloseDocumentPresentation(IDocumentPresentation* presentation) override;
     bool CloseActiveDocumentPresentation() override;
+    std::int16_t CloseFrontDocument(std::int16_t askMode, std::int32_t closeKind) override;
     void AdjustDocumentWindowBounds(IZqUnknown* object, ClassID change) override;
 
     void CascadeDocumentWindows() override;

@@ -1,10 +1,14 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/idle/IIdleTask.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
+#include "hostlib/window/IWindow.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
@@ -12,9 +16,11 @@
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Painting.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
+#include "plugin/touch/TouchControl.h"
 #include "plugin/touch/TouchControlInitializer.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
+#include "plugin/touch/TyTouchPanelView.h"
 #include "plugin/touch/TyTouchStatusBarView.h"
 #include "plugin/touch/api/ITouchControl.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
@@ -24,6 +30,7 @@
 #include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
+#include "tests/support/CountingAllocator.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubDocumentPresentation.h"
 
@@ -64,6 +71,8 @@ const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}}
 
 /// The document window in front, as the document windows' utilities tell it; none unless a test sets one.
 IDocumentPresentation* gActivePresentation = nullptr;
+/// The close options of each close of the front document, in order.
+std::vector<std::pair<std::int16_t, std::int32_t>> gFrontDocumentCloses;
 
 class TestDocumentUIUtils final : public CZqUnknown<IDocumentUIUtils> {
 public:
@@ -71,9 +80,10 @@ public:
 
     IDocumentPresentation* GetActiveDocumentPresentation() override { return gActivePresentation; }
     IDocumentPresentation* GetOSActivatedDocumentPresentation() override { return gActivePresentation; }
-    IDocumentPresentation* FindPresentationForDocument(IDocument*, PresCriterion, const PresCriteria&) override
+    IDocumentPresentation* FindPresentationForDocument(IDocument* document, PresCriterion, const PresCriteria&) override
     {
-        return nullptr;
+        return gActivePresentation && document && gActivePresentation->GetDocument() == document ? gActivePresentation
+                                                                                                 : nullptr;
     }
     int32_t FindPresentationsForDocument(IDocument*, std::vector<IDocumentPresentation*>& found, PresCriterion,
                                          const PresCriteria&) override
@@ -92,6 +102,11 @@ public:
     IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation*) override { return nullptr; }
     bool CloseDocumentPresentation(IDocumentPresentation*) override { return false; }
     bool CloseActiveDocumentPresentation() override { return false; }
+    std::int16_t CloseFrontDocument(std::int16_t askMode, std::int32_t closeKind) override
+    {
+        gFrontDocumentCloses.emplace_back(askMode, closeKind);
+        return 0;
+    }
     void AdjustDocumentWindowBounds(IZqUnknown*, ClassID) override { }
     void CascadeDocumentWindows() override { }
     void TileDocumentWindows() override { }
@@ -127,6 +142,31 @@ public:
 const auto kPosterBoss = IdFromName<ClassID>("TouchBarsTestPosterBoss");
 const BossClass kPoster{
     kPosterBoss, {Implementation<Poster>(IDocument::kIID), Implementation<PosterWindow>(IDocumentPresentation::kIID)}};
+
+/// The poster's window with a view that shows it at a scale.
+class ZoomedPosterWindow final : public StubDocumentPresentation {
+public:
+    using StubDocumentPresentation::StubDocumentPresentation;
+
+    [[nodiscard]] IDocument* GetDocument() const override { return InterfacePtr<IDocument>(this).get(); }
+    [[nodiscard]] IZqUnknown* GetViewBoss() const override { return InterfacePtr<IViewScale>(this).get(); }
+};
+
+class PosterViewScale final : public CZqUnknown<IViewScale> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqReal GetScale() const override { return scale; }
+    void SetScale(ZqReal value) override { scale = value; }
+
+    ZqReal scale = 1;
+};
+
+const auto kZoomedPosterBoss = IdFromName<ClassID>("TouchBarsTestZoomedPosterBoss");
+const BossClass kZoomedPoster{kZoomedPosterBoss,
+                              {Implementation<Poster>(IDocument::kIID),
+                               Implementation<ZoomedPosterWindow>(IDocumentPresentation::kIID),
+                               Implementation<PosterViewScale>(IViewScale::kIID)}};
 
 /// The native window that shows the touch window.
 HWND TouchWindowOf(HWND frame)
@@ -289,6 +329,36 @@ TEST_F(TouchBarsTest, TheDocumentListShowsTheFrontDocumentsNewTitleAtOnce)
     gActivePresentation = nullptr;
 }
 
+TEST_F(TouchBarsTest, AnIdleRunWithADocumentWindowShownAllocatesNothingUntilItsTitleOrZoomChanges)
+{
+    const auto task = FromSession<IIdleTask>(kTyTouchIdleTaskIID);
+    ASSERT_TRUE(task);
+    const auto window = CreateObject<IDocumentPresentation>(kZoomedPosterBoss);
+    auto& scale = static_cast<PosterViewScale&>(*InterfacePtr<IViewScale>(window.get()));
+    gActivePresentation = window.get();
+    auto& documents = Named<UI_TouchPopup>("DocumentName");
+    documents.AddItem(u"Poster");
+    documents.SetValue(0);
+    const auto allocationsOfRuns = [&task] {
+        const std::size_t before = AllocationCount();
+        for (int run = 0; run < 4; ++run)
+            (void)task->RunTask(0, {});
+        return AllocationCount() - before;
+    };
+
+    (void)task->RunTask(0, {});
+    const std::u16string first = documents.GetValueString();
+    EXPECT_NE(first, u"Poster") << "the title shows the zoom";
+    EXPECT_EQ(allocationsOfRuns(), 0u) << "title and zoom as they were";
+
+    // A new zoom is taken up, and then the runs are free again.
+    scale.scale = 2 * scale.scale;
+    (void)task->RunTask(0, {});
+    EXPECT_NE(documents.GetValueString(), first);
+    EXPECT_EQ(allocationsOfRuns(), 0u) << "after the zoom changed";
+    gActivePresentation = nullptr;
+}
+
 TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOneWhereItIsListed)
 {
     const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
@@ -409,6 +479,39 @@ TEST_F(TouchBarsTest, ATapOnTheHomeButtonShowsTheStartScreen)
     EXPECT_FALSE(home.HasKeyboardFocus()) << "the keys stay where they were";
 }
 
+TEST_F(TouchBarsTest, CloseClosesTheFrontDocumentWholeAndWithoutOneReportsIt)
+{
+    auto& view = *AppBar().GetView();
+    ASSERT_TRUE(view.GetSheet());
+    lumotorvplim::SetSheetCellValue(*view.GetSheet(), corvane::name_t("DocumentPresent"), corvane::any_regular_t(true));
+    view.RefreshSheet();
+    auto& close = Named<lumoui::controls::ButtonBase>("CloseDocument");
+    ASSERT_TRUE(close.IsVisibleInTree());
+    ASSERT_TRUE(close.IsEnabledInTree());
+    const HWND window = TouchWindowOf(MainWindow());
+    ASSERT_NE(window, nullptr);
+    const float scale = Touch().GetTouchTopLevelWindow()->GetRootNode()->GetScale();
+    const lumoui::RectF at = close.GetBoundsInRoot();
+    const LPARAM middle = MAKELPARAM(int((at.x + at.width / 2) * scale), int((at.y + at.height / 2) * scale));
+    const auto tap = [&] {
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+        SendMessageW(window, WM_LBUTTONUP, 0, middle);
+    };
+    gFrontDocumentCloses.clear();
+    {
+        const ExpectedAssertions expected{"activePresentation != NULL"};
+        tap();
+    }
+    EXPECT_TRUE(gFrontDocumentCloses.empty());
+
+    // The document goes with all its windows, not only the one in front.
+    const auto poster = CreateObject<IDocumentPresentation>(kPosterBoss);
+    gActivePresentation = poster.get();
+    tap();
+    gActivePresentation = nullptr;
+    EXPECT_THAT(gFrontDocumentCloses, ElementsAre(std::pair<std::int16_t, std::int32_t>(1, 2)));
+}
+
 TEST_F(TouchBarsTest, TheControlBarShowsATileOfAtLeastFiftyForEachControlInOrderAndATapOpensItsPanel)
 {
     const auto controls = FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
@@ -451,6 +554,29 @@ TEST_F(TouchBarsTest, TheControlBarShowsATileOfAtLeastFiftyForEachControlInOrder
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsFloating());
     EXPECT_TRUE(panel->IsVisible());
+}
+
+TEST_F(TouchBarsTest, APanelsWindowIsToldWhetherItsPaletteShowsWithoutBeingShownByIt)
+{
+    const auto controls = FromSingleton<ITouchControlMgr>(kPanelMgrBoss, kTouchControlMgrIID);
+    ASSERT_TRUE(controls);
+    ASSERT_GE(controls->GetControlCount(), 1);
+    controls->GetControlView(0)->Activate();
+    TyTouchPanelView* view = static_cast<TouchControl&>(*controls->GetControl(0)).GetPanelView();
+    ASSERT_NE(view, nullptr);
+    auto* palette = dynamic_cast<TY_UI_TouchPalette*>(view->GetContainer());
+    ASSERT_NE(palette, nullptr);
+    const InterfacePtr<IWindow> window(view->GetWrapper().get());
+    ASSERT_TRUE(window);
+    lumoui::ui::UI_Node* wrapper = InterfacePtr<IHostedWidgetNode>(view->GetWrapper().get())->GetNode();
+    ASSERT_TRUE(palette->IsVisible());
+    EXPECT_EQ(window->GetShowState(), 5) << "SW_SHOW";
+
+    palette->ShowAnchored(nullptr, false);
+    EXPECT_EQ(window->GetShowState(), 0) << "SW_HIDE";
+    EXPECT_TRUE(wrapper->IsVisible()) << "the palette hides, the window is only told";
+    palette->ShowAnchored(palette->GetAnchor(), true);
+    EXPECT_EQ(window->GetShowState(), 5);
 }
 
 TEST(TyTouchControlBarView, ABarThatNeverMadeItsTileListGoesQuietly)

@@ -1,11 +1,16 @@
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/document/ITouchModePresentation.h"
+#include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubDocumentPresentation.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +48,40 @@ lumoui::RectF ViewBounds(const InterfacePtr<IDocumentPresentation>& presentation
 {
     return InterfacePtr<ITouchModePresentation>(presentation.get())->GetDocumentView()->GetBounds();
 }
+
+/// The palette library's hiding of every palette at once, as the switch and the container ask for it.
+class TestPaletteUtils final : public CZqUnknown<IPrivateTarnUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void PaletteLibraryInitialized() override { }
+    void Shutdown() override { }
+    void CreateApplicationBar() override { }
+    void DestroyApplicationBar() override { }
+    bool GetAppBarNodeGlobalRect(ZqRect&, const std::string&) override { return false; }
+    void SystemColorsChanged() override { }
+    std::uint32_t CountTarnDocuments() override { return 0; }
+    bool IsTargetFullScreenWithoutUI() override { return false; }
+    bool IsFullScreenWithoutUI(IZqUnknown*) override { return false; }
+    void SetFullScreenWithoutUI(bool, IZqUnknown*) override { }
+    bool IsApplicationMenuActive() override { return false; }
+    std::int32_t GetMessageFilterCode() override { return 0; }
+    void LockDocumentFocus(bool) override { }
+    void UpdateLastTargetDisplayRect() override { }
+    void SetPalettesVisible(bool show) override { visible_ = show; }
+    bool ArePalettesVisible() override { return visible_; }
+    void InvalidateAppBarShareButton() override { }
+    void SetTextShareButtonDownState(bool) override { }
+    void SetTextShareButtonIndicator(bool) override { }
+    void RefreshAIAssistantBlueDot(bool) override { }
+    void HideUAMAvatarContainerPanel() override { }
+    void InstallUAMAvatarView() override { }
+
+private:
+    bool visible_ = true;
+};
+
+const AddIn kTestPaletteUtils{kUtilsBoss, {Implementation<TestPaletteUtils>()}};
 
 using TouchDocContainerTest = TouchWorkspaceTest;
 
@@ -83,6 +122,30 @@ TEST_F(TouchDocContainerTest, AWindowThatClosesWhileShownIsLetGoByTheContainer)
     BroadcastChange(application.get(), kPresentationClosedChange, kWindowListProtocol, shown.get());
     EXPECT_EQ(container->GetPresentation(), nullptr);
     EXPECT_EQ(InterfacePtr<ITouchModePresentation>(shown.get())->GetDocumentView()->GetParent(), nullptr);
+}
+
+TEST_F(TouchDocContainerTest, ADocumentShownKeepsThePalettesHiddenAndIsShownOnlyInTheTouchWorkspace)
+{
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    TyTouchDocContainerView* container = TyTouchFrontisController::GetDocContainerView();
+    const Utils<IPrivateTarnUtils> palettes;
+    ASSERT_TRUE(palettes);
+    ASSERT_FALSE(palettes->ArePalettesVisible()) << "the switch hid them";
+    // Something brought them back behind the touch window: showing a document hides them again.
+    palettes->SetPalettesVisible(true);
+    const auto first = CreateObject<IDocumentPresentation>(kLentViewPresentationBoss);
+    container->SetPresentation(first.get(), TyTouchDocContainerView::kHandBack);
+    EXPECT_FALSE(palettes->ArePalettesVisible());
+    container->SetPresentation(nullptr, TyTouchDocContainerView::kHandBack);
+
+    // Outside the touch workspace a document is not for this container: that is reported.
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeClassic));
+    const auto second = CreateObject<IDocumentPresentation>(kLentViewPresentationBoss);
+    {
+        const ExpectedAssertions expected{"inPresentation != NULL && IsAppInTouchWSMode()"};
+        container->SetPresentation(second.get(), TyTouchDocContainerView::kRemoveOnly);
+    }
+    container->SetPresentation(nullptr, TyTouchDocContainerView::kHandBack);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/tarn/api/TarnTypes.h"
 #include "plugin/feedback/document/api/FindPresCriteria.h"
 
+#include <cstdint>
 #include <vector>
 
 class IDocument;
@@ -51,6 +52,10 @@ public:
     /// Asks the window to close as its close box does. Answers whether a close was started; null asserts.
     virtual bool CloseDocumentPresentation(IDocumentPresentation* presentation) = 0;
     virtual bool CloseActiveDocumentPresentation() = 0;
+    /// Closes the active window's document whole, with every window of it, handing the two close options to the
+    /// host's close; that asks about unsaved changes first. Answers the host's result: 1 when it closed, 0 when it
+    /// stayed open or there is no active document.
+    virtual std::int16_t CloseFrontDocument(std::int16_t askMode, std::int32_t closeKind) = 0;
     /// Document windows place themselves; this only checks that the change is one whose bounds a window follows,
     /// and asserts on any other.
     virtual void AdjustDocumentWindowBounds(IZqUnknown* object, ClassID change) = 0;
