@@ -12,6 +12,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekVeskExtension.h"
 #include "hostlib/links/IAssetImport.h"
@@ -22,6 +23,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "plugin/extensions/ExtensionHost.h"
+#include "tests/plugin/extensions/FakeEngine.h"
 #include "tests/plugin/extensions/vesk/VeskFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -252,6 +255,72 @@ TEST_F(AssetPanelTest, TheReadyEventRecordsTheEndpointOnlyWithSchemeHostAndPort)
     Raise("com.corvane.vesk.ready", R"({"scheme":"qxms","host":"local","port":1e300})");
     EXPECT_EQ(endpoint->GetHost(), "local");
     EXPECT_EQ(endpoint->GetPort(), INT32_MAX);
+}
+
+/// The panel's script runs, as one that the test plays, so that what the host sends it can be read.
+class AssetPanelReadyTest : public AssetPanelTest {
+protected:
+    AssetPanelReadyTest()
+    {
+        auto owned = std::make_unique<FakeEngine>();
+        engine_ = owned.get();
+        SetExtensionEngine(std::move(owned));
+        extensions_.Write("assets/main.js", "");
+        extensions_.Write("assets/manifest.json",
+                          R"({"id": "7c41e0b9", "version": "1.0", "main": "main.js", "panels": [{"id": "main"}]})");
+        ExtensionHost::Current()->Start({extensions_.Path()}, nullptr);
+        FromApplication<IZekController>()->ExecuteCommand(kVeskPluginId, "assets", std::nullopt);
+    }
+    ~AssetPanelReadyTest() override
+    {
+        ExtensionHost::Current()->Stop();
+        SetExtensionEngine(nullptr);
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS));
+    }
+
+    /// The data of each relink-mode event that the script was sent.
+    [[nodiscard]] std::vector<nlohmann::json> ModesSent() const
+    {
+        std::vector<nlohmann::json> modes;
+        for (const auto& message : engine_->scripts.at(std::string(kVeskPluginId)).delivered)
+            if (message.value("type", "") == "com.corvane.vesk.relink.mode")
+                modes.push_back(message.at("event").at("data"));
+        return modes;
+    }
+
+    FakeEngine* engine_ = nullptr;
+    TempFolder extensions_;
+};
+
+TEST_F(AssetPanelReadyTest, AReadyPanelIsSentTheRelinkModeOnlyWhenOneWaitsForItAndThisProductRuns)
+{
+    const auto context = FromSession<IZekVeskExtensionContext>();
+    const auto endpoint = FromSession<IAssetServerEndpoint>();
+    const std::string ready = R"({"scheme":"qxms","host":"local","port":8})";
+
+    // No mode stored, or one of another kind: the endpoint is kept and nothing is sent.
+    Raise("com.corvane.vesk.ready", ready);
+    context->SetRelinkMode(2, R"({"mode":"other"})");
+    Raise("com.corvane.vesk.ready", ready);
+    EXPECT_EQ(endpoint->GetPort(), 8);
+    EXPECT_TRUE(ModesSent().empty());
+
+    // A relink waits: the mode goes to the panel as it was stored, for the layout product and for all products.
+    context->SetRelinkMode(1, R"({"mode":"relink","requestRef":"relink-9"})");
+    Raise("com.corvane.vesk.ready", ready);
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kAllProducts, UILanguage::kEnglishUS));
+    Raise("com.corvane.vesk.ready", ready);
+    const nlohmann::json mode{{"mode", "relink"}, {"requestRef", "relink-9"}};
+    EXPECT_EQ(ModesSent(), (std::vector<nlohmann::json>{mode, mode}));
+
+    // The editorial product records where the panel serves its assets and sends nothing.
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kEnglishUS));
+    FromApplication<IZekEventManager>()->RaiseEvent(
+        ZekEvent{"QRLY", "7c41e0b9", "com.corvane.vesk.ready", R"({"scheme":"qxms","host":"editorial","port":9})"});
+    EXPECT_EQ(endpoint->GetHost(), "editorial");
+    EXPECT_EQ(endpoint->GetPort(), 9);
+    EXPECT_EQ(ModesSent().size(), 2u);
+    context->EndRelinkSession();
 }
 
 TEST_F(AssetPanelTest, TheContextAnswersOnlyWhatItHolds)
