@@ -119,7 +119,7 @@ TEST_F(AssetPanelTest, PlacingThreeOfWhichTwoAreUnsupportedPlacesOneAndTellsTheC
     EXPECT_EQ(Items(), 0);
 }
 
-TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndTheNewestLoadedItemsFirst)
+TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndEachItemThatTheEmbedLoaded)
 {
     struct Case {
         const char* embed;
