@@ -7,6 +7,7 @@
 #include "host/links/AssetFolder.h"
 #include "host/links/AssetRelink.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
@@ -453,12 +454,22 @@ TEST_F(AssetRelinkTest, ARelinkToAnAddressOutsideTheAssetsChangesNothing)
 {
     AssetRelink::Start(items_);
     const std::string escape = (outside_.Path() / "secret.png").string();
-    for (const std::string& path : {"file://" + escape, "qxms:" + escape, std::string("qxms:../secret.png")}) {
+    // A copy that the cloud downloaded is reached through its cloud reference alone, never named by the panel.
+    ASSERT_FALSE(FileUtils::HasProfileFolder());
+    const TempFolder profile;
+    FileUtils::SetProfileFolder(TyFile(profile.Path()));
+    const std::filesystem::path download =
+        FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cloud")).GetPath() / "Downloads" / "3" / "copy.png";
+    std::filesystem::create_directories(download.parent_path());
+    std::ofstream(download, std::ios::binary) << SuppliedAsset("buoy.png");
+    for (const std::string& path : {"file://" + escape, "qxms:" + escape, std::string("qxms:../secret.png"),
+                                    "CorvaneCloudURI:" + download.string()}) {
         Answer(RequestRef(), path);
         EXPECT_EQ(LinkOf(items_.GetRef(0)), "qxms:buoy.png") << path;
         AssetRelink::Start(items_);
     }
     FromSession<IZekVeskExtensionContext>()->EndRelinkSession();
+    FileUtils::SetProfileFolder(TyFile());
 }
 
 } // namespace
