@@ -31,9 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,8 +224,47 @@ TEST_F(AssetPanelTest, PayloadsOfAnyShapeGiveTheirAlertOrNothingAndNoFileOutside
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
 }
 
+/// A payload that notes how many bytes each read asks of it.
+class CountingStream final : public IZqStream {
+public:
+    explicit CountingStream(std::string bytes)
+        : bytes_(std::move(bytes))
+    {
+    }
+
+    [[nodiscard]] bool IsReading() const override { return true; }
+    [[nodiscard]] size_t GetSize() const override { return bytes_.size(); }
+    [[nodiscard]] size_t GetPosition() const override { return position_; }
+    void Seek(size_t position) override { position_ = std::min(position, bytes_.size()); }
+    std::string_view ReadBytes(size_t count) override
+    {
+        asked.push_back(count);
+        const std::string_view read = std::string_view(bytes_).substr(position_, count);
+        position_ += read.size();
+        return read;
+    }
+    void WriteBytes(std::string_view) override { }
+
+    std::vector<size_t> asked;
+
+private:
+    std::string bytes_;
+    size_t position_ = 0;
+};
+
 TEST_F(AssetPanelTest, APayloadIsReadWholeInBlocksAndEndsAtItsFirstZeroByte)
 {
+    // Blocks of 1024 bytes, the last one short; a payload that fills its blocks ends with an empty read.
+    for (const auto& [size, asked] : {std::pair{std::size_t{3000}, std::vector<size_t>{1024, 1024, 952}},
+                                      std::pair{std::size_t{2048}, std::vector<size_t>{1024, 1024, 0}}}) {
+        std::string payload = PlacePayload({"qxms:buoy.png"});
+        payload.insert(1, size - payload.size(), ' ');
+        CountingStream stream(payload);
+        FromSession<IZekVeskExtensionImportHelper>()->ImportFromStream(nullptr, stream, 0);
+        EXPECT_EQ(stream.asked, asked) << size;
+    }
+    ASSERT_EQ(Items(), 2);
+
     // Long enough for several blocks, and one that ends on a block's edge.
     std::string padded = PlacePayload({"qxms:buoy.png"});
     padded.insert(1, 3000 - padded.size(), ' ');
@@ -233,7 +274,7 @@ TEST_F(AssetPanelTest, APayloadIsReadWholeInBlocksAndEndsAtItsFirstZeroByte)
     Place(padded);
     Place(edge);
     Place(PlacePayload({"qxms:buoy.png"}) + std::string(1, '\0') + "trailing bytes that are no JSON");
-    EXPECT_EQ(Items(), 3);
+    EXPECT_EQ(Items(), 5);
 }
 
 TEST_F(AssetPanelTest, EventsFromAnotherExtensionOrWithoutADocumentDoNothing)
