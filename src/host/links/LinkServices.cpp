@@ -195,9 +195,12 @@ public:
 
     ErrorCode RelinkToAsset(const std::string& path, const IZqUnknown* link, const IZqUnknown* resource) override
     {
-        const URI uri = CloudCopyOf(path).value_or(URI::FromString(path));
-        // The panel offers the asset folder's assets alone: any other address it answers with names no asset.
-        if (!AssetFolder::Resolve(uri))
+        const std::optional<URI> cloudCopy = CloudCopyOf(path);
+        const URI uri = cloudCopy.value_or(URI::FromString(path));
+        // The panel offers the asset folder's assets alone: any other address it answers with names no asset. A
+        // downloaded cloud copy is reached only through its cloud reference, which downloads it here; an answer that
+        // names a file of the downloads itself names no asset either.
+        if (!AssetFolder::Resolve(uri) || (!cloudCopy && uri.GetComponent(URI::kScheme) == AssetFolder::kCloudScheme))
             return kImportAccessError;
         const UIDRef linkRef = link ? ::GetUIDRef(link) : UIDRef();
         const UIDRef resourceRef = resource ? ::GetUIDRef(resource) : UIDRef();

@@ -6,12 +6,14 @@
 #include "host/layout/LayoutView.h"
 #include "host/links/AssetFolder.h"
 #include "host/links/AssetRelink.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekVeskExtension.h"
 #include "hostlib/links/IAssetImport.h"
@@ -22,14 +24,18 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "plugin/extensions/ExtensionHost.h"
+#include "tests/plugin/extensions/FakeEngine.h"
 #include "tests/plugin/extensions/vesk/VeskFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,7 +122,7 @@ TEST_F(AssetPanelTest, PlacingThreeOfWhichTwoAreUnsupportedPlacesOneAndTellsTheC
     EXPECT_EQ(Items(), 0);
 }
 
-TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndTheNewestLoadedItemsFirst)
+TEST_F(AssetPanelTest, EmbedsOnlyForTheTextTrueAndEachItemThatTheEmbedLoaded)
 {
     struct Case {
         const char* embed;
@@ -218,8 +224,47 @@ TEST_F(AssetPanelTest, PayloadsOfAnyShapeGiveTheirAlertOrNothingAndNoFileOutside
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
 }
 
+/// A payload that notes how many bytes each read asks of it.
+class CountingStream final : public IZqStream {
+public:
+    explicit CountingStream(std::string bytes)
+        : bytes_(std::move(bytes))
+    {
+    }
+
+    [[nodiscard]] bool IsReading() const override { return true; }
+    [[nodiscard]] size_t GetSize() const override { return bytes_.size(); }
+    [[nodiscard]] size_t GetPosition() const override { return position_; }
+    void Seek(size_t position) override { position_ = std::min(position, bytes_.size()); }
+    std::string_view ReadBytes(size_t count) override
+    {
+        asked.push_back(count);
+        const std::string_view read = std::string_view(bytes_).substr(position_, count);
+        position_ += read.size();
+        return read;
+    }
+    void WriteBytes(std::string_view) override { }
+
+    std::vector<size_t> asked;
+
+private:
+    std::string bytes_;
+    size_t position_ = 0;
+};
+
 TEST_F(AssetPanelTest, APayloadIsReadWholeInBlocksAndEndsAtItsFirstZeroByte)
 {
+    // Blocks of 1024 bytes, the last one short; a payload that fills its blocks ends with an empty read.
+    for (const auto& [size, asked] : {std::pair{std::size_t{3000}, std::vector<size_t>{1024, 1024, 952}},
+                                      std::pair{std::size_t{2048}, std::vector<size_t>{1024, 1024, 0}}}) {
+        std::string payload = PlacePayload({"qxms:buoy.png"});
+        payload.insert(1, size - payload.size(), ' ');
+        CountingStream stream(payload);
+        FromSession<IZekVeskExtensionImportHelper>()->ImportFromStream(nullptr, stream, 0);
+        EXPECT_EQ(stream.asked, asked) << size;
+    }
+    ASSERT_EQ(Items(), 2);
+
     // Long enough for several blocks, and one that ends on a block's edge.
     std::string padded = PlacePayload({"qxms:buoy.png"});
     padded.insert(1, 3000 - padded.size(), ' ');
@@ -229,7 +274,7 @@ TEST_F(AssetPanelTest, APayloadIsReadWholeInBlocksAndEndsAtItsFirstZeroByte)
     Place(padded);
     Place(edge);
     Place(PlacePayload({"qxms:buoy.png"}) + std::string(1, '\0') + "trailing bytes that are no JSON");
-    EXPECT_EQ(Items(), 3);
+    EXPECT_EQ(Items(), 5);
 }
 
 TEST_F(AssetPanelTest, EventsFromAnotherExtensionOrWithoutADocumentDoNothing)
@@ -252,6 +297,72 @@ TEST_F(AssetPanelTest, TheReadyEventRecordsTheEndpointOnlyWithSchemeHostAndPort)
     Raise("com.corvane.vesk.ready", R"({"scheme":"qxms","host":"local","port":1e300})");
     EXPECT_EQ(endpoint->GetHost(), "local");
     EXPECT_EQ(endpoint->GetPort(), INT32_MAX);
+}
+
+/// The panel's script runs, as one that the test plays, so that what the host sends it can be read.
+class AssetPanelReadyTest : public AssetPanelTest {
+protected:
+    AssetPanelReadyTest()
+    {
+        auto owned = std::make_unique<FakeEngine>();
+        engine_ = owned.get();
+        SetExtensionEngine(std::move(owned));
+        extensions_.Write("assets/main.js", "");
+        extensions_.Write("assets/manifest.json",
+                          R"({"id": "7c41e0b9", "version": "1.0", "main": "main.js", "panels": [{"id": "main"}]})");
+        ExtensionHost::Current()->Start({extensions_.Path()}, nullptr);
+        FromApplication<IZekController>()->ExecuteCommand(kVeskPluginId, "assets", std::nullopt);
+    }
+    ~AssetPanelReadyTest() override
+    {
+        ExtensionHost::Current()->Stop();
+        SetExtensionEngine(nullptr);
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kTessary, UILanguage::kEnglishUS));
+    }
+
+    /// The data of each relink-mode event that the script was sent.
+    [[nodiscard]] std::vector<nlohmann::json> ModesSent() const
+    {
+        std::vector<nlohmann::json> modes;
+        for (const auto& message : engine_->scripts.at(std::string(kVeskPluginId)).delivered)
+            if (message.value("type", "") == "com.corvane.vesk.relink.mode")
+                modes.push_back(message.at("event").at("data"));
+        return modes;
+    }
+
+    FakeEngine* engine_ = nullptr;
+    TempFolder extensions_;
+};
+
+TEST_F(AssetPanelReadyTest, AReadyPanelIsSentTheRelinkModeOnlyWhenOneWaitsForItAndThisProductRuns)
+{
+    const auto context = FromSession<IZekVeskExtensionContext>();
+    const auto endpoint = FromSession<IAssetServerEndpoint>();
+    const std::string ready = R"({"scheme":"qxms","host":"local","port":8})";
+
+    // No mode stored, or one of another kind: the endpoint is kept and nothing is sent.
+    Raise("com.corvane.vesk.ready", ready);
+    context->SetRelinkMode(2, R"({"mode":"other"})");
+    Raise("com.corvane.vesk.ready", ready);
+    EXPECT_EQ(endpoint->GetPort(), 8);
+    EXPECT_TRUE(ModesSent().empty());
+
+    // A relink waits: the mode goes to the panel as it was stored, for the layout product and for all products.
+    context->SetRelinkMode(1, R"({"mode":"relink","requestRef":"relink-9"})");
+    Raise("com.corvane.vesk.ready", ready);
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kAllProducts, UILanguage::kEnglishUS));
+    Raise("com.corvane.vesk.ready", ready);
+    const nlohmann::json mode{{"mode", "relink"}, {"requestRef", "relink-9"}};
+    EXPECT_EQ(ModesSent(), (std::vector<nlohmann::json>{mode, mode}));
+
+    // The editorial product records where the panel serves its assets and sends nothing.
+    WLocaleSetting::SetLocale(ZqLocaleId::Of(ProductFeatureSet::kQuirel, UILanguage::kEnglishUS));
+    FromApplication<IZekEventManager>()->RaiseEvent(
+        ZekEvent{"QRLY", "7c41e0b9", "com.corvane.vesk.ready", R"({"scheme":"qxms","host":"editorial","port":9})"});
+    EXPECT_EQ(endpoint->GetHost(), "editorial");
+    EXPECT_EQ(endpoint->GetPort(), 9);
+    EXPECT_EQ(ModesSent().size(), 2u);
+    context->EndRelinkSession();
 }
 
 TEST_F(AssetPanelTest, TheContextAnswersOnlyWhatItHolds)
@@ -384,12 +495,22 @@ TEST_F(AssetRelinkTest, ARelinkToAnAddressOutsideTheAssetsChangesNothing)
 {
     AssetRelink::Start(items_);
     const std::string escape = (outside_.Path() / "secret.png").string();
-    for (const std::string& path : {"file://" + escape, "qxms:" + escape, std::string("qxms:../secret.png")}) {
+    // A copy that the cloud downloaded is reached through its cloud reference alone, never named by the panel.
+    ASSERT_FALSE(FileUtils::HasProfileFolder());
+    const TempFolder profile;
+    FileUtils::SetProfileFolder(TyFile(profile.Path()));
+    const std::filesystem::path download =
+        FileUtils::GetAppRoamingDataFolder(ZqString::Literal("Cloud")).GetPath() / "Downloads" / "3" / "copy.png";
+    std::filesystem::create_directories(download.parent_path());
+    std::ofstream(download, std::ios::binary) << SuppliedAsset("buoy.png");
+    for (const std::string& path : {"file://" + escape, "qxms:" + escape, std::string("qxms:../secret.png"),
+                                    "CorvaneCloudURI:" + download.string()}) {
         Answer(RequestRef(), path);
         EXPECT_EQ(LinkOf(items_.GetRef(0)), "qxms:buoy.png") << path;
         AssetRelink::Start(items_);
     }
     FromSession<IZekVeskExtensionContext>()->EndRelinkSession();
+    FileUtils::SetProfileFolder(TyFile());
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekVeskExtension.h"
+#include "hostlib/links/ILinkUtils.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
@@ -46,9 +48,13 @@ public:
         display::Clock::Advance(2s);
         const auto manager = FromApplication<IProgressBarManager>();
         shown.push_back(manager && static_cast<CProgressBarManager&>(*manager).IsOpen());
+        if (manager && static_cast<int>(shown.size()) == cancelAt)
+            manager->Abort();
     }
 
     std::vector<bool> shown;
+    /// The import, counted from 1, during which the user cancels the bar; 0 for none.
+    int cancelAt = 0;
 };
 
 const BossClass kSlowImport{SlowImport::kBoss, {Implementation<SlowImport>()}};
@@ -82,10 +88,11 @@ protected:
         AssetFolder::SetFolderForTesting(std::nullopt);
     }
 
-    void Place(const std::vector<std::string>& paths)
+    void Place(const std::vector<std::string>& paths, const char* type = "com.corvane.vesk.place",
+               const char* embed = "false")
     {
         FromApplication<IZekEventManager>()->RaiseEvent(
-            ZekEvent{"TYPX", "7c41e0b9", "com.corvane.vesk.place", vesk_test::PlacePayload(paths)});
+            ZekEvent{"TYPX", "7c41e0b9", type, vesk_test::PlacePayload(paths, embed)});
     }
 
     static constexpr char16_t kClass[] = u"PlaceProgressOwner";
@@ -103,6 +110,21 @@ TEST_F(PlaceProgressTest, ThreeSlowAssetsShowTheProgressBarFromTheThirdOnAndItCl
     // Two seconds in, the bar is not yet due; at four, with a third of the work left, it shows.
     EXPECT_THAT(slow_->shown, testing::ElementsAre(false, false, true));
     EXPECT_FALSE(static_cast<CProgressBarManager&>(*FromApplication<IProgressBarManager>()).IsOpen());
+}
+
+TEST_F(PlaceProgressTest, CancellingTheBarKeepsWhatCameInAndGivesTheUserBackTheLinkCreationOption)
+{
+    // The embed forces a link for each asset's import; the user's own option copies assets into the document.
+    const Utils<ILinkEmbedUtils> linkCreation;
+    linkCreation->SetLinkCreationOption(ILinkEmbedUtils::kCopyIntoDocument);
+    slow_->cancelAt = 3;
+    Place({"qxms:buoy.png", "qxms:badge.png", "qxms:buoy.png", "qxms:badge.png"}, "com.corvane.vesk.embed", "true");
+
+    EXPECT_EQ(slow_->shown.size(), 3u) << "the fourth asset is not imported";
+    EXPECT_EQ(DocumentModel::CountPageItems(*dataBase_), 3);
+    int32_t option = -1;
+    linkCreation->GetLinkCreationOption(option);
+    EXPECT_EQ(option, ILinkEmbedUtils::kCopyIntoDocument);
 }
 
 TEST_F(PlaceProgressTest, AQuickPlaceShowsNoProgressBar)
