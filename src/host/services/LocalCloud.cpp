@@ -12,6 +12,7 @@
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/clouddocs/ShareSheetLauncher.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -46,6 +47,24 @@ public:
     {
         if (!path.empty())
             LocalCloud::Instance().restored.push_back(path);
+    }
+
+    // The document becomes the asset's copy here, as after a save to the cloud: its next save goes there.
+    void LinkDatabaseToAsset(IDataBase* dataBase, const std::string& reference, std::function<void(bool)> done) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = store && dataBase ? store->Find(reference) : std::nullopt;
+        const TyFile copy = asset ? store->DownloadFile(*asset) : TyFile();
+        const bool linked = asset && FileUtils::DoesFileExist(copy);
+        if (linked) {
+            dataBase->SetSysFile(copy);
+            if (const InterfacePtr<IDocument> document(UIDRef(dataBase, dataBase->GetRootUID())); document) {
+                document->SetName(ZqString::Literal(copy.GetPath().filename().string()));
+                document->SetCloudState({.reference = asset->Reference(), .guid = asset->id});
+            }
+        }
+        if (done)
+            done(linked);
     }
 };
 
