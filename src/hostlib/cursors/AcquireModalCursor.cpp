@@ -2,9 +2,10 @@
 
 #include "hostlib/session/ISession.h"
 
-AcquireModalCursor::AcquireModalCursor(const CursorSpec& spec, std::uint32_t owner, std::uint16_t kind)
+AcquireModalCursor::AcquireModalCursor(const CursorSpec& spec, std::uint32_t owner, std::uint16_t kind,
+                                       std::uint16_t restoreMode)
     : cursors_(FromApplication<ICursorMgr>())
-    , key_{kind, ModalCursorKey::kRestoreSaved, owner}
+    , key_{kind, restoreMode, owner}
 {
     if (cursors_)
         cursors_->BeginModalCursor(key_, spec);

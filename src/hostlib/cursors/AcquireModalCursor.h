@@ -4,10 +4,12 @@
 #include "hostlib/object_model/InterfacePtr.h"
 
 /// Holds a modal cursor up for as long as it lives: for a drag, a tracker or a dialog that owns the mouse. A new
-/// spec can be shown with `Change`; ending restores what was there, in the order the requests were made.
+/// spec can be shown with `Change`; ending does what `restoreMode` says (by default it restores what was there, in
+/// the order the requests were made).
 class AcquireModalCursor {
 public:
-    AcquireModalCursor(const CursorSpec& spec, std::uint32_t owner, std::uint16_t kind = ModalCursorKey::kPlain);
+    AcquireModalCursor(const CursorSpec& spec, std::uint32_t owner, std::uint16_t kind = ModalCursorKey::kPlain,
+                       std::uint16_t restoreMode = ModalCursorKey::kRestoreSaved);
     ~AcquireModalCursor();
     AcquireModalCursor(const AcquireModalCursor&) = delete;
     AcquireModalCursor& operator=(const AcquireModalCursor&) = delete;

@@ -211,7 +211,9 @@ void TouchArrangeSliderObserver::Update(ClassID change, ISubject* subject, ZqIID
     if (change == kBeginTrackingMessage) {
         if (!fArrangeSequence)
             fArrangeSequence = CmdUtils::BeginAbortableCmdSeq();
-        fModalCursor = std::make_unique<AcquireModalCursor>(CursorSpec{}, ModalCursorKey::OwnerOf(this));
+        // When the drag ends, the cursor is the one that what lies under the pointer asks for then.
+        fModalCursor = std::make_unique<AcquireModalCursor>(CursorSpec{}, ModalCursorKey::OwnerOf(this),
+                                                            ModalCursorKey::kPlain, ModalCursorKey::kAskAgain);
     } else if (change == kRealValueChangedMessage) {
         ApplySliderValue(view.get());
     } else if (change == kEndTrackingMessage) {

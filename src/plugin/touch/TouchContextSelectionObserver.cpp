@@ -313,8 +313,8 @@ void TouchContextSelectionObserver::PerformEntry(WidgetID widget)
 
 void* TouchContextSelectionObserver::BeginFillFrame()
 {
-    const UIDList items = touch_host::SelectedPageItems(true);
-    if (items.IsEmpty())
+    // A target that lists no page item still has its sequence, as one with items does.
+    if (!touch_host::TargetPageItems(true))
         return nullptr;
     ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
     if (sequence)

@@ -176,7 +176,9 @@ void TouchControl::ShowContextMenu(const ZqRect& anchor, bool flag, bool fromPal
         usage->LogEvent("TWS", "ContextMenuInvocation", fromPalette ? "Palette" : "OnObject");
 
     // The menu is the view resource in the current interface locale, in a pop-up of the touch window that opens
-    // beside the anchor.
+    // beside the anchor. That pop-up is a touch palette, which has no window options: the caller's flag and
+    // whether the menu comes from the bar, which a pop-up made by the widget utilities would take as its options,
+    // have nothing to set here, and only the usage event above tells the two ways of opening apart.
     (void)flag;
     if (!contextMenu_) {
         const ZqLocaleId locale = WLocaleSetting::GetLocale();

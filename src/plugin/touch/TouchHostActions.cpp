@@ -46,17 +46,17 @@ void PerformAction(ActionID action)
         (void)application->actions.PerformAction(action);
 }
 
-UIDList SelectedPageItems(bool keepExcluded)
+std::optional<UIDList> TargetPageItems(bool keepExcluded)
 {
     const Utils<ISelectionAccessUtils> access;
     const auto selection = access ? access->QueryActiveSelection() : InterfacePtr<ISelectionManager>{};
     if (!selection)
-        return {};
+        return std::nullopt;
     const auto target = access->QuerySelectionTarget(selection.get());
     const InterfacePtr<ICSBSelection> csb(target.get());
     const InterfacePtr<ISelectedPageItems> listed(csb.get());
     if (!listed)
-        return {};
+        return std::nullopt;
     UIDList items = listed->GetPageItems(0, 0);
     if (keepExcluded)
         return items;
@@ -66,6 +66,11 @@ UIDList SelectedPageItems(bool keepExcluded)
             items.Remove(items.At(i));
     }
     return items;
+}
+
+UIDList SelectedPageItems(bool keepExcluded)
+{
+    return TargetPageItems(keepExcluded).value_or(UIDList{});
 }
 
 void LogUsage(std::string_view category, std::string_view name, std::string_view value)

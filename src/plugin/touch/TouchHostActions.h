@@ -4,6 +4,7 @@
 #include "hostlib/object_model/Ids.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace touch_host {
 void PerformAction(ActionID action);
 
 /// The page items of the active selection's target; with `keepExcluded` also those that the host's item tests mark
-/// to be left out. Empty without a selection or a target.
+/// to be left out. None without a selection or a target.
+[[nodiscard]] std::optional<UIDList> TargetPageItems(bool keepExcluded = false);
+/// The same, empty without a selection or a target.
 [[nodiscard]] UIDList SelectedPageItems(bool keepExcluded = false);
 
 /// Sends the event when the session's usage log is there and enabled.

@@ -19,6 +19,7 @@
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/windows/system/System.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/feedback/document/api/FindPresCriteria.h"
@@ -154,6 +155,9 @@ bool TouchWSSwitcher::SetWorkspaceMode(std::int32_t mode)
     else
         LeaveTouch();
     TyTouchFrontisController::ShowTouchViews(mode == kWorkspaceModeTouch);
+    // What the pointer rested on has gone with the workspace that showed it, and so goes its tool tip, or the wait
+    // for one; the pointer has not moved, so nothing else tells the tip.
+    lumoui::controls::ToolTip::HideAll();
     SetSwitching(false);
     return true;
 }

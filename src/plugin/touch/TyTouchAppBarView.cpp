@@ -20,6 +20,8 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Errors.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Painting.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/CFrontisIconsProvider.h"
 #include "plugin/touch/TouchContainerUtils.h"
@@ -394,7 +396,11 @@ void TyTouchAppBarView::SyncDocumentName()
     if (title.GetWideString() == documents->GetValueString())
         return;
     documents->SetItemString(documents->GetValue(), title.GetWideString());
+    // Drawn now, not at the window's next paint.
     documents->Invalidate();
+    const auto* root = documents->GetRootNode();
+    if (const auto* host = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr)
+        ::UpdateWindow(host->GetWindow());
     // The frame is the classic workspace's while that shows; the hidden bar only keeps its list current.
     if (touch && touch->IsAppInTouchWSMode())
         touch->SetTouchWindowTitle(title.GetWideString());

@@ -24,7 +24,6 @@
 #include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/ITouchControlMgr.h"
 #include "plugin/touch/api/TouchIds.h"
-#include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/ScalingAndTouchPrefsCmds.h"

@@ -13,7 +13,6 @@
 #include "platform/lumo/core/Unicode.h"
 #include "plugin/touch/TouchPanelWindow.h"
 #include "plugin/touch/TouchPanelWrapper.h"
-#include "plugin/touch/api/TouchViewHook.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ void TyTouchStatusBarView::GetCreationParams(CreationParams& params)
 {
     params.flags = 6;
     params.metric = 1.0f;
-    params.name = lumocore::ToUTF16(kTouchStatusBarName);
+    params.name = lumocore::ToUTF16(kName);
     params.title = params.name;
     params.placement = 2;
     params.option = false;

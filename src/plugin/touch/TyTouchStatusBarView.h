@@ -13,6 +13,7 @@ class IControlView;
 /// 950, wrapped in a widget of its own; the panel's observers serve its buttons.
 class TyTouchStatusBarView : public TyTouchContainerView {
 public:
+    static constexpr char kName[] = "Touch Status Bar";
     /// The panel's view resource, of the plug-in 91137.
     static constexpr std::uint32_t kPanelResource = 950;
     static constexpr std::uint32_t kPanelPlugIn = 91137;

@@ -48,6 +48,7 @@
 #include "platform/lumo/controls/buttons/Link.h"
 #include "platform/lumo/controls/buttons/RadioButton.h"
 #include "platform/lumo/controls/popups/DropDown.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
@@ -568,6 +569,12 @@ std::string TabTipShown()
     return lumocore::ToUTF8(tarn::DocumentTabTip::Shown());
 }
 
+/// What the tool tip of the control that the mouse rests on says, while one shows; empty for none.
+std::string ToolTipShown()
+{
+    return lumocore::ToUTF8(lumoui::controls::ToolTip::ShownText());
+}
+
 /// The class number of the active layout tool, or null while there is none.
 json ActiveTool()
 {
@@ -852,6 +859,7 @@ json Snapshot(const std::vector<std::string>& assertions)
         {"assertions", assertions},
         {"cursor", CursorShown()},
         {"tabTip", TabTipShown()},
+        {"toolTip", ToolTipShown()},
         {"scale", DisplayScale()},
         {"zoom", FrontZoom()},
         {"view", FrontView()},

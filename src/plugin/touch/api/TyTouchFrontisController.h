@@ -5,7 +5,6 @@
 
 class IZqUnknown;
 class TyTouchDocContainerView;
-class TouchViewHook;
 class TouchHelpHTMLHostWin;
 class TyTouchAppBarView;
 class TyTouchControlBarView;

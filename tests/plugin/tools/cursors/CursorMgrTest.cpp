@@ -459,6 +459,33 @@ TEST_F(CursorMgrTest, ScopedRequestsReachTheApplicationsManagerAndRestoreInOrder
     cursors->Startup();
 }
 
+// A drag that asks again when it ends shows what the view under the pointer wants by then, not what was there before.
+TEST_F(CursorMgrTest, AScopedRequestEndsAsItsRestoreModeSays)
+{
+    cursors->Shutdown();
+    const auto application = FromApplication<ICursorMgr>();
+    ASSERT_TRUE(application);
+    application->Startup();
+    const struct {
+        std::uint16_t restoreMode;
+        std::int32_t after;
+    } cases[] = {{ModalCursorKey::kRestoreSaved, kCrossHair},
+                 {ModalCursorKey::kAskAgain, CursorSpec::kSizeNWSE},
+                 {ModalCursorKey::kLeave, kMove}};
+    for (const auto& c : cases) {
+        view.spec = kCrossHairSpec;
+        application->SetCursor(&view, nullptr, {}, 0);
+        {
+            const AcquireModalCursor drag(kMoveSpec, 1, ModalCursorKey::kPlain, c.restoreMode);
+            EXPECT_EQ(application->GetCurrentCursorId(), kMove);
+            view.spec = kResizeSpec;
+        }
+        EXPECT_EQ(application->GetCurrentCursorId(), c.after) << c.restoreMode;
+    }
+    application->Shutdown();
+    cursors->Startup();
+}
+
 TEST(SelectionArrowCursorProvider, ModifierKeysAndTheZoomChooseTheCursor)
 {
     struct Case {

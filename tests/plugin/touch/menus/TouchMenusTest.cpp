@@ -1,6 +1,8 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
+#include "hostlib/commands/CommandProcessor.h"
 #include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -122,6 +124,44 @@ TEST_F(TouchContextMenuTest, DraggingTheSliderToTheEndBringsTheSelectionToTheFro
     EXPECT_EQ(PlaceOf(frames_[2]), 2) << "the whole drag is undone at once";
 }
 
+/// A view's cursor provider that answers the cursor it is told to.
+class FixedCursor final : public ICursorProvider {
+public:
+    CursorSpec spec;
+
+    IZqUnknown* QueryInterface(ZqIID iid) const override
+    {
+        return iid == kIID ? const_cast<FixedCursor*>(this) : nullptr;
+    }
+    void AddRef() const override { }
+    void Release() const override { }
+    CursorSpec GetCursor(IControlView*, POINT, std::uint32_t) override { return spec; }
+    bool LocationAffectsCursor(HRGN) override { return false; }
+    bool ModifiersAffectCursor(HRGN) override { return false; }
+    bool HasLockedState() override { return false; }
+    void SetSingleCursor(const CursorSpec& single) override { spec = single; }
+};
+
+TEST_F(TouchContextMenuTest, WhenTheDragEndsTheCursorIsTheOneThatWhatLiesUnderThePointerAsksForThen)
+{
+    MakeFrames();
+    Select(Items({2}));
+    OpenMenu();
+    Click(kArrangeToggle);
+    const auto cursors = FromApplication<ICursorMgr>();
+    ASSERT_TRUE(cursors);
+    cursors->Startup();
+    FixedCursor under;
+    under.spec.cursorID = CursorSpec::kSizeWE;
+    cursors->SetCursor(&under, nullptr, {}, 0);
+    under.spec.cursorID = CursorSpec::kSizeNS; // asked for by the time the drag ends
+
+    DragSliderToEnd();
+
+    EXPECT_EQ(cursors->GetCurrentCursorId(), CursorSpec::kSizeNS);
+    cursors->Shutdown();
+}
+
 TEST_F(TouchContextMenuTest, SettingTheSlidersRangeMovesNothingAndEachChangeOutsideADragIsAStep)
 {
     MakeFrames();
@@ -201,6 +241,20 @@ TEST_F(TouchContextMenuTest, FillFrameIsOfferedOnPicturesAndFillsTheirFramesAsOn
     FromSession<IUndoHistory>()->Undo(1, Target());
     EXPECT_EQ(InterfacePtr<IFrameFitting>(UIDRef(DataBase(), pictures.At(1)))->GetFitting(),
               IFrameFitting::Fitting::kFitProportionally);
+}
+
+TEST_F(TouchContextMenuTest, FillFrameRunsInItsSequenceAlsoWhenTheSelectionListsNoItem)
+{
+    std::vector<bool> inSequence;
+    menus_.actions.RemoveAction(kFillFrameAction);
+    (void)menus_.actions.AddAction({.id = kFillFrameAction, .name = u"Fill Frame", .perform = [&inSequence] {
+                                        inSequence.push_back(CommandProcessor::Get()->IsBusy());
+                                    }});
+    OpenMenu();
+    Select(UIDList(DataBase()));
+    BroadcastChange(Widget(kFillFrame).get(), kTrueStateMessage, ITriStateControlData::kIID);
+    EXPECT_THAT(inSequence, ElementsAre(true));
+    EXPECT_FALSE(CommandProcessor::Get()->IsBusy()) << "and the sequence has ended";
 }
 
 TEST_F(TouchContextMenuTest, CutCopyPasteGroupAndLockEachActThenCloseTheMenu)

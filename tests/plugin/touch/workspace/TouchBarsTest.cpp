@@ -1,5 +1,8 @@
+#include "hostlib/document/IDocument.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "libs/torv_layout/TorvLib.h"
@@ -7,6 +10,8 @@
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Painting.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/TouchControlInitializer.h"
 #include "plugin/touch/TyTouchAppBarView.h"
 #include "plugin/touch/TyTouchControlBarView.h"
@@ -20,6 +25,7 @@
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubDocumentPresentation.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +61,72 @@ public:
 };
 
 const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}};
+
+/// The document window in front, as the document windows' utilities tell it; none unless a test sets one.
+IDocumentPresentation* gActivePresentation = nullptr;
+
+class TestDocumentUIUtils final : public CZqUnknown<IDocumentUIUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IDocumentPresentation* GetActiveDocumentPresentation() override { return gActivePresentation; }
+    IDocumentPresentation* GetOSActivatedDocumentPresentation() override { return gActivePresentation; }
+    IDocumentPresentation* FindPresentationForDocument(IDocument*, PresCriterion, const PresCriteria&) override
+    {
+        return nullptr;
+    }
+    int32_t FindPresentationsForDocument(IDocument*, std::vector<IDocumentPresentation*>& found, PresCriterion,
+                                         const PresCriteria&) override
+    {
+        return static_cast<int32_t>(found.size());
+    }
+    IDocumentPresentation* GetFrontPresentationOfDocument(IDocument*) override { return nullptr; }
+    int32_t FindRelatedPresentations(IDocument*, IDocumentPresentation*, std::vector<IDocumentPresentation*>& found,
+                                     RelatedPresCriterion, const RelatedPresCriteria&, bool) override
+    {
+        return static_cast<int32_t>(found.size());
+    }
+    void ActivateNextDocumentPresentation() override { }
+    void ActivatePreviousDocumentPresentation() override { }
+    IDocumentPresentation* GetNextLayoutPresentation() override { return nullptr; }
+    IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation*) override { return nullptr; }
+    bool CloseDocumentPresentation(IDocumentPresentation*) override { return false; }
+    bool CloseActiveDocumentPresentation() override { return false; }
+    void AdjustDocumentWindowBounds(IZqUnknown*, ClassID) override { }
+    void CascadeDocumentWindows() override { }
+    void TileDocumentWindows() override { }
+    void SuspendActivePresentationConsistencyCheck(bool) override { }
+    TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef, bool, bool) override { return nullptr; }
+    void SyncModifiedState(IDocument*) override { }
+    void RefreshDocumentPresentations(IDocument*) override { }
+    void ApplyToDocumentPresentations(IDocument*) override { }
+    ErrorCode SignalPresentationResponders(IDocument*, IDocumentPresentation*, ServiceID) override { return kSuccess; }
+};
+
+const AddIn kTestDocumentUIUtils{kUtilsBoss, {Implementation<TestDocumentUIUtils>()}};
+
+/// A document called "Poster", changed or not, and its window.
+class Poster final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqString GetName() const override { return ZqString::Literal("Poster"); }
+    void SetName(const ZqString&) override { }
+    [[nodiscard]] bool IsModified() const override { return modified; }
+
+    bool modified = false;
+};
+
+class PosterWindow final : public StubDocumentPresentation {
+public:
+    using StubDocumentPresentation::StubDocumentPresentation;
+
+    [[nodiscard]] IDocument* GetDocument() const override { return InterfacePtr<IDocument>(this).get(); }
+};
+
+const auto kPosterBoss = IdFromName<ClassID>("TouchBarsTestPosterBoss");
+const BossClass kPoster{
+    kPosterBoss, {Implementation<Poster>(IDocument::kIID), Implementation<PosterWindow>(IDocumentPresentation::kIID)}};
 
 /// The native window that shows the touch window.
 HWND TouchWindowOf(HWND frame)
@@ -195,6 +267,26 @@ TEST_F(TouchBarsTest, SaveFollowsOnlyWhetherTheDocumentNeedsSavingNotWhetherOneI
     view.RefreshSheet();
     EXPECT_TRUE(Named<UI_TouchPopup>("DocumentName").IsEnabledInTree()) << "the sheet took the value";
     EXPECT_FALSE(Named<lumoui::controls::ButtonBase>("SaveDocument").IsEnabled());
+}
+
+TEST_F(TouchBarsTest, TheDocumentListShowsTheFrontDocumentsNewTitleAtOnce)
+{
+    const auto window = CreateObject<IDocumentPresentation>(kPosterBoss);
+    gActivePresentation = window.get();
+    auto& documents = Named<UI_TouchPopup>("DocumentName");
+    documents.AddItem(u"Poster");
+    documents.SetValue(0);
+    const HWND shown = TouchWindowOf(MainWindow());
+    ASSERT_NE(shown, nullptr);
+    UpdateWindow(shown);
+    RECT pending{};
+    ASSERT_FALSE(GetUpdateRect(shown, &pending, FALSE)) << "all of it drawn to begin with";
+
+    static_cast<Poster*>(InterfacePtr<IDocument>(window.get()).get())->modified = true;
+    AppBar().RefreshSaveState();
+    EXPECT_EQ(documents.GetValueString(), u"Poster*");
+    EXPECT_FALSE(GetUpdateRect(shown, &pending, FALSE)) << "drawn already, not at the next paint";
+    gActivePresentation = nullptr;
 }
 
 TEST_F(TouchBarsTest, TheWorkspaceSwitcherListsTheWorkspacesAndSelectsTheTouchOneWhereItIsListed)

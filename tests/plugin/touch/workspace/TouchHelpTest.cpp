@@ -1,5 +1,4 @@
 #include "plugin/touch/TY_LUMOHTMLHostWin.h"
-#include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 

@@ -3,6 +3,10 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/session/ISession.h"
+#include "platform/lumo/controls/buttons/Button.h"
+#include "platform/lumo/controls/popups/ToolTip.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/messages/IdleHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "plugin/workspaces/preferences/api/ITouchWorkspacePrefs.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
@@ -10,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -82,6 +88,39 @@ TEST_F(TouchWSSwitcherTest, LoadingTheTouchWorkspaceMaximisesTheWindowShowsTheTo
     EXPECT_FALSE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch)) << "the mode is current";
     EXPECT_FALSE(LoadTouch()) << "the touch workspace loads only when the mode changes";
     EXPECT_THAT(announced_, ElementsAre(ITouchWSSwitcher::kWorkspaceModeTouch));
+}
+
+TEST_F(TouchWSSwitcherTest, TheSwitchTakesTheToolTipOfWhatThePointerRestedOnWithIt)
+{
+    using namespace std::chrono_literals;
+    const auto rest = std::chrono::milliseconds(lumoui::controls::ToolTip::kDelayMilliseconds) + 100ms;
+    // A button of the workspace that the switch leaves, with the pointer resting on it.
+    const auto root = lumocore::MakeRef<lumoui::ui::UI_RootNode>();
+    root->SetBounds({0, 0, 200, 100});
+    const auto share = lumocore::MakeRef<lumoui::controls::Button>(u"Share");
+    share->SetToolTip(u"Share");
+    root->AddChild(share);
+    share->SetBounds({10, 10, 80, 24});
+    const auto restOnShare = [&] {
+        root->DispatchMouseEvent({.type = lumoui::ui::MouseEvent::Type::kMove, .position = {150, 80}});
+        root->DispatchMouseEvent({.type = lumoui::ui::MouseEvent::Type::kMove, .position = {20, 20}});
+    };
+    const auto tips = [&] {
+        return std::ranges::count_if(root->GetChildren(), [](const auto& child) {
+            return dynamic_cast<lumoui::controls::ToolTip*>(child.get()) != nullptr;
+        });
+    };
+    restOnShare();
+    windows::DispatchMessagesFor(rest);
+    ASSERT_EQ(tips(), 1) << "resting on it shows its tip";
+
+    ASSERT_TRUE(LoadTouch());
+    EXPECT_EQ(tips(), 0) << "the tip shown goes";
+    ASSERT_TRUE(Switcher().LoadClassicWorkspace({}));
+    restOnShare();
+    ASSERT_TRUE(LoadTouch());
+    windows::DispatchMessagesFor(rest);
+    EXPECT_EQ(tips(), 0) << "and one on the way never comes";
 }
 
 TEST_F(TouchWSSwitcherTest, LeavingTouchReturnsToTheClassicWorkspaceLeftWithItsPreferencesAsTheyWere)

@@ -12,7 +12,6 @@
 #include "plugin/touch/TY_UI_TouchToolBoxItem.h"
 #include "plugin/touch/TyTouchToolBarView.h"
 #include "plugin/touch/api/TouchIds.h"
-#include "plugin/touch/api/TouchViewHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
 #include "tests/support/CountingAllocator.h"

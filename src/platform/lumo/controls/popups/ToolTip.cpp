@@ -7,8 +7,10 @@
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/windows/core/Hooks.h"
 #include "platform/windows/core/Synchronization.h"
+#include "platform/windows/input/Input.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +43,28 @@ void StopTimer()
     State().timer = 0;
 }
 
+/// Whether the pointer is over the control on the screen now. A control stays hovered in its tree when it moves away
+/// from the pointer without a move of the mouse, or when a window comes over it, as the touch window over the
+/// classic one; neither tells the tree.
+bool IsUnderPointer(const Control& control)
+{
+    const ui::UI_RootNode* root = control.GetRootNode();
+    const auto screen = root ? ui::UI_PopupWindow::ScreenOf(*root) : std::nullopt;
+    if (!screen)
+        return true; // a tree in no window knows the pointer only from its own events
+    POINT pointer{};
+    if (!GetCursorPos(&pointer) || WindowFromPoint(pointer) != screen->window)
+        return false;
+    const PointF at = PointF{float(pointer.x), float(pointer.y)} / screen->scale;
+    return control.GetBoundsInRoot().Translated(screen->origin).Contains(at);
+}
+
 void OnDelay(HWND, UINT, UINT_PTR, DWORD)
 {
     StopTimer();
     Control* control = State().control.get();
     // Over an open pop-up, a drop-down's list above all, a tip would hide what the pointer is about to choose.
-    if (control && control->IsHovered() && control->IsVisibleInTree() && !IsAnyPopupOpen())
+    if (control && control->IsHovered() && control->IsVisibleInTree() && !IsAnyPopupOpen() && IsUnderPointer(*control))
         State().shown = ToolTip::ShowFor(*control);
 }
 
@@ -84,6 +102,11 @@ void ToolTip::HideAll()
     State().control.reset();
     if (auto tip = std::move(State().shown))
         tip->Hide();
+}
+
+std::u16string ToolTip::ShownText()
+{
+    return State().shown ? State().shown->GetText() : std::u16string();
 }
 
 void ToolTip::SetEnabled(bool enabled)

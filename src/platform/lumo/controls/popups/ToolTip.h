@@ -36,6 +36,8 @@ public:
     static void ShowSoon(Control& control);
     /// The mouse has left: the tool tip that shows, or is about to, goes.
     static void HideAll();
+    /// What the tool tip that shows after the mouse came to rest says; empty while none shows.
+    [[nodiscard]] static std::u16string ShownText();
     /// All tool tips of the application on or off, as the user prefers; turning them off hides the one that shows.
     static void SetEnabled(bool enabled);
     [[nodiscard]] static bool IsEnabled();

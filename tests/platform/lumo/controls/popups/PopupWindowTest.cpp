@@ -7,6 +7,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/system/Monitors.h"
 #include "platform/windows/window/Windows.h"
@@ -248,6 +249,46 @@ TEST_F(PopupWindowTest, ATipWithoutRoomInASmallPopupShowsInAWindowOfItsOwnBelowI
     ASSERT_NE(inside, nullptr);
     EXPECT_EQ(inside->GetRootNode(), root.get());
     inside->Hide();
+}
+
+// The tree keeps a control hovered when it moves from under the pointer that stays still, or when a window comes over
+// it, as the touch window over the classic one; the tip that was waiting then shows for nothing under the pointer.
+TEST_F(PopupWindowTest, ATipShowsOnlyWhileThePointerIsOverItsControlOnTheScreen)
+{
+    using namespace std::chrono_literals;
+    const auto rest = std::chrono::milliseconds(ToolTip::kDelayMilliseconds) + 100ms;
+    anchor->SetToolTip(u"Options");
+    const auto tips = [&] {
+        return std::ranges::count_if(root->GetChildren(),
+                                     [](const auto& child) { return dynamic_cast<ToolTip*>(child.get()) != nullptr; });
+    };
+    const auto restOnAnchor = [&] {
+        hands_.MoveMouse(OnScreen({300, 150}));
+        Pump();
+        hands_.MoveMouse(OnScreen(anchor->GetBoundsInRoot().Center()));
+        Pump();
+        ASSERT_TRUE(anchor->IsHovered());
+    };
+
+    restOnAnchor();
+    windows::DispatchMessagesFor(rest);
+    EXPECT_EQ(tips(), 1) << "resting on it";
+    ToolTip::HideAll();
+
+    // Moved along the bar while the tip waits, the control is no longer under the pointer.
+    restOnAnchor();
+    anchor->SetBounds({120, 10, 60, 24});
+    windows::DispatchMessagesFor(rest);
+    EXPECT_EQ(tips(), 0) << "moved away";
+    anchor->SetBounds({10, 10, 100, 24});
+
+    // A window laid over it while the tip waits.
+    restOnAnchor();
+    SetWindowPos(child_, nullptr, 0, 0, 400, 300, SWP_NOZORDER);
+    Pump();
+    windows::DispatchMessagesFor(rest);
+    EXPECT_EQ(tips(), 0) << "covered";
+    ToolTip::HideAll();
 }
 
 } // namespace
