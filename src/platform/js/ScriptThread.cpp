@@ -28,6 +28,9 @@ std::chrono::milliseconds DelayOf(const Value& delay)
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::min(milliseconds, kLongest)));
 }
 
+/// Tasks posted to any script thread that have not run to their end, nor been dropped.
+std::atomic<std::size_t> tasksAtWork{0};
+
 } // namespace
 
 struct ScriptThread::Core {
@@ -113,6 +116,7 @@ void ScriptThread::Core::Queue::Post(Task task)
         if (stopped)
             return;
         tasks.push_back(std::move(task));
+        ++tasksAtWork;
     }
     wake.notify_one();
 }
@@ -161,12 +165,19 @@ std::size_t ScriptThread::PendingTimers() const
     return core_->timers.Size();
 }
 
+bool ScriptThread::AnyAtWork()
+{
+    return tasksAtWork.load() > 0;
+}
+
 void ScriptThread::Core::Loop(const std::stop_token& stop)
 {
     current = this;
     while (!stop.stop_requested()) {
-        if (Task task = NextTask(stop))
+        if (Task task = NextTask(stop)) {
             RunTask(task);
+            --tasksAtWork;
+        }
         FireDueTimers();
     }
     Drain();
@@ -241,6 +252,7 @@ void ScriptThread::Core::Drain()
         dropped.swap(queue->tasks);
     }
     // What the dropped tasks captured goes here too, on this thread.
+    tasksAtWork -= dropped.size();
     dropped.clear();
     timers.Clear();
 }

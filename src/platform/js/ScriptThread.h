@@ -59,6 +59,9 @@ public:
 
     /// Timers waiting to fire; on this thread.
     [[nodiscard]] std::size_t PendingTimers() const;
+    /// Whether a task posted to any script thread has yet to run to its end; any thread. The scripts work on the
+    /// machine's clock, so one that waits for them under virtual time waits for this rather than for time to pass.
+    [[nodiscard]] static bool AnyAtWork();
 
 private:
     /// What the thread runs on, shared with it, so that a thread left running past its object finds it still there.

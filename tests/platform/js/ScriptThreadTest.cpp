@@ -236,10 +236,35 @@ TEST(ScriptThreadLifetime, DestroyingTheThreadDropsWhatHasNotRun)
             context->Evaluate("setInterval(() => {}, 1)");
         });
         started.wait(false);
+        EXPECT_TRUE(ScriptThread::AnyAtWork());
         leaving = true;
         leaving.notify_one();
     }
     EXPECT_EQ(ran, 1);
+    // What was dropped is not waited for.
+    EXPECT_FALSE(ScriptThread::AnyAtWork());
+}
+
+TEST(ScriptThreadLifetime, IsAtWorkFromAPostUntilTheLastTaskHasRun)
+{
+    ScriptThread thread("busy");
+    EXPECT_FALSE(ScriptThread::AnyAtWork());
+    std::atomic<bool> started = false;
+    std::atomic<bool> release = false;
+    thread.Post([&] {
+        started = true;
+        started.notify_one();
+        release.wait(false);
+    });
+    thread.Post([] {});
+    started.wait(false);
+    EXPECT_TRUE(ScriptThread::AnyAtWork());
+    release = true;
+    release.notify_one();
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (ScriptThread::AnyAtWork() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(ScriptThread::AnyAtWork());
 }
 
 TEST(ScriptThreadLifetime, DestroyingTheThreadWaitsOnlySoLongForAScriptThatDoesNotReturn)

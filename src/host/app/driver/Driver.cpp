@@ -12,6 +12,7 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/progress/IProgressBarManager.h"
+#include "platform/js/ScriptThread.h"
 #include "platform/lumo/app/TouchInput.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/core/Unicode.h"
@@ -442,17 +443,44 @@ void Settle()
     MainLoop::RunFor(display::Clock::duration::zero());
 }
 
+/// How long a step waits for the state. The scripts of panels run on the machine's clock: offscreen, the program's
+/// clock may run far ahead of a script that a loaded machine holds back, so the time that the script is at work
+/// does not count. Nor does the wait go on for ever for a script that never ends.
+class AwaitLimit {
+public:
+    [[nodiscard]] bool IsReached() const
+    {
+        return waited_ >= kLimit || std::chrono::steady_clock::now() - start_ >= kMachineLimit;
+    }
+
+    /// Runs the program for one poll.
+    void Poll()
+    {
+        const bool scriptsAtWork = js::ScriptThread::AnyAtWork();
+        MainLoop::RunFor(kPoll);
+        if (!scriptsAtWork && !js::ScriptThread::AnyAtWork())
+            waited_ += kPoll;
+    }
+
+private:
+    static constexpr auto kLimit = std::chrono::seconds(30);
+    static constexpr auto kMachineLimit = std::chrono::seconds(90);
+    static constexpr auto kPoll = std::chrono::milliseconds(50);
+
+    display::Clock::duration waited_ = display::Clock::duration::zero();
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 } // namespace
 
 // On a desktop, input may come from outside the script, as a test's own tools give it: the program runs on until
-// the state holds the value, for at most half a minute of its clock. A modal dialog that such input opens is answered
-// by the next steps, which run in the dialog's own loop within this wait: once they have run, the wait is over. A
-// wait in that loop which the dialog's end leaves unanswered goes on once the loop is over.
+// the state holds the value, for at most half a minute of its clock that passes while no script is at work. A modal
+// dialog that such input opens is answered by the next steps, which run in the dialog's own loop within this wait: once
+// they have run, the wait is over. A wait in that loop which the dialog's end leaves unanswered goes on once the loop
+// is over.
 void Driver::AwaitState(const DriverStep& step)
 {
-    constexpr auto kLimit = std::chrono::seconds(30);
-    constexpr auto kPoll = std::chrono::milliseconds(50);
-    auto waited = display::Clock::duration::zero();
+    AwaitLimit limit;
     const std::size_t started = started_;
     while (const auto mismatch = state_.Check(step.text, step.value)) {
         if (started_ != started || quitting_)
@@ -462,10 +490,9 @@ void Driver::AwaitState(const DriverStep& step)
             --next_;
             return;
         }
-        if (waited >= kLimit)
+        if (limit.IsReached())
             throw StepFailure{"still " + *mismatch + " after 30 seconds"};
-        MainLoop::RunFor(kPoll);
-        waited += kPoll;
+        limit.Poll();
     }
 }
 
@@ -474,16 +501,13 @@ void Driver::AwaitChange(const DriverStep& step)
     const std::optional<std::string> before = HostState::ValueIn(lastDump_, step.text);
     if (!before)
         throw StepFailure{"the last state dumped has nothing at " + step.text};
-    constexpr auto kLimit = std::chrono::seconds(30);
-    constexpr auto kPoll = std::chrono::milliseconds(50);
-    auto waited = display::Clock::duration::zero();
+    AwaitLimit limit;
     while (state_.ValueAt(step.text) == before) {
         if (quitting_)
             return;
-        if (waited >= kLimit)
+        if (limit.IsReached())
             throw StepFailure{"still " + *before + " at " + step.text + " after 30 seconds"};
-        MainLoop::RunFor(kPoll);
-        waited += kPoll;
+        limit.Poll();
     }
 }
 
