@@ -45,8 +45,13 @@ public:
 
     void TakeRestorePath(const std::string& path) override
     {
-        if (!path.empty())
-            LocalCloud::Instance().restored.push_back(path);
+        CloudStore* store = LocalCloud::Instance().Store();
+        std::int32_t version = 0;
+        const auto asset = store && !path.empty() ? store->FindByPath(TyFile(path), &version) : std::nullopt;
+        if (!asset || version == 0)
+            return;
+        LocalCloud::Instance().restored.push_back(path);
+        LocalCloud::Instance().DownloadVersionInBackground(*asset, version);
     }
 
     // The document becomes the asset's copy here, as after a save to the cloud: its next save goes there.
@@ -299,14 +304,13 @@ public:
     std::string GetVersionPath(const std::shared_ptr<lumoclouddoc::REVODivuvaz>& manager,
                                const lumoclouddoc::VersionReference& version) override
     {
+        // Only where it goes: a restore downloads it once the path is handed over, and a revert opens nothing.
         CloudStore* store = LocalCloud::Instance().Store();
-        const auto asset = manager && store ? store->Find(version.urn) : std::nullopt;
-        const std::size_t separator = version.urn.rfind('=');
-        if (!asset || separator == std::string::npos)
+        const std::optional<std::int32_t> number = CloudStore::VersionNumberOf(version.urn);
+        const auto asset = manager && store && number ? store->Find(version.urn) : std::nullopt;
+        if (!asset)
             return {};
-        const std::int32_t number = std::stoi(version.urn.substr(separator + 1));
-        LocalCloud::Instance().DownloadVersionInBackground(*asset, number);
-        return store->DownloadFile(*asset, number).GetPath().string();
+        return store->DownloadFile(*asset, *number).GetPath().string();
     }
 
     void RegisterDownloadProgress(DownloadProgress progress) override

@@ -247,6 +247,16 @@ TEST_F(ZekCdoClientHelperTest, SuggestsTheStoredNameOnceAndElseTheDocumentsWithI
     EXPECT_EQ(Text(5), "Flyer" + copyText);
 }
 
+TEST_F(ZekCdoClientHelperTest, OpensNothingThroughAnEmptyHandleOfTheCloud)
+{
+    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+    // The session has its cloud access, but no library behind it.
+    LocalCloud::Instance().connected = false;
+    ASSERT_TRUE(FromSession<CloudAssetManagerHolder>());
+    Act(4, R"([{"uri": "cloud:Flyer.tysd"}])");
+    EXPECT_TRUE(LocalCloud::Instance().opened.empty());
+}
+
 TEST_F(ZekCdoClientHelperTest, ReadsOnlyTheReferencesOfASelection)
 {
     for (const std::string& selection :
@@ -537,6 +547,16 @@ TEST_F(ZekCdoSaveFileTest, ACloudSaveThatFailsGivesTheDocumentItsFileBack)
         EXPECT_TRUE(LocalCloud::Instance().autoSaveEnabled) << item.result;
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
     }
+}
+
+TEST_F(ZekCdoSaveFileTest, ACopyOfADocumentWhoseNameLacksItsFilesExtensionTakesTheCopyTextAtTheEnd)
+{
+    // A template's file: the extension of a document's file is not in its name.
+    dataBase_->SetSysFile(TyFile((profile_.Path() / "Flyer.tyst").string()));
+    TheFront().title = "Flyer.tyst";
+    Session().Insert(kPendingWorkflow, kSaveACopy);
+    const std::string copyText = ZqString::Key(std::string_view("kAppendCopyToFileName")).Translated().GetUTF8String();
+    EXPECT_EQ(Text(5), "Flyer.tyst" + copyText);
 }
 
 TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
