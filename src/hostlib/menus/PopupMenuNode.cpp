@@ -102,6 +102,18 @@ IntrusivePtr<PopupMenuNode> PopupMenuNode::Open(UI_RootNode& root, MenuManager& 
     return OpenWith(root, menus, path, {.at = at, .endAboveAt = at.y - anchorHeight}, std::move(onExit), owner);
 }
 
+IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenAvoiding(UI_RootNode& root, MenuManager& menus, const std::string& path,
+                                                        PointF at, const RectF& avoid, ExitHandler onExit)
+{
+    const bool across = avoid.width > 0 && avoid.height > 0 && at.x >= avoid.x && at.x < avoid.Right();
+    Placement placement{.at = at, .endAboveAt = at.y};
+    if (across && at.y >= avoid.y && at.y < avoid.Bottom())
+        placement.at.y = avoid.Bottom();
+    if (across && at.y >= avoid.y)
+        placement.endAboveAt = avoid.y;
+    return OpenWith(root, menus, path, placement, std::move(onExit), nullptr);
+}
+
 IntrusivePtr<PopupMenuNode> PopupMenuNode::OpenAtPointer(UI_RootNode& root, MenuManager& menus, const std::string& path,
                                                          PointF at, ExitHandler onExit)
 {

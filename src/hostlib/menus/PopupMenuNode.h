@@ -40,6 +40,12 @@ public:
     static lumoui::IntrusivePtr<PopupMenuNode> Open(lumoui::ui::UI_RootNode& root, MenuManager& menus,
                                                     const std::string& path, lumoui::PointF at, ExitHandler onExit,
                                                     lumoui::ui::UI_Node* owner = nullptr, float anchorHeight = 0);
+    /// Shows the menu at the path with its top left at `at`, as `Open` does, without covering `avoid` (the button that
+    /// opened it, or the strip that was clicked), both in the root's coordinates: a menu asked for on that rectangle
+    /// starts below it, and where there is no room below it, it ends above it.
+    static lumoui::IntrusivePtr<PopupMenuNode> OpenAvoiding(lumoui::ui::UI_RootNode& root, MenuManager& menus,
+                                                            const std::string& path, lumoui::PointF at,
+                                                            const lumoui::RectF& avoid, ExitHandler onExit);
     /// Shows the menu at the path as a context menu at the pointer, `at` in the root's coordinates: on its right and
     /// below it, or where there is no room there, on its left and above it, as desktops open context menus. Having no
     /// neighbour, it stays open on the arrows left and right where there is no sub-menu to enter or leave.

@@ -766,6 +766,41 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     popup->Close();
 }
 
+TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWithoutRoomAboveIt)
+{
+    MONITORINFO monitor{};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT& work = monitor.rcWork;
+    const auto windowOf = [](const PopupMenuNode& menu) {
+        RECT rect{};
+        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
+        return rect;
+    };
+    menus.AddMenuItem(kTile, "Context", 1);
+    menus.AddMenuItem(kCascade, "Context", 2);
+    const RectF button{20, 30, 16, 20};
+
+    // Asked for on the rectangle, as for a click in a palette's tab strip: it starts below the rectangle.
+    SetWindowPos(window_, nullptr, work.left + 20, work.top + 20, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    auto popup = PopupMenuNode::OpenAvoiding(*root, menus, "Context", {24, 35}, button, {});
+    ASSERT_TRUE(popup);
+    Pump();
+    EXPECT_EQ(windowOf(*popup).top, OnScreen({0, button.Bottom()}).y);
+    EXPECT_EQ(windowOf(*popup).left, OnScreen({24, 0}).x);
+    popup->Close();
+
+    // Below a button near the screen's bottom there is no room: the menu ends above the button, not over it.
+    SetWindowPos(window_, nullptr, work.left + 20, work.bottom - 60, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    popup = PopupMenuNode::OpenAvoiding(*root, menus, "Context", {button.x, button.Bottom()}, button, {});
+    ASSERT_TRUE(popup);
+    Pump();
+    EXPECT_EQ(windowOf(*popup).bottom, OnScreen({0, button.y}).y);
+    EXPECT_EQ(windowOf(*popup).left, OnScreen({button.x, 0}).x);
+    popup->Close();
+}
+
 TEST_F(MenuOverChildWindowTest, MovingTheFrameClosesItsMenus)
 {
     ClickAt(Centre(bar->GetTitleBounds(1)));

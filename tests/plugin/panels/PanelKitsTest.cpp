@@ -174,13 +174,15 @@ TEST_F(PanelKits, KeepsTheOldBarWhenThePanelCannotBeTurnedIntoATabPanel)
     DefaultTabGroup() = gone;
     {
         const ExpectedAssertions expected{"TarnCreatePalette failed with error code", "invalid resultingPalette value",
-                                          "call to Internal_TransformPanelIntoNewContainer failed",
-                                          "panel has no valid container"};
+                                          "call to Internal_TransformPanelIntoNewContainer failed"};
         Manager().MovePanel(destination, panel);
     }
     WLocaleSetting::SetLocale(saved);
 
     EXPECT_TRUE(TarnIsControlBar(bar.control)) << "the old bar stays while the panel has no other home";
+    EXPECT_EQ(EntryOf(10)->container, bar) << "and the panel is back in it";
+    EXPECT_EQ(EntryOf(10)->paletteType, Type::kControlBar);
+    EXPECT_EQ(InterfacePtr<IKit>(panel)->GetActiveKit(), IKit::kHorizontalKit) << "in the bar's own layout";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "platform/lumo/controls/text/Label.h"
+#include "platform/tarn/api/Library.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
@@ -338,6 +339,22 @@ TEST_F(PanelMgrTest, StartsUpWithTheDrawerAndDockingPreferencesInTheThemeWhereIt
     EXPECT_TRUE(drawers);
     EXPECT_FALSE(TarnThemeHasBoolean("bool:documents.floating.group-default"))
         << "a switch the theme lacks is not added";
+}
+
+TEST_F(PanelMgrTest, HandsThePaletteLibraryEveryTextItShowsInTheApplicationsLanguage)
+{
+    SetTarnThemeStrings();
+    const auto strings = TarnThemeStrings();
+    ASSERT_EQ(strings.size(), 26U);
+    EXPECT_STREQ(strings.front().first, "string:contextmenu.group.close");
+    EXPECT_STREQ(strings.back().first, "string:windowchrome.restore.tooltip");
+    for (const auto& [stringID, key] : strings) {
+        const std::u16string shown = tarn::Library::Get().theme().String(stringID);
+        EXPECT_FALSE(shown.empty()) << stringID;
+        EXPECT_NE(shown, ZqString::Literal(key).GetWideString()) << stringID << " has no translation";
+    }
+    EXPECT_EQ(tarn::Library::Get().theme().String("string:application.name"), u"Tessary");
+    EXPECT_EQ(tarn::Library::Get().theme().String("string:contextmenu.document.closeothers"), u"Close Others");
 }
 
 TEST_F(PanelMgrTest, ShutsDownAnEmptyRegistry)

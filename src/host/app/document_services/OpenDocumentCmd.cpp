@@ -2,7 +2,9 @@
 #include "host/app/menus/DocumentMenus.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenDocumentFlags.h"
 #include "hostlib/document/IOpenPlacementData.h"
+#include "hostlib/session/ISession.h"
 #include "platform/tarn/api/TarnDocuments.h"
 
 namespace {
@@ -83,6 +85,23 @@ protected:
             Place(*placement);
     }
 };
+
+/// A flag of the session that the plug-in sets around the opening of a dropped file.
+template <class Flag>
+class SessionFlag final : public CZqUnknown<Flag> {
+public:
+    using CZqUnknown<Flag>::CZqUnknown;
+
+    void Set(bool on) override { on_ = on; }
+    [[nodiscard]] bool Get() const override { return on_; }
+
+private:
+    bool on_ = false;
+};
+
+const AddIn kOpenFlagsOnSession{
+    kSessionBoss,
+    {Implementation<SessionFlag<IFileDropOpenFlag>>(), Implementation<SessionFlag<IOpenErrorSilenceFlag>>()}};
 
 const BossClass kOpenDocumentCmd{
     kOpenDocumentCmdBoss,

@@ -6,7 +6,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -76,7 +78,23 @@ public:
     {
         const std::lock_guard lock(gMutex);
         gEvents.push_back({std::string(feature), std::string(name), std::string(value)});
+        open_.emplace_back(feature, name);
     }
+
+    /// The close of an action is kept as an event of its feature and name whose value is "Closed".
+    void CloseAction(std::string_view feature, std::string_view name) override
+    {
+        const std::lock_guard lock(gMutex);
+        const auto open =
+            std::ranges::find(open_.rbegin(), open_.rend(), std::pair<std::string, std::string>(feature, name));
+        if (open == open_.rend())
+            return;
+        open_.erase(std::next(open).base());
+        gEvents.push_back({std::string(feature), std::string(name), "Closed"});
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> open_;
 };
 
 const AddIn kOnSession{kSessionBoss,

@@ -7,6 +7,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
@@ -151,6 +152,9 @@ void SelectWindowComponent::BringToFront(ActionID entry)
     TARN_CHECKRESULT(::TarnWorkspaceIsLayoutSuspended(&suspended));
     if (suspended)
         ASSERT_FAIL("SelectWindowComponent::DoAction - TarnWorkspace layout is suspended!");
+    // The start screen covers the documents; the one chosen would come to the front behind it.
+    if (const Utils<IHomeScreenUtils> home; home && home->IsHomeScreenShown())
+        home->ShowHomeScreen(false);
     window->Activate();
     windows->MakeDocumentWindowTopmost(window);
 }

@@ -7,12 +7,15 @@
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/dataexchange/IDropTargetFinder.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
+#include "hostlib/dataexchange/IDroppedFileCheck.h"
 #include "hostlib/dataexchange/IDroppedFileList.h"
-#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenDocumentFlags.h"
 #include "hostlib/document/IOpenPlacementData.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/windows/input/Input.h"
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace {
@@ -49,26 +53,61 @@ void AlertForFile(const char* key, const TyFile& file)
     CAlert::ErrorAlert(message);
 }
 
-void LogUsage(std::string_view category, std::string_view name, std::string_view value)
+/// The drop as a usage action: opened when the drop begins to open its files and closed when the drop ends, on every
+/// way out of it.
+class OpenActionRecord {
+public:
+    OpenActionRecord()
+    {
+        if (const auto recorder = FromSession<ISecondaryUsageRecorder>()) {
+            recorder->LogEvent("BasicActions", "Open", "DragToTessary");
+            open_ = true;
+        }
+    }
+    ~OpenActionRecord()
+    {
+        // The session is asked again: the drop may have run for a while.
+        if (const auto recorder = FromSession<ISecondaryUsageRecorder>(); open_ && recorder)
+            recorder->CloseAction("BasicActions", "Open");
+    }
+    OpenActionRecord(const OpenActionRecord&) = delete;
+    OpenActionRecord& operator=(const OpenActionRecord&) = delete;
+
+private:
+    bool open_ = false;
+};
+
+/// A conversion event of the drop, under "Creation" and "ConvertPDF", named by `what` ("pdf-import" for the whole set,
+/// "pdf-open" for each file), with its keyed values in order.
+void LogConversion(std::string_view what, std::initializer_list<std::pair<std::string_view, std::string>> data,
+                   std::optional<std::int32_t> interchangeCount = std::nullopt)
 {
-    if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
-        usage->LogEvent(category, name, value);
+    TySDMEvent event("Creation", "ConvertPDF", "click", std::string(what));
+    for (const auto& [key, value] : data)
+        event.AddSDMData(std::string(key), value);
+    if (interchangeCount)
+        event.AddSDMData("content.mimetype", *interchangeCount);
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
 }
 
-/// A conversion event of the drop, with its keyed texts, as one group of the usage log: under "Creation" and
-/// "ConvertPDF", named by `what` ("pdf-import" for the whole set, "pdf-open" for each file).
-void LogConversion(std::string_view what, std::initializer_list<std::pair<std::string_view, std::string>> data)
+/// Whether the product sets the session's flags around each dropped file.
+bool SetsDropFlags()
 {
-    const auto usage = FromSession<IUsageEventLogger>();
-    if (!usage || !usage->IsEnabled())
-        return;
-    QK_GroupEvent event;
-    std::int32_t group = 0;
-    if (!usage->NewDataGroup("Creation", "ConvertPDF", what, group, event))
-        return;
-    usage->AddToGroup(group, "event.type", "click", event);
-    for (const auto& [key, value] : data)
-        usage->AddToGroup(group, key, value, event);
+    const std::uint8_t featureSet = WLocaleSetting::GetLocale().featureSet >> 8;
+    return featureSet == 0x01 || featureSet == 0xFF;
+}
+
+template <class Flag>
+void SetSessionFlag(bool on)
+{
+    if (const auto flag = FromSession<Flag>())
+        flag->Set(on);
+}
+
+bool OpenErrorIsSilenced()
+{
+    const auto flag = FromSession<IOpenErrorSilenceFlag>();
+    return flag && flag->Get();
 }
 
 template <class Handle>
@@ -135,14 +174,14 @@ ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController
     Forget<IDropPaletteHandle>(*this);
     Forget<IDropDocumentHandle>(*this);
     if (!controller || controller->InternalizeDrag(kNoFlavor, kZqSysFileFlavor) != kSuccess) {
-        // Nothing that could be taken in: the drop does nothing.
+        // Nothing could be taken in: nothing opens, and the drop is not done. There is nothing to tell the user.
         ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
-        return kSuccess;
+        return kFailure;
     }
     std::vector<TyFile> files = DroppedFiles(*controller);
-    ErrorCode recorded = ResolveAliases(files);
+    ErrorCode recorded = CheckFiles(files);
     if (recorded == kSuccess && !files.empty()) {
-        LogUsage("BasicActions", "Open", "DragToTessary");
+        const OpenActionRecord action;
         std::vector<TyFile> imports;
         recorded = OpenFiles(files, imports);
         if (!imports.empty()) {
@@ -152,54 +191,88 @@ ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController
         }
     }
     // Only what the user is to hear of stays as the application's error.
-    ErrorUtils::ZqSetGlobalErrorCode(recorded == kAliasNotResolvedError ? recorded : kSuccess);
+    ErrorUtils::ZqSetGlobalErrorCode(
+        recorded == kAliasNotResolvedError || recorded == kDroppedFileRefusedError ? recorded : kSuccess);
     return recorded == kSuccess ? kSuccess : kFailure;
 }
 
-ErrorCode TarnHostedAppFrameDDTarget::ResolveAliases(std::vector<TyFile>& files)
+ErrorCode TarnHostedAppFrameDDTarget::CheckFiles(std::vector<TyFile>& files)
 {
-    // Every link is followed before anything opens, so that a link whose file has gone stops the whole drop.
-    for (TyFile& file : files)
-        if (FileUtils::FileExists(file) && !FileUtils::ResolveAliasFile(file))
+    // Every link is followed, and every file checked, before anything opens: a link whose file has gone, or a file
+    // that the host refuses, stops the whole drop.
+    const auto check = CreateObject<IDroppedFileCheck>(kDroppedFileCheckBoss);
+    for (TyFile& file : files) {
+        if (!FileUtils::FileExists(file))
+            continue;
+        if (!FileUtils::ResolveAliasFile(file))
             return kAliasNotResolvedError;
+        if (check) {
+            check->SetFile(file);
+            if (check->IsRefused())
+                return kDroppedFileRefusedError;
+        }
+    }
     return kSuccess;
 }
 
 ErrorCode TarnHostedAppFrameDDTarget::OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports)
 {
+    const bool flags = SetsDropFlags();
     ErrorCode recorded = kSuccess;
     for (const TyFile& file : files) {
-        const std::string extension = LowerExtension(file);
-        if (extension == "pdf" || extension == "vq") {
-            imports.push_back(file);
-            continue;
+        if (flags)
+            SetSessionFlag<IFileDropOpenFlag>(true);
+        const bool goOn = OpenFile(file, imports, recorded);
+        if (flags) {
+            SetSessionFlag<IFileDropOpenFlag>(false);
+            SetSessionFlag<IOpenErrorSilenceFlag>(false);
         }
-        const auto command = CmdUtils::CreateCommand(kOpenDocumentCmdBoss);
-        const InterfacePtr<IOpenDocumentCmdData> data(command.get());
-        if (!data) {
-            AlertForFile("GenericCantOpen^1", file);
-            return kFailure;
-        }
-        data->Set(file);
-        if (const InterfacePtr<IOpenPlacementData> placement{command.get()}; placement && place_.group)
-            placement->SetPlacement(place_.document ? IOpenPlacementData::kBesideDocument
-                                                    : IOpenPlacementData::kInGroup,
-                                    place_.document, place_.group);
-        recorded = CmdUtils::ProcessCommand(command.get());
-        if (recorded == kSuccess || recorded == kOpenedWithWarnings || recorded == kOpenRefusedQuietly
-            || recorded == kOpenRefusedQuietlyToo) {
-            recorded = kSuccess;
-            continue;
-        }
-        if (recorded == kOpenCancelledQuietly) {
-            ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
-            recorded = kSuccess;
-            continue;
-        }
-        AlertForFile(recorded == kNoOpenFilterError ? "CantFindOpenFilter" : "GenericCantOpen^1", file);
-        return recorded;
+        if (!goOn)
+            break;
     }
     return recorded;
+}
+
+bool TarnHostedAppFrameDDTarget::OpenFile(const TyFile& file, std::vector<TyFile>& imports, ErrorCode& recorded)
+{
+    const std::string extension = LowerExtension(file);
+    if (extension == "pdf" || extension == "vq") {
+        imports.push_back(file);
+        return true;
+    }
+    const auto command = CmdUtils::CreateCommand(kOpenDocumentCmdBoss);
+    const InterfacePtr<IOpenDocumentCmdData> data(command.get());
+    if (!data) {
+        AlertForFile("GenericCantOpen^1", file);
+        recorded = kFailure;
+        return false;
+    }
+    data->Set(file);
+    if (const InterfacePtr<IOpenPlacementData> placement{command.get()}; placement && place_.group)
+        placement->SetPlacement(place_.document ? IOpenPlacementData::kBesideDocument : IOpenPlacementData::kInGroup,
+                                place_.document, place_.group);
+    recorded = CmdUtils::ProcessCommand(command.get());
+    if (recorded == kSuccess || recorded == kOpenedWithWarnings || recorded == kOpenRefusedQuietly
+        || recorded == kOpenRefusedQuietlyToo) {
+        recorded = kSuccess;
+        return true;
+    }
+    if (recorded == kOpenCancelledQuietly) {
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        recorded = kSuccess;
+        return true;
+    }
+    if (recorded == kNoOpenFilterError) {
+        AlertForFile("CantFindOpenFilter", file);
+        return false;
+    }
+    // The open has told the user already.
+    if (OpenErrorIsSilenced()) {
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+        return true;
+    }
+    AlertForFile("GenericCantOpen^1", file);
+    return false;
 }
 
 std::string_view TarnHostedAppFrameDDTarget::CountBucket(std::size_t count)
@@ -218,10 +291,11 @@ ErrorCode TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imp
     const std::string language = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
     const auto interchange =
         std::ranges::count_if(imports, [](const TyFile& file) { return LowerExtension(file) == "vq"; });
-    LogConversion("pdf-import", {{"event.value", "drag-drop"},
-                                 {"event.language", language},
-                                 {"content.extension", std::string(CountBucket(imports.size()))},
-                                 {"content.mimetype", std::to_string(interchange)}});
+    LogConversion("pdf-import",
+                  {{"event.value", "drag-drop"},
+                   {"event.language", language},
+                   {"content.extension", std::string(CountBucket(imports.size()))}},
+                  static_cast<std::int32_t>(interchange));
     for (const TyFile& file : imports)
         LogConversion(
             "pdf-open",

@@ -28,11 +28,14 @@ protected:
     ErrorCode ProcessDragDropCommand(IDragDropController* controller, DropCommand command) override;
 
 private:
-    /// Puts what each dropped link leads to in its place; the error of the first link that leads nowhere.
-    static ErrorCode ResolveAliases(std::vector<TyFile>& files);
+    /// Puts what each dropped link leads to in its place and has the host check each file; the error of the first link
+    /// that leads nowhere or the first file that the host refuses.
+    static ErrorCode CheckFiles(std::vector<TyFile>& files);
     /// Opens the files in order, gathering those to import; the error of the file that could not be opened, which
     /// ends the opening.
     ErrorCode OpenFiles(const std::vector<TyFile>& files, std::vector<TyFile>& imports);
+    /// Opens one file or gathers it to import; false when the files after it are not to be opened.
+    bool OpenFile(const TyFile& file, std::vector<TyFile>& imports, ErrorCode& recorded);
     ErrorCode ImportFiles(const std::vector<TyFile>& imports);
 
     /// The palette library's tab group and document under the drop, when it fell on one of its windows.

@@ -230,12 +230,9 @@ void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments)
             name = manager->GetPanelPopupMenuName(panelView);
     if (name.IsEmpty())
         return;
-    // The library gives the button in the screen's pixels already, scaled or not; only whole numbers are taken.
-    const auto whole = [](float value) { return static_cast<int>(std::trunc(value)); };
-    const POINT at{whole(origin.x), whole(origin.y)};
-    const RECT avoid{whole(exclusion.left), whole(exclusion.top), whole(exclusion.left) + whole(exclusion.width),
-                     whole(exclusion.top) + whole(exclusion.height)};
-    (void)avoid; // The menu opens below its button, which it therefore never covers.
+    // The library gives the origin and the rectangle in the screen's pixels, already scaled by the view scale; only
+    // whole numbers are taken.
+    const auto whole = [](float value) { return static_cast<float>(std::trunc(value)); };
     ApplicationMenus* menus = ApplicationMenus::Current();
     lumoui::ui::UI_WindowHost* host = MenuHostFor(*panelView);
     if (!menus || !host || !host->GetWindow())
@@ -243,13 +240,19 @@ void ShowPanelFlyoutMenu(IControlView* panelView, TarnDictionary arguments)
     POINT client{0, 0};
     ClientToScreen(host->GetWindow(), &client);
     const float rootScale = host->GetRoot().GetScale();
-    const lumoui::PointF local{static_cast<float>(at.x - client.x) / rootScale,
-                               static_cast<float>(at.y - client.y) / rootScale};
+    const auto local = [&](float x, float y) {
+        return lumoui::PointF{(whole(x) - static_cast<float>(client.x)) / rootScale,
+                              (whole(y) - static_cast<float>(client.y)) / rootScale};
+    };
+    const lumoui::PointF at = local(origin.x, origin.y);
+    const lumoui::PointF corner = local(exclusion.left, exclusion.top);
+    const lumoui::RectF avoid{corner.x, corner.y, whole(exclusion.width) / rootScale,
+                              whole(exclusion.height) / rootScale};
     static lumoui::IntrusivePtr<PopupMenuNode> open;
     if (open)
         open->Close();
-    open = PopupMenuNode::Open(host->GetRoot(), menus->menus, name.GetUTF8String(), local,
-                               [](PopupMenuNode::Exit) { open = nullptr; });
+    open = PopupMenuNode::OpenAvoiding(host->GetRoot(), menus->menus, name.GetUTF8String(), at, avoid,
+                                       [](PopupMenuNode::Exit) { open = nullptr; });
 }
 
 std::int32_t TarnTabPalette_HandlerProc(TarnHostEventType kind, void*, void*, TarnDictionary arguments)

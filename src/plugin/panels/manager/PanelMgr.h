@@ -12,6 +12,8 @@
 
 #include <map>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 class IDataBase;
@@ -187,8 +189,12 @@ private:
 void SetAdoptingPanels(bool adopting);
 /// Where new tab panels go while the manager starts up; empty at other times.
 [[nodiscard]] PaletteRef& DefaultTabGroup();
-/// Hands the palette library the application's theme strings, once per process.
+/// Hands the palette library its locale's fonts and the application's theme strings, once per process.
 void InitTarnThemeStrings();
+/// The texts that the palette library shows itself: each theme key with the key of its translation, in the order set.
+[[nodiscard]] std::span<const std::pair<const char*, const char*>> TarnThemeStrings();
+/// Hands the palette library the translations of those texts.
+void SetTarnThemeStrings();
 /// A new container of `type` in `parent`, from the palette factory that makes that kind.
 PaletteRef MakePalette(PaletteRefType type, const PaletteRef& parent, const CreationParameters* parameters);
 /// A tab group in a new floating palette.

@@ -324,6 +324,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     if (!entry)
         return;
     PreDirty();
+    const PaletteRef previous = entry->container;
+    const PaletteRefType previousType = entry->paletteType;
+    const bool previousResizable = entry->resizable;
 
     // The panel leaves its old wrapper, which goes with its window: each load of a workspace makes new ones.
     const InterfacePtr<IControlView> old = WrapperOf(*entry);
@@ -345,7 +348,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     // The panel shows itself in the layout of its new kind of container; that layout decides its resizability. A
     // panel without a layout for that kind keeps the resizability it was registered with.
     bool resizable = entry->resizable;
-    if (const InterfacePtr<IKit> kits{panel}) {
+    const InterfacePtr<IKit> kits{panel};
+    const std::int32_t previousKit = kits ? kits->GetActiveKit() : 0;
+    if (kits) {
         std::int32_t kit = 0;
         if (type == PaletteRefType::kTabPanelContainer)
             kit = IKit::kTabPanelKit;
@@ -367,10 +372,32 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     wrappers_[widget] = wrapper;
     Internal_EmbedPanelInTarnParent(entry);
 
-    const PanelEntry* embedded = EntryAt(FindEntryByWidgetID(widget));
+    PanelEntry* embedded = EntryAt(FindEntryByWidgetID(widget));
     result = embedded ? embedded->container : PaletteRef{};
-    if (!result.IsValid())
-        ASSERT_FAIL("PanelMgr::Internal_TransformPanelIntoNewContainer: invalid resultingPalette value");
+    if (result.IsValid())
+        return;
+    ASSERT_FAIL("PanelMgr::Internal_TransformPanelIntoNewContainer: invalid resultingPalette value");
+    // The callers keep the old container when no new one could be made; the panel goes back into it rather than be
+    // left in none, where nothing could show it again.
+    if (!embedded || !previous.IsValid() || !PaletteRefUtils::GetPaletteRefFromTarnPalette(previous.control).IsValid())
+        return;
+    if (kits && previousKit != 0)
+        kits->SetActiveKit(previousKit);
+    embedded->paletteType = previousType;
+    embedded->resizable = previousResizable;
+    embedded->container = previous;
+    if (embedded->wrapperWindow) {
+        PlaceWrapperWindowInPalette(embedded->wrapperWindow, previous.control);
+        FollowPaletteWithWrapper(previous.control);
+    }
+    if (previousType == PaletteRefType::kToolbar || previousType == PaletteRefType::kControlBar) {
+        Internal_SizeBarForPanel(previous.control, *panel);
+        FixupPanelOrigin(panel, previous);
+    }
+    if (const InterfacePtr<IWindow> window{wrapper})
+        window->OpenWindow();
+    if (embedded->wrapperWindow)
+        ShowWindow(embedded->wrapperWindow, SW_SHOW);
 }
 
 bool PanelMgr::CanPanelLiveInContainerType(IControlView* panel, PaletteRefType type)

@@ -1,3 +1,4 @@
+#include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/idle/IIdleTask.h"
@@ -104,6 +105,56 @@ void ApplyPreferencesToTheme()
 
 } // namespace
 
+namespace {
+
+/// The texts that the palette library shows itself, by its theme key, and the key of each text's translation.
+constexpr std::pair<const char*, const char*> kTarnThemeStrings[] = {
+    {"string:contextmenu.group.close", "#TARN_CloseGroup"},
+    {"string:contextmenu.group.minimize", "#TARN_MinimizeGroup"},
+    {"string:contextmenu.group.restore", "#TARN_RestoreGroup"},
+    {"string:contextmenu.palette.close", "#TARN_ClosePanel"},
+    {"string:contextmenu.palette.minimize", "#TARN_MinimizePanel"},
+    {"string:contextmenu.palette.restore", "#TARN_RestorePanel"},
+    {"string:contextmenu.tabpane.close", "#TARN_ClosePane"},
+    {"string:contextmenu.tabpane.collapse", "#TARN_CollapseToIcons"},
+    {"string:contextmenu.tabpane.expand", "#TARN_ExpandPane"},
+    {"string:contextmenu.drawers.keep-open", "#TARN_KeepDrawersOpen"},
+    {"string:contextmenu.reveal-strip.autoshow", "#TARN_ShowRevealStrip"},
+    {"string:contextmenu.uioptions.show", "#TARN_UserInterfaceOptions"},
+    {TARN_STRING_TOOLTIP_TABPANE_COLLAPSE, "#TARN_TooltipCollapseToIcons"},
+    {TARN_STRING_TOOLTIP_TABPANE_EXPAND, "#TARN_TooltipExpandPane"},
+    {"string:contextmenu.document.consolidatealltohere", "#TARN_ConsolidateAllToHere"},
+    {"string:contextmenu.document.close", "#TARN_CloseDocument"},
+    {"string:contextmenu.document.closeall", "#TARN_CloseAllDocuments"},
+    {"string:contextmenu.document.closeothers", "#TARN_CloseOtherDocuments"},
+    {"string:contextmenu.document.newdocument", "#TARN_NewDocument"},
+    {"string:contextmenu.document.opendocument", "#TARN_OpenDocument"},
+    {"string:contextmenu.document.openinnewwindow", "#TARN_MoveToNewWindow"},
+    {"string:application.name", "#TARN_ApplicationName"},
+    {"string:windowchrome.close.tooltip", "#TARN_ChromeButton_Close"},
+    {"string:windowchrome.minimize.tooltip", "#TARN_ChromeButton_Minimize"},
+    {"string:windowchrome.maximize.tooltip", "#TARN_ChromeButton_Maximize"},
+    {"string:windowchrome.restore.tooltip", "#TARN_ChromeButton_RestoreDown"},
+};
+
+} // namespace
+
+std::span<const std::pair<const char*, const char*>> TarnThemeStrings()
+{
+    return kTarnThemeStrings;
+}
+
+void SetTarnThemeStrings()
+{
+    for (const auto& [stringID, key] : kTarnThemeStrings) {
+        const std::u16string tarnString = ZqString::Key(key).Translated().GetWideString();
+        TARN_CHECKRESULT(::TarnThemeChangeString(stringID, tarnString.c_str()));
+    }
+    // The same tip as the control sets' own panel-menu button.
+    const std::u16string menuTip = ZqString::Key("$$$/ControlSets/CustomizeButtonTip").Translated().GetWideString();
+    TARN_CHECKRESULT(::TarnThemeChangeString(TARN_STRING_TOOLTIP_PALETTE_MENU, menuTip.c_str()));
+}
+
 void InitTarnThemeStrings()
 {
     static bool done = false;
@@ -112,14 +163,9 @@ void InitTarnThemeStrings()
     done = true;
     const auto language = static_cast<std::int32_t>(WLocaleSetting::GetLocale().language);
     LocaleSettings::Get().SetLocaleSettings(LocaleFontSetForLanguage(language));
-    // The same tip as the control sets' own panel-menu button.
-    const std::u16string menuTip = ZqString::Key("$$$/ControlSets/CustomizeButtonTip").Translated().GetWideString();
-    TARN_CHECKRESULT(::TarnThemeChangeString(TARN_STRING_TOOLTIP_PALETTE_MENU, menuTip.c_str()));
-    for (const auto& [key, text] : {std::pair{TARN_STRING_TOOLTIP_TABPANE_COLLAPSE, "#TARN_TooltipCollapseToIcons"},
-                                    std::pair{TARN_STRING_TOOLTIP_TABPANE_EXPAND, "#TARN_TooltipExpandPane"}}) {
-        const std::u16string tip = ZqString::Key(text).Translated().GetWideString();
-        TARN_CHECKRESULT(::TarnThemeChangeString(key, tip.c_str()));
-    }
+    SetTarnThemeStrings();
+    if (const auto colors = FromSession<IInterfaceColors>())
+        colors->ThemeIsSetUp();
 }
 
 void PanelMgr::Startup()

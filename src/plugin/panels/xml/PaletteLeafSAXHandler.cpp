@@ -1,8 +1,15 @@
 #include "plugin/panels/xml/PaletteLeafSAXHandler.h"
 
+#include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/widgets/panels/IControlSet.h"
+#include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/panels/api/TarnSetup.h"
 #include "plugin/panels/manager/PanelMgr.h"
@@ -10,6 +17,52 @@
 
 using namespace PaletteWorkspaceDefs;
 using namespace PaletteXML;
+
+namespace {
+
+const BossClass kPaletteLeaf{kPaletteLeafBoss, {kPaletteLeafWidgetIDImpl, kPaletteLeafNameImpl}};
+
+} // namespace
+
+PaletteLeafSAXHandler::PaletteLeafSAXHandler()
+    : restoring_(GetSessionShortValue(kPanelRestorationModeKey) != 0)
+    , closed_(GetSessionShortValue(kRestoringClosedPaletteKey) != 0)
+    , widgetData_(CreateObject<IPaletteLeafWidgetID>(kPaletteLeafBoss))
+    , nameData_(widgetData_.get())
+{
+}
+
+WidgetID PaletteLeafSAXHandler::GetWidgetID() const
+{
+    return widgetData_ ? widgetData_->Get() : WidgetID{};
+}
+
+std::string PaletteLeafSAXHandler::GetName() const
+{
+    return nameData_ ? nameData_->Get().GetUTF8String() : std::string();
+}
+
+WidgetID PaletteLeafSAXHandler::ExtensionPanelWidget(const SAXAttributes& attributes, WidgetID widget)
+{
+    if (const std::string legacy = GetAttributeString(attributes, kKWMTExtensionIDAttributeName); !legacy.empty()) {
+        const auto services = FromSession<ILegacyExtensionServices>();
+        PanelMgr* manager = ThePanelMgr();
+        if (const auto panel =
+                services ? services->QueryExtensionPanel(ZqString::Literal(legacy)) : InterfacePtr<IExtensionPanel>{};
+            panel && manager) {
+            // The legacy platform knows its panels by their actions; the manager knows the widget of each.
+            const ActionID action = panel->GetPanelIds().action;
+            for (const PanelEntry& entry : manager->GetEntries())
+                if (entry.actionID == action)
+                    widget = entry.widgetID;
+        }
+    }
+    if (const std::string extension = GetAttributeString(attributes, kZekExtensionIDAttributeName); !extension.empty())
+        if (const auto registry = FromSession<IZekPanelManager>())
+            if (const auto panel = registry->QueryPanelByExtensionID(extension))
+                widget = panel->GetWidgetID();
+    return widget;
+}
 
 void PaletteLeafSAXHandler::StartElement(std::string_view name, const SAXAttributes& attributes)
 {
@@ -151,34 +204,57 @@ PaletteRef PaletteLeafSAXHandler::ContainerOfExpectedType(IControlView* panel, P
 
 void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes)
 {
-    if (restoring_ && !closed_)
+    if (restoring_ && !closed_) {
         closed_ = GetAttributeBool(attributes, kIsClosedXMLAttributeName, false);
-    widget_ = WidgetID{};
+        TessarySessionDataManager::GetInstance().Insert(kRestoringClosedPaletteKey, std::int16_t{closed_});
+    }
+    if (widgetData_)
+        widgetData_->Set(WidgetID{});
     SetActivePanel(nullptr);
     SetActiveControlSet(-1);
-    const std::int32_t widget = GetAttributeInt(attributes, kIDXMLAttributeName, 0);
-    widget_ = WidgetID{static_cast<std::uint32_t>(widget)};
-    name_ = GetAttributeString(attributes, kNameXMLAttributeName);
+    const std::int32_t read = GetAttributeInt(attributes, kIDXMLAttributeName, 0);
+    const ZqString name = ZqString::Literal(GetAttributeString(attributes, kNameXMLAttributeName));
+    const WidgetID widget = ExtensionPanelWidget(attributes, WidgetID{static_cast<std::uint32_t>(read)});
+    if (widgetData_)
+        widgetData_->Set(widget);
+    if (nameData_)
+        nameData_->Set(name);
     PanelMgr* manager = ThePanelMgr();
     if (!manager)
         return;
-    panelInstantiated_ = manager->IsPanelInstantiated(widget_);
+    panelInstantiated_ = manager->IsPanelInstantiated(widget);
     // A closed palette does not create its panel while it is restored.
     if (!panelInstantiated_ && restoring_ && closed_)
         return;
-    if (widget <= 0)
+    if (static_cast<std::int32_t>(widget) <= 0)
         return;
-    IControlView* panel = manager->GetPanelFromWidgetID(widget_);
+    IControlView* panel = manager->GetPanelFromWidgetID(widget);
     SetActivePanel(panel);
     if (!panel)
         return;
     const PaletteRef current = LivePalette(manager->GetPaletteRefContainingPanel(panel));
     paletteRef_ = ContainerOfExpectedType(panel, current);
+    // A state that the panel does not have is not restored.
     detailLevel_ = GetAttributeInt(attributes, kDetailLevelXMLAttributeName, -1);
+    if (const InterfacePtr<IPanelDetailLevel> levels{panel};
+        detailLevel_ >= 0 && (!levels || levels->GetDetailLevelCount() <= detailLevel_))
+        detailLevel_ = -1;
 }
 
 void PaletteLeafSAXHandler::EndTarnPaletteLeaf()
 {
+    IControlView* panel = GetActivePanel();
+    if (panelInstantiated_ || !restoring_ || !closed_) {
+        const InterfacePtr<IKit> kits(panel);
+        const InterfacePtr<IControlSet> controlSets(panel);
+        if (kits && controlSets && GetActiveControlSet() >= 0) {
+            controlSets->SetVisibleControlSets(controlSetStates_);
+            controlSets->UpdateControlSets();
+        } else if (const InterfacePtr<IPanelDetailLevel> levels{panel};
+                   levels && GetActiveControlSet() < 0 && detailLevel_ >= 0) {
+            levels->SetDetailLevel(detailLevel_);
+        }
+    }
     SetActiveControlSet(-1);
     controlSetStates_.clear();
     SetActivePanel(nullptr);

@@ -4,21 +4,28 @@
 // one palette leaf, which puts the panel it names into a container of the kind the library is restoring.
 //
 // Before a leaf is read the caller stores, in the palette reference, the type of the palette being restored; after
-// it, the reference is the panel's container, and the widget ID and name are the leaf's.
+// it, the reference is the panel's container, and the widget ID and name on the reader's boss are the leaf's.
 
 #include "hostlib/object_model/Ids.h"
+#include "hostlib/object_model/InterfacePtr.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/widgets/panels/IPaletteLeafData.h"
 #include "plugin/panels/xml/BasePaletteSAXHandler.h"
 
 #include <string>
 
+/// While a single palette is restored, its reader is in restoration mode: set around the restore by whoever restores
+/// it, with whether that palette is closed. The reader keeps the closed state it reads from the palette's first leaf.
+inline constexpr TessarySessionDataStoreKeyType kPanelRestorationModeKey{1};
+inline constexpr TessarySessionDataStoreKeyType kRestoringClosedPaletteKey{2};
+
+/// The class of the reader's boss, which carries the widget ID and name of the leaf read last.
+inline constexpr ClassID kPaletteLeafBoss{91229};
+
 class PaletteLeafSAXHandler : public BasePaletteSAXHandler {
 public:
-    /// `restoring` while a single palette is restored, `closed` when that palette is closed.
-    explicit PaletteLeafSAXHandler(bool restoring = false, bool closed = false)
-        : restoring_(restoring)
-        , closed_(closed)
-    {
-    }
+    /// The restoration mode and the closed state are the session's as the reader is made.
+    PaletteLeafSAXHandler();
 
     void StartElement(std::string_view name, const SAXAttributes& attributes) override;
     void EndElement(std::string_view name) override;
@@ -26,8 +33,10 @@ public:
 
     [[nodiscard]] const PaletteRef& GetPaletteRef() const { return paletteRef_; }
     void SetPaletteRef(const PaletteRef& ref) { paletteRef_ = ref; }
-    [[nodiscard]] WidgetID GetWidgetID() const { return widget_; }
-    [[nodiscard]] const std::string& GetName() const { return name_; }
+    /// The boss with the leaf's widget ID (`IPaletteLeafWidgetID`) and name (`IPaletteLeafName`).
+    [[nodiscard]] IZqUnknown* GetLeafData() const { return widgetData_.get(); }
+    [[nodiscard]] WidgetID GetWidgetID() const;
+    [[nodiscard]] std::string GetName() const;
     [[nodiscard]] bool IsClosed() const { return closed_; }
     /// Whether a bookmark was handed to the library, and whether it took it.
     [[nodiscard]] bool RestoredBookmark() const { return restoredBookmark_; }
@@ -39,6 +48,8 @@ private:
     void EndTarnPaletteLeaf();
     void RehomePanelsLeftOut();
     [[nodiscard]] PaletteRef ContainerOfExpectedType(IControlView* panel, PaletteRef current);
+    /// The widget ID under which an extension platform knows the leaf's panel; `widget` when neither names it.
+    [[nodiscard]] static WidgetID ExtensionPanelWidget(const SAXAttributes& attributes, WidgetID widget);
 
     bool inBookmark_ = false;
     std::string bookmark_;
@@ -47,6 +58,6 @@ private:
     bool panelInstantiated_ = true;
     bool restoredBookmark_ = false;
     PaletteRef paletteRef_;
-    WidgetID widget_{};
-    std::string name_;
+    InterfacePtr<IPaletteLeafWidgetID> widgetData_;
+    InterfacePtr<IPaletteLeafName> nameData_;
 };

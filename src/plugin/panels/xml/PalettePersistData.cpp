@@ -32,10 +32,17 @@ PaletteRestoreResult RestorePalettePersistData(std::u16string_view text, Palette
     document += ZqString::Literal(text).GetUTF8String();
     document += "</" + std::string(kUserWorkspaceXMLTag) + ">";
 
-    PaletteLeafSAXHandler handler(true, closed);
+    // The reader is in restoration mode for this palette alone.
+    TessarySessionDataManager& session = TessarySessionDataManager::GetInstance();
+    session.Insert(kPanelRestorationModeKey, std::int16_t{1});
+    session.Insert(kRestoringClosedPaletteKey, std::int16_t{closed});
+    PaletteLeafSAXHandler handler;
     handler.SetPaletteRef({type, nullptr});
     SAXContentHandler* const handlers[] = {&handler};
-    if (SAXServices::Parse(document, "palette", handlers) != kSuccess) {
+    const ErrorCode parsed = SAXServices::Parse(document, "palette", handlers);
+    session.Insert(kPanelRestorationModeKey, std::int16_t{0});
+    session.Insert(kRestoringClosedPaletteKey, std::int16_t{0});
+    if (parsed != kSuccess) {
         ASSERT_FAIL("HandlePaletteRestore: validation parse failed!");
         return {};
     }

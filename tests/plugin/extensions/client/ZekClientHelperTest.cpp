@@ -1285,6 +1285,10 @@ public:
     {
         Recorded().push_back(std::string(feature) + "/" + std::string(name) + "/" + std::string(value));
     }
+    void CloseAction(std::string_view feature, std::string_view name) override
+    {
+        Recorded().push_back(std::string(feature) + "/" + std::string(name) + " closed");
+    }
 };
 
 const AddIn kSecondaryUsageOnSession{kSessionBoss, {Implementation<TestSecondaryUsage>()}};

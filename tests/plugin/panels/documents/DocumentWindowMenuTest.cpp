@@ -7,9 +7,11 @@
 #include "hostlib/menus/MenuTitle.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Unicode.h"
@@ -49,6 +51,20 @@ public:
     void* widget = nullptr;
 };
 
+/// A start screen that shows until something hides it.
+class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    [[nodiscard]] ZqString GetStartupWorkspaceName() const override { return {}; }
+    [[nodiscard]] bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    [[nodiscard]] bool IsHomeScreenShown() const override { return shown; }
+    void ShowHomeScreen(bool show) override { shown = show; }
+    static inline bool shown = false;
+};
+
+const AddIn kHomeScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>()}};
 const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
 const BossClass kPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 
@@ -188,6 +204,18 @@ TEST_F(DocumentWindowMenuTest, ChoosingAnEntryBringsItsWindowToTheFront)
     TarnWidgetGetEffectiveVisibility(first, &visible);
     EXPECT_TRUE(visible);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"✓&1 First", "&2 Second"}));
+}
+
+TEST_F(DocumentWindowMenuTest, ChoosingAnEntryWhileTheStartScreenShowsHidesItAndBringsTheWindowToTheFront)
+{
+    TarnLeafControlRef first = Open(u"First");
+    Open(u"Second");
+    TestHomeScreen::shown = true;
+    ASSERT_EQ(menus.menus.ChooseByTitles("Window > 1 First"), kSuccess);
+    EXPECT_FALSE(TestHomeScreen::shown);
+    TarnLeafControlRef target = nullptr;
+    ASSERT_EQ(TarnGetTargetDocument(&target), kTarnNoError);
+    EXPECT_EQ(target, first);
 }
 
 TEST_F(DocumentWindowMenuTest, LayoutsAreEnabledOnceThereAreWindowsEnoughAndCascadeOnceOneFloats)

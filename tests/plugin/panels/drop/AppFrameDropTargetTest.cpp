@@ -2,11 +2,15 @@
 #include "hostlib/commands/Command.h"
 #include "hostlib/dataexchange/IDragDropTarget.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
+#include "hostlib/dataexchange/IDroppedFileCheck.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
+#include "hostlib/document/IOpenDocumentFlags.h"
 #include "hostlib/document/IOpenPlacementData.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "plugin/panels/drop/TarnHostedAppFrameDDTarget.h"
 #include "plugin/tools/dragdrop/WDragDropController.h"
@@ -16,6 +20,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <unistd.h>
 
@@ -24,6 +29,60 @@ namespace {
 std::vector<std::string> opened;
 /// The result of opening a file, by its name; success for the others.
 std::map<std::string, ErrorCode> failures;
+
+/// The session's flags around each dropped file, as the host keeps them.
+template <class Flag>
+class TestFlag final : public CZqUnknown<Flag> {
+public:
+    using CZqUnknown<Flag>::CZqUnknown;
+    void Set(bool on) override { value = on; }
+    [[nodiscard]] bool Get() const override { return value; }
+    static inline bool value = false;
+};
+using DropOpenFlag = TestFlag<IFileDropOpenFlag>;
+using SilenceFlag = TestFlag<IOpenErrorSilenceFlag>;
+const AddIn kFlagsOnSession{kSessionBoss, {Implementation<DropOpenFlag>(), Implementation<SilenceFlag>()}};
+
+/// Whether the dropped-file flag was up while each file opened, by its name.
+std::vector<std::string> openedWhileDropping;
+/// The files whose open tells the user itself why it failed, and so silences the drop's alert.
+std::set<std::string> explainedByTheOpen;
+
+/// What the second usage recorder was told, as "FEATURE/NAME/VALUE" and "FEATURE/NAME closed".
+std::vector<std::string> recorded;
+
+class TestRecorder final : public CZqUnknown<ISecondaryUsageRecorder> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void LogEvent(std::string_view feature, std::string_view name, std::string_view value) override
+    {
+        recorded.push_back(std::string(feature) + "/" + std::string(name) + "/" + std::string(value));
+    }
+    void CloseAction(std::string_view feature, std::string_view name) override
+    {
+        recorded.push_back(std::string(feature) + "/" + std::string(name) + " closed");
+    }
+};
+const AddIn kRecorderOnSession{kSessionBoss, {Implementation<TestRecorder>()}};
+
+/// The host's check of dropped files: it refuses the files of one name.
+std::string refusedName;
+std::vector<std::string> checked;
+
+class TestFileCheck final : public CZqUnknown<IDroppedFileCheck> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetFile(const TyFile& file) override { name_ = file.GetPath().filename().string(); }
+    [[nodiscard]] bool IsRefused() const override
+    {
+        checked.push_back(name_);
+        return name_ == refusedName;
+    }
+
+private:
+    std::string name_;
+};
+const BossClass kFileCheck{kDroppedFileCheckBoss, {Implementation<TestFileCheck>()}};
 
 class OpenData final : public CZqUnknown<IOpenDocumentCmdData> {
 public:
@@ -48,6 +107,10 @@ protected:
     void Do() override
     {
         const std::string name = InterfacePtr<IOpenDocumentCmdData>(this)->GetFile().GetPath().filename().string();
+        if (DropOpenFlag::value)
+            openedWhileDropping.push_back(name);
+        if (explainedByTheOpen.contains(name))
+            SilenceFlag::value = true;
         if (const auto failure = failures.find(name); failure != failures.end()) {
             ErrorUtils::ZqSetGlobalErrorCode(failure->second);
             return;
@@ -68,30 +131,6 @@ public:
     [[nodiscard]] void* GetGroup() const override { return nullptr; }
 };
 
-/// The groups of keyed texts that the drop logged, each as "category/subcategory/subtype" and its texts.
-std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> usageGroups;
-
-class UsageLogger final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view, std::string_view, std::string_view) override { }
-    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
-                      std::int32_t& group, QK_GroupEvent&) override
-    {
-        usageGroups.push_back(
-            {std::string(category) + "/" + std::string(subcategory) + "/" + std::string(subtype), {}});
-        group = std::int32_t(usageGroups.size());
-        return true;
-    }
-    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent&) override
-    {
-        usageGroups.at(std::size_t(group) - 1).second.emplace_back(key, value);
-        return true;
-    }
-};
-const AddIn kUsageOnSession{kSessionBoss, {Implementation<UsageLogger>()}};
-
 const BossClass kOpenCmd{kOpenDocumentCmdBoss,
                          {Implementation<OpenCmd>(), Implementation<OpenData>(), Implementation<Placement>()}};
 
@@ -101,6 +140,12 @@ protected:
     {
         opened.clear();
         failures.clear();
+        openedWhileDropping.clear();
+        explainedByTheOpen.clear();
+        recorded.clear();
+        refusedName.clear();
+        checked.clear();
+        SDMUsageLoggingManager::GetInstance().Clear();
         previous = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
             alerts.push_back(request.message.GetUTF8String());
             kinds.push_back(CAlert::KindOf(request));
@@ -246,28 +291,112 @@ TEST(AppFrameDropTarget, ReportsHowManyFilesAreConvertedTogetherInBuckets)
         EXPECT_EQ(TarnHostedAppFrameDDTarget::CountBucket(count), bucket) << count;
 }
 
-TEST_F(AppFrameDropTargetTest, ReportsTheConvertedFilesAsOneGroupAndEachFileAsItsOwn)
+TEST_F(AppFrameDropTargetTest, ReportsTheConvertedFilesAsOneEventAndEachFileAsItsOwn)
 {
-    usageGroups.clear();
     (void)DropFiles({"/d/r.PDF", "/d/a.tysd", "/d/s.vq", "/d/t.vq"});
-    using Texts = std::vector<std::pair<std::string, std::string>>;
     const std::string language = LocaleIDConversionUtils::GetFullEnumString(WLocaleSetting::GetLocale());
     const auto open = [&language](const char* extension) {
-        return std::pair{std::string("Creation/ConvertPDF/pdf-open"), Texts{{"event.type", "click"},
-                                                                            {"event.language", language},
-                                                                            {"event.value", "drag-drop"},
-                                                                            {"exp.variation_id", extension}}};
+        TySDMEvent event("Creation", "ConvertPDF", "click", "pdf-open");
+        event.AddSDMData("event.language", language);
+        event.AddSDMData("event.value", "drag-drop");
+        event.AddSDMData("exp.variation_id", extension);
+        return event;
     };
-    EXPECT_EQ(usageGroups,
-              (std::vector{std::pair{std::string("Creation/ConvertPDF/pdf-import"), Texts{{"event.type", "click"},
-                                                                                          {"event.value", "drag-drop"},
-                                                                                          {"event.language", language},
-                                                                                          {"content.extension", "2-3"},
-                                                                                          {"content.mimetype", "2"}}},
-                           open("pdf"), open("vq"), open("vq")}));
-    usageGroups.clear();
+    TySDMEvent import("Creation", "ConvertPDF", "click", "pdf-import");
+    import.AddSDMData("event.value", "drag-drop");
+    import.AddSDMData("event.language", language);
+    import.AddSDMData("content.extension", "2-3");
+    import.AddSDMData("content.mimetype", 2);
+    EXPECT_EQ(SDMUsageLoggingManager::GetInstance().Events(),
+              (std::vector{import, open("pdf"), open("vq"), open("vq")}));
+    SDMUsageLoggingManager::GetInstance().Clear();
     (void)DropFiles({"/d/a.tysd"});
-    EXPECT_EQ(usageGroups.size(), 0U) << "a drop with nothing to convert reports none";
+    EXPECT_EQ(SDMUsageLoggingManager::GetInstance().Events().size(), 0U)
+        << "a drop with nothing to convert reports none";
+}
+
+/// Data that says it carries files and then gives none, as a program whose drag has gone may.
+class FilesGone final : public IDataObject {
+public:
+    HRESULT QueryInterface(REFIID, void** object) override
+    {
+        *object = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++references_; }
+    ULONG Release() override
+    {
+        if (--references_ == 0) {
+            delete this;
+            return 0;
+        }
+        return references_;
+    }
+    HRESULT GetData(const FORMATETC*, STGMEDIUM*) override { return DV_E_FORMATETC; }
+    HRESULT QueryGetData(const FORMATETC* format) override
+    {
+        return format && format->cfFormat == CF_HDROP ? S_OK : DV_E_FORMATETC;
+    }
+
+private:
+    ~FilesGone() = default;
+    ULONG references_ = 1;
+};
+
+TEST_F(AppFrameDropTargetTest, ADropWhoseFilesCannotBeTakenInIsNotDoneAndSaysNothing)
+{
+    auto* data = new FilesGone;
+    int32_t done = -1;
+    WDragDropController::Get()->TARNAppContainerDropGlue(target.get(), data, &done, 0, 0);
+    data->Release();
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    EXPECT_EQ(alerts, std::vector<std::string>{});
+    EXPECT_EQ(recorded, std::vector<std::string>{}) << "no usage action is opened";
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+}
+
+TEST_F(AppFrameDropTargetTest, EachDroppedFileOpensUnderTheDropFlagAndAnOpenThatExplainedItselfIsNotAlertedAgain)
+{
+    explainedByTheOpen = {"told.tysd"};
+    failures = {{"told.tysd", ErrorCode{720}}};
+    EXPECT_TRUE(DropFiles({"/d/a.tysd", "/d/told.tysd", "/d/b.tysd"})) << "the last file opened";
+    EXPECT_EQ(openedWhileDropping, (std::vector<std::string>{"a.tysd", "told.tysd", "b.tysd"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"a.tysd", "b.tysd"})) << "the files after it still open";
+    EXPECT_EQ(alerts, std::vector<std::string>{});
+    EXPECT_FALSE(DropOpenFlag::value);
+    EXPECT_FALSE(SilenceFlag::value) << "cleared after each file";
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+}
+
+TEST_F(AppFrameDropTargetTest, TheDropIsOneUsageActionClosedAlsoWhenTheOpeningEndsEarly)
+{
+    failures = {{"x.csv", kNoOpenFilterError}};
+    EXPECT_FALSE(DropFiles({"/d/x.csv", "/d/a.tysd"}));
+    EXPECT_EQ(recorded, (std::vector<std::string>{"BasicActions/Open/DragToTessary", "BasicActions/Open closed"}));
+    recorded.clear();
+    EXPECT_TRUE(DropFiles({"/d/a.tysd"}));
+    EXPECT_EQ(recorded, (std::vector<std::string>{"BasicActions/Open/DragToTessary", "BasicActions/Open closed"}));
+}
+
+TEST_F(AppFrameDropTargetTest, AFileThatTheHostRefusesStopsTheDropBeforeAnythingOpens)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("drop-check-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.tysd") << "x";
+    std::ofstream(folder / "locked.tysd") << "x";
+    refusedName = "locked.tysd";
+
+    EXPECT_FALSE(DropFiles({folder / "a.tysd", folder / "locked.tysd", "/d/missing.tysd"}));
+    EXPECT_EQ(checked, (std::vector<std::string>{"a.tysd", "locked.tysd"})) << "only files that are there are checked";
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    EXPECT_EQ(alerts, std::vector<std::string>{});
+    EXPECT_EQ(recorded, std::vector<std::string>{}) << "a drop stopped before it opens anything opens no usage action";
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kDroppedFileRefusedError) << "the drop leaves why it did nothing";
+    ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "plugin/panels/xml/PaletteLeafSAXHandler.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/xml/SAXServices.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/api/IKit.h"
@@ -34,9 +38,55 @@ private:
     std::int32_t active_ = 0;
 };
 
+/// Three states, of which the panel shows the first until told another.
+class ThreeDetailLevels final : public CZqUnknown<IPanelDetailLevel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void StepDetailLevel() override { level_ = (level_ + 1) % 3; }
+    std::int32_t GetDetailLevel() const override { return level_; }
+    void SetDetailLevel(std::int32_t level) override { level_ = level; }
+    std::int32_t GetDetailLevelCount() const override { return 3; }
+
+private:
+    std::int32_t level_ = 0;
+};
+
 const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
-                                Implementation<BarOrTabPanelKits>()}};
+                                Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>()}};
+
+/// An extension's panel, shown under a widget ID that its platform gives it.
+class LeafExtensionPanel final : public CZqUnknown<IZekPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ActionID GetActionID() const override { return ActionID{137330}; }
+    WidgetID GetWidgetID() const override { return WidgetID{266}; }
+    std::uint32_t GetPanelNumber() const override { return 7; }
+    std::string_view GetExtensionID() const override { return "com.example.leaf"; }
+};
+
+const auto kLeafExtensionPanelBoss = IdFromName<ClassID>("TestLeafExtensionPanelBoss");
+const BossClass kLeafExtensionPanel{kLeafExtensionPanelBoss, {Implementation<LeafExtensionPanel>()}};
+
+/// The session's extension panels: the one above.
+class LeafExtensionPanels final : public CZqUnknown<IZekPanelManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    InterfacePtr<IZekPanel> QueryPanelByExtensionID(std::string_view extension) override
+    {
+        return extension == "com.example.leaf" ? CreateObject<IZekPanel>(kLeafExtensionPanelBoss) : nullptr;
+    }
+    InterfacePtr<IZekPanel> QueryPanel(std::string_view extension, std::string_view) override
+    {
+        return QueryPanelByExtensionID(extension);
+    }
+    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
+    void RefreshPanel(std::string_view) override { }
+};
+const AddIn kLeafExtensionPanelsOnSession{kSessionBoss, {Implementation<LeafExtensionPanels>()}};
 
 class PaletteLeafReader : public PanelMgrTest {
 protected:
@@ -80,6 +130,12 @@ TEST_F(PaletteLeafReader, APanelThatCannotBeMadeIntoTheLeafsKindKeepsTheContaine
     }
     EXPECT_EQ(read, bar) << "the reader goes on with the container the panel had";
     EXPECT_TRUE(TarnIsControlBar(bar.control)) << "and that container is not destroyed";
+    EXPECT_EQ(EntryOf(261)->container, bar) << "the panel is back in it";
+    EXPECT_EQ(EntryOf(261)->paletteType, Type::kControlBar);
+    ASSERT_TRUE(EntryOf(261)->wrapperWindow);
+    EXPECT_EQ(Manager().GetPanelFromPaletteContainer(bar), EntryOf(261)->instance.get());
+    Manager().ShowPanel(ActionOf(261), false);
+    EXPECT_FALSE(PaletteRefUtils::GetIsClosed(bar)) << "and shown from there";
     DefaultTabGroup() = {};
     TarnWidgetDestroy(notAGroup);
 }
@@ -92,6 +148,66 @@ TEST_F(PaletteLeafReader, APanelMadeIntoTheLeafsKindLeavesItsOldContainerBehind)
     EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(read));
     EXPECT_EQ(read, EntryOf(262)->container);
     EXPECT_FALSE(TarnIsControlBar(bar.control)) << "the emptied control bar goes";
+}
+
+TEST_F(PaletteLeafReader, TheLeafsWidgetIDAndNameAreOnTheReadersBoss)
+{
+    AdoptInControlBar(263);
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="263" name="Either"/>)", "palette", handlers), kSuccess);
+    const InterfacePtr<IPaletteLeafWidgetID> widget(reader.GetLeafData());
+    const InterfacePtr<IPaletteLeafName> name(reader.GetLeafData());
+    ASSERT_TRUE(widget && name);
+    EXPECT_EQ(widget->Get(), WidgetID{263});
+    EXPECT_EQ(name->Get().GetUTF8String(), "Either");
+}
+
+TEST_F(PaletteLeafReader, ALeafOfAnExtensionPanelNamesThePanelByTheWidgetIDOfItsPlatform)
+{
+    AdoptInControlBar(266);
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    // The widget ID written in the file is an older run's; the extension's is the one that counts.
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="999" extension-id="com.example.leaf"/>)", "palette", handlers),
+              kSuccess);
+    EXPECT_EQ(reader.GetWidgetID(), WidgetID{266});
+    EXPECT_EQ(reader.GetPaletteRef(), EntryOf(266)->container);
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="265" extension-id="com.example.gone"/>)", "palette", handlers),
+              kSuccess);
+    EXPECT_EQ(reader.GetWidgetID(), WidgetID{265}) << "an extension that is not loaded leaves the ID as written";
+}
+
+TEST_F(PaletteLeafReader, RestoringAClosedPaletteKeepsItClosedForTheSessionAndMakesNoPanelThatWaits)
+{
+    Manager().AdoptPanelOnFirstUse(WidgetID{264}, true, ZqString::Literal("Waiting"), ActionOf(264),
+                                   [this] { return MakePanel(264); }, {});
+    TessarySessionDataManager& session = TessarySessionDataManager::GetInstance();
+    session.Insert(kPanelRestorationModeKey, std::int16_t{1});
+    session.Insert(kRestoringClosedPaletteKey, std::int16_t{0});
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kTabPanelContainer, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="264" closed="true"/>)", "palette", handlers), kSuccess);
+    EXPECT_TRUE(reader.IsClosed());
+    EXPECT_EQ(GetSessionShortValue(kRestoringClosedPaletteKey), 1) << "the closed state is the session's";
+    EXPECT_FALSE(Manager().IsPanelInstantiated(WidgetID{264}));
+    session.Insert(kPanelRestorationModeKey, std::int16_t{0});
+    session.Insert(kRestoringClosedPaletteKey, std::int16_t{0});
+}
+
+TEST_F(PaletteLeafReader, AStateThePanelHasIsRestoredWithTheLeafAndOneItLacksIsNot)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(265);
+    const InterfacePtr<IPanelDetailLevel> levels(panel);
+    ReadLeaf(R"(<palette-leaf id="265" detail-level="2"/>)", Type::kControlBar);
+    EXPECT_EQ(levels->GetDetailLevel(), 2);
+    ReadLeaf(R"(<palette-leaf id="265" detail-level="3"/>)", Type::kControlBar);
+    EXPECT_EQ(levels->GetDetailLevel(), 2) << "a level equal to the count of states is dropped";
+    ReadLeaf(R"(<palette-leaf id="265" detail-level="1"/>)", Type::kControlBar);
+    EXPECT_EQ(levels->GetDetailLevel(), 1);
 }
 
 } // namespace
