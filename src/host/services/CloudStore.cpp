@@ -296,10 +296,10 @@ CloudStore::Asset* CloudStore::FindIn(Index& index, std::string_view reference, 
     std::string_view id = reference;
     if (const std::size_t separator = reference.find(kVersionSeparator); separator != std::string_view::npos) {
         id = reference.substr(0, separator);
-        const auto parsed = ParseNumber(reference.substr(separator + kVersionSeparator.size()));
-        if (!parsed || *parsed > std::numeric_limits<std::int32_t>::max())
+        const auto parsed = VersionNumberOf(reference);
+        if (!parsed)
             return nullptr;
-        number = static_cast<std::int32_t>(*parsed);
+        number = *parsed;
     }
     const std::string name = NameOf(id);
     const auto found = std::ranges::find_if(
@@ -327,18 +327,45 @@ std::optional<CloudStore::Asset> CloudStore::Find(std::string_view reference)
     return asset ? std::optional(*asset) : std::nullopt;
 }
 
-std::optional<CloudStore::Asset> CloudStore::FindByPath(const TyFile& path)
+std::optional<CloudStore::Asset> CloudStore::FindByPath(const TyFile& path, std::int32_t* version)
 {
     const std::lock_guard lock(mutex_);
     const auto wanted = path.GetPath().lexically_normal();
+    const auto found = [version](const Asset& asset, std::int32_t number) {
+        if (version)
+            *version = number;
+        return std::optional(asset);
+    };
     for (const Asset& asset : Loaded().assets) {
         if (DownloadFile(asset, 0).GetPath().lexically_normal() == wanted)
-            return asset;
-        for (const Version& version : asset.versions)
-            if (DownloadFile(asset, version.number).GetPath().lexically_normal() == wanted)
-                return asset;
+            return found(asset, 0);
+        for (const Version& held : asset.versions)
+            if (DownloadFile(asset, held.number).GetPath().lexically_normal() == wanted)
+                return found(asset, held.number);
     }
     return std::nullopt;
+}
+
+std::optional<std::int32_t> CloudStore::VersionNumberOf(std::string_view urn)
+{
+    const std::size_t separator = urn.find(kVersionSeparator);
+    if (separator == std::string_view::npos)
+        return std::nullopt;
+    const auto parsed = ParseNumber(urn.substr(separator + kVersionSeparator.size()));
+    if (!parsed || *parsed > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*parsed);
+}
+
+CloudStore::Result CloudStore::MakeVersionNewest(std::string_view urn)
+{
+    const std::lock_guard lock(mutex_);
+    std::int32_t number = 0;
+    const Asset* asset = FindIn(Loaded(), urn, &number);
+    if (!asset || number == 0)
+        return {.error = Error::kNotFound};
+    // Read from the store's own version, never from a download that may have been saved over here.
+    return SaveLocked({.name = asset->name, .from = VersionFile(*asset, number)});
 }
 
 CloudStore::Result CloudStore::Save(const SaveRequest& request)

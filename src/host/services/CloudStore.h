@@ -123,8 +123,11 @@ public:
     [[nodiscard]] std::vector<Asset> Assets();
     /// The asset of a reference, an id or a version's urn.
     [[nodiscard]] std::optional<Asset> Find(std::string_view reference);
-    /// The asset whose download, or one of whose versions' downloads, is at the path.
-    [[nodiscard]] std::optional<Asset> FindByPath(const TyFile& path);
+    /// The asset whose download, or one of whose versions' downloads, is at the path; `version` tells which version's
+    /// (0 for the download of the newest).
+    [[nodiscard]] std::optional<Asset> FindByPath(const TyFile& path, std::int32_t* version = nullptr);
+    /// The number of the version that a version's urn names; none for a text that names no version.
+    [[nodiscard]] static std::optional<std::int32_t> VersionNumberOf(std::string_view urn);
 
     /// Adds the file as the newest version of the asset of that name, making the asset when there is none.
     Result Save(const SaveRequest& request);
@@ -133,6 +136,9 @@ public:
     [[nodiscard]] bool UploadUnderway();
     /// Waits until no upload is under way.
     void WaitForUploads();
+
+    /// Goes back to the version of a version's urn: a copy of what it holds becomes the asset's newest version.
+    Result MakeVersionNewest(std::string_view urn);
 
     /// Copies the asset's newest version, or the version of a version's urn, into "Downloads" and answers where.
     Result Download(std::string_view reference, const Progress& progress = {});

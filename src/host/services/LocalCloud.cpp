@@ -12,6 +12,7 @@
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/clouddocs/ShareSheetLauncher.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IOpenDocumentCmdData.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -44,8 +45,31 @@ public:
 
     void TakeRestorePath(const std::string& path) override
     {
-        if (!path.empty())
-            LocalCloud::Instance().restored.push_back(path);
+        CloudStore* store = LocalCloud::Instance().Store();
+        std::int32_t version = 0;
+        const auto asset = store && !path.empty() ? store->FindByPath(TyFile(path), &version) : std::nullopt;
+        if (!asset || version == 0)
+            return;
+        LocalCloud::Instance().restored.push_back(path);
+        LocalCloud::Instance().DownloadVersionInBackground(*asset, version);
+    }
+
+    // The document becomes the asset's copy here, as after a save to the cloud: its next save goes there.
+    void LinkDatabaseToAsset(IDataBase* dataBase, const std::string& reference, std::function<void(bool)> done) override
+    {
+        CloudStore* store = LocalCloud::Instance().Store();
+        const auto asset = store && dataBase ? store->Find(reference) : std::nullopt;
+        const TyFile copy = asset ? store->DownloadFile(*asset) : TyFile();
+        const bool linked = asset && FileUtils::DoesFileExist(copy);
+        if (linked) {
+            dataBase->SetSysFile(copy);
+            if (const InterfacePtr<IDocument> document(UIDRef(dataBase, dataBase->GetRootUID())); document) {
+                document->SetName(ZqString::Literal(copy.GetPath().filename().string()));
+                document->SetCloudState({.reference = asset->Reference(), .guid = asset->id});
+            }
+        }
+        if (done)
+            done(linked);
     }
 };
 
@@ -280,14 +304,13 @@ public:
     std::string GetVersionPath(const std::shared_ptr<lumoclouddoc::REVODivuvaz>& manager,
                                const lumoclouddoc::VersionReference& version) override
     {
+        // Only where it goes: a restore downloads it once the path is handed over, and a revert opens nothing.
         CloudStore* store = LocalCloud::Instance().Store();
-        const auto asset = manager && store ? store->Find(version.urn) : std::nullopt;
-        const std::size_t separator = version.urn.rfind('=');
-        if (!asset || separator == std::string::npos)
+        const std::optional<std::int32_t> number = CloudStore::VersionNumberOf(version.urn);
+        const auto asset = manager && store && number ? store->Find(version.urn) : std::nullopt;
+        if (!asset)
             return {};
-        const std::int32_t number = std::stoi(version.urn.substr(separator + 1));
-        LocalCloud::Instance().DownloadVersionInBackground(*asset, number);
-        return store->DownloadFile(*asset, number).GetPath().string();
+        return store->DownloadFile(*asset, *number).GetPath().string();
     }
 
     void RegisterDownloadProgress(DownloadProgress progress) override

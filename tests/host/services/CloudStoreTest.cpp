@@ -82,6 +82,32 @@ TEST_F(CloudStoreTest, RefusesWhatItCannotFind)
     EXPECT_FALSE(store_.FindByPath(TyFile(local_ / "local-1")));
 }
 
+TEST_F(CloudStoreTest, GoesBackToAVersionByWhatTheStoreKeepsOfIt)
+{
+    ASSERT_TRUE(SaveBytes(store_, "Card", "one").Succeeded());
+    ASSERT_TRUE(SaveBytes(store_, "Card", "two").Succeeded());
+    const CloudStore::Asset card = store_.Assets()[0];
+    const auto older = store_.Download(card.versions[0].urn);
+    ASSERT_TRUE(older.Succeeded());
+    std::int32_t version = -1;
+    EXPECT_EQ(store_.FindByPath(older.path, &version)->id, card.id);
+    EXPECT_EQ(version, 1);
+    // What was saved over the version's download here is not what goes back.
+    local_.Write(older.path.GetPath(), "edited here");
+    const auto back = store_.MakeVersionNewest(card.versions[0].urn);
+    ASSERT_TRUE(back.Succeeded());
+    ASSERT_EQ(back.asset->versions.size(), 3u);
+    EXPECT_EQ(cloud_.Read(store_.Download(card.id).path.GetPath()), "one");
+
+    // Only a version that the store holds, named by its urn.
+    for (const std::string& urn : std::vector<std::string>{card.id, card.Reference(), card.id + ";version=9",
+                                                           card.id + ";version=99999999999", "cloud:Card=1", ""})
+        EXPECT_EQ(store_.MakeVersionNewest(urn).error, CloudStore::Error::kNotFound) << urn;
+    EXPECT_EQ(store_.Assets()[0].versions.size(), 3u);
+    EXPECT_EQ(CloudStore::VersionNumberOf(card.id + ";version=2"), 2);
+    EXPECT_EQ(CloudStore::VersionNumberOf("cloud:Plan=A.tysd"), std::nullopt);
+}
+
 TEST_F(CloudStoreTest, ReportsDownloadProgressInOrderUpToTheEnd)
 {
     ASSERT_TRUE(SaveBytes(store_, "Big.tysd", std::string(300 * 1024, 'x')).Succeeded());

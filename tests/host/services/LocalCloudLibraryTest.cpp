@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using lumoclouddoc::ErrorType;
@@ -169,6 +171,9 @@ TEST_F(LocalCloudLibraryTest, DownloadsAVersionInTheBackgroundAndOpensItWhenRest
     EXPECT_EQ(holder_->GetVersionPath(nullptr, version), "");
     const std::string path = holder_->GetVersionPath(manager_, version);
     ASSERT_NE(path, "");
+    // Asking where a version goes writes nothing there: a revert asks it of the version's open document.
+    LocalCloud::Instance().WaitForVersionDownloads();
+    EXPECT_FALSE(std::filesystem::exists(path));
     const InterfacePtr<ICloudDocumentSession> session = FromSession<ICloudDocumentSession>();
     session->TakeRestorePath(path);
     std::vector<int> reports;
@@ -180,7 +185,12 @@ TEST_F(LocalCloudLibraryTest, DownloadsAVersionInTheBackgroundAndOpensItWhenRest
     // Handed to the open command, which this test has not; it waits no more.
     EXPECT_TRUE(LocalCloud::Instance().restored.empty());
 
-    for (const std::string& urn : std::vector<std::string>{versions[0].urn + "0", "cloud:Card", "x=1"})
+    // Names of assets that hold "=" are no versions' urns, nor is a number too large for one.
+    Save("Plan=A.tysd", "plan");
+    Save("Plan=99999999999", "plan");
+    for (const std::string& urn :
+         std::vector<std::string>{versions[0].urn + "0", "cloud:Card", "x=1", "cloud:Plan=A.tysd",
+                                  "cloud:Plan=99999999999", versions[0].urn.substr(0, versions[0].urn.size() - 1)})
         EXPECT_EQ(holder_->GetVersionPath(manager_, {.urn = urn}), "") << urn;
 }
 

@@ -60,6 +60,8 @@ public:
     static bool CheckCloudDocumentVersion(const std::shared_ptr<nbx::assets_v2::CorvaneAsset>& asset,
                                           const std::string& path);
     static void CheckConflict(const std::string& path, const std::shared_ptr<nbx::assets_v2::CorvaneAsset>& asset);
+    /// Tells the user who is working in the asset, which cannot be resolved while they are; nothing when no one is.
+    static void ShowUsersPresent(const std::shared_ptr<nbx::assets_v2::CorvaneAsset>& asset);
     static void OpenCloudDocumentAtPath(const std::string& path);
 
     // Pending workflows and the computer fallbacks.

@@ -66,19 +66,22 @@ void OnResolved(const lumoclouddoc::SharedAsset& asset, lumoclouddoc::ErrorType 
         lumocore::threads::AsyncCallFromMainThread([path] { ZekCdoClientHelper::OpenCloudDocumentAtPath(path); });
         return;
     }
-    lumocore::threads::AsyncCallFromMainThread([asset] {
-        const auto manager = AssetManager();
-        if (!manager)
-            return;
-        manager->ListUsersPresent(*asset, [](std::vector<std::string> users) {
-            if (users.empty())
-                return;
-            lumocore::threads::AsyncCallFromMainThread([user = users.front()] { ShowUserPresent(user); });
-        });
-    });
+    lumocore::threads::AsyncCallFromMainThread([asset] { ZekCdoClientHelper::ShowUsersPresent(asset); });
 }
 
 } // namespace
+
+void ZekCdoClientHelper::ShowUsersPresent(const lumoclouddoc::SharedAsset& asset)
+{
+    const auto manager = AssetManager();
+    if (!manager || !asset)
+        return;
+    manager->ListUsersPresent(*asset, [](std::vector<std::string> users) {
+        if (users.empty())
+            return;
+        lumocore::threads::AsyncCallFromMainThread([user = users.front()] { ShowUserPresent(user); });
+    });
+}
 
 void ZekCdoClientHelper::ParseSelectedAssets(const std::string& selection, std::vector<std::string>& uris,
                                              bool* generated)

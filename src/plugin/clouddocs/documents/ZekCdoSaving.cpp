@@ -138,12 +138,17 @@ void CloseProgress(const std::shared_ptr<RangeProgressBar>& progress)
         progress->SetPosition(1);
 }
 
-void FinishConflictSave(const ConflictSave& save, const lumoclouddoc::SharedAsset& asset)
+void FinishConflictSave(const ConflictSave& save, const lumoclouddoc::SharedAsset& asset, lumoclouddoc::ErrorType error)
 {
     save.progress->SetTaskText(Translated("kSaveProgressString"));
-    if (!asset) {
+    // The cloud answers a save it refused with the asset as it still is: only a save without an error was taken.
+    if (!asset || error != lumoclouddoc::ErrorType::kNone) {
         GiveFileBack(save.dataBase, save.formerFile);
         CloseProgress(save.progress);
+        if (error == lumoclouddoc::ErrorType::kUserPresent)
+            ZekCdoClientHelper::ShowUsersPresent(asset);
+        else if (error != lumoclouddoc::ErrorType::kNone)
+            CAlert::WarningAlert(Translated("kConflictSaveFailed"));
         return;
     }
     // The conflict is over only now that the cloud took the save, and only here, on the main thread.
@@ -256,8 +261,9 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
             ConflictSave save{InterfacePtr<IDocument>(document), dataBase, progress, formerFile};
             manager->SaveAsset(
                 document->GetCloudReference(), lumoclouddoc::REVODivuvaz::kSaveAsCopy,
-                [save](lumoclouddoc::SharedAsset asset, lumoclouddoc::ErrorType) {
-                    lumocore::threads::AsyncCallFromMainThread([save, asset] { FinishConflictSave(save, asset); });
+                [save](lumoclouddoc::SharedAsset asset, lumoclouddoc::ErrorType error) {
+                    lumocore::threads::AsyncCallFromMainThread(
+                        [save, asset, error] { FinishConflictSave(save, asset, error); });
                 },
                 name, "");
         }

@@ -273,6 +273,16 @@ TEST_F(ZekCdoClientHelperTest, SuggestsTheStoredNameOnceAndElseTheDocumentsWithI
     EXPECT_EQ(Text(5), "Flyer" + copyText);
 }
 
+TEST_F(ZekCdoClientHelperTest, OpensNothingThroughAnEmptyHandleOfTheCloud)
+{
+    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+    // The session has its cloud access, but no library behind it.
+    LocalCloud::Instance().connected = false;
+    ASSERT_TRUE(FromSession<CloudAssetManagerHolder>());
+    Act(4, R"([{"uri": "cloud:Flyer.tysd"}])");
+    EXPECT_TRUE(LocalCloud::Instance().opened.empty());
+}
+
 TEST_F(ZekCdoClientHelperTest, ReadsOnlyTheReferencesOfASelection)
 {
     for (const std::string& selection :
@@ -570,7 +580,9 @@ class ZekCdoSaveFileTest : public ZekCdoClientHelperTest {
 protected:
     ZekCdoSaveFileTest()
     {
-        TheDocument() = InterfacePtr<IDocument>(UIDRef(dataBase_.get(), dataBase_->NewUID(kDocumentBoss)));
+        const UID root = dataBase_->NewUID(kDocumentBoss);
+        dataBase_->SetRootUID(root);
+        TheDocument() = InterfacePtr<IDocument>(UIDRef(dataBase_.get(), root));
         TheFront().title = "Flyer.tysd";
         // The conflict's bar opens at once, in the plug-in's progress dialog.
         if (const auto dialogs = FromApplication<IDialogManager>())
@@ -608,6 +620,16 @@ TEST_F(ZekCdoSaveFileTest, ACloudSaveThatFailsGivesTheDocumentItsFileBack)
     }
 }
 
+TEST_F(ZekCdoSaveFileTest, ACopyOfADocumentWhoseNameLacksItsFilesExtensionTakesTheCopyTextAtTheEnd)
+{
+    // A template's file: the extension of a document's file is not in its name.
+    dataBase_->SetSysFile(TyFile((profile_.Path() / "Flyer.tyst").string()));
+    TheFront().title = "Flyer.tyst";
+    Session().Insert(kPendingWorkflow, kSaveACopy);
+    const std::string copyText = ZqString::Key(std::string_view("kAppendCopyToFileName")).Translated().GetUTF8String();
+    EXPECT_EQ(Text(5), "Flyer.tyst" + copyText);
+}
+
 TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
 {
     LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
@@ -623,13 +645,27 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
     access->DownloadAssets(
         {"cloud:Flyer.tysd"}, [&](const std::string&, bool ok) { downloaded = ok; }, 2);
     ASSERT_TRUE(downloaded);
-    store.Update("cloud:Flyer.tysd", [](auto& asset) { asset.syncState = CloudStore::kInConflict; });
+    std::vector<std::string> alerts;
+    const auto previous = CAlert::SetDialogPresenter([&alerts](const CAlert::Request& request) {
+        alerts.push_back(request.message.GetUTF8String());
+        return CAlert::Answer{.button = 1};
+    });
 
     struct Case {
         std::string reference;
+        std::vector<std::string> usersPresent;
         bool resolved;
+        std::string alert;
     };
-    for (const Case& item : {Case{"cloud:Elsewhere.tysd", false}, Case{"cloud:Flyer.tysd", true}}) {
+    // The cloud answers a refusal because someone is in the document with the asset as it still is.
+    for (const Case& item : {Case{"cloud:Elsewhere.tysd", {}, false, "Your version could not be saved"},
+                             Case{"cloud:Flyer.tysd", {"Ann Lee"}, false, "Ann Lee is working in this document now"},
+                             Case{"cloud:Flyer.tysd", {}, true, ""}}) {
+        store.Update("cloud:Flyer.tysd", [&](auto& asset) {
+            asset.syncState = CloudStore::kInConflict;
+            asset.usersPresent = item.usersPresent;
+        });
+        alerts.clear();
         TheFront().cloud = {.reference = item.reference, .guid = "1", .inConflict = true};
         dataBase_->SetSysFile(local);
         Act(0, "projects:0>Flyer");
@@ -638,17 +674,26 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
         (void)loop_->RunUntil([] { return !TheFront().cloud.inConflict; },
                               std::chrono::milliseconds(item.resolved ? 5000 : 300));
         EXPECT_EQ(TheFront().cloud.inConflict, !item.resolved) << item.reference;
-        // A save that the cloud did not take leaves the document with the file it had.
-        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), item.resolved ? std::filesystem::path() : local.GetPath())
-            << item.reference;
+        EXPECT_EQ(store.Find("cloud:Flyer.tysd")->InConflict(), !item.resolved) << item.reference;
         // The host hears of the copy that the cloud took, and of no other.
         EXPECT_EQ(LocalCloud::Instance().copies.size(), item.resolved ? 1u : 0u) << item.reference;
-        if (item.resolved) {
-            EXPECT_NE(TheFront().cloud.reference, item.reference);
-            EXPECT_EQ(LocalCloud::Instance().copies[0],
-                      store.FindByPath(TyFile(TheFront().cloud.reference))->Reference());
+        if (!item.resolved) {
+            // A save that the cloud did not take leaves the document with the file it had, and says why.
+            EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local.GetPath()) << item.reference;
+            ASSERT_EQ(alerts.size(), 1u) << item.reference;
+            EXPECT_THAT(alerts[0], testing::StartsWith(item.alert));
+            continue;
         }
+        EXPECT_TRUE(alerts.empty());
+        // The document is the cloud's new copy from now on: its next save goes there.
+        const auto copy = store.Find("cloud:Flyer copy.tysd");
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), store.DownloadFile(*copy).GetPath());
+        EXPECT_EQ(TheFront().cloud.reference, "cloud:Flyer copy.tysd");
+        EXPECT_EQ(TheFront().cloud.guid, copy->id);
+        EXPECT_THAT(LocalCloud::Instance().copies, ElementsAre("cloud:Flyer copy.tysd"));
     }
+    CAlert::SetDialogPresenter(previous);
 }
 
 TEST_F(ZekCdoSaveFileTest, AConflictSaveWithoutTheCloudLeavesTheDocumentAsItWas)
