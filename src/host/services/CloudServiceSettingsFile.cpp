@@ -17,7 +17,7 @@ constexpr const char* kFileName = "CloudServices.json";
 void Refuse(const std::string& member)
 {
     // The value may be a secret: only the member is named.
-    std::cerr << kFileName << ": \"" << member << "\" is not of its form; it is left empty" << std::endl;
+    std::cerr << kFileName << ": \"" << member << "\" is not of its form; it is not taken" << std::endl;
 }
 
 void ReadSetting(const JsonValue::Map& members, const std::string& section, const char* key,
@@ -84,6 +84,9 @@ void ReadCloudServiceSettings(const TyFile& file)
             ReadSetting(members, "", "liveEditingLearnMorePage", IsWebPageAddress, settings.liveEditingLearnMorePage);
             ReadSetting(members, "", "documentsPlaceholderToken", IsPlaceholderToken,
                         settings.documentsPlaceholderToken);
+            ReadSetting(members, "", "documentsClientId", IsPrintableToken, settings.documentsClientId);
+            ReadSetting(members, "", "documentsTokenScope", IsPrintableToken, settings.documentsTokenScope);
+            ReadSetting(members, "", "reviewCommentingClientId", IsPrintableToken, settings.reviewCommentingClientId);
             if (const auto flag = members.find("productionInstallation"); flag != members.end()) {
                 if (flag->second.GetType() == JsonType::kBool)
                     settings.productionInstallation = flag->second.GetBool();

@@ -41,6 +41,12 @@ struct CloudServiceSettings {
     /// What the cloud-document client is handed in place of a token when the identity service's reply names none:
     /// four decimal digits.
     std::string documentsPlaceholderToken = "0000";
+    /// The identity service's client of the cloud documents, and what its tokens are asked for: the same in both
+    /// environments. They are no secrets; an installation may name others.
+    std::string documentsClientId = "cdo-tessary-2";
+    std::string documentsTokenScope = "nimbra_sdk,openid,CorvaneID,pps.read,ab.manage";
+    /// The review-commenting client, which each client and key member of the share sheet's configuration names.
+    std::string reviewCommentingClientId = "QsBxlfgfIykjctctys8";
 };
 
 /// A copy of the settings as the host last gave them; safe on any thread.

@@ -186,10 +186,6 @@ const std::string kUrn = "urn";
 namespace clients {
 const std::string kProductionEnvironmentName = "prod";
 const std::string kStagingEnvironmentName = "stage";
-const std::string kDocumentsClientId = "cdo-tessary-2";
-const std::string kDocumentsScopes = "nimbra_sdk,openid,CorvaneID,read_organizations,manage_cloud_assets";
-const std::string kDocumentsTokenScope = "nimbra_sdk,openid,CorvaneID,pps.read,ab.manage";
-const std::string kReviewCommentingClientId = "QsBxlfgfIykjctctys8";
 const std::string kAssetLinkSeparator = "/id/";
 } // namespace clients
 

@@ -35,10 +35,10 @@ std::string TokenOfReply(const std::string& reply, const std::string& placeholde
 
 std::string RequestDocumentsAccessToken()
 {
+    const CloudServiceSettings settings = GetCloudServiceSettings();
     const std::string reply = KYRConnectionManager::GetKyrAccessTokenForService(
-        cloudkeys::clients::kDocumentsClientId, cloudservice::DocumentsClientSecret(),
-        cloudkeys::clients::kDocumentsTokenScope);
-    return TokenOfReply(reply, GetCloudServiceSettings().documentsPlaceholderToken);
+        settings.documentsClientId, cloudservice::DocumentsClientSecret(), settings.documentsTokenScope);
+    return TokenOfReply(reply, settings.documentsPlaceholderToken);
 }
 
 } // namespace cloudclient

@@ -105,6 +105,33 @@ TEST_F(CloudServiceSettingsFileTest, TheLearnMorePagesAreHttpsAddresses)
 
 } // namespace
 
+TEST_F(CloudServiceSettingsFileTest, TheIdentityClientsAreTheShippedOnesUnlessTheFileNamesOthersOfTheirForm)
+{
+    EXPECT_EQ(Read("{}"), "");
+    CloudServiceSettings settings = GetCloudServiceSettings();
+    EXPECT_EQ(settings.documentsClientId, "cdo-tessary-2");
+    EXPECT_EQ(settings.documentsTokenScope, "nimbra_sdk,openid,CorvaneID,pps.read,ab.manage");
+    EXPECT_EQ(settings.reviewCommentingClientId, "QsBxlfgfIykjctctys8");
+
+    EXPECT_EQ(Read(R"({"documentsClientId": "cdo-other-3", "documentsTokenScope": "openid,other.read",
+        "reviewCommentingClientId": "Review0123"})"),
+              "");
+    settings = GetCloudServiceSettings();
+    EXPECT_EQ(settings.documentsClientId, "cdo-other-3");
+    EXPECT_EQ(settings.documentsTokenScope, "openid,other.read");
+    EXPECT_EQ(settings.reviewCommentingClientId, "Review0123");
+
+    // A value that would not stand in a request as it is leaves the shipped one.
+    const std::string said = Read(R"({"documentsClientId": "cdo tessary", "documentsTokenScope": "",
+        "reviewCommentingClientId": 7})");
+    for (const char* member : {"documentsClientId", "documentsTokenScope", "reviewCommentingClientId"})
+        EXPECT_THAT(said, HasSubstr(member));
+    settings = GetCloudServiceSettings();
+    EXPECT_EQ(settings.documentsClientId, "cdo-tessary-2");
+    EXPECT_EQ(settings.documentsTokenScope, "nimbra_sdk,openid,CorvaneID,pps.read,ab.manage");
+    EXPECT_EQ(settings.reviewCommentingClientId, "QsBxlfgfIykjctctys8");
+}
+
 TEST_F(CloudServiceSettingsFileTest, TakesTheAssistantsServiceAndRefusesWhatCannotStandInARequest)
 {
     EXPECT_EQ(Read(R"({"assistant": {"origin": "https://assist.example", "apiKey": "Key_0123-abc",

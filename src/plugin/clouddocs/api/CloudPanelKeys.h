@@ -227,16 +227,11 @@ extern const std::string kVersion;
 extern const std::string kUrn;
 } // namespace timeline
 
-/// The identity-service clients of the cloud panels, and the environment names sent to panels. Their secrets and the
-/// review API keys are deployment settings (CloudServiceEnvironment.h).
+/// The environment names sent to panels. The identity-service clients of the cloud panels, their secrets and the
+/// review API keys are deployment settings (CloudServiceSettings.h).
 namespace clients {
 extern const std::string kProductionEnvironmentName;
 extern const std::string kStagingEnvironmentName;
-extern const std::string kDocumentsClientId;
-extern const std::string kDocumentsScopes;
-/// What the cloud-document client's token is asked for.
-extern const std::string kDocumentsTokenScope;
-extern const std::string kReviewCommentingClientId;
 extern const std::string kAssetLinkSeparator;
 } // namespace clients
 

@@ -3,6 +3,7 @@
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/clouddocs/CloudDocActionUtils.h"
+#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/clouddocs/SharingUtils.h"
@@ -186,7 +187,7 @@ std::string ZekCdoClientHelper::DispatchString(lumozekhost::cdo::StringReturnCal
         return label.empty() ? "Place" : label;
     }
     case 9:
-        return cloudkeys::clients::kDocumentsClientId;
+        return GetCloudServiceSettings().documentsClientId;
     case 10:
         return zekclient::PostAndWaitOnMainThread<std::string>(LocaleCode);
     case 11:
@@ -279,7 +280,7 @@ void ZekCdoClientHelper::DispatchAction(lumozekhost::cdo::ActionToPerformType ki
         if (argument.empty())
             ASSERT_FAIL("Document name cant be empty");
         RunWhenPickerCloses(
-            [this, argument, flag] {
+            [argument, flag] {
                 SaveToCloud(argument, flag);
                 PickerActionHandled();
             },
@@ -287,7 +288,7 @@ void ZekCdoClientHelper::DispatchAction(lumozekhost::cdo::ActionToPerformType ki
         break;
     case kUseComputer:
         RunWhenPickerCloses(
-            [this] {
+            [] {
                 UseComputer();
                 PickerActionHandled();
             },
@@ -295,7 +296,7 @@ void ZekCdoClientHelper::DispatchAction(lumozekhost::cdo::ActionToPerformType ki
         break;
     case kSaveOnComputer:
         RunWhenPickerCloses(
-            [this, argument, flag] {
+            [argument, flag] {
                 SaveOnComputer(argument, flag);
                 PickerActionHandled();
             },
@@ -306,19 +307,16 @@ void ZekCdoClientHelper::DispatchAction(lumozekhost::cdo::ActionToPerformType ki
         break;
     case kOpenCloudDocuments: {
         const bool otherState = GetSessionIntValue(kOtherState) != 0;
-        RunWhenPickerCloses([this, argument] { OpenCloudDocuments(argument); }, kind);
-        if (otherState) {
-            subcategory = "Open";
+        RunWhenPickerCloses([argument] { OpenCloudDocuments(argument); }, kind);
+        // The click is told before the picker hears that its action was handled.
+        LogClick(otherState ? "Open" : "Document", "document");
+        if (otherState)
             PickerActionHandled();
-        } else {
-            subcategory = "Document";
-        }
-        workflow = "document";
-        break;
+        return;
     }
     case kUseComputerForLink:
         RunWhenPickerCloses(
-            [this] {
+            [] {
                 const auto prefs = FromWorkspace<ICloudDocumentPrefs>();
                 if (prefs && prefs->Get().relinkMode)
                     RelinkFromComputer();
@@ -369,7 +367,8 @@ void ZekCdoClientHelper::DispatchAction(lumozekhost::cdo::ActionToPerformType ki
     case kPlaceCloudAssets:
     case kPlaceCloudAssetsPlain: {
         const bool placeOption = static_cast<std::int32_t>(kind) == kPlaceCloudAssets;
-        if (const auto prefs = FromWorkspace<ICloudDocumentPrefs>(); prefs && prefs->Get().placeOption != placeOption) {
+        // Each placing choice goes through the preference command, whether or not the flag changes.
+        if (const auto prefs = FromWorkspace<ICloudDocumentPrefs>(); prefs) {
             ICloudDocumentPrefs::Prefs changed = prefs->Get();
             changed.placeOption = placeOption;
             SetCloudDocumentPrefs(changed);

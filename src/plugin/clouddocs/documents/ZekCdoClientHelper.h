@@ -35,24 +35,25 @@ public:
     std::string DispatchString(lumozekhost::cdo::StringReturnCallbackType kind);
     void DispatchAction(lumozekhost::cdo::ActionToPerformType kind, std::string argument, bool flag);
 
-    /// Runs the flow now, or once the picker that asked for it has closed, followed by the completion notice.
-    void RunWhenPickerCloses(std::function<void()> flow, std::int32_t kind);
+    /// Runs the flow now, or once the picker that asked for it has closed, followed by the completion notice. The
+    /// helper may be gone by then: the flows are its static members and take nothing of it.
+    static void RunWhenPickerCloses(std::function<void()> flow, std::int32_t kind);
     static void NotifyActionPerformed(std::int32_t kind);
     /// Lets the picker leave (false) while a flow shows a dialog of its own, or return (true).
     static void SetPickerShown(bool show);
 
     // Saving (to the cloud and to the computer).
-    void SaveToCloud(const std::string& target, bool remember);
-    void SaveOnComputer(const std::string& fileName, bool remember);
+    static void SaveToCloud(const std::string& target, bool remember);
+    static void SaveOnComputer(const std::string& fileName, bool remember);
     static void RecordSaveLocationChoice(bool* remember, std::int32_t location);
-    void SaveCopyToCloud(const std::string& name, bool remember);
+    static void SaveCopyToCloud(const std::string& name, bool remember);
     static void SaveViaTemporaryCopy(const std::string& name, IDocument& document);
-    void SaveCopyOnComputer(bool remember);
+    static void SaveCopyOnComputer(bool remember);
     static void CompleteAfterSave(IDocument* document);
     static void ResetDocumentFile(IDocument& document);
 
     // Opening.
-    void OpenCloudDocuments(const std::string& selection);
+    static void OpenCloudDocuments(const std::string& selection);
     /// False when `generated` is given and there is no asset to look at: an empty selection.
     static void ParseSelectedAssets(const std::string& selection, std::vector<std::string>& uris, bool* generated);
     static void FilterLiveDocuments(const std::vector<std::string>& uris, std::vector<std::string>& toOpen);
@@ -64,9 +65,9 @@ public:
     // Pending workflows and the computer fallbacks.
     static bool HandPathToPendingWorkflow(const std::string& path);
     static bool ResumePendingWorkflowLocally();
-    void UseComputer();
-    void PerformLinkActionOnComputer();
-    void RelinkFromComputer();
+    static void UseComputer();
+    static void PerformLinkActionOnComputer();
+    static void RelinkFromComputer();
 
     /// The flows that place cloud assets and relink links to them (`kPlaceCloudAssets`, `kPlaceCloudAssetsPlain`,
     /// `kRelinkCloudAsset`), each taking the picker's selection; the placing folder installs them.

@@ -5,6 +5,7 @@
 
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/CloudID.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/commands/CmdUtils.h"
@@ -45,13 +46,6 @@ std::shared_ptr<lumoclouddoc::REVODivuvaz> AssetManager()
 {
     const auto access = FromSession<CloudAssetManagerHolder>();
     return access ? access->GetAssetManager() : nullptr;
-}
-
-/// The name of a cloud reference or of a copy here: its last part.
-std::string NameOf(const std::string& reference)
-{
-    const std::size_t cut = reference.find_last_of("/:");
-    return cut == std::string::npos ? reference : reference.substr(cut + 1);
 }
 
 void ShowUserPresent(const std::string& user)
@@ -152,7 +146,7 @@ void ZekCdoClientHelper::FilterLiveDocuments(const std::vector<std::string>& uri
                 const std::string& origin = KYRConnectionManager::IsStagingEnvironment()
                                                 ? settings.staging.webAppOrigin
                                                 : settings.production.webAppOrigin;
-                GoToURLUtils::GoToURL(origin + "/id/" + asset->id, true);
+                GoToURLUtils::GoToURL(origin + "/id/" + CloudID::AssetRef(reference).GetCloudId(), true);
             }
             continue;
         }
@@ -168,8 +162,8 @@ bool ZekCdoClientHelper::CheckCloudDocumentVersion(const lumoclouddoc::SharedAss
     if (!cloud || cloud->GetVersionLevel(path) < kTooNewLevel)
         return true;
     CAlert::Request request;
-    request.message =
-        StringUtils::WithParameters(Translated("kCannotOpenFileMessage"), {ZqString::Literal(NameOf(path))});
+    request.message = StringUtils::WithParameters(Translated("kCannotOpenFileMessage"),
+                                                  {ZqString::Literal(CloudID::AssetRef(path).GetName())});
     request.buttons = {Translated("kUpdateAppNow"), Translated("kCancelRevert")};
     if (CAlert::ModalAlert(request).button == 1)
         if (const auto messenger = FromSession<IApplicationMessenger>())
@@ -207,6 +201,8 @@ void ZekCdoClientHelper::OpenCloudDocumentAtPath(const std::string& path)
     const InterfacePtr<IOpenDocumentCmdData> data(command.get());
     if (!data)
         return;
+    // This host's open command takes the document's file alone, and its scheduled commands run in the order they
+    // were scheduled: the path is the file, and there are no open modes or priority to give.
     data->Set(TyFile(path));
     (void)CmdUtils::ScheduleCommand(command.get());
     // The start screen makes way for the document that is on its way.

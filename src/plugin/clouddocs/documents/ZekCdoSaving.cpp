@@ -36,6 +36,9 @@ namespace {
 constexpr std::string_view kProjectPrefix = "projects:";
 constexpr std::string_view kLiveMediaType = "document/vnd.corvane.tessary.live+rhm";
 constexpr std::string_view kDocumentMediaType = "document/vnd.corvane.tessary+rhm";
+/// A save without the host's document files never ran: whatever error an earlier call left must not make it count as
+/// done.
+constexpr ErrorCode kNoDocumentFiles = kFailure;
 
 TessarySessionDataManager& Session()
 {
@@ -264,10 +267,12 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
         if (mediaType == kLiveMediaType
             || (mediaType == kDocumentMediaType && GetSessionIntValue(kPendingWorkflow) == kSaveForSharing)) {
             SaveViaTemporaryCopy(target, *document);
-        } else if (const Utils<IDocumentHandlerUtils> files; files) {
-            ErrorUtils::ZqSetGlobalErrorCode(files->SaveDocumentTo(*document, TyFile(target),
-                                                                   IDocumentHandlerUtils::kSaveAsMode, false,
-                                                                   IDocumentHandlerUtils::kCloudSaveCode));
+        } else {
+            const Utils<IDocumentHandlerUtils> files;
+            ErrorUtils::ZqSetGlobalErrorCode(files ? files->SaveDocumentTo(*document, TyFile(target),
+                                                                           IDocumentHandlerUtils::kSaveAsMode, false,
+                                                                           IDocumentHandlerUtils::kCloudSaveCode)
+                                                   : kNoDocumentFiles);
         }
         // A save that failed leaves the document with the file it had, and nothing waits on it.
         if (ErrorUtils::ZqGetGlobalErrorCode() != kSuccess) {
@@ -295,8 +300,10 @@ void ZekCdoClientHelper::SaveToCloud(const std::string& givenTarget, bool rememb
 void ZekCdoClientHelper::SaveViaTemporaryCopy(const std::string& name, IDocument& document)
 {
     const Utils<IDocumentHandlerUtils> files;
-    if (!files)
+    if (!files) {
+        ErrorUtils::ZqSetGlobalErrorCode(kNoDocumentFiles);
         return;
+    }
     const TyFile temporary = FileUtils::CreateUniqueTemporaryFile("Tessary_SaveAs_", ".tysd");
     if (!temporary.IsEmpty())
         (void)files->SaveDocumentTo(document, temporary, IDocumentHandlerUtils::kSaveCopyMode, false,
@@ -325,6 +332,8 @@ void ZekCdoClientHelper::SaveCopyToCloud(const std::string& name, bool remember)
             (void)files->SaveFrontDocument();
         if (!front->IsCloudDocument())
             PrepareDatabase(dataBase);
+        // The name is a place in the cloud, not a file here: for a cloud document too, the host's cloud save has the
+        // document's database write its copy, which the cloud then takes under that name.
         (void)files->SaveDocumentTo(*front, file, IDocumentHandlerUtils::kSaveCopyMode, true,
                                     IDocumentHandlerUtils::kCloudSaveCode);
         // A copy leaves the document as it was, without a place in the cloud: the copy is known by its own name.
@@ -356,8 +365,8 @@ void ZekCdoClientHelper::SaveOnComputer(const std::string& fileName, bool rememb
     RecordSaveLocationChoice(&remember, ICloudDocumentPrefs::kComputer);
     SetPickerShown(false);
     SetFirstFallbackMarker();
-    if (const Utils<IDocumentHandlerUtils> files; files)
-        ErrorUtils::ZqSetGlobalErrorCode(files->SaveFrontDocument());
+    const Utils<IDocumentHandlerUtils> files;
+    ErrorUtils::ZqSetGlobalErrorCode(files ? files->SaveFrontDocument() : kNoDocumentFiles);
     switch (ErrorUtils::ZqGetGlobalErrorCode()) {
     case kSuccess:
         Session().Insert(kOtherState, std::int32_t{0});

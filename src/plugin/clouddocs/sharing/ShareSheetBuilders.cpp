@@ -2,6 +2,7 @@
 
 #include "hostlib/base/Sha256.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/IShareSheetUtils.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
 #include "hostlib/document/IDocument.h"
@@ -258,7 +259,7 @@ Sharing::Configuration getConfiguration()
     const std::lock_guard lock(building);
 
     Sharing::Configuration record;
-    const std::string& clientId = cloudkeys::clients::kReviewCommentingClientId;
+    const std::string clientId = GetCloudServiceSettings().reviewCommentingClientId;
     record.env = cloudservice::EnvironmentName();
     record.appCode = cloudkeys::review::kApplicationCode;
     record.apiKey = clientId;

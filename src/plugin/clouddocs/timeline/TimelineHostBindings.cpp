@@ -50,7 +50,7 @@ const IZqUnknown* FrontCloudDocument(bool assertLocal)
 
 std::string TimelineGetCloudDocClientId()
 {
-    return cloudkeys::clients::kDocumentsClientId;
+    return GetCloudServiceSettings().documentsClientId;
 }
 
 std::string TimelineGetCloudDocumentState()

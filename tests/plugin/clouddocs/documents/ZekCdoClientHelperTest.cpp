@@ -4,6 +4,8 @@
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalSharing.h"
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
@@ -12,6 +14,7 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/document/IStyleLists.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -22,6 +25,7 @@
 #include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/GoToURLUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/zek/host/ClientHostAPI.h"
@@ -35,9 +39,11 @@
 #include <gmock/gmock.h>
 
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
+#include "hostlib/clouddocs/CloudID.h"
 #include "hostlib/clouddocs/CloudServiceSettings.h"
 #include "hostlib/clouddocs/PendingCloudWorkflowUtils.h"
 #include "hostlib/clouddocs/REVODivuvaz.h"
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -101,6 +107,8 @@ struct Saves {
     int closes = 0;
     /// Where the picker's saves to the cloud went, and with which mode.
     std::vector<std::pair<std::string, std::int32_t>> cloudSaves;
+    /// What a copy saved to the cloud leaves there, as the host's save would.
+    std::function<void(const TyFile&)> onCloudCopy;
 };
 
 Saves& TheSaves()
@@ -132,12 +140,30 @@ public:
     ErrorCode SaveDocumentTo(IDocument&, const TyFile& file, std::int32_t mode, bool, std::int32_t) override
     {
         TheSaves().cloudSaves.emplace_back(file.GetPath().string(), mode);
+        if (mode == kSaveCopyMode && TheSaves().onCloudCopy)
+            TheSaves().onCloudCopy(file);
         return TheSaves().cloudSave;
     }
 };
 const AddIn kOnUtils{
     kUtilsBoss,
     {Implementation<TestFront>(), Implementation<TestDocumentFiles>(), Implementation<TestWorkspacePaths>()}};
+
+/// The host's command that closes every document, counting how often it runs.
+class CountingCloseAllCmd final : public Command {
+public:
+    explicit CountingCloseAllCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+    static inline int done = 0;
+
+private:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override { ++done; }
+};
+const BossClass kCountingCloseAllCmdClass{kCloseAllDocumentsCmdBoss, {Implementation<CountingCloseAllCmd>()}};
 
 class ZekCdoClientHelperTest : public MainLoopTest {
 protected:
@@ -161,7 +187,7 @@ protected:
         TheSaves() = {};
         LocalCloud::Instance().Reset();
         for (const auto key : {kPendingWorkflow, kCloseAfterSave, kCloseAllAfterSave, kOtherState, kSaveFileName,
-                               kSaveDialogActive, kPlaceButtonLabel, kPickerState, kSaveAsReopened})
+                               kSaveDialogActive, kPlaceButtonLabel, kPickerState, kSaveAsReopened, kOpenRequests})
             Session().Remove(key);
     }
 
@@ -494,6 +520,51 @@ TEST_F(ZekCdoClientHelperTest, ResettingThePickerClearsItsStateAndIsAcknowledged
     EXPECT_THAT(LocalCloud::Instance().actionsPerformed, ElementsAre(6, 3));
 }
 
+TEST_F(ZekCdoClientHelperTest, ALiveDocumentGoesToTheCloudThroughATemporaryCopyAsAnOrdinaryOneOnlyWhenShared)
+{
+    TheFront().title = "Flyer.tysd";
+    const std::string live(CloudStore::kLiveDocumentMediaType);
+    const std::string ordinary(CloudStore::kDocumentMediaType);
+    struct Case {
+        std::string mediaType;
+        std::int32_t pending;
+        bool throughCopy;
+    };
+    for (const Case& item : {Case{live, 0, true}, Case{ordinary, kSaveForSharing, true}, Case{ordinary, 0, false}}) {
+        TheSaves() = {};
+        LocalCloud::Instance().assets["Flyer.tysd"].mediaType = item.mediaType;
+        Session().Insert(kPendingWorkflow, item.pending);
+        Act(0, "projects:0>Flyer");
+        const auto& saves = TheSaves().cloudSaves;
+        ASSERT_EQ(saves.size(), item.throughCopy ? 2u : 1u) << item.mediaType << item.pending;
+        if (item.throughCopy) {
+            // A copy first, to a file of its own that is gone again once the save is over.
+            const std::filesystem::path copy(saves[0].first);
+            EXPECT_TRUE(copy.filename().string().starts_with("Tessary_SaveAs_")) << copy;
+            EXPECT_EQ(copy.extension(), ".tysd");
+            EXPECT_EQ(saves[0].second, IDocumentHandlerUtils::kSaveCopyMode);
+            EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
+        }
+        EXPECT_EQ(saves.back(), std::make_pair(std::string("Flyer"), IDocumentHandlerUtils::kSaveAsMode));
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+}
+
+TEST_F(ZekCdoClientHelperTest, ASaveThatEveryDocumentWaitedForClosesThemAllOnce)
+{
+    TheFront().title = "Flyer.tysd";
+    CountingCloseAllCmd::done = 0;
+    Session().Insert(kCloseAllAfterSave, std::int32_t{5});
+    Act(2, "Flyer.tysd");
+    EXPECT_EQ(GetSessionIntValue(kCloseAllAfterSave), 0);
+    EXPECT_EQ(CountingCloseAllCmd::done, 0) << "scheduled, not done inside the picker's callback";
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(CountingCloseAllCmd::done, 1);
+    Act(2, "Flyer.tysd");
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_EQ(CountingCloseAllCmd::done, 1);
+}
+
 /// The front document in a database of its own, so that it has a file to lose.
 class ZekCdoSaveFileTest : public ZekCdoClientHelperTest {
 protected:
@@ -577,6 +648,332 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
             EXPECT_EQ(LocalCloud::Instance().copies[0],
                       store.FindByPath(TyFile(TheFront().cloud.reference))->Reference());
         }
+    }
+}
+
+TEST_F(ZekCdoSaveFileTest, AConflictSaveWithoutTheCloudLeavesTheDocumentAsItWas)
+{
+    const TyFile local((profile_.Path() / "Flyer.tysd").string());
+    LocalCloud::Instance().connected = false;
+    TheFront().cloud = {.reference = "cloud:Flyer.tysd", .guid = "1", .inConflict = true};
+    dataBase_->SetSysFile(local);
+    Act(0, "projects:0>Flyer");
+    EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local.GetPath());
+    EXPECT_TRUE(TheFront().cloud.inConflict);
+    EXPECT_EQ(TheFront().cloud.reference, "cloud:Flyer.tysd");
+    EXPECT_TRUE(TheSaves().cloudSaves.empty());
+    EXPECT_TRUE(LocalCloud::Instance().copies.empty());
+    EXPECT_EQ(GetSessionIntValue(kPickerState), 1);
+}
+
+TEST_F(ZekCdoSaveFileTest, APickerSaveOfACopySavesOnlyTheCopyAndTheNextSaveIsAnOrdinaryOne)
+{
+    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+    CloudStore& store = *LocalCloud::Instance().Store();
+    const TyFile local((profile_.Path() / "Flyer.tysd").string());
+    std::ofstream(local.GetPath()) << "flyer";
+    struct Case {
+        std::string reference;
+        int frontSaves;
+        std::size_t copiesHanded;
+    };
+    // A document on this computer is saved first, and the host hears of its copy in the cloud by the copy's name; a
+    // cloud document's copy is the cloud's own affair.
+    for (const Case& item : {Case{"", 1, 1}, Case{"cloud:Flyer.tysd", 0, 0}}) {
+        TheSaves() = {.onCloudCopy = [&](const TyFile& file) {
+            (void)store.Save({.name = file.GetPath().filename().string(), .from = local});
+        }};
+        LocalCloud::Instance().copies.clear();
+        TheFront().cloud = {.reference = item.reference};
+        dataBase_->SetSysFile(local);
+        Session().Insert(kPendingWorkflow, kSaveACopy);
+        Act(0, "projects:0>Flyer copy.tysd");
+        ASSERT_EQ(TheSaves().cloudSaves.size(), 1u) << item.reference;
+        EXPECT_EQ(TheSaves().cloudSaves[0],
+                  std::make_pair(std::string("Flyer copy.tysd"), IDocumentHandlerUtils::kSaveCopyMode));
+        EXPECT_EQ(TheSaves().frontSaves, item.frontSaves) << item.reference;
+        EXPECT_EQ(LocalCloud::Instance().copies.size(), item.copiesHanded) << item.reference;
+        // The document keeps its file and its place: only the copy went to the cloud.
+        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local.GetPath()) << item.reference;
+        EXPECT_EQ(TheFront().cloud.reference, item.reference);
+        EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0) << item.reference;
+
+        Act(0, "projects:0>Flyer");
+        ASSERT_EQ(TheSaves().cloudSaves.size(), 2u) << item.reference;
+        EXPECT_EQ(TheSaves().cloudSaves[1], std::make_pair(std::string("Flyer"), IDocumentHandlerUtils::kSaveAsMode));
+    }
+}
+
+/// Opening from the picker, against the local store. The path of what would open goes to the workflow that waits for
+/// a document (1014), where the test finds it; the alerts are answered as the test says, and kept.
+class ZekCdoOpenTest : public ZekCdoClientHelperTest {
+protected:
+    ZekCdoOpenTest()
+    {
+        LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+        LocalCloud::Instance().connected = true;
+        CloudServiceSettings settings;
+        settings.production.webAppOrigin = "https://app.example";
+        SetCloudServiceSettings(settings);
+        previousOpener_ = GoToURLUtils::SetOpener(
+            [this](const std::string& url, bool external) { pages_.emplace_back(url, external); });
+        previous_ = CAlert::SetDialogPresenter([this](const CAlert::Request& request) {
+            asked_.push_back(request);
+            const std::int32_t answer = answers_.empty() ? 2 : answers_.front();
+            if (!answers_.empty())
+                answers_.erase(answers_.begin());
+            return CAlert::Answer{.button = answer};
+        });
+        Session().Insert(kPendingWorkflow, std::int32_t{1014});
+    }
+    ~ZekCdoOpenTest() override
+    {
+        CAlert::SetDialogPresenter(previous_);
+        GoToURLUtils::SetOpener(previousOpener_);
+        SetCloudServiceSettings({});
+    }
+
+    /// A document in the store, as the change leaves it; answers its reference.
+    std::string Add(const std::string& name, const std::function<void(CloudStore::Asset&)>& change)
+    {
+        const TyFile file((profile_.Path() / name).string());
+        std::ofstream(file.GetPath()) << name;
+        CloudStore& store = *LocalCloud::Instance().Store();
+        EXPECT_TRUE(store.Save({.name = name, .from = file}).Succeeded());
+        const std::string reference = "cloud:" + name;
+        EXPECT_EQ(store.Update(reference, change), CloudStore::Error::kNone);
+        return reference;
+    }
+
+    void Open(const std::vector<std::string>& references)
+    {
+        std::string selection;
+        for (const std::string& reference : references)
+            selection += (selection.empty() ? R"([{"uri": ")" : R"(, {"uri": ")") + reference + R"("})";
+        Act(4, selection + "]");
+        (void)loop_->RunUntil([] { return false; }, std::chrono::milliseconds(100));
+    }
+
+    /// The paths that were opened.
+    static std::vector<std::string> Opened()
+    {
+        std::vector<std::string> paths;
+        for (const auto& handed : LocalCloud::Instance().handed)
+            if (handed.utility == "132101")
+                paths.push_back(handed.path);
+        return paths;
+    }
+
+    static std::string Text(const char* key)
+    {
+        return ZqString::Key(std::string_view(key)).Translated().GetUTF8String();
+    }
+
+    std::vector<CAlert::Request> asked_;
+    std::vector<std::int32_t> answers_;
+    CAlert::DialogPresenter previous_;
+    /// The web pages opened, and whether in the user's own browser.
+    std::vector<std::pair<std::string, bool>> pages_;
+    GoToURLUtils::Opener previousOpener_;
+};
+
+TEST_F(ZekCdoOpenTest, AnAssetIsKnownByItsReferenceOrByThePathOfItsCopyHere)
+{
+    const std::string reference = Add("Card.tysd", [](CloudStore::Asset&) {});
+    CloudStore& store = *LocalCloud::Instance().Store();
+    ASSERT_TRUE(store.Download(reference).Succeeded());
+    const CloudStore::Asset asset = *store.Find(reference);
+    for (const std::string& text : {reference, store.DownloadFile(asset).GetPath().string()}) {
+        const CloudID::AssetRef known(text);
+        EXPECT_EQ(known.GetCloudId(), asset.id) << text;
+        EXPECT_EQ(known.GetName(), "Card.tysd") << text;
+    }
+    // What the cloud does not know, or cannot be asked, is known by its text alone.
+    const CloudID::AssetRef unknown("cloud:Missing.tysd");
+    EXPECT_EQ(unknown.GetCloudId(), "");
+    EXPECT_EQ(unknown.GetName(), "Missing.tysd");
+    LocalCloud::Instance().connected = false;
+    EXPECT_EQ(CloudID::AssetRef(reference).GetCloudId(), "");
+    EXPECT_EQ(CloudID::AssetRef("/copies/Away.tysd").GetName(), "Away.tysd");
+}
+
+TEST_F(ZekCdoOpenTest, ALiveDocumentThatOnlyTheBrowserOpensIsOfferedThereAndNeverDownloaded)
+{
+    const auto live = [](CloudStore::Asset& asset) {
+        asset.mediaType = std::string(CloudStore::kLiveDocumentMediaType);
+        asset.openInApplication = false;
+    };
+    const std::string first = Add("Board.tysd", live);
+    const std::string second = Add("Notes.tysd", live);
+    const std::string firstId = LocalCloud::Instance().Store()->Find(first)->id;
+    // Continue for the first, Cancel for the second: one prompt each, and only the first goes to the browser.
+    answers_ = {2, 1};
+    Open({first, second});
+    ASSERT_EQ(asked_.size(), 2u);
+    for (const CAlert::Request& request : asked_) {
+        EXPECT_EQ(request.message.GetUTF8String(), Text("kOpenFileInBrowser"));
+        ASSERT_EQ(request.buttons.size(), 2u);
+        EXPECT_EQ(request.buttons[1].GetUTF8String(), Text("kContinue"));
+        EXPECT_EQ(request.defaultButton, 2);
+    }
+    EXPECT_THAT(pages_, ElementsAre(std::make_pair("https://app.example/id/" + firstId, true)));
+    EXPECT_TRUE(Opened().empty());
+    const auto downloads = profile_.Path() / "Cloud" / "downloads";
+    EXPECT_TRUE(!std::filesystem::exists(downloads) || std::filesystem::is_empty(downloads));
+}
+
+TEST_F(ZekCdoOpenTest, ALiveDocumentOfANewerFormatStaysClosedAndMayAskForTheUpdate)
+{
+    struct Case {
+        std::int32_t level;
+        std::int32_t answer;
+        bool opens;
+        std::size_t messages;
+    };
+    // Level 2 opens with no question; level 3 asks, and Update Now asks the companion application for its page.
+    for (const Case& item : {Case{2, 0, true, 0}, Case{3, 1, false, 1}, Case{3, 2, false, 0}}) {
+        asked_.clear();
+        LocalCloud::Instance().handed.clear();
+        LocalCloud::Instance().messages.clear();
+        Session().Insert(kPendingWorkflow, std::int32_t{1014});
+        const std::string name = "Level" + std::to_string(item.level) + "-" + std::to_string(item.answer) + ".tysd";
+        const std::string reference = Add(name, [&](CloudStore::Asset& asset) {
+            asset.mediaType = std::string(CloudStore::kLiveDocumentMediaType);
+            asset.versionLevel = item.level;
+        });
+        answers_ = {item.answer};
+        Open({reference});
+        EXPECT_EQ(Opened().size(), item.opens ? 1u : 0u) << name;
+        EXPECT_EQ(asked_.size(), item.opens ? 0u : 1u) << name;
+        if (!asked_.empty()) {
+            EXPECT_EQ(asked_[0].buttons[0].GetUTF8String(), Text("kUpdateAppNow"));
+            EXPECT_NE(asked_[0].message.GetUTF8String().find(name), std::string::npos) << name;
+        }
+        ASSERT_EQ(LocalCloud::Instance().messages.size(), item.messages) << name;
+        if (item.messages > 0) {
+            EXPECT_EQ(LocalCloud::Instance().messages[0].type, "qvrn.app.deepLink.request");
+            EXPECT_EQ(LocalCloud::Instance().messages[0].target, "QVRN");
+            EXPECT_NE(LocalCloud::Instance().messages[0].payload.find("<path>/apps/updates</path>"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ZekCdoOpenTest, AConflictThatAnotherUserHoldsSaysWhoInsteadOfOpening)
+{
+    const std::string reference = Add("Shared.tysd", [](CloudStore::Asset& asset) {
+        asset.syncState = CloudStore::kInConflict;
+        asset.usersPresent = {"Ana Lima", "Bo Berg"};
+    });
+    answers_ = {1};
+    Open({reference});
+    ASSERT_EQ(asked_.size(), 2u);
+    EXPECT_EQ(asked_[0].buttons[0].GetUTF8String(), Text("kAcceptRemoteString"));
+    // The first user who is there, in both places of the message.
+    const std::string said = asked_[1].message.GetUTF8String();
+    const std::size_t at = said.find("Ana Lima");
+    ASSERT_NE(at, std::string::npos) << said;
+    EXPECT_NE(said.find("Ana Lima", at + 1), std::string::npos) << said;
+    EXPECT_EQ(said.find("Bo Berg"), std::string::npos) << said;
+    ASSERT_EQ(asked_[1].buttons.size(), 1u);
+    EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(ZekCdoOpenTest, WhileOpenRequestsAreHeldAnOpenDoesNothingAtAll)
+{
+    const std::string reference = Add("Held.tysd", [](CloudStore::Asset& asset) {
+        asset.mediaType = std::string(CloudStore::kLiveDocumentMediaType);
+        asset.openInApplication = false;
+    });
+    const auto prefs = FromWorkspace<ICloudDocumentPrefs>();
+    ASSERT_TRUE(prefs);
+    const std::int32_t pickerMode = prefs->Get().pickerMode;
+    Session().Insert(kOpenRequests, std::int32_t{5});
+    Open({reference, "cloud:Other.tysd"});
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(prefs->Get().pickerMode, pickerMode);
+    // Any other value lets it through: the same request asks about the browser.
+    Session().Insert(kOpenRequests, std::int32_t{1});
+    answers_ = {1};
+    Open({reference});
+    EXPECT_EQ(asked_.size(), 1u);
+}
+
+TEST_F(ZekCdoSaveFileTest, TheSaveLocationIsRememberedOnlyWhenAskedAndItsFirstChoiceIsLogged)
+{
+    const auto prefs = FromWorkspace<ICloudDocumentPrefs>();
+    ASSERT_TRUE(prefs);
+    // The labels of the "do-not-show-again" events logged.
+    const auto logged = [] {
+        std::vector<std::string> labels;
+        for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events())
+            if (event.GetSubcategory() == "New Document"
+                && std::ranges::count(event.GetData(),
+                                      std::pair<std::string, std::string>("event.value", "do-not-show-again")))
+                labels.push_back(event.GetWorkflow());
+        return labels;
+    };
+    const TyFile saved((profile_.Path() / "Flyer.tysd").string());
+    struct Case {
+        TyFile file;
+        std::string label;
+    };
+    for (const Case& item : {Case{TyFile(), "save"}, Case{saved, "save-as"}}) {
+        SDMUsageLoggingManager::GetInstance().Clear();
+        ICloudDocumentPrefs::Prefs never = prefs->Get();
+        never.saveLocation = ICloudDocumentPrefs::kNeverChosen;
+        never.savePromptSuppressed = false;
+        SetCloudDocumentPrefs(never);
+        dataBase_->SetSysFile(item.file);
+
+        // Not asked to remember, or asked while the host's own save dialog decides: nothing changes.
+        bool remember = false;
+        ZekCdoClientHelper::RecordSaveLocationChoice(&remember, ICloudDocumentPrefs::kCloud);
+        remember = true;
+        Session().Insert(kSaveDialogActive, std::int16_t{1});
+        ZekCdoClientHelper::RecordSaveLocationChoice(&remember, ICloudDocumentPrefs::kCloud);
+        EXPECT_EQ(prefs->Get().saveLocation, ICloudDocumentPrefs::kNeverChosen) << item.label;
+        EXPECT_FALSE(prefs->Get().savePromptSuppressed) << item.label;
+        EXPECT_TRUE(logged().empty()) << item.label;
+
+        Session().Insert(kSaveDialogActive, std::int16_t{0});
+        ZekCdoClientHelper::RecordSaveLocationChoice(&remember, ICloudDocumentPrefs::kCloud);
+        EXPECT_EQ(prefs->Get().saveLocation, ICloudDocumentPrefs::kCloud) << item.label;
+        EXPECT_TRUE(prefs->Get().savePromptSuppressed) << item.label;
+        // Only the first choice is logged, labelled by whether the document was saved before.
+        ZekCdoClientHelper::RecordSaveLocationChoice(&remember, ICloudDocumentPrefs::kComputer);
+        EXPECT_EQ(prefs->Get().saveLocation, ICloudDocumentPrefs::kComputer) << item.label;
+        EXPECT_EQ(logged(), std::vector<std::string>{item.label});
+    }
+}
+
+TEST_F(ZekCdoSaveFileTest, AConflictCopyTakesTheNameThatAThreePartTargetGivesWithTheDocumentsExtension)
+{
+    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+    LocalCloud::Instance().connected = true;
+    CloudStore& store = *LocalCloud::Instance().Store();
+    const TyFile local((profile_.Path() / "Flyer.tysd").string());
+    std::ofstream(local.GetPath()) << "flyer";
+    ASSERT_TRUE(store.Save({.name = "Flyer.tysd", .from = local}).Succeeded());
+    const auto access = FromSession<CloudAssetManagerHolder>();
+    ASSERT_TRUE(access);
+    access->DownloadAssets(
+        {"cloud:Flyer.tysd"}, [](const std::string&, bool) {}, 2);
+
+    struct Case {
+        std::string target;
+        std::string copy;
+    };
+    for (const Case& item :
+         {Case{"projects:0>Copy>Team>Folder", "Copy.tysd"}, Case{"projects:0>Board.tysdl>Team>Folder", "Board.tysdl"},
+          Case{"projects:0>Plan.tysdc>>Team>Folder", "Plan.tysdc"}}) {
+        store.Update("cloud:Flyer.tysd", [](auto& asset) { asset.syncState = CloudStore::kInConflict; });
+        TheFront().cloud = {.reference = "cloud:Flyer.tysd", .guid = "1", .inConflict = true};
+        dataBase_->SetSysFile(local);
+        Act(0, item.target);
+        EXPECT_TRUE(loop_->RunUntil([] { return !TheFront().cloud.inConflict; }, std::chrono::seconds(5)))
+            << item.target;
+        EXPECT_TRUE(store.Find("cloud:" + item.copy).has_value()) << item.target;
     }
 }
 

@@ -139,6 +139,11 @@ struct Relink {
     UID object = kInvalidUID;
     UIDList targets;
     int done = 0;
+    /// What the pending relink names: the document by its key, and the link (none for an embedded object).
+    std::int32_t documentId = 7;
+    UID link = kInvalidUID;
+    /// What the host's relinker answers.
+    ErrorCode answer = kSuccess;
     std::vector<std::string> relinkedTo;
     std::vector<UIDList> continuedEmbedded;
     std::optional<UIDList> held;
@@ -160,8 +165,8 @@ public:
                                    UIDList& targets) const override
     {
         request = "relink";
-        documentId = kRelinkDocumentKey;
-        link = kInvalidUID;
+        documentId = TheRelink().documentId;
+        link = TheRelink().link;
         object = TheRelink().object;
         targets = TheRelink().targets;
         return kRead;
@@ -190,7 +195,7 @@ public:
     ErrorCode RelinkToAsset(const std::string& path, const IZqUnknown*, const IZqUnknown*) override
     {
         TheRelink().relinkedTo.push_back(path);
-        return kSuccess;
+        return TheRelink().answer;
     }
     void ContinueRelink(const UIDList&, uint32_t) override { }
     void RelinkEmbeddedTargets(const UIDList& targets, uint32_t, const std::string&) override
@@ -415,6 +420,72 @@ TEST_F(CloudAssetPlacementTest, ARelinkTakesTheChosenAssetForItsLastTargetAndHan
     cloudplacing::RelinkToCloudAsset(chosen);
     EXPECT_TRUE(relink.relinkedTo.empty());
     TheRelink() = {};
+}
+
+TEST_F(CloudAssetPlacementTest, ARelinkToAGeneratedAssetLogsHowItEndedAndOneWhoseTargetIsGoneEndsAtOnce)
+{
+    const std::string harbour = KeepInCloud("harbour.png", kGeneratedImage);
+    Relink& relink = TheRelink();
+    relink.dataBase = DBUtils::CreateDataBase({"TEST"});
+    relink.dataBase->SetRootUID(relink.dataBase->NewUID(kRelinkDocumentBoss));
+    relink.object = relink.dataBase->NewUID(kRelinkDocumentBoss);
+    relink.targets = UIDList(relink.dataBase.get(), {relink.object});
+    for (const ErrorCode answer : {kSuccess, kFailure}) {
+        SDMUsageLoggingManager::GetInstance().Clear();
+        relink.pending = true;
+        relink.answer = answer;
+        cloudplacing::RelinkToCloudAsset(Selection({harbour}));
+        EXPECT_EQ(PlacementEvents(), std::vector<std::string>{answer == kSuccess ? "successful" : "failed"});
+    }
+    EXPECT_EQ(relink.relinkedTo.size(), 2u);
+
+    struct Case {
+        std::int32_t documentId;
+        UID link;
+    };
+    // The document was closed meanwhile, or the link is not one of its objects.
+    for (const Case& item : {Case{kRelinkDocumentKey + 1, kInvalidUID}, Case{kRelinkDocumentKey, UID{987654}}}) {
+        SCOPED_TRACE(item.documentId);
+        SDMUsageLoggingManager::GetInstance().Clear();
+        relink.pending = true;
+        relink.done = 0;
+        relink.relinkedTo.clear();
+        relink.continuedEmbedded.clear();
+        relink.documentId = item.documentId;
+        relink.link = item.link;
+        cloudplacing::RelinkToCloudAsset(Selection({harbour}));
+        EXPECT_EQ(relink.done, 1);
+        EXPECT_TRUE(relink.relinkedTo.empty());
+        EXPECT_TRUE(relink.continuedEmbedded.empty());
+        EXPECT_TRUE(PlacementEvents().empty());
+    }
+    TheRelink() = {};
+}
+
+TEST_F(CloudAssetPlacementTest, TheDocumentIsNamedByItsKindInThePlacementEvent)
+{
+    const std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"TEST"});
+    const InterfacePtr<IDocument> document(UIDRef(dataBase.get(), dataBase->NewUID(kDocumentBoss)));
+    const auto onDisk = profile_.Path() / "Flyer.tysd";
+    std::ofstream(onDisk) << "flyer";
+    const std::string live = KeepInCloud("Board.tysd", "document/vnd.corvane.tessary.live+rhm");
+    const std::string plain = KeepInCloud("Plan.tysd", "document/vnd.corvane.tessary+rhm");
+    const std::string other = KeepInCloud("Sheet.tysd", "text/plain");
+    struct Case {
+        TyFile file;
+        std::string reference;
+        std::string label;
+    };
+    // A file here names it, whatever the cloud holds; else the cloud's kind, or nothing for a kind it does not know.
+    for (const Case& item :
+         {Case{TyFile(onDisk), live, "local document"},
+          Case{TyFile(profile_.Path() / "Gone.tysd"), "", "unsaved document"}, Case{TyFile(), live, "tysdl document"},
+          Case{TyFile(), plain, "tysdc document"}, Case{TyFile(), other, ""}}) {
+        dataBase->SetSysFile(item.file);
+        TheFront().cloud = {.reference = item.reference};
+        EXPECT_EQ(cloudplacing::DocumentKindLabel(document.get()), item.label) << item.reference;
+    }
+    EXPECT_EQ(cloudplacing::DocumentKindLabel(nullptr), "");
 }
 
 TEST_F(CloudAssetPlacementTest, WithoutAFrontDocumentNothingIsPlaced)

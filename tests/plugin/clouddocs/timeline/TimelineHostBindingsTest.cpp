@@ -153,16 +153,25 @@ TEST_F(TimelineTest, TheTokenIsTheIdentityServicesForTheDocumentsClientOrThePlac
     // that the identity service gives the documents client, without "Bearer ".
     CloudServiceSettings settings;
     settings.documentsPlaceholderToken = "4321";
+    settings.documentsClientId = "cdo-other-3";
     SetCloudServiceSettings(settings);
     EXPECT_EQ(Run("host.text(7)"), "4321");
     LocalIdentity::Instance().SignIn("guid-1", "token-1");
-    LocalIdentity::Instance().clientTokens[cloudkeys::clients::kDocumentsClientId] = "documents-token";
+    // The token is asked for the client that the settings name.
+    LocalIdentity::Instance().clientTokens["cdo-tessary-2"] = "default-client-token";
+    LocalIdentity::Instance().clientTokens["cdo-other-3"] = "documents-token";
     EXPECT_EQ(Run("host.text(7)"), "documents-token");
+    SetCloudServiceSettings({});
 }
 
 TEST_F(TimelineTest, ClientIdRetentionLimitAndUserComeFromTheSettingsAndTheAccount)
 {
-    EXPECT_EQ(Run("host.text(4)"), cloudkeys::clients::kDocumentsClientId);
+    EXPECT_EQ(Run("host.text(4)"), "cdo-tessary-2");
+    CloudServiceSettings settings;
+    settings.documentsClientId = "cdo-other-3";
+    SetCloudServiceSettings(settings);
+    EXPECT_EQ(Run("host.text(4)"), "cdo-other-3");
+    SetCloudServiceSettings({});
     for (const int32_t limit : {-1, 0, 30, -2147483647 - 1}) {
         LocalIdentity::Instance().versionRetentionLimit = limit;
         EXPECT_EQ(Run("host.text(6)"), std::to_string(limit));
@@ -219,24 +228,30 @@ TEST_F(TimelineTest, ARangeProgressBarShowsThroughTheManagerWhileItLives)
     EXPECT_EQ(bars->GetTaskSetCount(), 0);
 }
 
-TEST_F(TimelineTest, ARestoreRequestThatAsksForNoVersionShowsNoBar)
+TEST_F(TimelineTest, ARestoreRequestThatAsksForNoVersionShowsNoBarAndHandsNothingOver)
 {
-    const char* requests[] = {
-        R"({"type":"onRestoreVersion","success":false,"version":{"urn":"urn:v;version=1"}})",
-        R"({"type":"onRestore","success":true,"version":{"urn":"urn:v;version=1"}})",
-        R"({"type":"onRestoreVersion","success":"true","version":{"urn":"urn:v;version=1"}})",
+    // A version that the cloud holds, so that only the request's form keeps it from being restored.
+    const std::string urn = AssetOfTwoVersions().versions.front().urn;
+    const std::string requests[] = {
+        R"({"type":"onRestoreVersion","success":false,"version":{"urn":")" + urn + R"("}})",
+        R"({"type":"onRestore","success":true,"version":{"urn":")" + urn + R"("}})",
+        R"({"type":"onRestoreVersion","success":"true","version":{"urn":")" + urn + R"("}})",
         R"({"type":"onRestoreVersion","success":true})",
         R"({"type":"onRestoreVersion","success":true,"version":{}})",
-        R"({"type":"onRestoreVersion","success":true,"version":"urn:v;version=1"})",
+        R"({"type":"onRestoreVersion","success":true,"version":")" + urn + R"("})",
         R"([1,2])",
         "not JSON",
         "",
     };
-    for (const char* request : requests) {
+    for (const std::string& request : requests) {
         versions::RestoreVersionOnMainThread(request);
         EXPECT_EQ(OpenProgressBars(), 0) << request;
     }
+    EXPECT_TRUE(LocalCloud::Instance().restored.empty());
     EXPECT_FALSE(TessarySessionDataManager::GetInstance().GetValue(kRestoreSessionKey));
+    // The same version, asked for as it should be, is handed over.
+    versions::RestoreVersionOnMainThread(RestoreRequest(urn));
+    EXPECT_EQ(LocalCloud::Instance().restored.size(), 1u);
 }
 
 TEST_F(TimelineTest, ARestoreShowsABarFromTenThatFollowsTheDownloadUntilItEnds)
