@@ -14,8 +14,10 @@ T ValueOr(TessarySessionDataStoreKeyType key, T fallback)
 
 TessarySessionDataManager& TessarySessionDataManager::GetInstance()
 {
-    static TessarySessionDataManager instance;
-    return instance;
+    // Never destroyed: a session that ends at the program's exit (a static one, as in the fuzzers) clears the store
+    // after every function-local static made later than it has gone.
+    static auto* const instance = new TessarySessionDataManager;
+    return *instance;
 }
 
 void TessarySessionDataManager::Insert(Key key, Value value)
