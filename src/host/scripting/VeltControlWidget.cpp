@@ -68,7 +68,6 @@ constexpr std::array kCreators{
 };
 static_assert(kCreators.size() == std::size_t(Kind::kListItem) + 1);
 
-/// The text an item shows in its list's row.
 /// The picture of an image: the platform image of ours is the decoded picture of the image's first state.
 lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> PictureOf(Velt::UIImage* image)
 {
@@ -83,6 +82,15 @@ lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface> ItemPicture(Velt::Elemen
     return lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>(widget ? widget->picture() : nullptr);
 }
 
+/// Whether an item divides the others of its list rather than being one of them.
+bool IsSeparator(Velt::ElementBase& item)
+{
+    JqCore::Variant type;
+    item.getProperty(Velt::kVeProperty_Type, type);
+    return type.getString() == JqCore::String(u"separator");
+}
+
+/// The text an item shows in its list's row.
 std::u16string ItemText(Velt::ElementBase& item)
 {
     JqCore::Variant text;
@@ -847,18 +855,23 @@ void VeltControlWidget::itemsChanged()
     if (const auto row = selectedRow(); row && *row < all.size())
         selected = all[*row];
     std::vector<std::u16string> texts;
-    for (auto* item : all)
+    std::vector<lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>> pictures;
+    std::vector<bool> separators;
+    for (auto* item : all) {
         texts.push_back(ItemText(*item));
+        pictures.push_back(ItemPicture(*item));
+        separators.push_back(IsSeparator(*item));
+    }
 
     rebuilding_ = true;
     if (auto* list = dynamic_cast<ListView*>(node_.get())) {
-        std::vector<lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>> pictures;
-        for (auto* item : all)
-            pictures.push_back(ItemPicture(*item));
         list->SetItems(std::move(texts));
+        list->SetRowSeparators(std::move(separators));
         list->SetRowPictures(std::move(pictures));
     } else if (auto* dropDown = dynamic_cast<DropDown*>(node_.get())) {
         dropDown->SetChoices(std::move(texts));
+        dropDown->SetChoiceSeparators(std::move(separators));
+        dropDown->SetChoicePictures(std::move(pictures));
     } else if (auto* tree = dynamic_cast<TreeView*>(node_.get())) {
         tree->SelectRow(std::nullopt);
         treeModel_->Clear();
@@ -869,7 +882,7 @@ void VeltControlWidget::itemsChanged()
             while (parents.size() > 1 && parents.back().first != item->getParent())
                 parents.pop_back();
             TreeModel::Item& added = treeModel_->AddItem(*parents.back().second, texts[i]);
-            added.picture = ItemPicture(*item);
+            added.picture = pictures[i];
             JqCore::Variant expanded;
             item->get(Velt::kVeProperty_Expanded, expanded);
             added.expanded = expanded.getBool();

@@ -2,7 +2,10 @@
 #include "libs/scripting_ui/ElementBase.h"
 
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/lists/ListView.h"
 #include "platform/lumo/controls/lists/RowView.h"
+#include "platform/lumo/controls/popups/DropDown.h"
+#include "platform/lumo/controls/popups/Popup.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/theme/ThemeManager.h"
@@ -41,6 +44,18 @@ protected:
         return image;
     }
 
+    /// What `node` shows, drawn on pixels of its own at `scale`.
+    static lumocore::IntrusivePtr<RasterImage> Drawn(lumoui::ui::UI_Node& node, float scale)
+    {
+        const lumoui::RectF bounds = node.GetBounds();
+        auto image = RasterImage::Create(int(bounds.width * scale), int(bounds.height * scale), scale);
+        if (!image)
+            return nullptr;
+        Scrivet context(*image);
+        node.UI_Draw(context);
+        return image;
+    }
+
     display::OffscreenDisplay display_;
 };
 
@@ -61,11 +76,11 @@ struct RedPixels {
     int count = 0;
     int right = -1;
 };
-RedPixels CountRed(RasterImage& image)
+RedPixels CountRed(RasterImage& image, int top = 0, int bottom = -1)
 {
     RedPixels red;
     const auto pixels = image.GetPixels();
-    for (int y = 0; y < pixels.height; ++y)
+    for (int y = top; y < (bottom < 0 ? pixels.height : std::min(bottom, pixels.height)); ++y)
         for (int x = 0; x < pixels.width; ++x)
             if (image.GetPixel(x, y) == kRed) {
                 ++red.count;
@@ -255,6 +270,74 @@ TEST_F(ScriptGraphicsTest, ListRowsShowTheirItemsPictures)
     const auto list = Picture("list");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(CountRed(*list).count, 0);
+}
+
+// A drop-down's items show their pictures in its open list as a list's rows do, and the chosen item's on its closed
+// face, lined up with the rows; a separator and an item without a picture show none, and a picture changed while the
+// drop-down shows is what it shows next.
+TEST_F(ScriptGraphicsTest, DropDownListsShowTheirItemsPicturesOpenAndClosed)
+{
+    auto icon = RasterImage::Create(12, 12);
+    {
+        Scrivet paint(*icon);
+        paint.FillRect({0, 0, 12, 12}, lumoui::ColorRGBA{1, 0, 0, 1});
+    }
+    const TempFolder folder;
+    const std::string file = folder.Write("red.png", lumoui::scrivet::EncodePNG(icon->GetPixels())).string();
+    ASSERT_EQ(Run("var w = new Window('palette', 'Swatches');"
+                  "var dd = w.add('dropdownlist'); var red = dd.add('item', 'Red'); dd.add('item', 'Plain');"
+                  "var sep = dd.add('separator'); var again = dd.add('item', 'Red again');"
+                  "var plain = w.add('dropdownlist', undefined, ['Red', 'Plain', '', 'Red again']);"
+                  "red.image = again.image = sep.image = '"
+                  + file
+                  + "';"
+                    "dd.selection = 0; w.show();")
+                  .code,
+              0);
+    JqCore::Variant value;
+    ASSERT_EQ(engine_.Engine().evaluate(JqCore::String("dd"), value), 0);
+    auto& dropDown = dynamic_cast<lumoui::controls::DropDown&>(
+        dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(value)->getWidget()).node());
+    ASSERT_EQ(engine_.Engine().evaluate(JqCore::String("plain"), value), 0);
+    const auto& plainDropDown = dynamic_cast<lumoui::controls::DropDown&>(
+        dynamic_cast<VeltControlWidget&>(*Velt::ElementBase::from(value)->getWidget()).node());
+    EXPECT_EQ(dropDown.GetPreferredSize().width - plainDropDown.GetPreferredSize().width,
+              lumoui::controls::RowView::RowPictureRoom(dropDown.GetBounds().height))
+        << "the face has room for a picture before the longest text";
+
+    dropDown.Open();
+    ASSERT_TRUE(dropDown.IsOpen());
+    auto& list = dynamic_cast<lumoui::controls::ListView&>(dropDown.GetPopup()->GetContent());
+    for (const float scale : {1.f, 2.f}) {
+        SCOPED_TRACE(scale);
+        const int whole = int(12 * scale) * int(12 * scale);
+        const auto face = Picture("dd", scale);
+        const auto rows = Drawn(list, scale);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(rows, nullptr);
+        const RedPixels chosen = CountRed(*face);
+        EXPECT_EQ(chosen.count, whole) << "the chosen item's picture, whole, on whole pixels";
+        // Red, Plain, the separator, Red again.
+        const std::array shown{whole, 0, 0, whole};
+        for (std::size_t row = 0; row < shown.size(); ++row) {
+            const lumoui::RectF rect = list.RowRect(row);
+            const RedPixels inRow = CountRed(*rows, int(rect.y * scale), int(rect.Bottom() * scale));
+            EXPECT_EQ(inRow.count, shown[row]) << "row " << row;
+            if (shown[row] > 0) {
+                EXPECT_EQ(inRow.right, chosen.right) << "the face's picture stands where the rows' pictures do";
+            }
+        }
+    }
+
+    // The chosen item has no picture: the face shows none.
+    EXPECT_EQ(Text("dd.selection = 1; dd.selection.text"), "Plain");
+    EXPECT_EQ(CountRed(*Picture("dd")).count, 0);
+    // The chosen item's picture changes while the list is open: the face and the list show the new one.
+    EXPECT_EQ(Text("dd.selection = 0; red.image = 'harbour'; 'set'"), "set");
+    ASSERT_TRUE(dropDown.IsOpen());
+    EXPECT_EQ(CountRed(*Picture("dd")).count, 0);
+    EXPECT_EQ(CountRed(*Drawn(list, 1)).count, 144) << "only Red again's";
+    EXPECT_NE(dropDown.GetChoicePicture(0), nullptr) << "the new picture";
 }
 
 // A picture that add is given is put as its property is: a file that is not there fails the add as the put fails.

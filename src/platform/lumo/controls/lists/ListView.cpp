@@ -21,6 +21,12 @@ void ListView::SetRowsEnabled(std::vector<bool> enabled)
     Invalidate();
 }
 
+void ListView::SetRowSeparators(std::vector<bool> separators)
+{
+    separators_ = std::move(separators);
+    Invalidate();
+}
+
 void ListView::SetRowPictures(std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures)
 {
     pictures_ = std::move(pictures);
@@ -31,6 +37,11 @@ void ListView::UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect)
 {
     const float side = Metrics().Spacing(2);
     const RectF inner = rect.Inset({side, 0, side + ScrollBarWidth(), 0});
+    if (IsRowSeparator(row)) {
+        const float line = context.SnapLineWidth(1);
+        context.DrawRule({inner.x, inner.Center().y - line / 2, inner.width, line}, Color(theme::ColorRole::kOutline));
+        return;
+    }
     const float left = DrawRowPicture(context, GetRowPicture(row), inner, IsRowEnabled(row) && IsEnabledInTree());
     context.DrawText(items_[row], RectF::FromEdges(left, inner.y, inner.Right(), inner.Bottom()), BodyFont(),
                      IsRowEnabled(row) ? InkColor() : Color(theme::ColorRole::kDisabledText));

@@ -15,7 +15,13 @@ public:
     [[nodiscard]] const std::vector<std::u16string>& GetItems() const { return items_; }
     /// Rows beyond `enabled` are enabled; a disabled row is drawn dimmed and is not chosen.
     void SetRowsEnabled(std::vector<bool> enabled);
-    [[nodiscard]] bool IsRowEnabled(std::size_t row) const { return row >= enabled_.size() || enabled_[row]; }
+    [[nodiscard]] bool IsRowEnabled(std::size_t row) const
+    {
+        return !IsRowSeparator(row) && (row >= enabled_.size() || enabled_[row]);
+    }
+    /// Rows that divide the others: a rule in place of a text and a picture, never chosen.
+    void SetRowSeparators(std::vector<bool> separators);
+    [[nodiscard]] bool IsRowSeparator(std::size_t row) const { return row < separators_.size() && separators_[row]; }
     /// The pictures before the rows' texts, by row; rows beyond them, and null ones, show none.
     void SetRowPictures(std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures);
     [[nodiscard]] scrivet::ImageInterface* GetRowPicture(std::size_t row) const
@@ -30,6 +36,7 @@ protected:
 private:
     std::vector<std::u16string> items_;
     std::vector<bool> enabled_;
+    std::vector<bool> separators_;
     std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures_;
 };
 

@@ -240,12 +240,25 @@ void RowView::UI_DrawContent(Scrivet& context)
     context.FrameRect(bounds, Color(ColorRole::kOutline), 0);
 }
 
-float RowView::DrawRowPicture(Scrivet& context, scrivet::ImageInterface* picture, const RectF& rect, bool enabled) const
+namespace {
+/// The side of the square that a row's picture is fitted into.
+float PictureSide(float rowHeight, const theme::Metrics& metrics)
+{
+    return std::max(0.f, std::floor(rowHeight - metrics.Spacing(1)));
+}
+} // namespace
+
+float RowView::RowPictureRoom(float rowHeight)
+{
+    return PictureSide(rowHeight, Metrics()) + Metrics().Spacing(1);
+}
+
+float RowView::DrawRowPicture(Scrivet& context, scrivet::ImageInterface* picture, const RectF& rect, bool enabled)
 {
     const SizeF natural = picture ? picture->GetSize() : SizeF{};
     if (natural.width <= 0 || natural.height <= 0)
         return rect.x;
-    const float side = std::max(0.f, std::floor(rect.height - Metrics().Spacing(1)));
+    const float side = PictureSide(rect.height, Metrics());
     const float fit = std::min({1.f, side / natural.width, side / natural.height});
     const SizeF shown{std::round(natural.width * fit), std::round(natural.height * fit)};
     const RectF box{std::round(rect.x), rect.y, side, rect.height};

@@ -42,6 +42,14 @@ public:
 
     /// As many rows as it can show of this many.
     void SetVisibleRowCount(int rows) { visibleRows_ = rows; }
+    /// Draws a row's picture at the left of `rect`, fitted with its proportions into a square as tall as the row
+    /// less a little room, on whole pixels; answers where the row's text starts. Without a picture nothing is drawn
+    /// and the text starts at the left of `rect`. A drop-down's face shows its choice's picture with it too, so that
+    /// the face and the rows of its list match.
+    static float DrawRowPicture(Scrivet& context, scrivet::ImageInterface* picture, const RectF& rect, bool enabled);
+    /// How much wider a row of this height is for a picture before its text: the square and the gap after it.
+    [[nodiscard]] static float RowPictureRoom(float rowHeight);
+
     SizeF GetPreferredSize() const override;
     bool StretchesAlong() const override { return true; }
     bool StretchesAcross() const override { return true; }
@@ -66,10 +74,6 @@ protected:
     virtual void UI_DoRowsMoved() { }
     /// The rows changed in number: the selection and the scrolling are held within them.
     void RowsChanged();
-    /// Draws a row's picture at the left of `rect`, fitted with its proportions into a square as tall as the row
-    /// less a little room, on whole pixels; answers where the row's text starts. Without a picture nothing is drawn
-    /// and the text starts at the left of `rect`.
-    float DrawRowPicture(Scrivet& context, scrivet::ImageInterface* picture, const RectF& rect, bool enabled) const;
     [[nodiscard]] float ScrollBarWidth() const { return Metrics().Spacing(1.5f); }
     /// Where the scroll bar runs, along the right edge.
     [[nodiscard]] RectF ScrollTrack() const;

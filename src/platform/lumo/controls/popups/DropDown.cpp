@@ -44,9 +44,43 @@ void DropDown::SetChoices(std::vector<std::u16string> choices)
 {
     choices_ = std::move(choices);
     enabled_.assign(choices_.size(), true);
+    separators_.clear();
+    pictures_.clear();
     if (chosen_ && *chosen_ >= choices_.size())
         chosen_ = choices_.empty() ? std::nullopt : std::optional<std::size_t>(0);
+    UpdateOpenList();
     Invalidate();
+}
+
+void DropDown::SetChoicePictures(std::vector<IntrusivePtr<scrivet::ImageInterface>> pictures)
+{
+    pictures_ = std::move(pictures);
+    UpdateOpenList();
+    Invalidate();
+}
+
+void DropDown::SetChoiceSeparators(std::vector<bool> separators)
+{
+    separators_ = std::move(separators);
+    UpdateOpenList();
+    Invalidate();
+}
+
+ListView* DropDown::OpenList() const
+{
+    return IsOpen() ? dynamic_cast<ListView*>(&popup_->GetContent()) : nullptr;
+}
+
+void DropDown::UpdateOpenList()
+{
+    ListView* list = OpenList();
+    if (!list)
+        return;
+    list->SetItems(choices_);
+    list->SetRowsEnabled(enabled_);
+    list->SetRowSeparators(separators_);
+    list->SetRowPictures(pictures_);
+    list->SelectRow(chosen_);
 }
 
 void DropDown::Choose(std::optional<std::size_t> index)
@@ -63,13 +97,33 @@ void DropDown::SetChoiceEnabled(std::size_t index, bool enabled)
         return;
     enabled_.resize(choices_.size(), true);
     enabled_[index] = enabled;
-    if (auto* list = popup_ && IsOpen() ? dynamic_cast<ListView*>(&popup_->GetContent()) : nullptr)
+    if (ListView* list = OpenList())
         list->SetRowsEnabled(enabled_);
 }
 
 bool DropDown::IsChoiceEnabled(std::size_t index) const
 {
-    return index < choices_.size() && (index >= enabled_.size() || enabled_[index]);
+    return index < choices_.size() && !IsChoiceSeparator(index) && (index >= enabled_.size() || enabled_[index]);
+}
+
+std::optional<std::size_t> DropDown::NextChoosable(bool down) const
+{
+    if (!chosen_) {
+        for (std::size_t i = 0; i < choices_.size(); ++i)
+            if (IsChoiceEnabled(i))
+                return i;
+        return std::nullopt;
+    }
+    if (down) {
+        for (std::size_t i = *chosen_ + 1; i < choices_.size(); ++i)
+            if (IsChoiceEnabled(i))
+                return i;
+    } else {
+        for (std::size_t i = *chosen_; i-- > 0;)
+            if (IsChoiceEnabled(i))
+                return i;
+    }
+    return std::nullopt;
 }
 
 void DropDown::SetTitle(std::u16string title)
@@ -99,6 +153,8 @@ void DropDown::Open()
     auto list = MakeChoiceList(choices_, GetBounds().width);
     list->SelectRow(chosen_);
     list->SetRowsEnabled(enabled_);
+    list->SetRowSeparators(separators_);
+    list->SetRowPictures(pictures_);
     popup_ = MakeRef<Popup>(list);
     const WeakPtr<DropDown> self(this);
     list->SetOnChoose([self](std::size_t row) {
@@ -127,9 +183,8 @@ bool DropDown::UI_DoKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
             return true;
         }
         if (event.modifiers == 0 && (event.key == keys::kUp || event.key == keys::kDown) && !choices_.empty()) {
-            const std::size_t at = chosen_.value_or(0);
-            ChooseByUser(event.key == keys::kUp ? at - std::min<std::size_t>(at, 1)
-                                                : std::min(choices_.size() - 1, chosen_ ? at + 1 : 0));
+            if (const auto next = NextChoosable(event.key == keys::kDown))
+                ChooseByUser(*next);
             return true;
         }
     }
@@ -141,6 +196,12 @@ SizeF DropDown::GetPreferredSize() const
     float widest = std::ceil(scrivet::MeasureText(title_, BodyFont()).width);
     for (const auto& choice : choices_)
         widest = std::max(widest, std::ceil(scrivet::MeasureText(choice, BodyFont()).width));
+    // The face shows a chosen choice's picture before its text, as the list's rows do.
+    const bool pictures = std::any_of(pictures_.begin(), pictures_.end(), [](const auto& picture) {
+        return picture && picture->GetSize().width > 0 && picture->GetSize().height > 0;
+    });
+    if (pictures)
+        widest += RowView::RowPictureRoom(Metrics().controlHeight);
     return {widest + Metrics().Spacing(2) + Metrics().Spacing(6), Metrics().controlHeight};
 }
 
@@ -154,7 +215,10 @@ void DropDown::UI_DrawContent(Scrivet& context)
     const RectF arrow{face.Right() - side - Metrics().Spacing(1), face.y + (face.height - side) / 2, side, side};
     DrawControlIcon(context, ControlIcon::kChevronDown, arrow, InkColor());
     const std::u16string& shown = chosen_ ? choices_[*chosen_] : title_;
-    context.DrawText(shown, RectF::FromEdges(Metrics().Spacing(2), 0, arrow.x, face.height), BodyFont(), InkColor());
+    const RectF content = RectF::FromEdges(Metrics().Spacing(2), 0, arrow.x, face.height);
+    scrivet::ImageInterface* picture = chosen_ && !IsChoiceSeparator(*chosen_) ? GetChoicePicture(*chosen_) : nullptr;
+    const float left = RowView::DrawRowPicture(context, picture, content, IsEnabledInTree());
+    context.DrawText(shown, RectF::FromEdges(left, 0, arrow.x, face.height), BodyFont(), InkColor());
 }
 
 } // namespace lumoui::controls

@@ -102,6 +102,33 @@ TEST(DropDown, ADisabledChoiceIsNeverChosenByTheUser)
     EXPECT_EQ(pages->GetChosen(), 1u);
 }
 
+// Separators divide the choices and a disabled choice is none to make: the arrows pass over both to the next that
+// can be chosen, and stop where none is left.
+TEST(DropDown, ArrowsPassOverSeparatorsAndDisabledChoices)
+{
+    ControlHarness ui;
+    auto sizes = ui.Add(MakeRef<DropDown>(std::vector<std::u16string>{u"Small", u"", u"Medium", u"Large"}));
+    sizes->SetChoiceSeparators({false, true});
+    sizes->SetChoiceEnabled(2, false);
+    ui.Focus(*sizes);
+    ui.Key(keys::kDown);
+    EXPECT_EQ(sizes->GetChosen(), 3u);
+    ui.Key(keys::kDown);
+    EXPECT_EQ(sizes->GetChosen(), 3u) << "stops at the last";
+    ui.Key(keys::kUp);
+    EXPECT_EQ(sizes->GetChosen(), 0u);
+
+    ui.Key(keys::kSpace);
+    ASSERT_TRUE(sizes->IsOpen());
+    auto& list = dynamic_cast<ListView&>(sizes->GetPopup()->GetContent());
+    EXPECT_TRUE(list.IsRowSeparator(1));
+    ui.Key(keys::kDown);
+    ui.Key(keys::kReturn);
+    EXPECT_TRUE(sizes->IsOpen()) << "a separator is no choice";
+    EXPECT_EQ(sizes->GetChosen(), 0u);
+    ui.Key(keys::kEscape);
+}
+
 TEST(Popup, APressOutsideClosesItAndGoesNoFurther)
 {
     ControlHarness ui;
