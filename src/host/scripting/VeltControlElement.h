@@ -24,7 +24,8 @@ public:
     void insertChild(Velt::ElementBase* child, std::ptrdiff_t index) override;
     void removeChild(Velt::ElementBase* child) override;
 
-    /// Multi-column items are not shown here: an item has no sub items.
+    /// Empty: the widget set has no type of sub item, so that no script can give an item one, and a row is a single
+    /// column.
     void getSubItems(JqCore::Variant& out) override;
 
 private:

@@ -90,6 +90,13 @@ bool IsSeparator(Velt::ElementBase& item)
     return type.getString() == JqCore::String(u"separator");
 }
 
+/// Whether the user may choose an item: its widget keeps what the element last gave it.
+bool ItemEnabled(Velt::ElementBase& item)
+{
+    auto* widget = dynamic_cast<VeltListItemWidget*>(item.getWidget());
+    return !widget || widget->isEnabled();
+}
+
 /// The text an item shows in its list's row.
 std::u16string ItemText(Velt::ElementBase& item)
 {
@@ -857,19 +864,24 @@ void VeltControlWidget::itemsChanged()
     std::vector<std::u16string> texts;
     std::vector<lumocore::IntrusivePtr<lumoui::scrivet::ImageInterface>> pictures;
     std::vector<bool> separators;
+    std::vector<bool> enabled;
     for (auto* item : all) {
         texts.push_back(ItemText(*item));
         pictures.push_back(ItemPicture(*item));
         separators.push_back(IsSeparator(*item));
+        enabled.push_back(ItemEnabled(*item));
     }
 
     rebuilding_ = true;
     if (auto* list = dynamic_cast<ListView*>(node_.get())) {
         list->SetItems(std::move(texts));
+        list->SetRowsEnabled(std::move(enabled));
         list->SetRowSeparators(std::move(separators));
         list->SetRowPictures(std::move(pictures));
     } else if (auto* dropDown = dynamic_cast<DropDown*>(node_.get())) {
         dropDown->SetChoices(std::move(texts));
+        for (std::size_t i = 0; i < enabled.size(); ++i)
+            dropDown->SetChoiceEnabled(i, enabled[i]);
         dropDown->SetChoiceSeparators(std::move(separators));
         dropDown->SetChoicePictures(std::move(pictures));
     } else if (auto* tree = dynamic_cast<TreeView*>(node_.get())) {
@@ -1062,6 +1074,12 @@ void VeltListItemWidget::getPreferredSize(std::uint32_t& width, std::uint32_t& h
 void VeltListItemWidget::setText(const String& text)
 {
     text_ = text;
+    item_->refresh();
+}
+
+void VeltListItemWidget::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
     item_->refresh();
 }
 

@@ -200,8 +200,8 @@ private:
     std::optional<JqCore::Rect> frame_;
 };
 
-/// The widget of a list item: the item shows as a row of its list's control, which it tells when its text or its
-/// picture changes. It keeps what the element gives it that a row has no use for.
+/// The widget of a list item: the item shows as a row of its list's control, which it tells when its text, its
+/// picture or whether it is enabled changes. It keeps what the element gives it that a row has no use for.
 class VeltListItemWidget : public Velt::UIWidget {
 public:
     explicit VeltListItemWidget(Velt::ElementBase* element);
@@ -214,7 +214,8 @@ public:
     void getBounds(JqCore::Rect& bounds) override { bounds = bounds_; }
     void setBounds(const JqCore::Rect& bounds) override { bounds_ = bounds; }
     [[nodiscard]] bool isEnabled() override { return enabled_; }
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    /// A disabled item's row is dimmed, and the user cannot choose it.
+    void setEnabled(bool enabled) override;
     [[nodiscard]] bool isVisible() override { return visible_; }
     void setVisible(bool visible) override { visible_ = visible; }
     JqCore::String& getText(JqCore::String& out) override { return out = text_; }

@@ -293,6 +293,59 @@ TEST_F(VeltControlsTest, AListShowsItsItemsAndTheUsersChoiceComesBack)
     }
 }
 
+// An item that the script disables is dimmed in its list's rows and is no choice for the user; enabled again, it is.
+TEST_F(VeltControlsTest, ADisabledItemIsDimmedAndTheUserCannotChooseIt)
+{
+    struct Case {
+        const char16_t* type;
+        bool (*shownEnabled)(lumoui::ui::UI_Node& node, std::size_t row);
+        void (*choose)(lumoui::ui::UI_Node& node, std::size_t row);
+    };
+    const Case cases[] = {
+        {u"listbox",
+         [](auto& node, std::size_t row) { return dynamic_cast<lumoui::controls::ListView&>(node).IsRowEnabled(row); },
+         [](auto& node, std::size_t row) {
+             auto& list = dynamic_cast<lumoui::controls::ListView&>(node);
+             lumoui::ui::MouseEvent press;
+             press.type = lumoui::ui::MouseEvent::Type::kPress;
+             press.button = lumoui::ui::MouseButton::kLeft;
+             press.position = list.RowRect(row).Center();
+             list.UI_DoMouseDown(list, press);
+         }},
+        {u"dropdownlist",
+         [](auto& node, std::size_t row) {
+             return dynamic_cast<lumoui::controls::DropDown&>(node).IsChoiceEnabled(row);
+         },
+         [](auto& node, std::size_t) {
+             auto& dropDown = dynamic_cast<lumoui::controls::DropDown&>(node);
+             lumoui::ui::KeyboardEvent down;
+             down.key = lumoui::ui::keys::kDown;
+             dropDown.UI_DoKeyboardEvent(dropDown, down);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(String(c.type).encode());
+        auto* list = add(String(c.type));
+        auto* one = addItem(*list, u"One");
+        auto* two = addItem(*list, u"Two");
+        ASSERT_EQ(window->createWidgets(nullptr), 0);
+        ASSERT_EQ(list->put(Velt::kVeProperty_Selection, Variant(0.0)), 0);
+        auto& node = widgetOf(*list).node();
+        node.SetBounds({0, 0, 200, 120}); // as a layout would place it
+
+        ASSERT_EQ(two->put(Velt::kVeProperty_Enabled, Variant(false)), 0);
+        EXPECT_FALSE(c.shownEnabled(node, 1));
+        EXPECT_TRUE(c.shownEnabled(node, 0));
+        c.choose(node, 1);
+        EXPECT_EQ(Velt::ElementBase::from(get(*list, Velt::kVeProperty_Selection)), one);
+
+        ASSERT_EQ(two->put(Velt::kVeProperty_Enabled, Variant(true)), 0);
+        EXPECT_TRUE(c.shownEnabled(node, 1));
+        c.choose(node, 1);
+        EXPECT_EQ(Velt::ElementBase::from(get(*list, Velt::kVeProperty_Selection)), two);
+    }
+}
+
 TEST_F(VeltControlsTest, ATreeShowsItsNodesByLevel)
 {
     auto* tree = add(String(u"treeview"));

@@ -13,7 +13,7 @@ public:
 
     void SetItems(std::vector<std::u16string> items);
     [[nodiscard]] const std::vector<std::u16string>& GetItems() const { return items_; }
-    /// Rows beyond `enabled` are enabled; a disabled row is drawn dimmed and is not chosen.
+    /// Rows beyond `enabled` are enabled; a disabled row is drawn dimmed and is not chosen, nor selected by a click.
     void SetRowsEnabled(std::vector<bool> enabled);
     [[nodiscard]] bool IsRowEnabled(std::size_t row) const
     {
@@ -32,6 +32,7 @@ public:
 
 protected:
     void UI_DrawRow(Scrivet& context, std::size_t row, const RectF& rect) override;
+    bool UI_DoRowPress(std::size_t row, PointF) override { return !IsRowEnabled(row); }
 
 private:
     std::vector<std::u16string> items_;
