@@ -43,6 +43,10 @@ public:
             return;
         if (const InterfacePtr<IDialogController> controller{this})
             controller->InitializeDialogFields();
+        // Hidden rather than gone: Escape and the close box still press it.
+        if (const auto panel = ownCancelAnswer_ ? GetDialogPanel() : InterfacePtr<IPanelControlData>{})
+            if (const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels))
+                cancel->Hide();
         auto root = MakeRef<ui::UI_RootNode>();
         root->AddChild(IntrusivePtr<ui::UI_Node>(content));
         window_ = std::make_unique<DialogWindow>(
@@ -89,6 +93,9 @@ public:
             SetWindowTextW(window_->GetWindow(), title_.c_str());
     }
     [[nodiscard]] ZqString GetTitle() const override { return ZqString::Literal(title_); }
+
+    void SetOwnCancelAnswer(bool own) override { ownCancelAnswer_ = own; }
+    [[nodiscard]] bool HasOwnCancelAnswer() const override { return ownCancelAnswer_; }
 
     [[nodiscard]] bool IsOpen() const override { return window_ != nullptr; }
     [[nodiscard]] bool WasCancelled() const override { return cancelled_; }
@@ -157,6 +164,7 @@ private:
     std::unique_ptr<DialogWindow> window_;
     InterfacePtr<IDialog> self_;
     bool cancelled_ = false;
+    bool ownCancelAnswer_ = false;
 };
 
 REGISTER_IMPLEMENTATION(Dialog, kDialogImpl);

@@ -29,6 +29,12 @@ public:
     /// Sizes the open dialog's window to its widgets again, after they have been shown, hidden or replaced.
     virtual void FitToContent() = 0;
 
+    /// For an opener that puts a Cancel answer of its own among the dialog's buttons, in place of the standard one:
+    /// while this is set, the standard Cancel button stands hidden as the dialog opens, and Escape and the close box
+    /// still cancel the dialog through it.
+    virtual void SetOwnCancelAnswer(bool own) = 0;
+    [[nodiscard]] virtual bool HasOwnCancelAnswer() const = 0;
+
     /// Set by the dialog manager as it makes the dialog.
     virtual void Prepare(Kind kind, HWND owner, std::u16string title) = 0;
 

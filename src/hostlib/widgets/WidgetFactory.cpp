@@ -19,6 +19,7 @@
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/lists/ListView.h"
 #include "platform/lumo/controls/lists/TreeView.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/text/ComboBox.h"
 #include "platform/lumo/controls/text/Label.h"
@@ -53,6 +54,7 @@ const BossClass kTriStateButtonWidget{kTriStateButtonWidgetBoss, kButtonWidgetBo
 const BossClass kTreeWidget{kTreeWidgetBoss, kWidgetBoss, {kTreeSelectionControllerImpl, kTreeViewWidgetMgrImpl}};
 const BossClass kTreeRowWidget{kTreeRowWidgetBoss, kPanelWidgetBoss, {kTreeRowNodeImpl}};
 const BossClass kLinkWidget{kLinkWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
+const BossClass kPictureWidget{kPictureWidgetBoss, kWidgetBoss, {kPictureControlDataImpl}};
 
 /// What the user does to a control is told to the widget's observers. The node may outlive its boss, and an observer
 /// may close the window that holds both.
@@ -207,8 +209,9 @@ InterfacePtr<IControlView> MakeWidget(IntrusivePtr<ui::UI_Node> node, WidgetID w
         return {};
     const ClassID kind = KindOf(*node);
     const auto* model = GetObjectModelInstance();
+    // A picture that names no class of its own takes the picture widget's, whose picture can be changed.
     if (bossClass == kInvalidClass || !model || !model->IsKindOf(bossClass, kind))
-        bossClass = kind;
+        bossClass = kind == kWidgetBoss && dynamic_cast<const ImageView*>(node.get()) ? kPictureWidgetBoss : kind;
     auto view = CreateObject<IControlView>(bossClass);
     const InterfacePtr<IHostedWidgetNode> hosted(view.get());
     if (!hosted)

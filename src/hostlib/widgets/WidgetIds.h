@@ -50,6 +50,8 @@ inline constexpr auto kIconButtonWidgetBoss = IdFromName<ClassID>("IconButtonWid
 /// holds check boxes do.
 inline constexpr auto kTriStateButtonWidgetBoss = IdFromName<ClassID>("TriStateButtonWidgetBoss");
 inline constexpr auto kLinkWidgetBoss = IdFromName<ClassID>("LinkWidgetBoss");
+/// A picture, which its `IPictureControlData` can change to an icon resource by its number.
+inline constexpr auto kPictureWidgetBoss = IdFromName<ClassID>("PictureWidgetBoss");
 /// A tree's own boss descends from this one, adding its hierarchy adapter and its widget manager.
 inline constexpr auto kTreeWidgetBoss = IdFromName<ClassID>("TreeWidgetBoss");
 /// What holds the widgets of a tree's row, with the row's node.

@@ -11,6 +11,7 @@
 #include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "hostlib/widgets/control_data/IListWidgetData.h"
 #include "hostlib/widgets/control_data/IMeasureClassControlData.h"
+#include "hostlib/widgets/control_data/IPictureControlData.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"
 #include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
@@ -46,6 +47,7 @@ inline constexpr ImplementationOf<ITip> kTipImpl{"ControlTip"};
 inline constexpr ImplementationOf<IDropDownStrings> kDropDownStringsImpl{"DropDownStrings"};
 inline constexpr ImplementationOf<IDropDownSelection> kDropDownSelectionImpl{"DropDownSelection"};
 inline constexpr ImplementationOf<IRealValueData> kRealValueDataImpl{"RealValueData"};
+inline constexpr ImplementationOf<IPictureControlData> kPictureControlDataImpl{"PictureControlData"};
 inline constexpr ImplementationOf<ITreeRowNode> kTreeRowNodeImpl{"TreeRowNode"};
 inline constexpr ImplementationOf<ITreeSelectionController> kTreeSelectionControllerImpl{"TreeSelectionController"};
 inline constexpr ImplementationOf<ITreeViewWidgetMgr> kTreeViewWidgetMgrImpl{"CTreeViewWidgetMgr"};

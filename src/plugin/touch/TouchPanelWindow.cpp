@@ -48,6 +48,9 @@ public:
         return InterfacePtr<IPanelControlData>(this);
     }
     [[nodiscard]] Kind GetKind() const override { return Kind::kModeless; }
+    /// A fly-out panel has no standard Cancel button to give way to an opener's.
+    void SetOwnCancelAnswer(bool own) override { ownCancelAnswer_ = own; }
+    [[nodiscard]] bool HasOwnCancelAnswer() const override { return ownCancelAnswer_; }
     /// It lives in the touch window, not in a window of its own.
     [[nodiscard]] HWND GetWindow() const override { return nullptr; }
 
@@ -77,6 +80,7 @@ public:
 
 private:
     bool cancelled_ = false;
+    bool ownCancelAnswer_ = false;
     std::u16string title_;
 };
 

@@ -10,17 +10,25 @@
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/control_data/CTextDataValidation.h"
+#include "hostlib/widgets/control_data/IPictureControlData.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 #include "hostlib/widgets/tips/ITip.h"
+#include "libs/svgterse/SVGHandler.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/Keys.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 #include "tests/support/ClickWidget.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -99,6 +107,18 @@ dialog class=NameDialogBoss title="$$$/Dialog/FileName" padding=4 spacing=4
     button id=cancel text="$$$/Dialog/Cancel"
     button id=ok text="$$$/Dialog/OK" default
 )";
+
+/// A picture's pixels at the size of an icon, to compare two pictures by what they draw.
+std::vector<std::uint32_t> PixelsOf(lumoui::scrivet::ImageInterface& image)
+{
+    constexpr int kSide = 32;
+    std::vector<std::uint32_t> pixels;
+    const auto raster = image.GetRasterFor({kSide, kSide});
+    for (int y = 0; raster && y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            pixels.push_back(raster->GetPixel(x, y));
+    return pixels;
+}
 
 class DialogBossTest : public testing::Test {
 protected:
@@ -373,6 +393,73 @@ TEST_F(DialogBossTest, AnAlertOfItsOwnWindowBlocksTheApplicationAsAModalDialogDo
     DialogWindow::SetRunListener({});
     EXPECT_TRUE(upWhileRunning);
     EXPECT_FALSE(manager_->IsModalDialogUp());
+}
+
+TEST_F(DialogBossTest, AnOpenersOwnCancelAnswerHidesTheStandardOneWhichEscapeAndTheCloseBoxStillPress)
+{
+    const auto dialog = Make();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->HasOwnCancelAnswer());
+    dialog->SetOwnCancelAnswer(true);
+    EXPECT_TRUE(dialog->HasOwnCancelAnswer());
+    const auto cancel = dialog->GetDialogPanel()->FindWidget(kCancelButtonWidgetID, kSearchAllLevels);
+    ASSERT_TRUE(cancel);
+    const auto closers = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"Escape", [&] { hands_.PressChord({Key::Escape}); }},
+        {"the close box", [&] { SendMessageW(dialog->GetWindow(), WM_CLOSE, 0, 0); }},
+    });
+    for (const auto& [what, close] : closers) {
+        SCOPED_TRACE(what);
+        bool cancelShown = true;
+        bool okShown = false;
+        Run(*dialog, [&] {
+            cancelShown = cancel->IsVisible();
+            okShown = dialog->GetDialogPanel()->FindWidget(kOKButtonWidgetID, kSearchAllLevels)->IsVisible();
+            close();
+        });
+        EXPECT_FALSE(cancelShown);
+        EXPECT_TRUE(okShown);
+        EXPECT_FALSE(dialog->IsOpen());
+        EXPECT_TRUE(dialog->WasCancelled());
+        EXPECT_EQ(Answer(*dialog), 0) << "cancelled through the controller";
+    }
+}
+
+TEST_F(DialogBossTest, APictureWidgetShowsTheIconResourceItIsGivenAndHidesWithoutOne)
+{
+    lumoui::svg::SetHandler(svgterse::SVGHandler::Create());
+    struct Uninstall {
+        ~Uninstall() { lumoui::svg::SetHandler(nullptr); }
+    } uninstall;
+    const auto dialog = Make(R"(dialog class=NameDialogBoss title="$$$/Dialog/FileName" padding=4 spacing=4
+  row spacing=2
+    image id=picture hidden
+    textfield id=name
+  button id=ok text="$$$/Dialog/OK" default
+)");
+    ASSERT_TRUE(dialog);
+    const auto view = dialog->GetDialogPanel()->FindWidget(IdFromName<WidgetID>("picture"), kSearchAllLevels);
+    const InterfacePtr<IPictureControlData> picture(view.get());
+    ASSERT_TRUE(picture) << "a picture of a view is a picture widget";
+    const InterfacePtr<IHostedWidgetNode> hosted(view.get());
+    auto* image = hosted->GetControl<lumoui::controls::ImageView>();
+    ASSERT_TRUE(image);
+
+    // An icon that the application installs.
+    constexpr ResourceID kInstalled{3400};
+    EXPECT_TRUE(picture->SetPictureResource(kInstalled));
+    EXPECT_EQ(picture->GetPictureResource(), kInstalled);
+    EXPECT_TRUE(view->IsVisible());
+    const auto expected = LoadResourceIcon(kInstalled);
+    ASSERT_TRUE(expected && image->GetImage());
+    EXPECT_EQ(PixelsOf(*image->GetImage()), PixelsOf(*expected));
+    EXPECT_GT(image->GetPreferredSize().width, 0);
+
+    constexpr ResourceID kMissing{987654};
+    EXPECT_FALSE(picture->SetPictureResource(kMissing));
+    EXPECT_EQ(picture->GetPictureResource(), kMissing);
+    EXPECT_FALSE(view->IsVisible()) << "no room is kept for a picture that is not there";
+    EXPECT_FALSE(image->GetImage());
 }
 
 } // namespace

@@ -25,3 +25,14 @@ lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceSVG(std::string_view
         return {};
     return lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(*text));
 }
+
+lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource)
+{
+    if (resource == ResourceID{})
+        return {};
+    const auto files = Resources::FindAll("/icons/" + std::to_string(ToNumber(resource)) + ".svg");
+    auto text = !files.empty() ? ReadIconFile(files.front()) : std::nullopt;
+    if (!text)
+        return {};
+    return lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(*text));
+}

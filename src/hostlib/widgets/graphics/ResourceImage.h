@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/TyFile.h"
+#include "hostlib/object_model/Ids.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
 #include <optional>
@@ -16,3 +17,7 @@
 /// lost the file, so that what shows it can go on without.
 [[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceSVG(std::string_view owner,
                                                                               std::string_view name);
+
+/// The icon resource of that number: the file "icons/<number>.svg" among every owner's icons, as views are found by
+/// theirs. Empty for no resource, or when no owner has such a file.
+[[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource);

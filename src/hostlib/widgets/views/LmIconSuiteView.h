@@ -11,7 +11,8 @@ public:
     /// Puts the view in its first state and loads the icon of its resource.
     void CommonInit() override;
 
-    /// Shows the icon of that resource; without such a file the view shows none. Answers whether it was found.
+    /// Shows the icon of that resource (`LoadResourceIcon`); without such a file the view shows none. Answers whether
+    /// it was found.
     bool LoadIconW(ResourceID resource, PluginID plugIn);
 
     /// The resource that the icon was last loaded from, and whether it was found.

@@ -34,6 +34,7 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/control_data/IPictureControlData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/progress/IProgressBarControlData.h"
@@ -73,6 +74,8 @@ constexpr char kInvalidEventJSON[] = "Invalid event JSON from Generative Image P
 
 /// The message dialog of the panel's texts.
 constexpr ResourceID kGenAIMessageDialogView{7028};
+/// The picture of the delete-variation question: a placed picture, with a warning.
+constexpr ResourceID kDeleteVariationPicture{613};
 /// The progress dialog's bar, which alone of its widgets the generative request's dialog has with its tip.
 constexpr WidgetID kProgressBarWidget{1555};
 /// The bar climbs one step every 300 ms, from a value below 98 on, so that it stops at 99.
@@ -431,25 +434,31 @@ bool ZekGenAIUtils::ConfirmDeleteVariation()
     const auto dialog = NewDialog(kApplyAllAlertView, IDialog::Kind::kModal);
     if (!dialog)
         return false;
-    // This host's apply-to-all alert has no flag for its opener to set and no picture widget that takes a resource
-    // by number: it shows the picture of its kind itself as it opens. So the warning starts with its title.
+    // The question's own Cancel answer is button 91152, so the alert's standard Cancel gives way to it; and its
+    // picture, of a placed variation, stands where the alert's question mark would.
+    dialog->SetOwnCancelAnswer(true);
+    const auto panel = dialog->GetDialogPanel();
+    const auto widget = [&panel](WidgetID id) {
+        return panel ? panel->FindWidget(id, kSearchAllLevels) : InterfacePtr<IControlView>{};
+    };
+    const auto setText = [&widget](WidgetID id, const char* key) {
+        if (const InterfacePtr<ITextControlData> text{widget(id).get()})
+            text->SetString(ZqString::Key(key), true, true, true);
+    };
+    if (const InterfacePtr<IPictureControlData> picture{widget(kApplyAllPictureWidget).get()})
+        picture->SetPictureResource(kDeleteVariationPicture);
     dialog->SetTitle(ZqString::Key("kGenAIDeleteVariationWarningHeading"));
+    if (const auto icon = widget(kApplyAllIconWidget))
+        icon->Hide();
+    setText(kOKButtonWidgetID, "kGenAIDeleteVariationWarningDeleteStr");
+    setText(kApplyAllSecondButtonWidget, "kGenAIDeleteVariationWarningCancelStr");
+    if (const auto cancel = widget(kApplyAllSecondButtonWidget))
+        cancel->Show();
+    if (const auto third = widget(kApplyAllThirdButtonWidget))
+        third->Hide();
+    // The alert's controller shows its string value in the panel's static text as it opens.
     if (const InterfacePtr<IStringValue> message{dialog.get()})
         message->Set(ZqString::Key("kGenAIDeleteVariationWarningMessage").Translated());
-    // Delete and Cancel are the two answers: OK deletes, the second button stands for Cancel, and the others go.
-    if (const auto panel = dialog->GetDialogPanel()) {
-        if (const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels))
-            cancel->Hide();
-        if (const InterfacePtr<ITextControlData> remove{panel->FindWidget(kOKButtonWidgetID, kSearchAllLevels).get()})
-            remove->SetString(ZqString::Key("kGenAIDeleteVariationWarningDeleteStr"));
-        const auto keep = panel->FindWidget(kApplyAllSecondButtonWidget, kSearchAllLevels);
-        if (const InterfacePtr<ITextControlData> text{keep.get()})
-            text->SetString(ZqString::Key("kGenAIDeleteVariationWarningCancelStr"));
-        if (keep)
-            keep->Show();
-        if (const auto third = panel->FindWidget(kApplyAllThirdButtonWidget, kSearchAllLevels))
-            third->Hide();
-    }
     dialog->Open();
     const InterfacePtr<IIntegerValue> answer{dialog.get()};
     return answer && answer->Get() == 1;

@@ -31,7 +31,10 @@ protected:
     }
 
     /// The picture of the dialog's kind, before the message, as every alert shows it.
-    void ShowIcon(CAlert::Kind kind) { ShowAlertIcon(FindField(kAlertIconWidget, nullptr).get(), kind); }
+    void ShowIcon(CAlert::Kind kind, WidgetID widget = kAlertIconWidget)
+    {
+        ShowAlertIcon(FindField(widget, nullptr).get(), kind);
+    }
 
     void Answer(int32_t answer)
     {
@@ -46,7 +49,7 @@ public:
 
     void InitializeDialogFields() override
     {
-        ShowIcon(CAlert::Kind::kQuestion);
+        ShowIcon(CAlert::Kind::kQuestion, kApplyAllIconWidget);
         ShowMessage(kApplyAllMessageWidget);
     }
 

@@ -202,7 +202,8 @@ TEST_F(AlertDialogsTest, EachShowsThePictureOfItsKindBeforeItsMessage)
                 return;
             seen = true;
             hands_.PressChord(kEscape);
-            const auto* icon = dynamic_cast<lumoui::controls::ImageView*>(window.GetRoot().FindNode("alert-icon"));
+            const auto* icon = dynamic_cast<lumoui::controls::ImageView*>(window.GetRoot().FindNode(
+                view == kApplyAllAlertView ? std::to_string(ToNumber(kApplyAllIconWidget)) : "alert-icon"));
             const auto* message = window.GetRoot().FindNode(std::to_string(ToNumber(MessageOf(view))));
             ASSERT_TRUE(icon && icon->GetImage() && message);
             const auto at = icon->GetBoundsInRoot();

@@ -87,6 +87,15 @@ public:
 
     [[nodiscard]] uint32_t GetTextToCopyState() const override { return GenWidgetServices::Get().textToCopyState; }
     void LogAnalyticsEvent(TySDMEvent event) override { GenWidgetServices::Get().events.push_back(std::move(event)); }
+    int32_t CountPlacements(const std::string&, UIDList& items) const override
+    {
+        items = UIDList();
+        return GenWidgetServices::Get().placements;
+    }
+    void DeleteVariation(const std::string& uri, const UIDList&, bool placed) override
+    {
+        GenWidgetServices::Get().deletions.emplace_back(uri, placed);
+    }
 };
 
 class TestTextSource final : public CZqUnknown<ITextGenerationUtils> {

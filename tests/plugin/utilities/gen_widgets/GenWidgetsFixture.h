@@ -34,6 +34,9 @@ struct GenWidgetServices {
     /// Where the selected text lives, made when it is first asked for.
     std::shared_ptr<IDataBase> textDocument;
     std::vector<TySDMEvent> events;
+    /// How many page items show each variation, and the variations deleted, with whether they were placed.
+    int32_t placements = 0;
+    std::vector<std::pair<std::string, bool>> deletions;
     std::string sourceText;
     int fits = 0;
     struct Command {

@@ -15,13 +15,16 @@ inline constexpr ResourceID kWarningWithCancelView{1150};
 inline constexpr ResourceID kWarningWithDontShowView{1151};
 
 inline constexpr WidgetID kApplyAllMessageWidget{91156};
+/// The apply-to-all alert's picture of its kind, and a picture widget that stands hidden until its opener names a
+/// picture resource for it (`IPictureControlData`).
+inline constexpr WidgetID kApplyAllIconWidget{91151};
+inline constexpr WidgetID kApplyAllPictureWidget{91155};
 inline constexpr WidgetID kApplyAllSecondButtonWidget{91152};
 inline constexpr WidgetID kApplyAllThirdButtonWidget{91153};
 inline constexpr WidgetID kWarningWithCancelMessageWidget{91240};
 inline constexpr WidgetID kDontShowMessageWidget{347};
 inline constexpr WidgetID kDontShowCheckBoxWidget{348};
-/// The picture of the dialog's kind, in each of the three: a question for the apply-to-all alert, a warning for the
-/// other two.
+/// The picture of the dialog's kind in the two warnings; the apply-to-all alert shows its question in its own.
 inline constexpr auto kAlertIconWidget = IdFromName<WidgetID>("alert-icon");
 
 inline constexpr auto kApplyAllAlertDialogBoss = IdFromName<ClassID>("ApplyAllAlertDialogBoss");

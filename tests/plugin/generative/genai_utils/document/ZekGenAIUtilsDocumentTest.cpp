@@ -34,6 +34,14 @@ using picture_document::PictureDocumentTest;
 using picture_document::SolidPNG;
 using picture_document::WriteFile;
 
+/// A case of a table: what it is, what the utility is given, and whether it answers yes.
+template <typename Given>
+struct Case {
+    const char* what;
+    Given given;
+    bool yes;
+};
+
 /// A document in a view, whose selection the generative utility asks about.
 class ZekGenAIUtilsDocumentTest : public PictureDocumentTest {
 protected:
@@ -59,11 +67,7 @@ protected:
 TEST_F(ZekGenAIUtilsDocumentTest, AFrameHoldingAFilmOrASoundIsNoEmptyGraphicFrameNorAShape)
 {
     ASSERT_TRUE(generative_);
-    const struct {
-        const char* what;
-        UIDRef frame;
-        bool empty;
-    } cases[] = {
+    const Case<UIDRef> cases[] = {
         {"an empty frame", EmptyFrame(), true},
         {"a film", MediaFrame(IMediaSuite::kVideo), false},
         {"a sound", MediaFrame(IMediaSuite::kSound), false},
@@ -96,11 +100,7 @@ TEST_F(ZekGenAIUtilsDocumentTest, AShapeIsAPlainFrameOrAGroupOfOneAndStandsInALa
         const CmdUtils::SequenceContext sequence(ZqString::Literal("Loose"));
         loose = UIDRef(&DataBase(), DataBase().NewUID(kFrameBoss));
     }
-    const struct {
-        const char* what;
-        UIDRef item;
-        bool shape;
-    } cases[] = {
+    const Case<UIDRef> cases[] = {
         {"a group of one empty frame", grouped(UIDList(EmptyFrame())), true},
         {"a group of two empty frames", grouped([&] {
              UIDList two(EmptyFrame());
@@ -117,7 +117,7 @@ TEST_F(ZekGenAIUtilsDocumentTest, AShapeIsAPlainFrameOrAGroupOfOneAndStandsInALa
         Select(item);
         EXPECT_EQ(generative_->IsShapeEligibleForEffects(item), shape);
     }
-    Select(cases[0].item);
+    Select(cases[0].given);
     std::string category;
     EXPECT_TRUE(generative_->GetGenerativeEffectTarget(&category));
     EXPECT_EQ(category, "Shape");
@@ -128,11 +128,7 @@ TEST_F(ZekGenAIUtilsDocumentTest, AShapeIsAPlainFrameOrAGroupOfOneAndStandsInALa
 TEST_F(ZekGenAIUtilsDocumentTest, TextThatTheFrameBreaksOverLinesTakesNoEffect)
 {
     ASSERT_TRUE(generative_);
-    const struct {
-        const char* what;
-        ZqReal width;
-        bool target;
-    } cases[] = {
+    const Case<ZqReal> cases[] = {
         {"on one line", 1400, true},
         {"over more lines", 300, false},
     };
@@ -156,11 +152,7 @@ TEST_F(ZekGenAIUtilsDocumentTest, ALinkedPictureTakesImageRequestsByItsFileType)
     ASSERT_TRUE(generative_);
     const std::string png = SolidPNG(12, 8);
     const fs::path gone = WriteFile(files_ / "gone.png", png);
-    const struct {
-        const char* what;
-        UIDRef frame;
-        bool eligible;
-    } cases[] = {
+    const Case<UIDRef> cases[] = {
         {"a PNG file", Place(png, WriteFile(files_ / "photo.png", png)), true},
         {"a JPEG file", Place(png, WriteFile(files_ / "photo.jpg", "\xFF\xD8\xFF\xE0 jfif")), true},
         {"a WebP file", Place(png, WriteFile(files_ / "photo.webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16))), true},
@@ -180,11 +172,7 @@ TEST_F(ZekGenAIUtilsDocumentTest, ALinkedPictureTakesImageRequestsByItsFileType)
         Links::SetItemResource(frame, Links::ResourceFor(DataBase(), LinkFiles::FileURI(file)).GetUID());
         return frame;
     };
-    const struct {
-        const char* what;
-        UIDRef frame;
-        bool eligible;
-    } generated[] = {
+    const Case<UIDRef> generated[] = {
         {"a generated picture linked to a drawing", generatedBehind(files_ / "logo.svg"), true},
         {"a generated picture linked to a file that has gone", generatedBehind(gone), false},
     };
@@ -202,7 +190,7 @@ TEST_F(ZekGenAIUtilsDocumentTest, ALinkedPictureTakesImageRequestsByItsFileType)
     }
 
     // Text that takes an effect is selected: no image is offered image requests meanwhile.
-    const UIDRef photo = cases[0].frame;
+    const UIDRef photo = cases[0].given;
     const UIDRef headline =
         FrameCommands::CreateFrame(Layer(), {20, 120, 300, 200}, IFrameContent::Kind::kText, ZqString::Literal("Sale"));
     ASSERT_EQ(FrameCommands::SetTextStyle(UIDList(headline), {}, 48), kSuccess);
