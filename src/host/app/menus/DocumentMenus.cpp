@@ -483,7 +483,7 @@ void DocumentMenus::UploadToCloud(IDocument& document)
 void DocumentMenus::ResolveConflictOfSaved(IDocument& document)
 {
     CloudStore* store = LocalCloud::Instance().Store();
-    const IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
     if (!store || !dataBase)
         return;
     // The same choice as when a document in conflict is opened; either answer gives up one version here or there, so
@@ -516,8 +516,11 @@ void DocumentMenus::ResolveConflictOfSaved(IDocument& document)
     if (resolution == kSaveAsCopy) {
         // The copy here of the new asset holds this save: the document becomes it, and its next save goes there.
         if (DocumentList::Get()->SaveAs(document, result.path) != kSuccess) {
+            // Its file holds the cloud's version now: what the window shows counts as unsaved again.
+            dataBase->SetModified(true);
             Alert("The document \"" + name + "\" is kept in the cloud as \"" + result.asset->name
-                  + "\", but its copy here could not be written. The document keeps its file.");
+                  + "\", but its copy here could not be written. The document keeps its file, which now holds the "
+                  + "cloud's version; its changes are not saved there.");
             return;
         }
         document.SetCloudState({.reference = result.asset->Reference(), .guid = result.asset->id});
