@@ -237,6 +237,12 @@ int32_t DocumentList::IndexOf(const IDocument& document) const
     return found == documents_.end() ? -1 : static_cast<int32_t>(found - documents_.begin());
 }
 
+IDocument* DocumentList::FindOpen(const TyFile& file) const
+{
+    IDataBase* open = OpenedFrom(file);
+    return open ? RootOf(*open).get() : nullptr;
+}
+
 IDataBase* DocumentList::OpenedFrom(const TyFile& file) const
 {
     if (file.IsEmpty())

@@ -49,6 +49,8 @@ public:
     ErrorCode SaveAs(IDocument& document, const TyFile& file);
     /// Drops the document's changes: whoever must ask the user asks first.
     void Close(IDocument& document);
+    /// The open document whose file this is; null when none is.
+    [[nodiscard]] IDocument* FindOpen(const TyFile& file) const;
     void CloseAll();
 
     /// Null for a document that is not in the list.

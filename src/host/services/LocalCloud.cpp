@@ -1,9 +1,11 @@
 #include "host/services/LocalCloud.h"
+#include "host/documents/DocumentList.h"
 #include "host/services/CloudDocumentPicker.h"
 #include "host/services/LocalReview.h"
 #include "host/services/LocalSharing.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/StringUtils.h"
 #include "hostlib/clouddocs/CloudAssetManagerHolder.h"
 #include "hostlib/clouddocs/FeatureGateUtils.h"
 #include "hostlib/clouddocs/ICloudCopyUtils.h"
@@ -20,6 +22,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/MainThread.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +53,13 @@ public:
         const auto asset = store && !path.empty() ? store->FindByPath(TyFile(path), &version) : std::nullopt;
         if (!asset || version == 0)
             return;
+        // The download goes over the file of the version's document where it is open: changes that no save holds
+        // are given up only once the user agrees.
+        if (!LocalCloud::AgreesToRestoreOver(TyFile(path))) {
+            // The bar that the restore shows next has nothing to wait for.
+            lumocore::threads::AsyncCallFromMainThread([] { LocalCloud::Instance().FinishVersionDownload({}); });
+            return;
+        }
         LocalCloud::Instance().restored.push_back(path);
         LocalCloud::Instance().DownloadVersionInBackground(*asset, version);
     }
@@ -489,11 +499,32 @@ void LocalCloud::FinishVersionDownload(const std::string& path)
     if (path.empty() || std::ranges::find(restored, path) == restored.end())
         return;
     std::erase(restored, path);
+    // A document that shows the file shows what it held before the download: it is opened again from the file.
+    if (DocumentList* documents = DocumentList::Get())
+        if (IDocument* shown = documents->FindOpen(TyFile(path)))
+            documents->Close(*shown);
     const auto command = CmdUtils::CreateCommand(kOpenDocumentCmdBoss);
     if (const InterfacePtr<IOpenDocumentCmdData> data(command.get()); data) {
         data->Set(TyFile(path));
         (void)CmdUtils::ProcessCommand(command.get());
     }
+}
+
+bool LocalCloud::AgreesToRestoreOver(const TyFile& file)
+{
+    DocumentList* documents = DocumentList::Get();
+    const IDocument* shown = documents ? documents->FindOpen(file) : nullptr;
+    if (!shown || !shown->IsModified())
+        return true;
+    // As for going back to the version that is open: Cancel is the default.
+    enum : std::int32_t { kRestoreButton = 1, kCancelButton = 2 };
+    CAlert::Request request;
+    request.message = ZqString::Key(u"kVersionRevertForModifiedDoc").Translated();
+    StringUtils::ReplaceStringParameters(&request.message, shown->GetName());
+    request.buttons = {ZqString::Key(u"kRevert").Translated(), ZqString::Key(u"kCancelRevert").Translated()};
+    request.defaultButton = kCancelButton;
+    request.cancelButton = kCancelButton;
+    return CAlert::ModalAlert(request).button == kRestoreButton;
 }
 
 void LocalCloud::WaitForVersionDownloads()

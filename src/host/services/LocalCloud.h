@@ -114,6 +114,9 @@ public:
     void DownloadVersionInBackground(const CloudStore::Asset& asset, std::int32_t version);
     /// Lets go of the progress callback, and opens the version when it was handed over to be restored.
     void FinishVersionDownload(const std::string& path);
+    /// Whether a version may be downloaded over the file: unless a document of it is open with unsaved changes, or
+    /// the user agrees to give them up.
+    static bool AgreesToRestoreOver(const TyFile& file);
     /// Waits for the downloads of versions that are under way.
     void WaitForVersionDownloads();
 

@@ -25,4 +25,17 @@ std::vector<std::vector<std::string>> GetAllFileExtension(std::int32_t fileType,
     }
 }
 
+std::string GetCurrentFileExtension(std::int32_t fileType)
+{
+    switch (fileType) {
+    case kDocumentFileType:
+    case kEditorialDocumentFileType:
+        return ".tysd";
+    default: {
+        const auto entries = GetAllFileExtension(fileType, false);
+        return entries.empty() || entries.front().empty() ? std::string() : entries.front().front();
+    }
+    }
+}
+
 } // namespace FileTypeRegistry

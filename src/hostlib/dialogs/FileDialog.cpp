@@ -182,7 +182,7 @@ private:
     {
         if (request_.filters.empty())
             return;
-        filter_ = std::min(request_.firstFilter, request_.filters.size() - 1);
+        filter_ = std::min(request_.firstFilter.value_or(0), request_.filters.size() - 1);
         std::vector<std::u16string> names;
         for (const auto& filter : request_.filters)
             names.push_back(filter.name);
@@ -303,11 +303,18 @@ private:
         Show(entries_[row].name == ".." ? folder_.parent_path() : folder_ / entries_[row].name);
     }
 
-    /// The name with the first wanted extension, unless it has one of them already.
+    /// Saving, the name with the first wanted extension, unless it has one of them already; opening, a name without
+    /// an extension that is not there with the default extension.
     [[nodiscard]] fs::path WithExtension(fs::path file) const
     {
-        if (Saving() && !Extensions().empty() && !Wanted(file))
-            file += Extensions().front();
+        if (Saving()) {
+            if (!Extensions().empty() && !Wanted(file))
+                file += Extensions().front();
+            return file;
+        }
+        std::error_code error;
+        if (!request_.defaultExtension.empty() && !file.has_extension() && !fs::exists(file, error))
+            file += request_.defaultExtension;
         return file;
     }
 

@@ -35,7 +35,10 @@ public:
         std::vector<std::string> extensions;
         /// When there are any, a drop-down of them chooses which extensions are wanted in place of `extensions`.
         std::vector<Filter> filters;
-        std::size_t firstFilter = 0;
+        /// The filter chosen at the start; none starts with the first.
+        std::optional<std::size_t> firstFilter;
+        /// With its dot: an open dialog tries a typed name that has no extension and is not there with this one.
+        std::string defaultExtension;
         /// The name a save dialog proposes.
         std::u16string name;
         /// In place of Open or Save, on the title bar and on the button that confirms.

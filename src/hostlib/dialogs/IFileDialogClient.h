@@ -7,6 +7,8 @@
 #include "hostlib/object_model/Ids.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 /// What a plug-in adds to the application's open and save dialogs: its own controls, kept in step with the dialog
 /// and read when the user confirms. It sits on the dialog's object, beside the data interfaces through which the
@@ -17,12 +19,15 @@ public:
 
     [[nodiscard]] virtual bool WantsCustomControls() = 0;
     /// Shapes the file-type filters before the dialog is built, from the caller's filters or, when there are none,
-    /// the caller's extensions; `first` is the one chosen at the start.
+    /// the caller's extensions; `first` is the one chosen at the start, none when the caller chose none.
     virtual void SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
-                              std::size_t& first)
+                              std::optional<std::size_t>& first)
     {
         (void)filters, (void)extensions, (void)first;
     }
+    /// The extension, with its dot, that an open dialog tries a typed name without one with; none leaves names as
+    /// they are typed.
+    [[nodiscard]] virtual std::string GetDefaultExtension() { return {}; }
     virtual HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) = 0;
     /// The user chose the filter at `filter`, counted from 0.
     virtual HRESULT HandleTypeChange(IFileDialogCustomize& customize, std::size_t filter)

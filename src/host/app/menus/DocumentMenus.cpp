@@ -456,6 +456,11 @@ void DocumentMenus::UploadToCloud(IDocument& document)
     const auto asset = store->Find(document.GetCloudReference());
     if (!asset)
         return;
+    // Going up as the next version would put this save over the version that the cloud took meanwhile.
+    if (document.IsInCloudConflict() || asset->InConflict()) {
+        ResolveConflictOfSaved(document);
+        return;
+    }
     // The upload reads a copy of its own: the document may be saved again before it ends.
     const TyFile upload = FileUtils::CreateUniqueTemporaryFile("Tessary_Upload_", ".tysd");
     if (upload.IsEmpty() || StreamUtil::CopyFile(dataBase->GetSysFile(), upload) != kSuccess) {
@@ -472,6 +477,66 @@ void DocumentMenus::UploadToCloud(IDocument& document)
                                                        + "\" is saved here but the cloud did not take it. It goes "
                                                          "with its next save."));
             });
+    });
+}
+
+void DocumentMenus::ResolveConflictOfSaved(IDocument& document)
+{
+    CloudStore* store = LocalCloud::Instance().Store();
+    IDataBase* dataBase = DocumentList::DataBaseOf(document);
+    if (!store || !dataBase)
+        return;
+    // The same choice as when a document in conflict is opened; either answer gives up one version here or there, so
+    // Enter alone takes neither, and an alert dismissed without an answer keeps both, this one as a copy.
+    CAlert::Request request;
+    request.message = ZqString::Key(u"kConflictString").Translated();
+    request.buttons = {ZqString::Key(u"kAcceptRemoteString").Translated(),
+                       ZqString::Key(u"kSaveAsCopyString").Translated()};
+    request.defaultButton = CAlert::kNoDefaultButton;
+    constexpr std::int32_t kAcceptRemote = 0;
+    constexpr std::int32_t kSaveAsCopy = 2;
+    const std::int32_t resolution = CAlert::ModalAlert(request).button == 1 ? kAcceptRemote : kSaveAsCopy;
+    const TyFile file = dataBase->GetSysFile();
+    const std::string name = document.GetName().GetUTF8String();
+    const CloudStore::Result result = store->ResolveConflict(file, resolution, {});
+    if (result.error == CloudStore::Error::kUserPresent && result.asset && !result.asset->usersPresent.empty()) {
+        const ZqString user = ZqString::Literal(result.asset->usersPresent.front());
+        CAlert::Request present;
+        present.message =
+            StringUtils::WithParameters(ZqString::Key(u"kUserPresentErrorAfterConflict").Translated(), {user, user});
+        present.buttons = {ZqString::Literal("OK")};
+        (void)CAlert::ModalAlert(present);
+        return;
+    }
+    if (!result.Succeeded() || !result.asset) {
+        Alert("The document \"" + name + "\" is saved here but the cloud did not take it. It stays in conflict with "
+              + "the cloud's version.");
+        return;
+    }
+    if (resolution == kSaveAsCopy) {
+        // The copy here of the new asset holds this save: the document becomes it, and its next save goes there.
+        if (DocumentList::Get()->SaveAs(document, result.path) != kSuccess) {
+            // Its file holds the cloud's version now: what the window shows counts as unsaved again.
+            dataBase->SetModified(true);
+            Alert("The document \"" + name + "\" is kept in the cloud as \"" + result.asset->name
+                  + "\", but its copy here could not be written. The document keeps its file, which now holds the "
+                  + "cloud's version; its changes are not saved there.");
+            return;
+        }
+        document.SetCloudState({.reference = result.asset->Reference(), .guid = result.asset->id});
+        if (windows_)
+            windows_->Sync();
+        return;
+    }
+    // The file holds the cloud's version now; the document shows it once whoever saved it is done with it.
+    lumocore::threads::AsyncCallFromMainThread([file] {
+        DocumentList* list = DocumentList::Get();
+        DocumentMenus* menus = Current();
+        IDocument* shown = list ? list->FindOpen(file) : nullptr;
+        if (!shown || !menus)
+            return;
+        list->Close(*shown);
+        (void)menus->Open(file);
     });
 }
 

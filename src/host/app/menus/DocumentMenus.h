@@ -134,8 +134,11 @@ private:
     bool SaveAs(IDocument& document);
     /// Asks where to save the document and saves it there; how that ended.
     CloudDocActionUtils::SaveResult ChooseAndSaveAs(IDocument& document);
-    /// Sends a cloud document's saved file up as the cloud's next version.
+    /// Sends a cloud document's saved file up as the cloud's next version; one in conflict asks which to keep first.
     void UploadToCloud(IDocument& document);
+    /// The saved file of a document in conflict stays off the cloud's newer version: the user keeps the cloud's
+    /// version, which the document then shows, or saves this one as a copy in the cloud, which the document becomes.
+    void ResolveConflictOfSaved(IDocument& document);
     void ShowFront();
     /// A new text frame of the file's text in the document, as one step to undo; a file that is not UTF-8 text, or
     /// is too long, is refused with a message.

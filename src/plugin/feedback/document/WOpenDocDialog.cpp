@@ -1,7 +1,9 @@
 #include "plugin/feedback/document/WOpenDocDialog.h"
 
+#include "hostlib/base/FileTypeRegistry.h"
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/dialogs/ClientFileDialog.h"
 #include "hostlib/document/IPdfOpenAvailability.h"
 #include "hostlib/extensions/ExtensionPanelUtils.h"
 #include "hostlib/object_model/Utils.h"
@@ -77,7 +79,7 @@ void AppendAllFilesToFilterList(std::vector<FileDialog::Filter>& filters)
         filters.push_back({ZqString::Key(u"All Files").Translated().GetWideString(), {}});
 }
 
-/// The filter of every type that any other filter takes, or of the caller's extensions when it named no filters.
+/// The filter of every type that any other filter takes, or of the caller's extensions when no filter names types.
 void AddAllSupportedFilesFilter(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions)
 {
     FileDialog::Filter readable{ZqString::Key(u"All Readable Files").Translated().GetWideString(), {}};
@@ -85,7 +87,7 @@ void AddAllSupportedFilesFilter(std::vector<FileDialog::Filter>& filters, const 
         for (const auto& extension : filter.extensions)
             if (std::ranges::find(readable.extensions, extension) == readable.extensions.end())
                 readable.extensions.push_back(extension);
-    if (filters.empty())
+    if (std::ranges::all_of(filters, IsAllFiles))
         readable.extensions = extensions;
     if (!readable.extensions.empty())
         filters.insert(filters.begin(), std::move(readable));
@@ -94,13 +96,28 @@ void AddAllSupportedFilesFilter(std::vector<FileDialog::Filter>& filters, const 
 } // namespace
 
 void WOpenDocDialog::SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
-                                  std::size_t& first)
+                                  std::optional<std::size_t>& first)
 {
+    AppendAllFilesToFilterList(filters);
     const std::size_t before = filters.size();
     AddAllSupportedFilesFilter(filters, extensions);
-    AppendAllFilesToFilterList(filters);
-    if (filters.size() > before && !IsAllFiles(filters.front()))
-        first = 0;
+    const bool readableAdded = filters.size() > before;
+    if (!first) {
+        if (readableAdded)
+            first = 0;
+    } else if (readableAdded) {
+        // The caller's choice stays the filter it named, now one further down.
+        ++*first;
+    }
+    if (const auto pdf = FromSession<IPdfOpenAvailability>(); pdf && pdf->IsPdfOpenAvailable())
+        ClientFileDialog::PushPDFAndArtworkFilterToPositions(filters, first);
+}
+
+std::string WOpenDocDialog::GetDefaultExtension()
+{
+    return FileTypeRegistry::GetCurrentFileExtension(DocDialogLocale::IsGroupB()
+                                                         ? FileTypeRegistry::kEditorialDocumentFileType
+                                                         : FileTypeRegistry::kDocumentFileType);
 }
 
 WOpenDocDialog::WOpenDocDialog(IZqUnknown* boss)

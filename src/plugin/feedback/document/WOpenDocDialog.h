@@ -19,9 +19,13 @@ public:
 
     [[nodiscard]] bool WantsCustomControls() override { return wantsCustomControls_; }
     HRESULT AddAndInitializeCustomControls(IFileDialogCustomize& customize) override;
-    /// "All Readable Files", every type the caller offers, first and chosen, and every file at the end.
+    /// "All Readable Files", every type the caller offers, first, and every file at the end; the readable one is
+    /// chosen unless the caller chose another. Where the host opens PDF files, the PDF and artwork filters follow
+    /// the readable one.
     void SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
-                      std::size_t& first) override;
+                      std::optional<std::size_t>& first) override;
+    /// The extension of the documents of the interface locale's feature set.
+    [[nodiscard]] std::string GetDefaultExtension() override;
     /// The cloud button: leaves 3 under session key 104 for the host's open command, which then opens from the cloud,
     /// and closes the dialog without a file.
     HRESULT HandleCustomButtonClicked(IFileDialogCustomize& customize, DWORD id) override;

@@ -60,7 +60,7 @@ std::vector<std::string> PopularExtensions()
 } // namespace
 
 void WPlaceFileDialog::SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>&,
-                                    std::size_t& first)
+                                    std::optional<std::size_t>& first)
 {
     if (filters.empty()) {
         ASSERT_FAIL("!newFilterArray.empty()");
@@ -79,8 +79,9 @@ void WPlaceFileDialog::SetUpFilters(std::vector<FileDialog::Filter>& filters, co
         return;
     }
     // The filter of every file stays first when the caller put it there.
-    first = filters.front().extensions.empty() ? 1 : 0;
-    filters.insert(filters.begin() + static_cast<std::ptrdiff_t>(first), std::move(popularFiles));
+    const std::size_t place = filters.front().extensions.empty() ? 1 : 0;
+    filters.insert(filters.begin() + static_cast<std::ptrdiff_t>(place), std::move(popularFiles));
+    first = place;
     if (std::ranges::none_of(filters, [](const FileDialog::Filter& filter) { return filter.extensions.empty(); }))
         filters.push_back({ZqString::Key(u"All Files").Translated().GetWideString(), {}});
 }

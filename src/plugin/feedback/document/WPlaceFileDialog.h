@@ -24,7 +24,7 @@ public:
     /// "Popular files" goes first, or second after the filter of every file, and is chosen: the types of the other
     /// filters that are among the popular ones.
     void SetUpFilters(std::vector<FileDialog::Filter>& filters, const std::vector<std::string>& extensions,
-                      std::size_t& first) override;
+                      std::optional<std::size_t>& first) override;
     /// A file that cannot be opened for reading, as one another program holds, is not taken: the user hears so and
     /// the dialog stays open.
     HRESULT CheckFileExistenceOnFileOK(const std::filesystem::path& file) override;

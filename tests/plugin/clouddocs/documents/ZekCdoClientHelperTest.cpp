@@ -32,6 +32,7 @@
 #include "plugin/extensions/client/api/IZekCdoClientHelper.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "tests/plugin/clouddocs/FrontDocumentScene.h"
+#include "tests/support/CountingCloseAllCmd.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
@@ -148,22 +149,6 @@ public:
 const AddIn kOnUtils{
     kUtilsBoss,
     {Implementation<TestFront>(), Implementation<TestDocumentFiles>(), Implementation<TestWorkspacePaths>()}};
-
-/// The host's command that closes every document, counting how often it runs.
-class CountingCloseAllCmd final : public Command {
-public:
-    explicit CountingCloseAllCmd(IZqUnknown* boss)
-        : Command(boss)
-    {
-        SetUndoability(kAutoUndo);
-    }
-    static inline int done = 0;
-
-private:
-    void SetUpTarget() override { SetTarget(kApplicationTarget); }
-    void Do() override { ++done; }
-};
-const BossClass kCountingCloseAllCmdClass{kCloseAllDocumentsCmdBoss, {Implementation<CountingCloseAllCmd>()}};
 
 class ZekCdoClientHelperTest : public MainLoopTest {
 protected:
@@ -590,7 +575,24 @@ protected:
     }
     ~ZekCdoSaveFileTest() override { TheDocument().reset(); }
 
+    /// The profile's cloud, connected, holding "Flyer.tysd" from the profile's file of that name, which it also
+    /// downloads as the open flow does; whether all of that went through.
+    [[nodiscard]] bool DownloadFlyer()
+    {
+        LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
+        LocalCloud::Instance().connected = true;
+        std::ofstream(local_.GetPath()) << "flyer";
+        const auto access = FromSession<CloudAssetManagerHolder>();
+        if (!access || !LocalCloud::Instance().Store()->Save({.name = "Flyer.tysd", .from = local_}).Succeeded())
+            return false;
+        bool downloaded = false;
+        access->DownloadAssets(
+            {"cloud:Flyer.tysd"}, [&](const std::string&, bool ok) { downloaded = ok; }, 2);
+        return downloaded;
+    }
+
     std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TEST"});
+    const TyFile local_{(profile_.Path() / "Flyer.tysd").string()};
 };
 
 TEST_F(ZekCdoSaveFileTest, ACloudSaveThatFailsGivesTheDocumentItsFileBack)
@@ -632,19 +634,9 @@ TEST_F(ZekCdoSaveFileTest, ACopyOfADocumentWhoseNameLacksItsFilesExtensionTakesT
 
 TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
 {
-    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
-    LocalCloud::Instance().connected = true;
+    ASSERT_TRUE(DownloadFlyer());
     CloudStore& store = *LocalCloud::Instance().Store();
-    const TyFile local((profile_.Path() / "Flyer.tysd").string());
-    std::ofstream(local.GetPath()) << "flyer";
-    ASSERT_TRUE(store.Save({.name = "Flyer.tysd", .from = local}).Succeeded());
-    // Downloaded as the open flow does.
     const auto access = FromSession<CloudAssetManagerHolder>();
-    ASSERT_TRUE(access);
-    bool downloaded = false;
-    access->DownloadAssets(
-        {"cloud:Flyer.tysd"}, [&](const std::string&, bool ok) { downloaded = ok; }, 2);
-    ASSERT_TRUE(downloaded);
     std::vector<std::string> alerts;
     const auto previous = CAlert::SetDialogPresenter([&alerts](const CAlert::Request& request) {
         alerts.push_back(request.message.GetUTF8String());
@@ -667,7 +659,7 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
         });
         alerts.clear();
         TheFront().cloud = {.reference = item.reference, .guid = "1", .inConflict = true};
-        dataBase_->SetSysFile(local);
+        dataBase_->SetSysFile(local_);
         Act(0, "projects:0>Flyer");
         // The library answers on its own time: until then the document is still in conflict.
         EXPECT_TRUE(TheFront().cloud.inConflict) << item.reference;
@@ -679,7 +671,7 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
         EXPECT_EQ(LocalCloud::Instance().copies.size(), item.resolved ? 1u : 0u) << item.reference;
         if (!item.resolved) {
             // A save that the cloud did not take leaves the document with the file it had, and says why.
-            EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local.GetPath()) << item.reference;
+            EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local_.GetPath()) << item.reference;
             ASSERT_EQ(alerts.size(), 1u) << item.reference;
             EXPECT_THAT(alerts[0], testing::StartsWith(item.alert));
             continue;
@@ -698,12 +690,11 @@ TEST_F(ZekCdoSaveFileTest, AConflictEndsOnlyWhenTheCloudHasTakenItsSave)
 
 TEST_F(ZekCdoSaveFileTest, AConflictSaveWithoutTheCloudLeavesTheDocumentAsItWas)
 {
-    const TyFile local((profile_.Path() / "Flyer.tysd").string());
     LocalCloud::Instance().connected = false;
     TheFront().cloud = {.reference = "cloud:Flyer.tysd", .guid = "1", .inConflict = true};
-    dataBase_->SetSysFile(local);
+    dataBase_->SetSysFile(local_);
     Act(0, "projects:0>Flyer");
-    EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local.GetPath());
+    EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local_.GetPath());
     EXPECT_TRUE(TheFront().cloud.inConflict);
     EXPECT_EQ(TheFront().cloud.reference, "cloud:Flyer.tysd");
     EXPECT_TRUE(TheSaves().cloudSaves.empty());
@@ -715,8 +706,7 @@ TEST_F(ZekCdoSaveFileTest, APickerSaveOfACopySavesOnlyTheCopyAndTheNextSaveIsAnO
 {
     LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
     CloudStore& store = *LocalCloud::Instance().Store();
-    const TyFile local((profile_.Path() / "Flyer.tysd").string());
-    std::ofstream(local.GetPath()) << "flyer";
+    std::ofstream(local_.GetPath()) << "flyer";
     struct Case {
         std::string reference;
         int frontSaves;
@@ -726,11 +716,11 @@ TEST_F(ZekCdoSaveFileTest, APickerSaveOfACopySavesOnlyTheCopyAndTheNextSaveIsAnO
     // cloud document's copy is the cloud's own affair.
     for (const Case& item : {Case{"", 1, 1}, Case{"cloud:Flyer.tysd", 0, 0}}) {
         TheSaves() = {.onCloudCopy = [&](const TyFile& file) {
-            (void)store.Save({.name = file.GetPath().filename().string(), .from = local});
+            (void)store.Save({.name = file.GetPath().filename().string(), .from = local_});
         }};
         LocalCloud::Instance().copies.clear();
         TheFront().cloud = {.reference = item.reference};
-        dataBase_->SetSysFile(local);
+        dataBase_->SetSysFile(local_);
         Session().Insert(kPendingWorkflow, kSaveACopy);
         Act(0, "projects:0>Flyer copy.tysd");
         ASSERT_EQ(TheSaves().cloudSaves.size(), 1u) << item.reference;
@@ -739,7 +729,7 @@ TEST_F(ZekCdoSaveFileTest, APickerSaveOfACopySavesOnlyTheCopyAndTheNextSaveIsAnO
         EXPECT_EQ(TheSaves().frontSaves, item.frontSaves) << item.reference;
         EXPECT_EQ(LocalCloud::Instance().copies.size(), item.copiesHanded) << item.reference;
         // The document keeps its file and its place: only the copy went to the cloud.
-        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local.GetPath()) << item.reference;
+        EXPECT_EQ(dataBase_->GetSysFile().GetPath(), local_.GetPath()) << item.reference;
         EXPECT_EQ(TheFront().cloud.reference, item.reference);
         EXPECT_EQ(GetSessionIntValue(kPendingWorkflow), 0) << item.reference;
 
@@ -994,16 +984,8 @@ TEST_F(ZekCdoSaveFileTest, TheSaveLocationIsRememberedOnlyWhenAskedAndItsFirstCh
 
 TEST_F(ZekCdoSaveFileTest, AConflictCopyTakesTheNameThatAThreePartTargetGivesWithTheDocumentsExtension)
 {
-    LocalCloud::Instance().UseStore(TyFile((profile_.Path() / "Cloud").string()));
-    LocalCloud::Instance().connected = true;
+    ASSERT_TRUE(DownloadFlyer());
     CloudStore& store = *LocalCloud::Instance().Store();
-    const TyFile local((profile_.Path() / "Flyer.tysd").string());
-    std::ofstream(local.GetPath()) << "flyer";
-    ASSERT_TRUE(store.Save({.name = "Flyer.tysd", .from = local}).Succeeded());
-    const auto access = FromSession<CloudAssetManagerHolder>();
-    ASSERT_TRUE(access);
-    access->DownloadAssets(
-        {"cloud:Flyer.tysd"}, [](const std::string&, bool) {}, 2);
 
     struct Case {
         std::string target;
@@ -1014,7 +996,7 @@ TEST_F(ZekCdoSaveFileTest, AConflictCopyTakesTheNameThatAThreePartTargetGivesWit
           Case{"projects:0>Plan.tysdc>>Team>Folder", "Plan.tysdc"}}) {
         store.Update("cloud:Flyer.tysd", [](auto& asset) { asset.syncState = CloudStore::kInConflict; });
         TheFront().cloud = {.reference = "cloud:Flyer.tysd", .guid = "1", .inConflict = true};
-        dataBase_->SetSysFile(local);
+        dataBase_->SetSysFile(local_);
         Act(0, item.target);
         EXPECT_TRUE(loop_->RunUntil([] { return !TheFront().cloud.inConflict; }, std::chrono::seconds(5)))
             << item.target;

@@ -30,7 +30,7 @@
 #include "plugin/extensions/client/api/MainThreadHandOff.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
-#include "tests/plugin/clouddocs/FrontDocumentScene.h"
+#include "tests/plugin/clouddocs/FrontDocumentOnly.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -45,14 +45,8 @@ constexpr TessarySessionDataStoreKeyType kSuppressPanelEventsKey{47};
 constexpr const char* kLiveMediaType = "document/vnd.corvane.tessary.live+rhm";
 constexpr const char* kCloudMediaType = "document/vnd.corvane.tessary+rhm";
 
-using front_document_scene::TestDocument;
-using front_document_scene::TestFront;
 using front_document_scene::TheDocument;
 using front_document_scene::TheFront;
-
-const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>()}};
 
 void QuitApplication(bool quitting)
 {

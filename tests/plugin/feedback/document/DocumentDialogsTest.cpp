@@ -2,6 +2,8 @@
 #include "hostlib/clouddocs/ICloudDocumentPrefs.h"
 #include "hostlib/clouddocs/ICloudDocumentSession.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/ClientFileDialog.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/FileDialogCustomize.h"
 #include "hostlib/dialogs/IFileDialogClient.h"
 #include "hostlib/document/IPdfOpenAvailability.h"
@@ -15,10 +17,14 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/display/InputInjector.h"
+#include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 #include "plugin/feedback/document/WOpenDocDialog.h"
 #include "plugin/feedback/document/WPlaceFileDialog.h"
 #include "plugin/feedback/document/WSaveDocDialog.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/OwnerWindow.h"
 #include "tests/support/StubSuppressedUI.h"
 #include "tests/support/TempFolder.h"
 
@@ -323,24 +329,116 @@ std::vector<std::u16string> Names(const std::vector<FileDialog::Filter>& filters
     return names;
 }
 
-TEST_F(DocumentDialogsTest, TheOpenDialogOffersEveryReadableTypeFirstAndEveryFileLast)
+/// The open dialog as the host's open command shows it, over a folder with a document and a PDF file.
+class OpenDialogRunTest : public DocumentDialogsTest {
+protected:
+    OpenDialogRunTest()
+    {
+        folder_.Write("Flyer.tysd", "x");
+        folder_.Write("Flyer.pdf", "x");
+    }
+    ~OpenDialogRunTest() override
+    {
+        DialogWindow::SetRunListener(nullptr);
+        CloseOwnerWindow(owner_, kClass);
+    }
+
+    struct Shown {
+        std::vector<std::u16string> filters;
+        std::optional<std::size_t> chosen;
+        std::optional<std::filesystem::path> opened;
+    };
+
+    /// Runs the dialog, reads its filter list as it comes up and types `name` into it; an alert over it, as for a
+    /// file that is not there, is dismissed and the dialog then cancelled.
+    Shown Run(FileDialog::Request request, std::u16string_view name)
+    {
+        request.kind = FileDialog::Kind::kOpen;
+        request.folder = folder_.Path();
+        Shown shown;
+        DialogWindow::SetRunListener([&](DialogWindow& dialog, bool running) {
+            const auto* filter = dynamic_cast<lumoui::controls::DropDown*>(dialog.GetRoot().FindNode("filter"));
+            if (!filter) {
+                hands_.PressChord({display::Key::Escape});
+                return;
+            }
+            if (!running)
+                return;
+            shown.filters = filter->GetChoices();
+            shown.chosen = filter->GetChosen();
+            hands_.PressChord({display::Key::Tab});
+            hands_.Type(name);
+            hands_.PressChord({display::Key::Enter});
+        });
+        const auto result = ClientFileDialog::Run(owner_, kOpenDocDialogBoss, std::move(request));
+        if (result.choice)
+            shown.opened = result.choice->file;
+        return shown;
+    }
+
+    static constexpr char16_t kClass[] = u"OpenDialogOwner";
+    TempFolder folder_;
+    display::OffscreenDisplay display_;
+    display::InputInjector hands_{display_};
+    HWND owner_ = OpenOwnerWindow(kClass, u"Document");
+};
+
+TEST_F(OpenDialogRunTest, TheReadableFilterIsFirstAndChosenUnlessTheCallerChoseAnother)
 {
+    // As the host's open command asks: its documents, no filters and no choice.
+    Shown shown = Run({.extensions = {".tysd"}}, u"Flyer.tysd");
+    EXPECT_EQ(shown.filters, (std::vector<std::u16string>{u"All Readable Files", u"All Files"}));
+    EXPECT_EQ(shown.chosen, 0u);
+    EXPECT_EQ(shown.opened, folder_ / "Flyer.tysd");
+
+    // With filters of its own, the readable one takes all their types, once each; the caller's choice stays its own.
+    const std::vector<FileDialog::Filter> filters{{u"Documents", {".tysd"}}, {u"Templates", {".tyst", ".tysd"}}};
+    std::vector<FileDialog::Filter> readable = filters;
+    std::optional<std::size_t> first;
     const auto client = CreateObject<IFileDialogClient>(kOpenDocDialogBoss);
     ASSERT_TRUE(client);
-    std::vector<FileDialog::Filter> filters;
-    std::size_t first = 5;
-    client->SetUpFilters(filters, {".tsy"}, first);
-    EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"All Readable Files", u"All Files"}));
-    EXPECT_EQ(filters[0].extensions, std::vector<std::string>{".tsy"});
-    EXPECT_TRUE(filters[1].extensions.empty());
-    EXPECT_EQ(first, 0u);
+    client->SetUpFilters(readable, {}, first);
+    EXPECT_EQ(readable[0].extensions, (std::vector<std::string>{".tysd", ".tyst"}));
+    shown = Run({.filters = filters, .firstFilter = 1}, u"Flyer.tysd");
+    EXPECT_EQ(shown.filters,
+              (std::vector<std::u16string>{u"All Readable Files", u"Documents", u"Templates", u"All Files"}));
+    EXPECT_EQ(shown.chosen, 2u) << "Templates";
+}
 
-    // With filters of its own, the readable one takes all their types, once each.
-    filters = {{u"Documents", {".tsy"}}, {u"Templates", {".tst", ".tsy"}}, {u"Every File", {}}};
-    client->SetUpFilters(filters, {}, first);
-    EXPECT_EQ(Names(filters),
-              (std::vector<std::u16string>{u"All Readable Files", u"Documents", u"Templates", u"Every File"}));
-    EXPECT_EQ(filters[0].extensions, (std::vector<std::string>{".tsy", ".tst"}));
+TEST_F(OpenDialogRunTest, WhereTheHostOpensPdfFilesThePdfAndArtworkFiltersFollowTheReadableOne)
+{
+    const std::vector<FileDialog::Filter> filters{{u"Documents", {".tysd"}},
+                                                  {u"Pictures", {".png", ".jpg"}},
+                                                  {u"Artwork", {".svg"}},
+                                                  {u"PDF", {".PDF"}},
+                                                  {u"Every File", {}}};
+    struct Case {
+        bool opensPdf;
+        std::optional<std::size_t> first;
+        std::vector<std::u16string> order;
+        std::size_t chosen;
+    };
+    const std::vector<std::u16string> kept{u"All Readable Files", u"Documents", u"Pictures", u"Artwork", u"PDF",
+                                           u"Every File"};
+    const std::vector<std::u16string> moved{u"All Readable Files", u"PDF",      u"Artwork",
+                                            u"Documents",          u"Pictures", u"Every File"};
+    for (const Case& item : {Case{false, std::nullopt, kept, 0}, Case{true, std::nullopt, moved, 0},
+                             Case{true, 3, moved, 1}, Case{true, 1, moved, 4}}) {
+        SCOPED_TRACE(testing::Message() << item.opensPdf << item.first.value_or(99));
+        gOpensPdf = item.opensPdf;
+        const Shown shown = Run({.filters = filters, .firstFilter = item.first}, u"Flyer.pdf");
+        EXPECT_EQ(shown.filters, item.order);
+        EXPECT_EQ(shown.chosen, item.chosen);
+    }
+}
+
+TEST_F(OpenDialogRunTest, ANameTypedWithoutExtensionOpensTheDocumentOfThatName)
+{
+    EXPECT_EQ(Run({.extensions = {".tysd"}}, u"Flyer").opened, folder_ / "Flyer.tysd");
+    // A name that is there as typed is taken as it is, and one that is there in neither form is not opened.
+    folder_.Write("Notes", "x");
+    EXPECT_EQ(Run({}, u"Notes").opened, folder_ / "Notes");
+    EXPECT_EQ(Run({.extensions = {".tysd"}}, u"Cover").opened, std::nullopt);
 }
 
 TEST_F(DocumentDialogsTest, ThePlaceDialogsPopularFilesComeFirstOrAfterEveryFileAndAreChosen)
@@ -348,7 +446,7 @@ TEST_F(DocumentDialogsTest, ThePlaceDialogsPopularFilesComeFirstOrAfterEveryFile
     const auto client = CreateObject<IFileDialogClient>(kPlaceFileDialogBoss);
     ASSERT_TRUE(client);
     std::vector<FileDialog::Filter> filters{{u"Images", {".PNG", ".jpg", ".xcf"}}, {u"Text", {".txt"}}, {u"All", {}}};
-    std::size_t first = 2;
+    std::optional<std::size_t> first = 2;
     client->SetUpFilters(filters, {}, first);
     EXPECT_EQ(Names(filters), (std::vector<std::u16string>{u"Popular Files", u"Images", u"Text", u"All"}));
     EXPECT_EQ(filters[0].extensions, (std::vector<std::string>{".png", ".jpg", ".txt"})) << "not the rare .xcf";
@@ -366,7 +464,7 @@ TEST_F(DocumentDialogsTest, ThePlaceDialogWithoutFiltersOrPopularTypesLeavesThem
     ASSERT_TRUE(client);
     const ExpectedAssertions expected{"!newFilterArray.empty()", "!filterExtensions.empty()"};
     std::vector<FileDialog::Filter> filters;
-    std::size_t first = 0;
+    std::optional<std::size_t> first = 0;
     client->SetUpFilters(filters, {}, first);
     EXPECT_TRUE(filters.empty());
     filters = {{u"Rare", {".xcf"}}};

@@ -34,6 +34,7 @@
 #include "plugin/shell/frame/WWindow.h"
 
 #include "tests/plugin/panels/PanelMgrFixture.h"
+#include "tests/support/CountingCloseAllCmd.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/StubDocumentPresentation.h"
@@ -138,22 +139,6 @@ public:
 const auto kViewedPresentationBoss = IdFromName<ClassID>("TestViewedPresentationBoss");
 const BossClass kViewedPresentationClass{kViewedPresentationBoss,
                                          {kNotingPresentationImpl, Implementation<NotingView>()}};
-
-/// The host's command that closes every document, counting how often it runs.
-class CountingCloseAllCmd final : public Command {
-public:
-    explicit CountingCloseAllCmd(IZqUnknown* boss)
-        : Command(boss)
-    {
-        SetUndoability(kAutoUndo);
-    }
-    static inline int done = 0;
-
-private:
-    void SetUpTarget() override { SetTarget(kApplicationTarget); }
-    void Do() override { ++done; }
-};
-const BossClass kCountingCloseAllCmdClass{kCloseAllDocumentsCmdBoss, {Implementation<CountingCloseAllCmd>()}};
 
 /// Sends the library's event about `document` with these values put in beside it; answers the handler's status.
 template <typename... Values>

@@ -13,7 +13,7 @@
 #include "plugin/clouddocs/documents/ZekCdoClientHelper.h"
 #include "plugin/extensions/client/api/IZekCdoClientHelper.h"
 #include "plugin/shell/FrontisPlugin.h"
-#include "tests/plugin/clouddocs/FrontDocumentScene.h"
+#include "tests/plugin/clouddocs/FrontDocumentOnly.h"
 #include "tests/support/MainLoop.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,14 +22,9 @@
 namespace {
 
 using namespace cdokeys;
-using front_document_scene::TestDocument;
-using front_document_scene::TestFront;
+// A front document, and no document files to save it with.
 using front_document_scene::TheDocument;
 using front_document_scene::TheFront;
-
-const BossClass kDocumentClass{kDocumentBoss, {Implementation<TestDocument>()}};
-// A front document, and no document files to save it with.
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFront>()}};
 
 class NoDocumentFilesTest : public MainLoopTest { };
 
