@@ -15,7 +15,7 @@ std::vector<std::vector<std::string>> GetAllFileExtension(std::int32_t fileType,
         return {{".webp"}};
     case kReadableFileType: {
         // Documents, and every picture that can be placed in one.
-        std::vector<std::string> readable{".tsy", ".png", ".webp", ".svg", ".jpg"};
+        std::vector<std::string> readable{".tysd", ".png", ".webp", ".svg", ".jpg"};
         if (withVariants)
             readable.insert(readable.end(), {".jpeg", ".jpe"});
         return {std::move(readable)};

@@ -19,7 +19,7 @@ class FileDialog {
 public:
     enum class Kind { kOpen, kSave };
 
-    /// A named set of file types, as "Documents (*.tsy)" with ".tsy".
+    /// A named set of file types, as "Documents (*.tysd)" with ".tysd".
     struct Filter {
         std::u16string name;
         /// With their dots; none stands for every file.
@@ -30,7 +30,7 @@ public:
         Kind kind = Kind::kOpen;
         /// None is where the user last chose a file in this run, else the user's documents folder, else home.
         std::filesystem::path folder;
-        /// With their dots (".tsy"), compared without regard to case; none shows every file. Save adds the first to a
+        /// With their dots (".tysd"), compared without regard to case; none shows every file. Save adds the first to a
         /// name that has none of them.
         std::vector<std::string> extensions;
         /// When there are any, a drop-down of them chooses which extensions are wanted in place of `extensions`.

@@ -1520,7 +1520,7 @@ TEST_F(ZekClientHelperTest, APictureChosenInTheDialogIsAFileAddressAndTheListDec
     display::OffscreenDisplay screen;
     display::InputInjector hands{screen};
     const TempFolder pictures;
-    for (const char* name : {"cover.jpg", "photo.jpeg", "Shot.JPG", "logo.png", "art.webp", "notes.txt", "page.tsy"})
+    for (const char* name : {"cover.jpg", "photo.jpeg", "Shot.JPG", "logo.png", "art.webp", "notes.txt", "page.tysd"})
         pictures.Write(name, "x");
     const ScopedEnvironment documents("XDG_DOCUMENTS_DIR", pictures.Path().string());
 
@@ -1542,7 +1542,7 @@ TEST_F(ZekClientHelperTest, APictureChosenInTheDialogIsAFileAddressAndTheListDec
         // An extension is compared as it is written: "JPG" is none of the pictures, so any readable file is offered.
         {R"(["JPG"])",
          1,
-         {parent, u"Shot.JPG", u"art.webp", u"cover.jpg", u"logo.png", u"page.tsy", u"photo.jpeg"},
+         {parent, u"Shot.JPG", u"art.webp", u"cover.jpg", u"logo.png", u"page.tysd", u"photo.jpeg"},
          {Key::Escape},
          "file://"},
         {R"(["webp","png"])",
@@ -1552,7 +1552,7 @@ TEST_F(ZekClientHelperTest, APictureChosenInTheDialogIsAFileAddressAndTheListDec
          "file://" + (pictures.Path() / "art.webp").string()},
         {"[]",
          0,
-         {parent, u"Shot.JPG", u"art.webp", u"cover.jpg", u"logo.png", u"notes.txt", u"page.tsy", u"photo.jpeg"},
+         {parent, u"Shot.JPG", u"art.webp", u"cover.jpg", u"logo.png", u"notes.txt", u"page.tysd", u"photo.jpeg"},
          {Key::Escape},
          "file://"},
     };
