@@ -24,6 +24,8 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/fenlab/serialize/JsonValue.h"
@@ -36,6 +38,7 @@
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
+#include "plugin/utilities/panel_utilities/api/IPalettePanelUtils.h"
 
 #include <cmath>
 #include <cstdio>
@@ -115,6 +118,29 @@ std::optional<ZqRect> FrameBounds()
     return ZqRect::FromSize({whole(bounds.left), whole(bounds.top)}, whole(bounds.width), whole(bounds.height));
 }
 
+/// Where the plug-ins panel's widget lies on the screen, wherever its palette is, docked or floating; empty sides, with
+/// the reason reported, when the panel or its widget is not there.
+Sides PluginsPanelSides()
+{
+    const auto panels = FromSession<IZekPanelManager>();
+    const auto panel = panels ? panels->QueryPanelByExtensionID(kPluginsPanelExtension) : InterfacePtr<IZekPanel>{};
+    if (!panel) {
+        ASSERT_FAIL("Plugins Panel Not Found");
+        return {};
+    }
+    const WidgetID widget = panel->GetWidgetID();
+    const Utils<IPalettePanelUtils> palettes;
+    const auto container = palettes ? palettes->QueryPanelContainer(widget) : InterfacePtr<IPanelControlData>{};
+    const auto displayed = container ? container->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
+    if (!displayed) {
+        ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
+        return {};
+    }
+    const Utils<IWidgetUtils> widgets;
+    const auto onScreen = widgets ? widgets->ConvertWindowToScreen(*displayed, displayed->GetFrame()) : std::nullopt;
+    return onScreen ? SidesOf(*onScreen) : Sides{};
+}
+
 /// Performs the action as the user would, from the active context; "iActionMgr" when there is none to perform it.
 bool PerformAction(ActionID action)
 {
@@ -191,32 +217,8 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
         }
         if (text == "pluginIcon")
             return BoundsText({250.0, 250.0, 250.0, 250.0});
-        if (text == "pluginsPanel") {
-            const auto panels = FromSession<IZekPanelManager>();
-            const auto panel =
-                panels ? panels->QueryPanelByExtensionID(kPluginsPanelExtension) : InterfacePtr<IZekPanel>{};
-            if (!panel) {
-                ASSERT_FAIL("Plugins Panel Not Found");
-                return BoundsText({});
-            }
-            const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-            const IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
-            if (!view) {
-                ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
-                return BoundsText({});
-            }
-            // The panel manager finds the panel's view by its widget id wherever it is docked, so its container
-            // need not be searched for it. Where it lies on the screen is known to the palette that holds it, in
-            // the application frame or in a floating palette window of its own: the panel's bounds are the
-            // palette's, which in a tab group are those of the whole group.
-            TarnIntRect onScreen{};
-            const TarnControlRef palette = manager->GetPaletteRefContainingPanel(view).control;
-            if (!palette || ::TarnWidgetGetGlobalBounds(palette, &onScreen) != kTarnNoError)
-                return BoundsText({});
-            const double left = onScreen.x;
-            const double top = onScreen.y;
-            return BoundsText({top, top + onScreen.height, left, left + onScreen.width});
-        }
+        if (text == "pluginsPanel")
+            return BoundsText(PluginsPanelSides());
         // "appmenu" is the rectangle of the "Plugins" menu, which this host's menu bar does not have.
         if (text == "appmenu")
             return BoundsText({});
