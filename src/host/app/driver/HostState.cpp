@@ -788,7 +788,8 @@ json ImageEditingState()
 
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it and
 /// to the assistant, how often the context bar was hidden and offered an effect, how often the selection changed, how
-/// often a copy was to be fitted, and how many image requests filled their frame and how many were cancelled.
+/// often a copy was to be fitted, how many image requests filled their frame and how many were cancelled, and the
+/// texts that panels handed on before their text requests.
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
@@ -806,6 +807,7 @@ json GenerativeState()
             {"generated", service.generated},
             {"cancelled", service.cancelled},
             {"textRequests", service.textRequests},
+            {"requestTexts", service.requestTexts},
             {"panelActionSwitch", service.panelActionSwitch},
             {"deletedVariations", service.deletedVariations}};
 }

@@ -325,9 +325,13 @@ void ZekClientHelper::InvokeGenAITextActionA(const std::string& text)
     });
 }
 
-// The generative features' utility is told of text requests, but takes no text of its own: this host has nothing
-// to hand the panel's text to, so the call does nothing.
-void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
+void ZekClientHelper::ForwardToHostUtils143449(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IGenerativeFeatureUtils> features; features)
+            features->NoteRequestText(text);
+    });
+}
 
 void ZekClientHelper::InvokeGenAITextActionB(const std::string& text)
 {

@@ -1478,26 +1478,58 @@ public:
     void NoteEffectOffered() override { }
     void NoteSelectionTakesGeneration() override { }
     void NoteTextRequest() override { TextRequests().push_back(lumocore::threads::CurrentThreadIsMainThread()); }
+    void NoteRequestText(const std::string& text) override
+    {
+        RequestTexts().push_back(text
+                                 + (lumocore::threads::CurrentThreadIsMainThread() ? "" : " (off the main thread)"));
+    }
     static std::vector<bool>& TextRequests()
     {
         static std::vector<bool> requests;
         return requests;
     }
+    static std::vector<std::string>& RequestTexts()
+    {
+        static std::vector<std::string> texts;
+        return texts;
+    }
 };
 
 const AddIn kFeatureNotesOnUtils{kUtilsBoss, {Implementation<FeatureNotes>()}};
 
-TEST_F(ZekClientHelperTest, ActionThirtyThreeTellsTheGenerativeFeaturesOfATextRequestOnTheMainThread)
+// Action 33 tells of a text request, action 25 hands on its text: each to its own operation, on the main thread.
+TEST_F(ZekClientHelperTest, TheGenerativeFeaturesHearOfATextRequestAndItsTextOnTheMainThread)
 {
     FeatureNotes::TextRequests().clear();
-    Run("host.action(33); host.action(25, 'ignored')");
+    FeatureNotes::RequestTexts().clear();
+    Run("host.action(33); host.action(25, 'Shorten this headline'); host.action(25, '')");
     Settle();
     EXPECT_THAT(FeatureNotes::TextRequests(), testing::ElementsAre(true));
+    EXPECT_THAT(FeatureNotes::RequestTexts(), testing::ElementsAre("Shorten this headline", ""));
 }
 
 } // namespace
 
 namespace {
+
+// The plug-ins panel's extension runs, but no palette carries its panel: its widget is not found in any container.
+TEST_F(ZekClientHelperTest, APluginsPanelThatNoPaletteHoldsIsReportedAndHasEmptySides)
+{
+    const TempFolder extensions;
+    extensions.Write("plugins/main.js", "");
+    extensions.Write(
+        "plugins/manifest.json",
+        R"({"id": "com.corvane.pluginspanel", "version": "1.0", "main": "main.js", "panels": [{"id": "main"}]})");
+    SetExtensionEngine(std::make_unique<FakeEngine>());
+    ExtensionHost::Current()->Start({extensions.Path()}, nullptr);
+    ASSERT_TRUE(FromSession<IZekPanelManager>()->QueryPanelByExtensionID("com.corvane.pluginspanel"));
+    {
+        const ExpectedAssertions expected{"displayedWidgetView for Plugins Panel not found"};
+        EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'pluginsPanel')"), ",,,");
+    }
+    ExtensionHost::Current()->Stop();
+    SetExtensionEngine(nullptr);
+}
 
 TEST_F(ZekClientHelperTest, TheHostAppInfoOfAWholeScreenFrameAtOneAndAHalfIsTheScaleAndItsSides)
 {
