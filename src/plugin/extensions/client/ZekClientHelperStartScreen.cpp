@@ -71,9 +71,9 @@ void HandPublishingEvent(IOnlinePublishingService& publishing, const ZekEvent& e
         publishing.DialogUnloaded();
     else if (type == kPublishOnlineUpload || type == kPublishOnlineProgress)
         publishing.HandlePanelEvent(event);
-    else if (type == std::string(kPublishOnlineUpload) + "Unloaded")
+    else if (type == "com.corvane.tessary.events.PublishOnlineUploadUnloaded")
         publishing.PanelUnloaded(kPublishOnlineUpload);
-    else if (type == std::string(kPublishOnlineProgress) + "Unloaded")
+    else if (type == "com.corvane.tessary.events.PublishOnlineProgressUnloaded")
         publishing.PanelUnloaded(kPublishOnlineProgress);
 }
 
@@ -139,6 +139,16 @@ Sides PluginsPanelSides()
     const Utils<IWidgetUtils> widgets;
     const auto onScreen = widgets ? widgets->ConvertWindowToScreen(*displayed, displayed->GetFrame()) : std::nullopt;
     return onScreen ? SidesOf(*onScreen) : Sides{};
+}
+
+/// Where the menu bar shows the "Plugins" menu's title on the screen; empty sides while no bar shows one.
+Sides PluginsMenuSides()
+{
+    ApplicationMenus* menus = ApplicationMenus::Current();
+    const auto title = menus ? menus->menus.GetMenuBarTitleRect(u"Plugins") : std::nullopt;
+    if (!title)
+        return {};
+    return {double(title->top), double(title->bottom), double(title->left), double(title->right)};
 }
 
 /// Performs the action as the user would, from the active context; "iActionMgr" when there is none to perform it.
@@ -219,9 +229,8 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
             return BoundsText({250.0, 250.0, 250.0, 250.0});
         if (text == "pluginsPanel")
             return BoundsText(PluginsPanelSides());
-        // "appmenu" is the rectangle of the "Plugins" menu, which this host's menu bar does not have.
         if (text == "appmenu")
-            return BoundsText({});
+            return BoundsText(PluginsMenuSides());
         return {};
     });
 }

@@ -560,6 +560,21 @@ TEST_F(ZekClientHelperTest, TheHostAppInfoIsTheScaleAndTheFramesSides)
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'elsewhere')"), "");
 }
 
+// The application menu is where the menu bar shows its "Plugins" title; without such a title its sides are empty.
+TEST_F(ZekClientHelperTest, TheApplicationMenuIsThePluginsMenusTitleOnTheScreen)
+{
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'appmenu')"), ",,,") << "no menus at all";
+    ApplicationMenus menus;
+    const int bar = menus.menus.AddTitleLocator([](std::u16string_view name) -> std::optional<RECT> {
+        if (name == u"Plugins")
+            return RECT{400, 10, 460, 34};
+        return std::nullopt;
+    });
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'appmenu')"), "10.000000,34.000000,400.000000,460.000000");
+    menus.menus.RemoveTitleLocator(bar);
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'appmenu')"), ",,,") << "no bar shows a Plugins menu";
+}
+
 TEST_F(ZekClientHelperTest, AMalformedExtensionListRejectsWithItsReason)
 {
     const std::pair<const char*, const char*> cases[] = {
