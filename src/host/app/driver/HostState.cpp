@@ -6,6 +6,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/layout/LayoutView.h"
+#include "host/links/PanelLinkTexts.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
@@ -680,7 +681,8 @@ json CloudStoreState()
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
 /// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the copies
 /// saves made there, the share sheet's mode and why the save that it asked for is under way (0 when none is), whether
-/// the review panel last said it shows, and the web addresses handed to the system's opener.
+/// the review panel last said it shows, the web addresses handed to the system's opener and the link texts that panels
+/// handed to the link utility.
 json ServicesState()
 {
     constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
@@ -717,6 +719,7 @@ json ServicesState()
               {"sheetShown", sharing.sheetShown},
               {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
+            {"linkTexts", PanelLinkTexts()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},
             {"scripts", LocalExtensions::Instance().scripts},

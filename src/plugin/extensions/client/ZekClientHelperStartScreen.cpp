@@ -16,6 +16,7 @@
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/links/ILinkImageFacts.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISecondaryUsageRecorder.h"
@@ -190,10 +191,13 @@ bool ZekClientHelper::IsPanelFeatureEnabled(const std::string& text)
     return text == "ZekNewDocExtension" || text == "ZekSearchAutocompleteEnabled";
 }
 
-bool ZekClientHelper::HandLinkTextToLinkUtility(const std::string&)
+bool ZekClientHelper::HandLinkTextToLinkUtility(const std::string& text)
 {
-    // The host has no link utility to hand the text to; the mark that it was handed over is left all the same.
     TessarySessionDataManager::GetInstance().Insert(kLinkHandedOverKey, true);
+    RunOnMainThread([=] {
+        if (const Utils<ICloudLinkUtils> links; links)
+            links->ReceivePanelLinkText(text);
+    });
     return true;
 }
 

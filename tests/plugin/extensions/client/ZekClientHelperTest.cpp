@@ -25,6 +25,7 @@
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/links/ILinkImageFacts.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -1708,6 +1709,26 @@ TEST_F(ZekClientHelperTest, StylePacksAreEditedInADocumentAndDeletedAndAskedAfte
     EXPECT_THAT(TestStylePacks::Asked(), testing::ElementsAre("query p2", "query p3"));
 }
 
+/// The link utility, which keeps the link texts that it is handed, each marked when it came off the main thread.
+class LinkTexts final : public CZqUnknown<ICloudLinkUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsCloudURI(const URI&) const override { return false; }
+    bool GetAssetName(const std::string&, std::string&) const override { return false; }
+    bool ResolveLocalPath(const std::string&, TyFile&) const override { return false; }
+    void ReceivePanelLinkText(const std::string& text) override
+    {
+        Received().push_back(text + (lumocore::threads::CurrentThreadIsMainThread() ? "" : " (off the main thread)"));
+    }
+    static std::vector<std::string>& Received()
+    {
+        static std::vector<std::string> received;
+        return received;
+    }
+};
+
+const AddIn kLinkTextsOnUtils{kUtilsBoss, {Implementation<LinkTexts>()}};
+
 TEST_F(ZekClientHelperTest, FeatureNamesTheIdleFlagAndTheLinkMarkAnswerAsTheyStand)
 {
     const auto idle = FromSession<IIdleTaskManager>();
@@ -1741,8 +1762,12 @@ TEST_F(ZekClientHelperTest, FeatureNamesTheIdleFlagAndTheLinkMarkAnswerAsTheySta
     constexpr TessarySessionDataStoreKeyType kLinkHandedOver{49};
     auto& data = TessarySessionDataManager::GetInstance();
     data.Remove(kLinkHandedOver);
+    LinkTexts::Received().clear();
     EXPECT_EQ(Run("host.boolean(5, 'https://example.test/page')"), "true");
     EXPECT_EQ(data.GetValue(kLinkHandedOver), std::optional<TessarySessionDataManager::Value>(true));
+    Settle();
+    EXPECT_THAT(LinkTexts::Received(), testing::ElementsAre("https://example.test/page"))
+        << "handed to the link utility, on the main thread";
     data.Remove(kLinkHandedOver);
 }
 
