@@ -680,9 +680,9 @@ json CloudStoreState()
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
 /// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the copies
-/// saves made there, the share sheet's mode and why the save that it asked for is under way (0 when none is), whether
-/// the review panel last said it shows, the web addresses handed to the system's opener and the link texts that panels
-/// handed to the link utility.
+/// saves made there, the share sheet's mode, the steps that the sharing utilities were told of, and why the save that
+/// it asked for is under way (0 when none is), whether the review panel last said it shows, the web addresses handed to
+/// the system's opener and the link texts that panels handed to the link utility.
 json ServicesState()
 {
     constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
@@ -717,6 +717,7 @@ json ServicesState()
             {"sharing",
              {{"mode", sharing.mode},
               {"sheetShown", sharing.sheetShown},
+              {"steps", sharing.steps},
               {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
             {"linkTexts", PanelLinkTexts()},

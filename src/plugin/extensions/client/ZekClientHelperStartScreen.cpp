@@ -5,6 +5,7 @@
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/clouddocs/ClientHostEvents.h"
+#include "hostlib/clouddocs/ShareFlowServices.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ILearnServices.h"
 #include "hostlib/extensions/ILegacyExtensionServices.h"
@@ -268,8 +269,14 @@ void ZekClientHelper::ShowOpenDocumentFromHomeScreen()
 void ZekClientHelper::OpenTryTutorial(const std::string& text)
 {
     RunOnMainThread([=] {
-        if (text == "TryCopyCollaboration" || text == "TryFlexLayout" || text == "ConvertPDFSampleFile") {
-            // Collaboration, flexible layouts and PDF conversion have no samples in this host.
+        if (text == "TryCopyCollaboration") {
+            if (const Utils<ICollaborationShareUtils> collaboration; collaboration)
+                collaboration->RunTryCommand();
+            return;
+        }
+        if (text == "TryFlexLayout" || text == "ConvertPDFSampleFile") {
+            // Flexible layouts and the conversion of PDF files are features that this host does not have, so it
+            // has no utility to run their try commands.
             return;
         }
         if (text == "TryGenEffect") {

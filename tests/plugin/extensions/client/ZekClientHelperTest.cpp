@@ -5,6 +5,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/clouddocs/ClientHostEvents.h"
+#include "hostlib/clouddocs/ShareFlowServices.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
@@ -1191,6 +1192,36 @@ protected:
 };
 
 const BossClass kOpenCmd{kOpenDocumentCmdBoss, {Implementation<OpenCmd>(), Implementation<OpenData>()}};
+
+/// Counts the try commands of copy collaboration, and where they ran.
+class TriedCollaboration final : public CZqUnknown<ICollaborationShareUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetShareDialogState(std::int32_t) override { }
+    void SetShareButtonState(std::int32_t) override { }
+    void PrepareCopyCollaboration() override { }
+    void RunTryCommand() override { Tried().push_back(lumocore::threads::CurrentThreadIsMainThread()); }
+    static std::vector<bool>& Tried()
+    {
+        static std::vector<bool> tried;
+        return tried;
+    }
+};
+
+const AddIn kTriedCollaborationOnUtils{kUtilsBoss, {Implementation<TriedCollaboration>()}};
+
+// Trying copy collaboration runs the collaboration utility's try command and opens nothing; the tutorials of features
+// that the host lacks do nothing at all.
+TEST_F(ZekClientHelperTest, TryingCopyCollaborationRunsItsTryCommandAndOpensNothing)
+{
+    TriedCollaboration::Tried().clear();
+    Opened().clear();
+    Run("host.action(17, 'TryCopyCollaboration'); host.general.action(6, 'TryCopyCollaboration');"
+        "host.action(17, 'TryFlexLayout'); host.action(17, 'ConvertPDFSampleFile')");
+    Settle();
+    EXPECT_THAT(TriedCollaboration::Tried(), testing::ElementsAre(true, true));
+    EXPECT_THAT(Opened(), testing::IsEmpty());
+}
 
 TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyName)
 {
