@@ -1,12 +1,13 @@
 // What the host tells of the pictures that frames show and of the files behind their links: colour space,
-// resolution, pixel size and stored format; the cloud's assets, which here are those of the asset folder; local files
-// as URIs; and a frame drawn alone into a PNG.
+// resolution, pixel size and stored format; the cloud's assets, which here are those of the asset folder, and the link
+// texts that panels hand over; local files as URIs; and a frame drawn alone into a PNG.
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/IGeneratedImageRecord.h"
 #include "host/documents/IPlacedPicture.h"
 #include "host/links/AssetFolder.h"
 #include "host/links/LinkFiles.h"
 #include "host/links/LinkObjects.h"
+#include "host/links/PanelLinkTexts.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameFitting.h"
 #include "hostlib/document/IPageItemGeometry.h"
@@ -21,6 +22,12 @@
 #include "platform/lumo/scrivet/Image.h"
 
 #include <cmath>
+
+std::vector<std::string>& PanelLinkTexts()
+{
+    static std::vector<std::string> texts;
+    return texts;
+}
 
 namespace {
 
@@ -100,7 +107,8 @@ public:
     }
 };
 
-/// The cloud's assets are those of the asset folder: an asset's name is its file name, and the folder holds it.
+/// The cloud's assets are those of the asset folder: an asset's name is its file name, and the folder holds it. The
+/// link texts that panels hand over are kept in order.
 class CloudLinkUtils final : public CZqUnknown<ICloudLinkUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -125,6 +133,7 @@ public:
         file = TyFile(*found);
         return true;
     }
+    void ReceivePanelLinkText(const std::string& text) override { PanelLinkTexts().push_back(text); }
 };
 
 class UriFileConverter final : public CZqUnknown<IUriFileConverter> {

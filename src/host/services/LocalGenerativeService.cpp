@@ -236,6 +236,10 @@ public:
     void NoteEffectOffered() override { ++LocalGenerativeService::Instance().effectsOffered; }
     void NoteSelectionTakesGeneration() override { ++LocalGenerativeService::Instance().selectionsTakingGeneration; }
     void NoteTextRequest() override { ++LocalGenerativeService::Instance().textRequests; }
+    void NoteRequestText(const std::string& text) override
+    {
+        LocalGenerativeService::Instance().requestTexts.push_back(text);
+    }
     void SetPanelActionSwitch(bool on) override { LocalGenerativeService::Instance().panelActionSwitch = on; }
 };
 

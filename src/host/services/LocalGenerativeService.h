@@ -45,6 +45,8 @@ public:
     /// How many text requests went to the generative panel, whether the panel switched its host action on, and the
     /// URIs of the variations deleted, in order.
     int32_t textRequests = 0;
+    /// The texts that panels handed on before their requests, in order.
+    std::vector<std::string> requestTexts;
     bool panelActionSwitch = false;
     std::vector<std::string> deletedVariations;
 

@@ -115,6 +115,7 @@ public:
     void SetShareDialogState(std::int32_t state) override { Step("dialog-state:" + std::to_string(state)); }
     void SetShareButtonState(std::int32_t state) override { Step("button-state:" + std::to_string(state)); }
     void PrepareCopyCollaboration() override { Step("prepare-copy"); }
+    void RunTryCommand() override { Step("try-copy-collaboration"); }
 };
 
 class LocalShareStartHook final : public CZqUnknown<IShareStartHook> {

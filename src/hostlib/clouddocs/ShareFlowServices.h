@@ -7,7 +7,7 @@
 
 // The smaller services of the host that the share sheet's flows tell of what the user started.
 
-/// A utility, which a host may lack: the share button and the share dialog of copy collaboration.
+/// A utility, which a host may lack: the share button and the share dialog of copy collaboration, and its try command.
 class ICollaborationShareUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{143482};
@@ -18,6 +18,8 @@ public:
     virtual void SetShareButtonState(std::int32_t state) = 0;
     /// A copy of the document is about to be offered to edit.
     virtual void PrepareCopyCollaboration() = 0;
+    /// The user asked, from the start screen's tutorials, to try copy collaboration.
+    virtual void RunTryCommand() = 0;
 };
 
 /// On the session: told when a share flow starts.

@@ -2,6 +2,8 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
+#include <string>
+
 /// On the utilities boss: the host's side of the generative features, told what the context bar offers and does and
 /// what the user selects, so that it can follow how they are used.
 class IGenerativeFeatureUtils : public IZqUnknown {
@@ -16,6 +18,8 @@ public:
     virtual void NoteSelectionTakesGeneration() = 0;
     /// A text request goes to the generative panel.
     virtual void NoteTextRequest() { }
+    /// The text of a request that a generative panel is about to make, as the panel hands it on.
+    virtual void NoteRequestText(const std::string& /*text*/) { }
     /// The generative panel switches the host action that it drives on or off.
     virtual void SetPanelActionSwitch(bool /*on*/) { }
 };

@@ -55,7 +55,7 @@ public:
     [[nodiscard]] virtual uint32_t GetStoredFormat() const = 0;
 };
 
-/// A utility: links to the cloud's assets, which the asset panel offers.
+/// A utility: links to the cloud's assets, which the asset panel offers, and the link texts that panels hand over.
 class ICloudLinkUtils : public IZqUnknown {
 public:
     static constexpr ZqIID kIID{35944};
@@ -65,6 +65,8 @@ public:
     [[nodiscard]] virtual bool GetAssetName(const std::string& path, std::string& name) const = 0;
     /// The local copy of the asset, for the path of its URI; false when there is none.
     [[nodiscard]] virtual bool ResolveLocalPath(const std::string& path, TyFile& file) const = 0;
+    /// A panel hands over the text of a link; the session's value 49 marks that one was handed over.
+    virtual void ReceivePanelLinkText(const std::string& text) = 0;
 };
 
 /// A utility: local files as URIs, and back.

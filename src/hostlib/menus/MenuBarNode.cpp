@@ -8,6 +8,11 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Windows.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace lumoui;
 using namespace lumoui::ui;
@@ -41,10 +46,14 @@ MenuBarNode::MenuBarNode(MenuManager& menus, ShortcutManager& shortcuts, std::st
 {
     SetNodeId("menubar");
     UI_NodeManager::Get(true)->AddKeyboardEventFilterNode(this, false);
+    if (path_ == MenuManager::kMenuBar)
+        locator_ = menus_.AddTitleLocator([this](std::u16string_view name) { return GetTitleOnScreen(name); });
 }
 
 MenuBarNode::~MenuBarNode()
 {
+    if (locator_)
+        menus_.RemoveTitleLocator(locator_);
     if (auto* manager = UI_NodeManager::Get(false))
         manager->RemoveKeyboardEventFilterNode(this, false);
     if (open_)
@@ -80,6 +89,26 @@ RectF MenuBarNode::GetTitleBounds(int index) const
     if (index < 0 || index >= int(titles_.size()))
         return {};
     return titles_[std::size_t(index)].bounds;
+}
+
+std::optional<RECT> MenuBarNode::GetTitleOnScreen(std::u16string_view name) const
+{
+    const auto title = std::ranges::find_if(
+        titles_, [name](const Title& shown) { return menutitle::Show(shown.item.title).text == name; });
+    const auto* root = GetRootNode();
+    const auto* host = root ? UI_WindowHost::FromRoot(*root) : nullptr;
+    if (title == titles_.end() || !IsVisibleInTree() || !host || !host->GetWindow())
+        return std::nullopt;
+    POINT origin{0, 0};
+    if (!ClientToScreen(host->GetWindow(), &origin))
+        return std::nullopt;
+    const PointF corner = ConvertToRoot({title->bounds.x, title->bounds.y});
+    const RectF inRoot{corner.x, corner.y, title->bounds.width, title->bounds.height};
+    const float scale = root->GetScale() > 0 ? root->GetScale() : 1.f;
+    return RECT{origin.x + static_cast<LONG>(std::lround(inRoot.x * scale)),
+                origin.y + static_cast<LONG>(std::lround(inRoot.y * scale)),
+                origin.x + static_cast<LONG>(std::lround(inRoot.Right() * scale)),
+                origin.y + static_cast<LONG>(std::lround(inRoot.Bottom() * scale))};
 }
 
 int MenuBarNode::IndexAt(PointF local) const

@@ -23,6 +23,9 @@ public:
     /// Keyboard mode: a title is highlighted from the keyboard, with no menu open.
     [[nodiscard]] bool IsActive() const { return highlighted_ >= 0; }
     [[nodiscard]] lumoui::RectF GetTitleBounds(int index) const;
+    /// The title of the menu with that visible name (no "&") on the screen, in pixels; none when the bar has no such
+    /// title or shows in no window.
+    [[nodiscard]] std::optional<RECT> GetTitleOnScreen(std::u16string_view name) const;
 
     bool UI_DoMouseDown(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
     bool UI_DoMouseMove(lumoui::ui::UI_Node& target, const lumoui::ui::MouseEvent& event) override;
@@ -55,6 +58,8 @@ private:
     std::string path_;
     std::vector<Title> titles_;
     int highlighted_ = -1;
+    /// The menu bar's titles are found through the menu manager while this bar stands.
+    int locator_ = 0;
     int hovered_ = -1;
     lumoui::IntrusivePtr<PopupMenuNode> open_;
     /// Alt went down with no other key since: its release enters the strip.

@@ -220,6 +220,25 @@ void MenuManager::RemoveWatcher(int id)
     watchers_.erase(id);
 }
 
+int MenuManager::AddTitleLocator(TitleLocator locate)
+{
+    locators_.emplace(nextFilter_, std::move(locate));
+    return nextFilter_++;
+}
+
+void MenuManager::RemoveTitleLocator(int id)
+{
+    locators_.erase(id);
+}
+
+std::optional<RECT> MenuManager::GetMenuBarTitleRect(std::u16string_view name) const
+{
+    for (const auto& [id, locate] : locators_)
+        if (auto found = locate(name))
+            return found;
+    return std::nullopt;
+}
+
 void MenuManager::Tell(ActionID action, const std::string& path, double position) const
 {
     // Copied: a watcher may add or remove watchers.

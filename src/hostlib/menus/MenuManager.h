@@ -2,6 +2,7 @@
 
 #include "hostlib/object_model/ErrorCode.h"
 #include "hostlib/object_model/Ids.h"
+#include "platform/windows/core/Types.h"
 
 #include <functional>
 #include <map>
@@ -55,6 +56,9 @@ public:
     using Watcher = std::function<void(ActionID action, const std::string& path, double position, bool dynamic)>;
     /// Gives the items of a menu about to be shown their access keys: it may change each title's "&".
     using AccessKeys = std::function<void(std::vector<ShownMenuItem>& items)>;
+    /// Where a menu bar that shows now has the title of the top-level menu with that visible name (no "&"), on the
+    /// screen in pixels; none when it has no such title.
+    using TitleLocator = std::function<std::optional<RECT>(std::u16string_view name)>;
 
     MenuManager(ActionManager& actions, ShortcutManager& shortcuts)
         : actions_(actions)
@@ -103,6 +107,12 @@ public:
     void RemoveWatcher(int id);
     /// One at a time; an empty one leaves the titles as their actions give them.
     void SetAccessKeys(AccessKeys assign) { accessKeys_ = std::move(assign); }
+    /// A menu bar tells where its titles are while it shows.
+    int AddTitleLocator(TitleLocator locate);
+    void RemoveTitleLocator(int id);
+    /// The title of the top-level menu with that visible name on the screen, in the first bar that shows one; none
+    /// when no bar does.
+    [[nodiscard]] std::optional<RECT> GetMenuBarTitleRect(std::u16string_view name) const;
 
     /// Rebuilds a dynamic menu, updates the actions' states and applies the filters. Hidden items, empty sub-menus
     /// and separators at either end or next to another are left out.
@@ -146,6 +156,7 @@ private:
     std::map<int, Filter> filters_;
     std::map<int, Coloring> colorings_;
     std::map<int, Watcher> watchers_;
+    std::map<int, TitleLocator> locators_;
     AccessKeys accessKeys_;
     int nextFilter_ = 1;
     /// While a dynamic menu is rebuilt.

@@ -5,6 +5,8 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/widgets/IControlView.h"
 
+#include <optional>
+
 namespace lumoui::scrivet {
 class Scrivet;
 }
@@ -55,4 +57,10 @@ public:
     /// The scale at which the interface is drawn, pixels to a layout unit, in `scale`; `reserved` is 0. Answers
     /// whether there is one.
     virtual bool GetInterfaceScale(double& scale, std::int32_t reserved) const = 0;
+
+    /// Where a rectangle given in the coordinates of the view's window, as its frame is, lies on the screen, in
+    /// pixels: the window's client origin plus the rectangle at the scale that the window draws at. None while the
+    /// view shows in no window.
+    [[nodiscard]] virtual std::optional<ZqRect> ConvertWindowToScreen(const IControlView& view,
+                                                                      const ZqRect& inWindow) const = 0;
 };

@@ -9,6 +9,9 @@
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_Node.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 
@@ -45,6 +48,9 @@ public:
     }
 
     void PaintBackground(lumoui::scrivet::Scrivet& context, const WidgetBackground& background) const override;
+
+    [[nodiscard]] std::optional<ZqRect> ConvertWindowToScreen(const IControlView& view,
+                                                              const ZqRect& inWindow) const override;
 };
 
 lumoui::ColorRGBA ToColor(const ZqRGBColor& color)
@@ -75,6 +81,23 @@ void WidgetUtils::PaintBackground(lumoui::scrivet::Scrivet& context, const Widge
     if (!background.outlineOnly)
         context.FillRect(rect, ToColor(fill), radius);
     context.FrameRect(rect, ToColor(background.outline), radius, float(background.lineWidth));
+}
+
+std::optional<ZqRect> WidgetUtils::ConvertWindowToScreen(const IControlView& view, const ZqRect& inWindow) const
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(&view);
+    const lumoui::ui::UI_Node* node = hosted ? hosted->GetNode() : nullptr;
+    const lumoui::ui::UI_RootNode* root = node ? node->GetRootNode() : nullptr;
+    const auto* host = root ? lumoui::ui::UI_WindowHost::FromRoot(*root) : nullptr;
+    if (!host || !host->GetWindow())
+        return std::nullopt;
+    POINT origin{0, 0};
+    if (!ClientToScreen(host->GetWindow(), &origin))
+        return std::nullopt;
+    // A window's frames are in layout units; the screen counts pixels.
+    const ZqReal scale = root->GetScale() > 0 ? root->GetScale() : 1;
+    return ZqRect{origin.x + inWindow.left * scale, origin.y + inWindow.top * scale, origin.x + inWindow.right * scale,
+                  origin.y + inWindow.bottom * scale};
 }
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<WidgetUtils>()}};

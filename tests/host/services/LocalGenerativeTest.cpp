@@ -13,6 +13,7 @@
 #include "hostlib/extensions/IExtensionActivityLog.h"
 #include "hostlib/generative/GenerativePanel.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/generative/ISDMUsageLoggingUtils.h"
 #include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/ObjectModel.h"
@@ -217,6 +218,21 @@ TEST_F(LocalGenerativeTest, ThePanelsImageRequestsNeedAFrameAndAnythingElseIsRef
         EXPECT_EQ(output, expected);
     }
     EXPECT_EQ(LocalGenerativeService::Instance().panelCommands.size(), std::size(cases));
+}
+
+// What a panel is about to ask is kept beside the count of its text requests, in order, until the service is reset.
+TEST_F(LocalGenerativeTest, TheTextsOfRequestsAreKeptInOrderBesideTheirCount)
+{
+    const Utils<IGenerativeFeatureUtils> features;
+    ASSERT_TRUE(features);
+    features->NoteRequestText("Shorten this headline");
+    features->NoteTextRequest();
+    features->NoteRequestText("");
+    const LocalGenerativeService& service = LocalGenerativeService::Instance();
+    EXPECT_EQ(service.requestTexts, (std::vector<std::string>{"Shorten this headline", ""}));
+    EXPECT_EQ(service.textRequests, 1);
+    LocalGenerativeService::Instance().Reset();
+    EXPECT_TRUE(service.requestTexts.empty());
 }
 
 TEST_F(LocalGenerativeTest, EveryWayOfLoggingUsageEndsInTheOneLogInOrderAndKeepsItsWay)

@@ -204,6 +204,29 @@ TEST_F(MenuBarTest, AClickOpensAMenuAndAClickOnAnItemPerformsIt)
     EXPECT_FALSE(bar->IsActive());
 }
 
+// The menu manager finds a top-level menu's title on the screen through the bar that shows it: a click in the middle
+// of that rectangle opens that menu.
+TEST_F(MenuBarTest, ATopLevelMenusTitleIsFoundOnTheScreenByItsVisibleName)
+{
+    const auto window = menus.GetMenuBarTitleRect(u"Window");
+    ASSERT_TRUE(window);
+    EXPECT_GT(window->right, window->left);
+    EXPECT_GT(window->bottom, window->top);
+    hands_.Click({int((window->left + window->right) / 2), int((window->top + window->bottom) / 2)});
+    Pump();
+    EXPECT_THAT(OpenMenus(), ElementsAre("Main:&Window@-1"));
+    Press("Escape");
+
+    EXPECT_FALSE(menus.GetMenuBarTitleRect(u"&Window")) << "by the name as read, without its access key's mark";
+    EXPECT_FALSE(menus.GetMenuBarTitleRect(u"Plugins")) << "no such menu";
+    bar->SetVisible(false);
+    EXPECT_FALSE(menus.GetMenuBarTitleRect(u"Window")) << "the bar is hidden";
+    bar->SetVisible(true);
+    root->RemoveChild(*bar);
+    bar.reset();
+    EXPECT_FALSE(menus.GetMenuBarTitleRect(u"Window")) << "no bar stands";
+}
+
 TEST_F(MenuBarTest, MovingAlongTheBarSwitchesMenusAndAClickOutsideClosesThem)
 {
     ClickAt(Centre(bar->GetTitleBounds(0)));

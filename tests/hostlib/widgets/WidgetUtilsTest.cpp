@@ -5,10 +5,13 @@
 #include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/control_data/CTriStateControlDataObserver.h"
+#include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/buttons/CheckBox.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Windows.h"
 #include "tests/hostlib/widgets/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,35 @@ TEST_F(WidgetUtilsTest, ATriStateObserverHearsItsBoxChangeUntilItDetaches)
     click();
     EXPECT_EQ(shown.heard, (std::vector<ClassID>{kTrueStateMessage, kTrueStateMessage, kFalseStateMessage}))
         << "once each, though attached twice; nothing once detached";
+}
+
+// A widget's frame is in its window's layout units; on the screen it is in pixels from the window's client origin.
+TEST_F(WidgetUtilsTest, AWindowsFrameLiesOnTheScreenAtTheWindowsPlaceAndScale)
+{
+    const Utils<IWidgetUtils> utils;
+    const auto box = InRow(1, kShownWidget);
+    EXPECT_FALSE(utils->ConvertWindowToScreen(*box, box->GetFrame())) << "the tree shows in no window yet";
+
+    const display::OffscreenDisplay screen(2.0);
+    constexpr char16_t kClass[] = u"WidgetUtilsTestWindow";
+    WNDCLASSW windowClass{.lpfnWndProc = DefWindowProcW, .lpszClassName = kClass};
+    RegisterClassW(&windowClass);
+    HWND window =
+        CreateWindowExW(0, kClass, u"Widgets", WS_POPUP, 120, 80, 600, 400, nullptr, nullptr, nullptr, nullptr);
+    {
+        const ui::UI_WindowHost host(window, root_);
+        ASSERT_EQ(root_->GetScale(), 2.f);
+        const ZqRect frame = box->GetFrame();
+        ASSERT_GT(frame.top, 0) << "the second row's box lies below the first";
+        const auto onScreen = utils->ConvertWindowToScreen(*box, frame);
+        ASSERT_TRUE(onScreen);
+        EXPECT_EQ(onScreen->left, 120 + 2 * frame.left);
+        EXPECT_EQ(onScreen->top, 80 + 2 * frame.top);
+        EXPECT_EQ(onScreen->right, 120 + 2 * frame.right);
+        EXPECT_EQ(onScreen->bottom, 80 + 2 * frame.bottom);
+    }
+    DestroyWindow(window);
+    UnregisterClassW(kClass, nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "host/documents/DocumentList.h"
 #include "host/documents/DocumentModel.h"
 #include "host/layout/LayoutView.h"
+#include "host/links/PanelLinkTexts.h"
 #include "host/services/LocalCloud.h"
 #include "host/services/LocalExtensions.h"
 #include "host/services/LocalGenerativeService.h"
@@ -679,8 +680,9 @@ json CloudStoreState()
 /// What the local services were told: the cloud documents that the application was asked to open, the documents whose
 /// share sheet was asked for, those on this machine that the user asked to share, the messages to the desktop
 /// application, what collaborators were told of the selection, what the cloud's store holds and was handed, the copies
-/// saves made there, the share sheet's mode and why the save that it asked for is under way (0 when none is), whether
-/// the review panel last said it shows, and the web addresses handed to the system's opener.
+/// saves made there, the share sheet's mode, the steps that the sharing utilities were told of, and why the save that
+/// it asked for is under way (0 when none is), whether the review panel last said it shows, the web addresses handed to
+/// the system's opener and the link texts that panels handed to the link utility.
 json ServicesState()
 {
     constexpr TessarySessionDataStoreKeyType kShareSaveReasonKey{71};
@@ -715,8 +717,10 @@ json ServicesState()
             {"sharing",
              {{"mode", sharing.mode},
               {"sheetShown", sharing.sheetShown},
+              {"steps", sharing.steps},
               {"saveReason", GetSessionIntValue(kShareSaveReasonKey)}}},
             {"addresses", windows::ShellOpenedAddresses()},
+            {"linkTexts", PanelLinkTexts()},
             {"restarts", app_restart::NotedRestarts()},
             {"extensionLibrary", ExtensionLibraryState()},
             {"scripts", LocalExtensions::Instance().scripts},
@@ -788,7 +792,8 @@ json ImageEditingState()
 
 /// What the generative service was told: where the text-to-copy control stands, the usage events reported to it and
 /// to the assistant, how often the context bar was hidden and offered an effect, how often the selection changed, how
-/// often a copy was to be fitted, and how many image requests filled their frame and how many were cancelled.
+/// often a copy was to be fitted, how many image requests filled their frame and how many were cancelled, and the
+/// texts that panels handed on before their text requests.
 json GenerativeState()
 {
     const LocalGenerativeService& service = LocalGenerativeService::Instance();
@@ -806,6 +811,7 @@ json GenerativeState()
             {"generated", service.generated},
             {"cancelled", service.cancelled},
             {"textRequests", service.textRequests},
+            {"requestTexts", service.requestTexts},
             {"panelActionSwitch", service.panelActionSwitch},
             {"deletedVariations", service.deletedVariations}};
 }

@@ -5,6 +5,7 @@
 #include "hostlib/actions/ActionManager.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/clouddocs/ClientHostEvents.h"
+#include "hostlib/clouddocs/ShareFlowServices.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/extensions/ILearnServices.h"
 #include "hostlib/extensions/ILegacyExtensionServices.h"
@@ -16,6 +17,7 @@
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/links/ILinkImageFacts.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISecondaryUsageRecorder.h"
@@ -24,6 +26,8 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/IControlView.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IWidgetUtils.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/fenlab/serialize/JsonValue.h"
@@ -36,6 +40,7 @@
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
+#include "plugin/utilities/panel_utilities/api/IPalettePanelUtils.h"
 
 #include <cmath>
 #include <cstdio>
@@ -68,9 +73,9 @@ void HandPublishingEvent(IOnlinePublishingService& publishing, const ZekEvent& e
         publishing.DialogUnloaded();
     else if (type == kPublishOnlineUpload || type == kPublishOnlineProgress)
         publishing.HandlePanelEvent(event);
-    else if (type == std::string(kPublishOnlineUpload) + "Unloaded")
+    else if (type == "com.corvane.tessary.events.PublishOnlineUploadUnloaded")
         publishing.PanelUnloaded(kPublishOnlineUpload);
-    else if (type == std::string(kPublishOnlineProgress) + "Unloaded")
+    else if (type == "com.corvane.tessary.events.PublishOnlineProgressUnloaded")
         publishing.PanelUnloaded(kPublishOnlineProgress);
 }
 
@@ -115,6 +120,39 @@ std::optional<ZqRect> FrameBounds()
     return ZqRect::FromSize({whole(bounds.left), whole(bounds.top)}, whole(bounds.width), whole(bounds.height));
 }
 
+/// Where the plug-ins panel's widget lies on the screen, wherever its palette is, docked or floating; empty sides, with
+/// the reason reported, when the panel or its widget is not there.
+Sides PluginsPanelSides()
+{
+    const auto panels = FromSession<IZekPanelManager>();
+    const auto panel = panels ? panels->QueryPanelByExtensionID(kPluginsPanelExtension) : InterfacePtr<IZekPanel>{};
+    if (!panel) {
+        ASSERT_FAIL("Plugins Panel Not Found");
+        return {};
+    }
+    const WidgetID widget = panel->GetWidgetID();
+    const Utils<IPalettePanelUtils> palettes;
+    const auto container = palettes ? palettes->QueryPanelContainer(widget) : InterfacePtr<IPanelControlData>{};
+    const auto displayed = container ? container->FindWidget(widget, kSearchAllLevels) : InterfacePtr<IControlView>{};
+    if (!displayed) {
+        ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
+        return {};
+    }
+    const Utils<IWidgetUtils> widgets;
+    const auto onScreen = widgets ? widgets->ConvertWindowToScreen(*displayed, displayed->GetFrame()) : std::nullopt;
+    return onScreen ? SidesOf(*onScreen) : Sides{};
+}
+
+/// Where the menu bar shows the "Plugins" menu's title on the screen; empty sides while no bar shows one.
+Sides PluginsMenuSides()
+{
+    ApplicationMenus* menus = ApplicationMenus::Current();
+    const auto title = menus ? menus->menus.GetMenuBarTitleRect(u"Plugins") : std::nullopt;
+    if (!title)
+        return {};
+    return {double(title->top), double(title->bottom), double(title->left), double(title->right)};
+}
+
 /// Performs the action as the user would, from the active context; "iActionMgr" when there is none to perform it.
 bool PerformAction(ActionID action)
 {
@@ -154,10 +192,13 @@ bool ZekClientHelper::IsPanelFeatureEnabled(const std::string& text)
     return text == "ZekNewDocExtension" || text == "ZekSearchAutocompleteEnabled";
 }
 
-bool ZekClientHelper::HandLinkTextToLinkUtility(const std::string&)
+bool ZekClientHelper::HandLinkTextToLinkUtility(const std::string& text)
 {
-    // The host has no link utility to hand the text to; the mark that it was handed over is left all the same.
     TessarySessionDataManager::GetInstance().Insert(kLinkHandedOverKey, true);
+    RunOnMainThread([=] {
+        if (const Utils<ICloudLinkUtils> links; links)
+            links->ReceivePanelLinkText(text);
+    });
     return true;
 }
 
@@ -191,35 +232,10 @@ std::string ZekClientHelper::GetUIElementBounds(const std::string& text)
         }
         if (text == "pluginIcon")
             return BoundsText({250.0, 250.0, 250.0, 250.0});
-        if (text == "pluginsPanel") {
-            const auto panels = FromSession<IZekPanelManager>();
-            const auto panel =
-                panels ? panels->QueryPanelByExtensionID(kPluginsPanelExtension) : InterfacePtr<IZekPanel>{};
-            if (!panel) {
-                ASSERT_FAIL("Plugins Panel Not Found");
-                return BoundsText({});
-            }
-            const auto manager = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-            const IControlView* view = manager ? manager->GetPanelFromWidgetID(panel->GetWidgetID()) : nullptr;
-            if (!view) {
-                ASSERT_FAIL("displayedWidgetView for Plugins Panel not found");
-                return BoundsText({});
-            }
-            // The panel manager finds the panel's view by its widget id wherever it is docked, so its container
-            // need not be searched for it. Where it lies on the screen is known to the palette that holds it, in
-            // the application frame or in a floating palette window of its own: the panel's bounds are the
-            // palette's, which in a tab group are those of the whole group.
-            TarnIntRect onScreen{};
-            const TarnControlRef palette = manager->GetPaletteRefContainingPanel(view).control;
-            if (!palette || ::TarnWidgetGetGlobalBounds(palette, &onScreen) != kTarnNoError)
-                return BoundsText({});
-            const double left = onScreen.x;
-            const double top = onScreen.y;
-            return BoundsText({top, top + onScreen.height, left, left + onScreen.width});
-        }
-        // "appmenu" is the rectangle of the "Plugins" menu, which this host's menu bar does not have.
+        if (text == "pluginsPanel")
+            return BoundsText(PluginsPanelSides());
         if (text == "appmenu")
-            return BoundsText({});
+            return BoundsText(PluginsMenuSides());
         return {};
     });
 }
@@ -253,8 +269,14 @@ void ZekClientHelper::ShowOpenDocumentFromHomeScreen()
 void ZekClientHelper::OpenTryTutorial(const std::string& text)
 {
     RunOnMainThread([=] {
-        if (text == "TryCopyCollaboration" || text == "TryFlexLayout" || text == "ConvertPDFSampleFile") {
-            // Collaboration, flexible layouts and PDF conversion have no samples in this host.
+        if (text == "TryCopyCollaboration") {
+            if (const Utils<ICollaborationShareUtils> collaboration; collaboration)
+                collaboration->RunTryCommand();
+            return;
+        }
+        if (text == "TryFlexLayout" || text == "ConvertPDFSampleFile") {
+            // Flexible layouts and the conversion of PDF files are features that this host does not have, so it
+            // has no utility to run their try commands.
             return;
         }
         if (text == "TryGenEffect") {
@@ -323,9 +345,13 @@ void ZekClientHelper::InvokeGenAITextActionA(const std::string& text)
     });
 }
 
-// The generative features' utility is told of text requests, but takes no text of its own: this host has nothing
-// to hand the panel's text to, so the call does nothing.
-void ZekClientHelper::ForwardToHostUtils143449(const std::string&) { }
+void ZekClientHelper::ForwardToHostUtils143449(const std::string& text)
+{
+    RunOnMainThread([=] {
+        if (const Utils<IGenerativeFeatureUtils> features; features)
+            features->NoteRequestText(text);
+    });
+}
 
 void ZekClientHelper::InvokeGenAITextActionB(const std::string& text)
 {

@@ -73,6 +73,16 @@ InterfacePtr<IPanelControlData> PalettePanelUtils::QueryPanelControlData(WidgetI
     return InterfacePtr<IPanelControlData>(panel);
 }
 
+// The panel's wrapper is its container: it carries the panel in whichever palette holds it.
+InterfacePtr<IPanelControlData> PalettePanelUtils::QueryPanelContainer(WidgetID widget)
+{
+    const auto panels = Panels();
+    IControlView* panel = panels ? panels->GetPanelFromWidgetID(widget) : nullptr;
+    const InterfacePtr<IWidgetParent> parent(panel);
+    const auto wrapper = parent ? parent->QueryParent<IPalettePresentation>() : InterfacePtr<IPalettePresentation>{};
+    return InterfacePtr<IPanelControlData>(wrapper.get());
+}
+
 void PalettePanelUtils::StepPanelDetail(WidgetID widget)
 {
     if (const auto levels = DetailOf(widget))

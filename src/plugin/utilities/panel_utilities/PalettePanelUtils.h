@@ -17,6 +17,7 @@ public:
     [[nodiscard]] InterfacePtr<ICommand> CreateHidePanelCmd(UID panel) override;
     ErrorCode HidePanel(UID panel) override;
     [[nodiscard]] InterfacePtr<IPanelControlData> QueryPanelControlData(WidgetID widget) override;
+    [[nodiscard]] InterfacePtr<IPanelControlData> QueryPanelContainer(WidgetID widget) override;
     void StepPanelDetail(WidgetID widget) override;
     [[nodiscard]] ZqString GetCurrentOptionString(WidgetID widget) override;
     [[nodiscard]] WidgetID FindVisibleListWidget(IPanelControlData* panel, std::int32_t* value) override;

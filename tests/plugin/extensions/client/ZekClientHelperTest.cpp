@@ -5,6 +5,7 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/clouddocs/ClientHostEvents.h"
+#include "hostlib/clouddocs/ShareFlowServices.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
@@ -25,6 +26,7 @@
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/identity/IIdentityService.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/links/ILinkImageFacts.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
@@ -558,6 +560,21 @@ TEST_F(ZekClientHelperTest, TheHostAppInfoIsTheScaleAndTheFramesSides)
         EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'pluginsPanel')"), ",,,");
     }
     EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'elsewhere')"), "");
+}
+
+// The application menu is where the menu bar shows its "Plugins" title; without such a title its sides are empty.
+TEST_F(ZekClientHelperTest, TheApplicationMenuIsThePluginsMenusTitleOnTheScreen)
+{
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'appmenu')"), ",,,") << "no menus at all";
+    ApplicationMenus menus;
+    const int bar = menus.menus.AddTitleLocator([](std::u16string_view name) -> std::optional<RECT> {
+        if (name == u"Plugins")
+            return RECT{400, 10, 460, 34};
+        return std::nullopt;
+    });
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'appmenu')"), "10.000000,34.000000,400.000000,460.000000");
+    menus.menus.RemoveTitleLocator(bar);
+    EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'appmenu')"), ",,,") << "no bar shows a Plugins menu";
 }
 
 TEST_F(ZekClientHelperTest, AMalformedExtensionListRejectsWithItsReason)
@@ -1176,6 +1193,36 @@ protected:
 
 const BossClass kOpenCmd{kOpenDocumentCmdBoss, {Implementation<OpenCmd>(), Implementation<OpenData>()}};
 
+/// Counts the try commands of copy collaboration, and where they ran.
+class TriedCollaboration final : public CZqUnknown<ICollaborationShareUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetShareDialogState(std::int32_t) override { }
+    void SetShareButtonState(std::int32_t) override { }
+    void PrepareCopyCollaboration() override { }
+    void RunTryCommand() override { Tried().push_back(lumocore::threads::CurrentThreadIsMainThread()); }
+    static std::vector<bool>& Tried()
+    {
+        static std::vector<bool> tried;
+        return tried;
+    }
+};
+
+const AddIn kTriedCollaborationOnUtils{kUtilsBoss, {Implementation<TriedCollaboration>()}};
+
+// Trying copy collaboration runs the collaboration utility's try command and opens nothing; the tutorials of features
+// that the host lacks do nothing at all.
+TEST_F(ZekClientHelperTest, TryingCopyCollaborationRunsItsTryCommandAndOpensNothing)
+{
+    TriedCollaboration::Tried().clear();
+    Opened().clear();
+    Run("host.action(17, 'TryCopyCollaboration'); host.general.action(6, 'TryCopyCollaboration');"
+        "host.action(17, 'TryFlexLayout'); host.action(17, 'ConvertPDFSampleFile')");
+    Settle();
+    EXPECT_THAT(TriedCollaboration::Tried(), testing::ElementsAre(true, true));
+    EXPECT_THAT(Opened(), testing::IsEmpty());
+}
+
 TEST_F(ZekClientHelperTest, TheStartScreensOffersOpenTheSamplesAndDocumentsTheyName)
 {
     TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
@@ -1478,26 +1525,58 @@ public:
     void NoteEffectOffered() override { }
     void NoteSelectionTakesGeneration() override { }
     void NoteTextRequest() override { TextRequests().push_back(lumocore::threads::CurrentThreadIsMainThread()); }
+    void NoteRequestText(const std::string& text) override
+    {
+        RequestTexts().push_back(text
+                                 + (lumocore::threads::CurrentThreadIsMainThread() ? "" : " (off the main thread)"));
+    }
     static std::vector<bool>& TextRequests()
     {
         static std::vector<bool> requests;
         return requests;
     }
+    static std::vector<std::string>& RequestTexts()
+    {
+        static std::vector<std::string> texts;
+        return texts;
+    }
 };
 
 const AddIn kFeatureNotesOnUtils{kUtilsBoss, {Implementation<FeatureNotes>()}};
 
-TEST_F(ZekClientHelperTest, ActionThirtyThreeTellsTheGenerativeFeaturesOfATextRequestOnTheMainThread)
+// Action 33 tells of a text request, action 25 hands on its text: each to its own operation, on the main thread.
+TEST_F(ZekClientHelperTest, TheGenerativeFeaturesHearOfATextRequestAndItsTextOnTheMainThread)
 {
     FeatureNotes::TextRequests().clear();
-    Run("host.action(33); host.action(25, 'ignored')");
+    FeatureNotes::RequestTexts().clear();
+    Run("host.action(33); host.action(25, 'Shorten this headline'); host.action(25, '')");
     Settle();
     EXPECT_THAT(FeatureNotes::TextRequests(), testing::ElementsAre(true));
+    EXPECT_THAT(FeatureNotes::RequestTexts(), testing::ElementsAre("Shorten this headline", ""));
 }
 
 } // namespace
 
 namespace {
+
+// The plug-ins panel's extension runs, but no palette carries its panel: its widget is not found in any container.
+TEST_F(ZekClientHelperTest, APluginsPanelThatNoPaletteHoldsIsReportedAndHasEmptySides)
+{
+    const TempFolder extensions;
+    extensions.Write("plugins/main.js", "");
+    extensions.Write(
+        "plugins/manifest.json",
+        R"({"id": "com.corvane.pluginspanel", "version": "1.0", "main": "main.js", "panels": [{"id": "main"}]})");
+    SetExtensionEngine(std::make_unique<FakeEngine>());
+    ExtensionHost::Current()->Start({extensions.Path()}, nullptr);
+    ASSERT_TRUE(FromSession<IZekPanelManager>()->QueryPanelByExtensionID("com.corvane.pluginspanel"));
+    {
+        const ExpectedAssertions expected{"displayedWidgetView for Plugins Panel not found"};
+        EXPECT_EQ(RunWhileTheMainLoopTurns("host.text(10, 'pluginsPanel')"), ",,,");
+    }
+    ExtensionHost::Current()->Stop();
+    SetExtensionEngine(nullptr);
+}
 
 TEST_F(ZekClientHelperTest, TheHostAppInfoOfAWholeScreenFrameAtOneAndAHalfIsTheScaleAndItsSides)
 {
@@ -1661,6 +1740,26 @@ TEST_F(ZekClientHelperTest, StylePacksAreEditedInADocumentAndDeletedAndAskedAfte
     EXPECT_THAT(TestStylePacks::Asked(), testing::ElementsAre("query p2", "query p3"));
 }
 
+/// The link utility, which keeps the link texts that it is handed, each marked when it came off the main thread.
+class LinkTexts final : public CZqUnknown<ICloudLinkUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsCloudURI(const URI&) const override { return false; }
+    bool GetAssetName(const std::string&, std::string&) const override { return false; }
+    bool ResolveLocalPath(const std::string&, TyFile&) const override { return false; }
+    void ReceivePanelLinkText(const std::string& text) override
+    {
+        Received().push_back(text + (lumocore::threads::CurrentThreadIsMainThread() ? "" : " (off the main thread)"));
+    }
+    static std::vector<std::string>& Received()
+    {
+        static std::vector<std::string> received;
+        return received;
+    }
+};
+
+const AddIn kLinkTextsOnUtils{kUtilsBoss, {Implementation<LinkTexts>()}};
+
 TEST_F(ZekClientHelperTest, FeatureNamesTheIdleFlagAndTheLinkMarkAnswerAsTheyStand)
 {
     const auto idle = FromSession<IIdleTaskManager>();
@@ -1694,8 +1793,12 @@ TEST_F(ZekClientHelperTest, FeatureNamesTheIdleFlagAndTheLinkMarkAnswerAsTheySta
     constexpr TessarySessionDataStoreKeyType kLinkHandedOver{49};
     auto& data = TessarySessionDataManager::GetInstance();
     data.Remove(kLinkHandedOver);
+    LinkTexts::Received().clear();
     EXPECT_EQ(Run("host.boolean(5, 'https://example.test/page')"), "true");
     EXPECT_EQ(data.GetValue(kLinkHandedOver), std::optional<TessarySessionDataManager::Value>(true));
+    Settle();
+    EXPECT_THAT(LinkTexts::Received(), testing::ElementsAre("https://example.test/page"))
+        << "handed to the link utility, on the main thread";
     data.Remove(kLinkHandedOver);
 }
 

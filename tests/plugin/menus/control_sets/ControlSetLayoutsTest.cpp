@@ -40,6 +40,7 @@ public:
     InterfacePtr<ICommand> CreateHidePanelCmd(UID) override { return {}; }
     ErrorCode HidePanel(UID) override { return kFailure; }
     InterfacePtr<IPanelControlData> QueryPanelControlData(WidgetID) override { return {}; }
+    InterfacePtr<IPanelControlData> QueryPanelContainer(WidgetID) override { return {}; }
     void StepPanelDetail(WidgetID) override { }
     ZqString GetCurrentOptionString(WidgetID) override { return {}; }
     WidgetID FindVisibleListWidget(IPanelControlData*, std::int32_t*) override { return {}; }

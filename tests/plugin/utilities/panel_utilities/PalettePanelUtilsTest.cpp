@@ -2,6 +2,7 @@
 
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/UIDRef.h"
+#include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/WidgetImplementations.h"
@@ -102,6 +103,24 @@ TEST_F(PalettePanelUtilsTest, ACommandForNoPanelIsReportedAndStillMade)
                                       "CreateHidePanelCmd - panelUID is invalid"};
     EXPECT_TRUE(utils_->CreateDestroyPanelCmd(kInvalidUID));
     EXPECT_TRUE(utils_->CreateHidePanelCmd(kInvalidUID));
+}
+
+// The container is the panel's wrapper in its palette: searched through, it gives the panel itself, shown or not.
+TEST_F(PalettePanelUtilsTest, APanelsContainerIsWhatCarriesItInItsPalette)
+{
+    const auto panel = Adopt(10);
+    AddList(*panel, 11);
+    for (const bool shown : {false, true}) {
+        if (shown)
+            Manager().ShowPanel(ActionOf(10), false);
+        const auto container = utils_->QueryPanelContainer(WidgetID{10});
+        ASSERT_TRUE(container) << shown;
+        EXPECT_TRUE(IsSameBoss(container->FindWidget(WidgetID{10}, kSearchAllLevels).get(), panel.get())) << shown;
+        EXPECT_TRUE(container->FindWidget(WidgetID{11}, kSearchAllLevels)) << "the panel's own widgets lie below it";
+        EXPECT_FALSE(IsSameBoss(container.get(), panel.get())) << "not the panel itself";
+    }
+    EXPECT_FALSE(utils_->QueryPanelContainer(WidgetID{99})) << "no panel has that id";
+    EXPECT_FALSE(utils_->QueryPanelContainer(WidgetID{11})) << "a widget in a panel is no panel";
 }
 
 TEST_F(PalettePanelUtilsTest, CountsThePanelsOfATabGroup)

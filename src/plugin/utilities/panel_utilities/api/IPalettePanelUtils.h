@@ -25,6 +25,9 @@ public:
     virtual ErrorCode HidePanel(UID panel) = 0;
     /// The children of the panel with that widget id while it is shown, else empty.
     [[nodiscard]] virtual InterfacePtr<IPanelControlData> QueryPanelControlData(WidgetID widget) = 0;
+    /// The container that carries the panel with that widget id in its palette, docked or floating, shown or not;
+    /// empty when no palette holds such a panel.
+    [[nodiscard]] virtual InterfacePtr<IPanelControlData> QueryPanelContainer(WidgetID widget) = 0;
     virtual void StepPanelDetail(WidgetID widget) = 0;
     /// "Show Options" at the first of two detail levels, "Hide Options" at the second; empty for a panel without.
     [[nodiscard]] virtual ZqString GetCurrentOptionString(WidgetID widget) = 0;
