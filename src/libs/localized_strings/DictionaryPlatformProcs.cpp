@@ -1,8 +1,8 @@
 #include "libs/localized_strings/DictionaryPlatformProcs.h"
 
 #include "libs/localized_strings/ErrCodeException.h"
-#include "platform/windows/system/CodePages.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/codepages/CodePages.h"
+#include "platform/windows/core/LastError.h"
 
 #include <limits>
 

@@ -321,6 +321,7 @@ bool DesktopSurface::MapsItself() const
 
 void DesktopSurface::Map()
 {
+    freshlyMapped_ = true;
     ApplyWindowManagerHints();
     context_.restack = true;
     if (MapsItself()) {
@@ -407,6 +408,12 @@ void DesktopSurface::Upload(const Region& damage)
 {
     if (!shown_)
         return;
+    // SDL drops and makes anew the window's framebuffer (a whole window of shared memory, which the server attaches
+    // too) when it hears of the window's placement after mapping. Heard first, it is made once.
+    if (std::exchange(freshlyMapped_, false)) {
+        XSync(context_.x11, False);
+        SDL_PumpEvents();
+    }
     SDL_Surface* target = SDL_GetWindowSurface(window_.get());
     if (!target || target->format->BytesPerPixel != 4)
         return;

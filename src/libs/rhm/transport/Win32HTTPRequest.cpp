@@ -6,12 +6,14 @@
 #include "libs/rhm/files/PathUtilities.h"
 #include "libs/rhm/logging/Logging.h"
 #include "libs/rhm/platform/Win32PlatformError.h"
+#include "libs/rhm/queues/TaskDispatchGuard.h"
 #include "libs/rhm/queues/TaskQueue.h"
 #include "libs/rhm/streams/ByteRangeFileStreams.h"
 #include "libs/rhm/streams/StringStreams.h"
 #include "libs/rhm/transport/Win32HTTPResponse.h"
 #include "libs/rhm/transport/Win32HTTPSessionImp.h"
 #include "platform/windows/core/LastError.h"
+#include "platform/windows/winhttp/TransferThread.h"
 
 #include <limits>
 #include <memory>
@@ -149,9 +151,14 @@ std::shared_ptr<HTTPTransferContext> Win32HTTPRequest::_invoke(const std::shared
                                                                const completionHandler& completion)
 {
     m_session->registerTransfer(m_requestHandle, response);
+    // The completion never runs inside invoke, nor under the response's lock. Reported from the transfer thread of
+    // an otherwise idle session, it runs there once the notifications are through, so that a caller waiting for it
+    // hears from the thread that received the answer; otherwise on the session's callback queue.
     m_completion = [self = shared_from_this(), completion](const std::shared_ptr<HTTPResponse>& result,
                                                            const std::shared_ptr<Error>& error) {
-        self->m_session->callbackQueue()->dispatch([completion, result, error] { completion(result, error); });
+        winhttp::runAfterNotifications(
+            [completion, result, error] { runGuarded([&] { completion(result, error); }, "Win32HTTPRequest"); },
+            [queue = self->m_session->callbackQueue()](std::function<void()> job) { queue->dispatch(job); });
     };
 
     std::shared_ptr<Error> error;

@@ -128,6 +128,8 @@ private:
     SdlWindow window_;
     DesktopContext& context_;
     bool shown_ = false;
+    // Mapped and not drawn to since: the desktop's answer to the mapping is taken in before the first pixels go.
+    bool freshlyMapped_ = false;
     bool hiddenWithOwner_ = false;
     /// The window manager keeps the owner as an icon.
     bool ownerAway_ = false;

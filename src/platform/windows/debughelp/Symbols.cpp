@@ -1,6 +1,6 @@
 #include "platform/windows/debughelp/Symbols.h"
 
-#include "platform/windows/system/CodePages.h"
+#include "platform/windows/codepages/CodePages.h"
 #include "platform/windows/system/System.h"
 
 #include <algorithm>

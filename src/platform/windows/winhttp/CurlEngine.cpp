@@ -3,6 +3,7 @@
 #include "platform/curl/Library.h"
 #include "platform/windows/winhttp/Strand.h"
 #include "platform/windows/winhttp/ThreadReaper.h"
+#include "platform/windows/winhttp/TransferThread.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,6 +59,11 @@ void initialiseCurlOnce()
 } // namespace
 
 struct CurlEngine::State {
+    struct Deferred {
+        std::function<void()> job;
+        std::function<void(std::function<void()>)> elsewhere;
+    };
+
     CURLM* multi = nullptr;
     std::mutex mutex;
     std::vector<std::function<void()>> commands;
@@ -66,15 +72,25 @@ struct CurlEngine::State {
     bool sleeping = false; // in a poll that only a wake-up ends early; between polls the loop sees commands itself
     bool ended = false;    // the loop has left and cleaned up the multi handle
     std::condition_variable endedChanged;
-    std::thread thread; // taken, under the mutex, by the first caller of stopAndJoin, who joins it
-    std::thread::id threadId;
+    std::vector<std::thread> threads; // taken, under the mutex, by the first caller of stopAndJoin, who joins them
     std::unordered_map<CURL*, EngineClient*> clients;
     std::vector<CURL*> idleHandles;
     int quickWaits = 0;                  // idle sleeps in a row that a command ended quickly
     int watchAfter = kQuickWaitsToWatch; // quick sleeps in a row before the loop watches
 
+    // The jobs that notifications leave for the end of the turn, and the hand-over of the loop while they run. Under
+    // the mutex.
+    std::vector<Deferred> deferred;
+    std::thread::id driver;   // the thread that runs the loop, if one does
+    bool runningJobs = false; // the loop's thread runs such jobs; a command then needs another thread
+    bool handingOver = false; // the loop waits for a thread to take it
+    int waitingThreads = 0;   // threads that wait to take the loop over
+    std::condition_variable takeOver;
+
     void stopAndJoin();
-    void run();
+    void serve(bool driving);
+    bool awaitLoop();
+    bool runDeferred();
     bool runCommands();
     bool watchForCommand();
     void waitForWork();
@@ -85,6 +101,9 @@ struct CurlEngine::State {
 };
 
 namespace {
+
+// The engine whose thread this is, if any.
+thread_local CurlEngine::State* servedEngine = nullptr;
 
 // The engines whose threads may still run. A session is often released on a worker thread just as the process
 // exits; its transfer thread is then still cleaning up its connections while OpenSSL frees its locks at exit, so the
@@ -139,39 +158,47 @@ void stopEnginesAtExit()
 
 void CurlEngine::State::stopAndJoin()
 {
-    std::thread claimed;
+    std::vector<std::thread> claimed;
     {
         std::unique_lock lock(mutex);
         // Under the lock: the thread cleans up the handle once it sees the stop.
-        if (!stopping)
+        if (!stopping && multi)
             curl::Library().curl_multi_wakeup(multi);
         stopping = true;
         posted.store(true, std::memory_order_release); // ends a watch for the next command
-        claimed = std::move(thread);
-        if (!claimed.joinable()) {
-            // Someone else joins it. The engine's own thread must not wait for itself: that one may be the last owner
-            // of the engine, dropped by a command while the exit handler is joining it.
-            if (std::this_thread::get_id() != threadId)
+        takeOver.notify_all();
+        claimed.swap(threads);
+        if (claimed.empty()) {
+            // Someone else joins them. The engine's own threads must not wait for themselves: one may be the last
+            // owner of the engine, dropped by a command while the exit handler is joining it.
+            if (servedEngine != this)
                 endedChanged.wait(lock, [&] { return ended; });
             return;
         }
     }
-    if (claimed.get_id() == std::this_thread::get_id())
-        ThreadReaper::adopt(std::move(claimed)); // It leaves its loop once it sees the stop.
-    else
-        claimed.join();
+    for (auto& thread : claimed) {
+        if (thread.get_id() == std::this_thread::get_id())
+            ThreadReaper::adopt(std::move(thread)); // It leaves its loop once it sees the stop.
+        else
+            thread.join();
+    }
 }
 
-void CurlEngine::State::run()
+// The body of each of the engine's threads. One of them runs the loop at a time; another starts, or one that waits
+// takes the loop over, only when a command comes while the loop's thread runs the jobs that notifications left.
+void CurlEngine::State::serve(bool driving)
 {
     // A peer that closes its end makes TLS writes raise SIGPIPE in the writing thread; here it is only an error.
     sigset_t pipe;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    servedEngine = this;
     // What the transfers report runs here, between turns of the loop, rather than on a worker that would first have
     // to be woken and scheduled.
     Strand::LocalRunner notifications;
+    if (!driving && !awaitLoop())
+        return;
     for (;;) {
         if (!runCommands())
             break;
@@ -180,6 +207,12 @@ void CurlEngine::State::run()
         finishTransfers();
         tick();
         notifications.runPending();
+        if (!runDeferred()) {
+            // Another thread runs the loop now; this one waits until it is wanted again.
+            if (!awaitLoop())
+                return;
+            continue;
+        }
         waitForWork();
     }
     for (auto& [easy, client] : clients)
@@ -192,7 +225,59 @@ void CurlEngine::State::run()
     curl::Library().curl_multi_cleanup(multi);
     multi = nullptr;
     ended = true;
+    driver = {};
     endedChanged.notify_all();
+    takeOver.notify_all();
+}
+
+// Answers false once the engine stops while another thread runs, or has run, the loop.
+bool CurlEngine::State::awaitLoop()
+{
+    std::unique_lock lock(mutex);
+    ++waitingThreads;
+    takeOver.wait(lock, [&] { return handingOver || ended || (stopping && driver != std::thread::id()); });
+    --waitingThreads;
+    if (!handingOver)
+        return false;
+    handingOver = false;
+    driver = std::this_thread::get_id();
+    return true;
+}
+
+// Runs the jobs that this turn's notifications left, here, if the engine has nothing else to do; otherwise hands them
+// to where their notifications would have sent them. Answers false if another thread took the loop over meanwhile.
+bool CurlEngine::State::runDeferred()
+{
+    for (;;) {
+        std::vector<Deferred> jobs;
+        bool here = false;
+        {
+            std::lock_guard lock(mutex);
+            if (deferred.empty())
+                return true;
+            jobs.swap(deferred);
+            here = clients.empty() && commands.empty() && !stopping;
+            runningJobs = here;
+        }
+        if (!here) {
+            for (auto& entry : jobs)
+                entry.elsewhere(std::move(entry.job));
+            return true;
+        }
+        {
+            // Strands woken by the jobs go to their pools, as from any other thread: a job that blocks holds up
+            // nothing that it started.
+            const Strand::Bypass pools;
+            for (auto& entry : jobs) {
+                entry.job();
+                entry = {}; // May drop the last reference to the engine's owner.
+            }
+        }
+        std::lock_guard lock(mutex);
+        if (driver != std::this_thread::get_id())
+            return false;
+        runningJobs = false;
+    }
 }
 
 // Answers false once the engine stops.
@@ -314,8 +399,11 @@ CurlEngine::CurlEngine()
     initialiseCurlOnce();
     m_state->multi = curl::Library().curl_multi_init();
     curl::Library().curl_multi_setopt(m_state->multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
-    m_state->thread = std::thread([state = m_state] { state->run(); });
-    m_state->threadId = m_state->thread.get_id();
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->threads.emplace_back([state = m_state] { state->serve(true); });
+        m_state->driver = m_state->threads.back().get_id();
+    }
     liveEngines().add(m_state);
 }
 
@@ -333,9 +421,32 @@ void CurlEngine::post(std::function<void()> command)
         m_state->commands.push_back(std::move(command));
         m_state->posted.store(true, std::memory_order_release);
         // A loop that is not asleep runs the command on its next turn; waking it would only slow both threads.
-        if (m_state->sleeping)
+        if (m_state->sleeping) {
             curl::Library().curl_multi_wakeup(m_state->multi);
+        } else if (m_state->runningJobs && !m_state->handingOver && !m_state->stopping) {
+            // Its thread runs jobs, which may wait for this very command: another thread takes the loop over.
+            m_state->handingOver = true;
+            m_state->runningJobs = false; // what the loop's next thread does
+            m_state->driver = {};
+            if (m_state->waitingThreads > 0)
+                m_state->takeOver.notify_one();
+            else
+                m_state->threads.emplace_back([state = m_state] { state->serve(false); });
+        }
     }
+}
+
+void runAfterNotifications(std::function<void()> job, const std::function<void(std::function<void()>)>& elsewhere)
+{
+    CurlEngine::State* state = servedEngine;
+    if (state) {
+        std::lock_guard lock(state->mutex);
+        if (state->driver == std::this_thread::get_id() && !state->stopping) {
+            state->deferred.push_back({std::move(job), elsewhere});
+            return;
+        }
+    }
+    elsewhere(std::move(job));
 }
 
 bool CurlEngine::add(void* easy, EngineClient& client)

@@ -20,10 +20,12 @@ protected:
     ~EngineClient() = default;
 };
 
-/// One thread that drives the transfers of a session through a curl multi handle, which keeps its connections for
-/// reuse. Everything that touches curl runs on this thread, as a posted command or from within a transfer.
+/// One thread at a time drives the transfers of a session through a curl multi handle, which keeps its connections for
+/// reuse. Everything that touches curl runs on that thread, as a posted command or from within a transfer. The jobs
+/// that notifications leave for the end of a turn (runAfterNotifications) run on it too when nothing else waits; a
+/// command posted meanwhile makes a second thread take the loop over, and the first waits to be wanted again.
 ///
-/// Like WorkerPool, it may be destroyed from its own thread. A process that exits stops the engines still running and
+/// Like WorkerPool, it may be destroyed from its own threads. A process that exits stops the engines still running and
 /// joins their threads before curl and OpenSSL clean up.
 class CurlEngine {
 public:

@@ -21,6 +21,17 @@ Strand::LocalRunner::~LocalRunner()
         strand->m_pool.post([strand] { strand->drain(); });
 }
 
+Strand::Bypass::Bypass()
+    : m_runner(localRunner)
+{
+    localRunner = nullptr;
+}
+
+Strand::Bypass::~Bypass()
+{
+    localRunner = m_runner;
+}
+
 void Strand::LocalRunner::runPending()
 {
     while (!m_woken.empty()) {

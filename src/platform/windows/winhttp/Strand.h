@@ -41,6 +41,19 @@ public:
         LocalRunner* m_outer;
     };
 
+    /// While one lives on a thread, the strands that this thread wakes go to their pools, as from a thread that keeps
+    /// no LocalRunner.
+    class Bypass {
+    public:
+        Bypass();
+        ~Bypass();
+        Bypass(const Bypass&) = delete;
+        Bypass& operator=(const Bypass&) = delete;
+
+    private:
+        LocalRunner* m_runner;
+    };
+
 private:
     void drain();
 

@@ -4,10 +4,11 @@
 
 /// The WinHTTP calls, asynchronous mode only, over libcurl's multi interface.
 ///
-/// Each session (WinHttpOpen) has one transfer thread and a small pool of worker threads. Status notifications of a
-/// handle arrive on the pool, one at a time and in order, and never inside the call that caused them. A failed call
-/// answers FALSE or null and leaves its reason in GetLastError(). On Linux the trusted certificates are the system's,
-/// or those of the file named by SSL_CERT_FILE; proxies are the configured ones (http_proxy, https_proxy, no_proxy).
+/// Each session (WinHttpOpen) has one transfer thread at a time and a small pool of worker threads. Status
+/// notifications of a handle arrive on the pool, one at a time and in order, and never inside the call that caused
+/// them. A failed call answers FALSE or null and leaves its reason in GetLastError(). On Linux the trusted certificates
+/// are the system's, or those of the file named by SSL_CERT_FILE; proxies are the configured ones (http_proxy,
+/// https_proxy, no_proxy).
 
 using HINTERNET = void*;
 using INTERNET_PORT = WORD;

@@ -1,7 +1,7 @@
 #include "plugin/shell/frame/WKeyBoard.h"
 
 #include "platform/lumo/core/Assertions.h"
-#include "platform/windows/system/CodePages.h"
+#include "platform/windows/codepages/CodePages.h"
 
 #include <algorithm>
 #include <cstdlib>

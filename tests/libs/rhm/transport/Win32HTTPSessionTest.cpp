@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <stdexcept>
+#include <thread>
 
 namespace CorvaneRHM {
 namespace {
@@ -448,6 +450,54 @@ TEST_F(Win32HTTPSessionTest, GivesTheBodyToADataHandlerAndSurvivesOneThatThrows)
     EXPECT_FALSE(failed.response);
     EXPECT_TRUE(isRHMErrorWithCode(failed.error, 47)) << errorToString(failed.error);
     EXPECT_NE(quiet.text().find("handler broke"), std::string::npos);
+}
+
+} // namespace
+} // namespace CorvaneRHM
+
+namespace CorvaneRHM {
+namespace {
+
+// A completion is the caller's code: it may wait for another request of the same session, and what it throws stays
+// with it. Neither holds up the session's other transfers.
+TEST_F(Win32HTTPSessionTest, ACompletionMayWaitForAnotherRequestOfItsSession)
+{
+    LoopbackServer server;
+    server.on("/ok", [](const ServerRequest&) { return ServerResponse{200, "OK", {}, "fine"}; });
+    auto session = sessionFor(server);
+    const auto caller = std::this_thread::get_id();
+    for (int round = 0; round < 20; ++round) {
+        auto outer = std::make_shared<std::promise<std::string>>();
+        session->request("GET", "/ok")
+            ->invoke(
+                [session, outer, caller](const std::shared_ptr<HTTPResponse>&, const std::shared_ptr<Error>&) {
+                    if (std::this_thread::get_id() == caller) {
+                        outer->set_value("completed on the caller's thread");
+                        return;
+                    }
+                    auto inner = std::make_shared<std::promise<std::string>>();
+                    session->request("GET", "/ok")
+                        ->invoke(
+                            [inner](const std::shared_ptr<HTTPResponse>& response,
+                                    const std::shared_ptr<Error>& error) {
+                                inner->set_value(response && !error ? response->getData() : "failed");
+                                throw std::runtime_error("a completion that throws");
+                            },
+                            {});
+                    auto answer = inner->get_future();
+                    outer->set_value(answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready
+                                         ? answer.get()
+                                         : "the inner request never completed");
+                },
+                {});
+        auto result = outer->get_future();
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        EXPECT_EQ(result.get(), "fine") << round;
+    }
+    // The session still serves requests after the throwing completions.
+    const auto outcome = run(session->request("GET", "/ok"));
+    ASSERT_TRUE(outcome.response);
+    EXPECT_EQ(outcome.response->getData(), "fine");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/window/IKeyBoard.h"
-#include "platform/windows/system/CodePages.h"
+#include "platform/windows/codepages/CodePages.h"
 #include "plugin/shell/frame/WKeyBoard.h"
 #include "tests/support/ExpectedAssertions.h"
 

@@ -1,5 +1,5 @@
-#include "platform/windows/system/CodePages.h"
-#include "platform/windows/system/System.h"
+#include "platform/windows/codepages/CodePages.h"
+#include "platform/windows/core/LastError.h"
 
 #include <gtest/gtest.h>
 

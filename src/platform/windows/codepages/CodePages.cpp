@@ -1,6 +1,6 @@
-#include "platform/windows/system/CodePages.h"
+#include "platform/windows/codepages/CodePages.h"
 
-#include "platform/windows/system/System.h"
+#include "platform/windows/core/LastError.h"
 
 #include <array>
 #include <cstring>
