@@ -8,6 +8,8 @@
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
+#include "platform/windows/window/Windows.h"
 
 using namespace lumoui;
 using namespace lumoui::ui;
@@ -30,6 +32,14 @@ float Padding()
 bool IsModifierKey(int key)
 {
     return key == keys::kShift || key == keys::kControl || key == keys::kAlt;
+}
+
+/// The top-level window that shows the node's tree, or null.
+HWND TopLevelWindowOf(const UI_Node& node)
+{
+    const UI_RootNode* root = node.GetRootNode();
+    const UI_WindowHost* host = root ? UI_WindowHost::FromRoot(*root) : nullptr;
+    return host && host->GetWindow() ? GetAncestor(host->GetWindow(), GA_ROOT) : nullptr;
 }
 
 } // namespace
@@ -235,9 +245,27 @@ bool MenuBarNode::HandleActiveKey(const KeyboardEvent& event)
     return true;
 }
 
+bool MenuBarNode::TakesKeysOf(const UI_Node& target) const
+{
+    if (target.GetRootNode() == GetRootNode())
+        return true;
+    // The application's shortcuts work from any of its windows: the palettes and other windows that the frame owns,
+    // one owning the next. A modal dialog disables the windows under it, and no shortcut passes a disabled one.
+    const HWND frame = TopLevelWindowOf(*this);
+    if (!frame)
+        return false;
+    for (HWND window = TopLevelWindowOf(target); window; window = GetWindow(window, GW_OWNER)) {
+        if (!IsWindowEnabled(window))
+            return false;
+        if (window == frame)
+            return true;
+    }
+    return false;
+}
+
 bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 {
-    if (target.GetRootNode() != GetRootNode() || !IsVisibleInTree())
+    if (!IsVisibleInTree() || !TakesKeysOf(target))
         return false;
     const IntrusivePtr<MenuBarNode> keep(this);
     // An open menu has the keys first; what reaches here is the strip's.
@@ -281,7 +309,7 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
             return true;
         }
     }
-    return PerformShortcut(event, &target != GetRootNode());
+    return PerformShortcut(event, &target != target.GetRootNode());
 }
 
 void MenuBarNode::UI_DrawContent(Scrivet& context)

@@ -532,6 +532,87 @@ TEST_F(MenuBarTest, AContextMenuAtThePointerStaysOpenOnTheArrowsSidewaysAndClose
     EXPECT_THAT(performed, ElementsAre(int(kTile))) << "the arrows left the first item highlighted";
 }
 
+/// The window of MenuBarTest with windows of its own beside it: a palette that it owns, with a field, as a floating
+/// palette is; and a window that no one owns. T is a tool's letter, a shortcut with no modifier.
+class MenuBarOtherWindowsTest : public MenuBarTest {
+protected:
+    MenuBarOtherWindowsTest()
+    {
+        shortcuts.AddShortcut(kTile, *KeyChord::Parse("T"));
+        palette_ = MakeWindow(window_, 500);
+        unowned_ = MakeWindow(nullptr, 750);
+        paletteRoot->AddChild(paletteField);
+        paletteField->SetBounds({0, 0, 200, 100});
+        paletteHost_ = std::make_unique<UI_WindowHost>(palette_, paletteRoot);
+        unownedHost_ = std::make_unique<UI_WindowHost>(unowned_, unownedRoot);
+        Pump();
+    }
+    ~MenuBarOtherWindowsTest() override
+    {
+        paletteHost_.reset();
+        unownedHost_.reset();
+        DestroyWindow(palette_);
+        DestroyWindow(unowned_);
+    }
+
+    static HWND MakeWindow(HWND owner, int x)
+    {
+        HWND window =
+            CreateWindowExW(WS_EX_TOOLWINDOW, kClass, u"", WS_POPUP, x, 50, 200, 200, owner, nullptr, nullptr, nullptr);
+        ShowWindow(window, SW_SHOW);
+        return window;
+    }
+
+    HWND palette_ = nullptr;
+    HWND unowned_ = nullptr;
+    IntrusivePtr<UI_RootNode> paletteRoot = MakeRef<UI_RootNode>();
+    IntrusivePtr<UI_RootNode> unownedRoot = MakeRef<UI_RootNode>();
+    IntrusivePtr<Field> paletteField = MakeRef<Field>(log);
+    std::unique_ptr<UI_WindowHost> paletteHost_;
+    std::unique_ptr<UI_WindowHost> unownedHost_;
+};
+
+TEST_F(MenuBarOtherWindowsTest, ThePalettesOfTheFrameTakeItsShortcutsAndAccessKeysAndTheirFieldsTheirTyping)
+{
+    struct Case {
+        const char* name;
+        bool toPalette;
+        bool fieldFocused;
+        bool frameDisabled;
+        std::vector<int> performed;
+        std::vector<std::string> typed;
+        bool menuOpens;
+    };
+    const std::vector<Case> cases{
+        {"the palette's field has the keyboard", true, true, false, {int(kSave), int(kRulers)}, {"typed t"}, true},
+        {"the palette has it, no field", true, false, false, {int(kSave), int(kRulers), int(kTile)}, {}, true},
+        {"a modal dialog is over the frame", true, true, true, {}, {"typed t"}, false},
+        {"a window that the frame does not own", false, false, false, {}, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        performed.clear();
+        log.clear();
+        EnableWindow(window_, test.frameDisabled ? FALSE : TRUE);
+        SetFocus(test.toPalette ? palette_ : unowned_);
+        paletteRoot->SetFocusedNode(test.fieldFocused ? paletteField.get() : nullptr, FocusReason::kProgram);
+        Pump();
+        Press("Ctrl+S");
+        Press("F7");
+        Type(u"t");
+        EXPECT_EQ(performed, test.performed);
+        EXPECT_EQ(log, test.typed);
+        Press("Alt+F");
+        EXPECT_EQ(!OpenMenus().empty(), test.menuOpens);
+        if (bar->GetOpenMenu())
+            Press("Escape");
+        if (bar->IsActive())
+            Press("Escape");
+        EXPECT_FALSE(bar->IsActive());
+    }
+    EnableWindow(window_, TRUE);
+}
+
 /// Waits, as the tasks that start services do, while a menu holds the user, and then does its work once.
 class WaitingForTheUser final : public CIdleTask {
 public:
