@@ -1,7 +1,8 @@
 #!/bin/sh
 # The application's keys from a floating palette, under a window manager (openbox), played by a person's mouse and
 # keys: while the Frame Kit's X field has the keyboard, a tool's letter types into the field and leaves the tool as
-# it is, and Ctrl+S, Alt+F and Ctrl+Q do what they do in the frame. Skipped (77) without Xvfb, xdotool or openbox.
+# it is, and Ctrl+S, Alt+F and Ctrl+Q do what they do in the frame. The kit's X stands clear of the palette's edge.
+# Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-keys-from-palette.sh PROGRAM
 set -u
 . "$(dirname "$0")/desktop-scenario.sh"
@@ -13,6 +14,12 @@ set -- $(view_bounds "$start")
 left=$(($1 + 400))
 top=$(($2 + 300))
 [ -n "$(window 'Frame Kit')" ] || fail "the window manager shows no palette called Frame Kit"
+# The kit's first set, X, keeps from the palette's edge the room that W keeps from the line before it.
+set -- $(bounds "$start" HostKit)
+[ $# -eq 4 ] || fail "the Frame Kit is not shown: $start"
+kit_left=$1
+set -- $(bounds "$start" HostKitPosition)
+[ $# -eq 4 ] && [ $(($1 - kit_left)) -ge 5 ] || fail "the kit's X stands against the palette's edge: $*"
 set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
 click "$@"
 drag "$left" "$top" $((left + 200)) $((top + 150))
