@@ -51,12 +51,16 @@ MenuBarNode::MenuBarNode(MenuManager& menus, ShortcutManager& shortcuts, std::st
 {
     SetNodeId("menubar");
     UI_NodeManager::Get(true)->AddKeyboardEventFilterNode(this, false);
+    UI_NodeManager::Get(true)->AddUnhandledKeyboardEventFunction(
+        this, [this](UI_Node& target, const KeyboardEvent& event) { return OnUnhandledKey(target, event); });
 }
 
 MenuBarNode::~MenuBarNode()
 {
-    if (auto* manager = UI_NodeManager::Get(false))
+    if (auto* manager = UI_NodeManager::Get(false)) {
         manager->RemoveKeyboardEventFilterNode(this, false);
+        manager->RemoveUnhandledKeyboardEventFunction(this);
+    }
     if (open_)
         open_->Close();
 }
@@ -298,9 +302,25 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
     }
     if (IsActive())
         return event.type == KeyboardEvent::Type::kText || HandleActiveKey(event);
+    // In a window of its own, the control with the keyboard has the key first: a field there keeps Ctrl+A and the
+    // keys that edit its text, and what it leaves comes back as unhandled.
+    if (target.GetRootNode() != GetRootNode())
+        return false;
+    return PerformCommandKey(target, event);
+}
+
+bool MenuBarNode::OnUnhandledKey(UI_Node& target, const KeyboardEvent& event)
+{
+    if (target.GetRootNode() == GetRootNode() || open_ || IsActive() || !IsVisibleInTree() || !TakesKeysOf(target))
+        return false;
+    const IntrusivePtr<MenuBarNode> keep(this);
+    return PerformCommandKey(target, event);
+}
+
+bool MenuBarNode::PerformCommandKey(const UI_Node& target, const KeyboardEvent& event)
+{
     if (event.type != KeyboardEvent::Type::kKeyDown || IsModifierKey(event.key))
         return false;
-
     if (event.modifiers == kAlt) {
         Refresh();
         if (const int index = IndexOfAccessKey(event.key); index >= 0) {

@@ -50,6 +50,31 @@ private:
     std::vector<std::string>& log_;
 };
 
+/// A field as text fields are: it takes what is typed and Ctrl+A, which selects its text, and leaves other keys.
+class TextLikeField : public UI_Node {
+public:
+    explicit TextLikeField(std::vector<std::string>& log)
+        : log_(log)
+    {
+        SetFocusable(true);
+    }
+    bool UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event) override
+    {
+        if (event.type == KeyboardEvent::Type::kText) {
+            log_.push_back("typed " + std::string(event.text.begin(), event.text.end()));
+            return true;
+        }
+        if (event.IsKeyDown('A') && event.modifiers == kControl) {
+            log_.push_back("selected all");
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
 /// Red, as a docked panel's child window; notes the presses that reach it.
 class Panel : public UI_Node {
 public:
@@ -532,13 +557,15 @@ TEST_F(MenuBarTest, AContextMenuAtThePointerStaysOpenOnTheArrowsSidewaysAndClose
     EXPECT_THAT(performed, ElementsAre(int(kTile))) << "the arrows left the first item highlighted";
 }
 
-/// The window of MenuBarTest with windows of its own beside it: a palette that it owns, with a field, as a floating
-/// palette is; and a window that no one owns. T is a tool's letter, a shortcut with no modifier.
+/// The window of MenuBarTest with windows of its own beside it: a palette that it owns, with a text field, as a
+/// floating palette is; and a window that no one owns. T is a tool's letter, a shortcut with no modifier; Ctrl+A is
+/// a shortcut too, which a text field keeps.
 class MenuBarOtherWindowsTest : public MenuBarTest {
 protected:
     MenuBarOtherWindowsTest()
     {
         shortcuts.AddShortcut(kTile, *KeyChord::Parse("T"));
+        shortcuts.AddShortcut(kCascade, *KeyChord::Parse("Ctrl+A"));
         palette_ = MakeWindow(window_, 500);
         unowned_ = MakeWindow(nullptr, 750);
         paletteRoot->AddChild(paletteField);
@@ -567,7 +594,7 @@ protected:
     HWND unowned_ = nullptr;
     IntrusivePtr<UI_RootNode> paletteRoot = MakeRef<UI_RootNode>();
     IntrusivePtr<UI_RootNode> unownedRoot = MakeRef<UI_RootNode>();
-    IntrusivePtr<Field> paletteField = MakeRef<Field>(log);
+    IntrusivePtr<TextLikeField> paletteField = MakeRef<TextLikeField>(log);
     std::unique_ptr<UI_WindowHost> paletteHost_;
     std::unique_ptr<UI_WindowHost> unownedHost_;
 };
@@ -584,9 +611,21 @@ TEST_F(MenuBarOtherWindowsTest, ThePalettesOfTheFrameTakeItsShortcutsAndAccessKe
         bool menuOpens;
     };
     const std::vector<Case> cases{
-        {"the palette's field has the keyboard", true, true, false, {int(kSave), int(kRulers)}, {"typed t"}, true},
-        {"the palette has it, no field", true, false, false, {int(kSave), int(kRulers), int(kTile)}, {}, true},
-        {"a modal dialog is over the frame", true, true, true, {}, {"typed t"}, false},
+        {"the palette's field has the keyboard",
+         true,
+         true,
+         false,
+         {int(kSave), int(kRulers)},
+         {"selected all", "typed t"},
+         true},
+        {"the palette has it, no field",
+         true,
+         false,
+         false,
+         {int(kSave), int(kRulers), int(kCascade), int(kTile)},
+         {},
+         true},
+        {"a modal dialog is over the frame", true, true, true, {}, {"selected all", "typed t"}, false},
         {"a window that the frame does not own", false, false, false, {}, {}, false},
     };
     for (const Case& test : cases) {
@@ -599,6 +638,7 @@ TEST_F(MenuBarOtherWindowsTest, ThePalettesOfTheFrameTakeItsShortcutsAndAccessKe
         Pump();
         Press("Ctrl+S");
         Press("F7");
+        Press("Ctrl+A");
         Type(u"t");
         EXPECT_EQ(performed, test.performed);
         EXPECT_EQ(log, test.typed);
