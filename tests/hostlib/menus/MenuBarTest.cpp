@@ -739,11 +739,20 @@ protected:
     }
     ~MenuOverChildWindowTest() override { childHost_.reset(); }
 
-    RECT MenuRect() const
+    /// Where the menu's own window stands on the screen.
+    static RECT WindowOf(const PopupMenuNode& menu)
     {
         RECT rect{};
-        GetWindowRect(UI_WindowHost::FromRoot(*bar->GetOpenMenu()->GetRootNode())->GetWindow(), &rect);
+        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
         return rect;
+    }
+    RECT MenuRect() const { return WindowOf(*bar->GetOpenMenu()); }
+    /// The work area of the screen that the frame is on.
+    RECT WorkArea() const
+    {
+        MONITORINFO monitor{};
+        EXPECT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
+        return monitor.rcWork;
     }
 
     HWND child_ = nullptr;
@@ -790,9 +799,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     Press("Escape");
     Press("Escape");
 
-    MONITORINFO monitor{};
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT& work = monitor.rcWork;
+    const RECT work = WorkArea();
     SetWindowPos(window_, nullptr, work.right - 120, work.bottom - 60, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
     Pump();
     ClickAt(Centre(bar->GetTitleBounds(1)));
@@ -806,8 +813,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     Press("Down");
     Press("Right");
     ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
-    RECT submenu{};
-    GetWindowRect(UI_WindowHost::FromRoot(*bar->GetOpenMenu()->GetSubmenu()->GetRootNode())->GetWindow(), &submenu);
+    const RECT submenu = WindowOf(*bar->GetOpenMenu()->GetSubmenu());
     EXPECT_LE(submenu.right, work.right);
     EXPECT_LE(submenu.bottom, work.bottom);
     ClickAt(RowOf(*bar->GetOpenMenu()->GetSubmenu(), 1));
@@ -816,14 +822,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
 
 TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTheSideThatHasRoom)
 {
-    MONITORINFO monitor{};
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT& work = monitor.rcWork;
-    const auto windowOf = [](const PopupMenuNode& menu) {
-        RECT rect{};
-        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
-        return rect;
-    };
+    const RECT work = WorkArea();
     // The Window menu is moved in from the screen's edge, and its sub-menu, longer than the room below its row, has no
     // room on its right.
     menus.AddMenuItem(kRulers, "Main:&Window:&Arrange", 3);
@@ -839,8 +838,8 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     Press("Right");
     ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
     const PopupMenuNode& menu = *bar->GetOpenMenu();
-    const RECT own = windowOf(menu);
-    const RECT beside = windowOf(*menu.GetSubmenu());
+    const RECT own = WindowOf(menu);
+    const RECT beside = WindowOf(*menu.GetSubmenu());
     EXPECT_LE(own.bottom, OnScreen({0, title.y}).y + 1) << "the menu opens above its title, not over it";
     EXPECT_LT(beside.left, own.left) << "on the left of its menu, not moved in over it";
     EXPECT_LT(beside.right, own.left + (own.right - own.left) / 4);
@@ -860,7 +859,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     auto popup = PopupMenuNode::Open(*root, menus, "Context", at, {});
     ASSERT_TRUE(popup);
     Pump();
-    const RECT below = windowOf(*popup);
+    const RECT below = WindowOf(*popup);
     EXPECT_EQ(below.bottom, OnScreen(at).y);
     EXPECT_EQ(below.left, OnScreen(at).x);
     popup->Close();
@@ -870,7 +869,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", nearEdge, {});
     ASSERT_TRUE(popup);
     Pump();
-    const RECT context = windowOf(*popup);
+    const RECT context = WindowOf(*popup);
     ASSERT_GT(context.right - context.left, work.right - OnScreen(nearEdge).x) << "wider than the room on the right";
     EXPECT_EQ(context.right, OnScreen(nearEdge).x);
     EXPECT_EQ(context.bottom, OnScreen(nearEdge).y);
@@ -881,7 +880,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", at, {});
     ASSERT_TRUE(popup);
     Pump();
-    const RECT roomy = windowOf(*popup);
+    const RECT roomy = WindowOf(*popup);
     EXPECT_EQ(roomy.left, OnScreen(at).x);
     EXPECT_EQ(roomy.top, OnScreen(at).y);
     popup->Close();
@@ -889,14 +888,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
 
 TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWithoutRoomAboveIt)
 {
-    MONITORINFO monitor{};
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT& work = monitor.rcWork;
-    const auto windowOf = [](const PopupMenuNode& menu) {
-        RECT rect{};
-        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
-        return rect;
-    };
+    const RECT work = WorkArea();
     menus.AddMenuItem(kTile, "Context", 1);
     menus.AddMenuItem(kCascade, "Context", 2);
     const RectF button{20, 30, 16, 20};
@@ -907,8 +899,8 @@ TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWit
     auto popup = PopupMenuNode::OpenAvoiding(*root, menus, "Context", {24, 35}, button, {});
     ASSERT_TRUE(popup);
     Pump();
-    EXPECT_EQ(windowOf(*popup).top, OnScreen({0, button.Bottom()}).y);
-    EXPECT_EQ(windowOf(*popup).left, OnScreen({24, 0}).x);
+    EXPECT_EQ(WindowOf(*popup).top, OnScreen({0, button.Bottom()}).y);
+    EXPECT_EQ(WindowOf(*popup).left, OnScreen({24, 0}).x);
     popup->Close();
 
     // Below a button near the screen's bottom there is no room: the menu ends above the button, not over it.
@@ -917,8 +909,8 @@ TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWit
     popup = PopupMenuNode::OpenAvoiding(*root, menus, "Context", {button.x, button.Bottom()}, button, {});
     ASSERT_TRUE(popup);
     Pump();
-    EXPECT_EQ(windowOf(*popup).bottom, OnScreen({0, button.y}).y);
-    EXPECT_EQ(windowOf(*popup).left, OnScreen({button.x, 0}).x);
+    EXPECT_EQ(WindowOf(*popup).bottom, OnScreen({0, button.y}).y);
+    EXPECT_EQ(WindowOf(*popup).left, OnScreen({button.x, 0}).x);
     popup->Close();
 }
 
