@@ -8,7 +8,10 @@
 // has ended. Each is the median of several runs, the two taking turns. Idle: the processor time that the program takes
 // over ten seconds with a document open, once it has settled. Documents: the time that opening N copies of the
 // document given on the command line and closing them at the end takes, offscreen, beyond a start and quit with none;
-// ten times as many may take at most twelve times as long.
+// ten times as many may take at most twelve times as long. Layout: with the document open and all of it selected,
+// the frame is resized forty times between its size and four fifths of it, as a window manager resizes it (by
+// xdotool), and the program says what each layout of the frame took, the bars and docks in it included; the median
+// may be at most 5 ms.
 //
 // Each figure is a line `NAME<TAB>MEASURED<TAB>LIMIT<TAB>WHAT`, met when MEASURED is at most LIMIT; the run ends 1 if
 // one is missed, and 2 if it cannot measure. Both draw for real, on the display that DISPLAY names: offscreen, the
@@ -43,11 +46,16 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kFirstPaint = "first frame painted, ";
+constexpr std::string_view kFrameLaidOut = "frame laid out at ";
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr double kTimeLimit = 1.5;
 constexpr double kMemoryLimit = 1.6;
 constexpr double kIdleLimitPercent = 1;
 constexpr double kGrowthLimit = 12;
+/// Milliseconds for one layout of the frame after a resize, the bars in it included.
+constexpr double kLayoutLimitMs = 5;
+/// Each from the larger size to the smaller or back.
+constexpr int kResizes = 40;
 
 struct Options {
     fs::path program;
@@ -172,6 +180,49 @@ public:
             said_.append(buffer, static_cast<std::size_t>(got));
         }
     }
+
+    /// The next `count` lines that hold the marker, each from the marker on; it fails after a minute without them.
+    std::vector<std::string> AwaitLines(std::string_view marker, std::size_t count)
+    {
+        std::vector<std::string> lines;
+        const auto deadline = Clock::now() + kPatience;
+        while (lines.size() < count) {
+            for (std::size_t end; lines.size() < count && (end = said_.find('\n')) != std::string::npos;
+                 said_.erase(0, end + 1)) {
+                const std::string line = said_.substr(0, end);
+                if (const auto at = line.find(marker); at != std::string::npos)
+                    lines.push_back(line.substr(at + marker.size()));
+                else
+                    others_ += line + '\n';
+            }
+            if (lines.size() == count)
+                break;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd ready{errors_, POLLIN, 0};
+            if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0)
+                Fail("only " + std::to_string(lines.size()) + " lines of \"" + std::string(marker)
+                     + "\" within a minute; it said:\n" + others_);
+            char buffer[4096];
+            const ssize_t got = read(errors_, buffer, sizeof buffer);
+            if (got <= 0)
+                Fail("it ended early; it said:\n" + others_ + said_);
+            said_.append(buffer, static_cast<std::size_t>(got));
+        }
+        return lines;
+    }
+
+    /// Forgets what it has said so far.
+    void Drain()
+    {
+        for (pollfd ready{errors_, POLLIN, 0}; poll(&ready, 1, 0) > 0;) {
+            char buffer[4096];
+            if (read(errors_, buffer, sizeof buffer) <= 0)
+                break;
+        }
+        said_.clear();
+    }
+
+    [[nodiscard]] pid_t Pid() const { return pid_; }
 
     /// The peak resident memory so far, in KiB.
     [[nodiscard]] long PeakResident() const { return StatusField("VmHWM:"); }
@@ -392,6 +443,45 @@ double IdlePercent(const Options& options)
     return 100 * used / elapsed;
 }
 
+/// The frame's layouts after it is resized, from the size it starts at to a smaller one and back, with the document
+/// open and all of it selected, so that the context bar shows as well as the application bar, the tool bar and the
+/// docks: the median and the longest, in milliseconds. The program says what each layout took, from the frame's
+/// resize until everything that it lays out at once is done; the window is resized as a window manager resizes it.
+std::pair<double, double> FrameLayoutTimes(const Options& options)
+{
+    const Scratch profile;
+    const fs::path document = profile.Path() / options.document.filename();
+    fs::copy_file(options.document, document);
+    auto arguments = ProgramArguments(options, profile.Path());
+    arguments.push_back(document.string());
+    Child child(arguments, {"LUMO_TRACE=Tessary.FirstPaint=1,Tarn.FrameLayout=1"});
+    const std::string size = child.AwaitFirstPaint().second;
+    // The document opens once the loop runs; then a person's Ctrl+A selects all of it.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::string frame = "xdotool search --onlyvisible --pid " + std::to_string(child.Pid()) + " --name Tessary ";
+    if (std::system((frame + "windowfocus --sync %@ key ctrl+a >/dev/null 2>&1").c_str()) != 0)
+        Fail("xdotool could not find the frame");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto by = size.find('x');
+    const int width = std::stoi(size.substr(0, by)), height = std::stoi(size.substr(by + 1));
+    child.Drain();
+    std::vector<double> times;
+    for (int resize = 0; resize < kResizes; ++resize) {
+        const bool smaller = resize % 2 == 0;
+        const std::string to =
+            std::to_string(smaller ? width * 4 / 5 : width) + " " + std::to_string(smaller ? height * 4 / 5 : height);
+        if (std::system((frame + "windowsize %@ " + to + " >/dev/null 2>&1").c_str()) != 0)
+            Fail("xdotool could not resize the frame");
+        for (const std::string& line : child.AwaitLines(kFrameLaidOut, 1)) {
+            const auto in = line.find(" in ");
+            times.push_back(std::stod(line.substr(in + 4)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    child.End();
+    return {Median(times), *std::max_element(times.begin(), times.end())};
+}
+
 } // namespace
 
 /// The time that the documents take beyond a start and quit with none, for each count: a median.
@@ -451,6 +541,10 @@ int main(int argc, char** argv)
           line);
     std::snprintf(line, sizeof line, "per cent of a core over %d s with a document open", options.idleSeconds);
     check("idle processor time", IdlePercent(options), kIdleLimitPercent, line);
+    const auto [layoutMedian, layoutLongest] = FrameLayoutTimes(options);
+    std::snprintf(line, sizeof line, "median of %d resizes, the longest %.3f ms, %s", kResizes, layoutLongest,
+                  size.c_str());
+    check("the frame laid out again after a resize, the bars in it included, ms", layoutMedian, kLayoutLimitMs, line);
     const auto documentTimes = DocumentTimes(options);
     for (std::size_t i = 1; i < documentTimes.size(); ++i) {
         std::snprintf(line, sizeof line, "%.0f ms against %.0f ms, offscreen, beyond a start with none",

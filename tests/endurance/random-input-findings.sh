@@ -4,18 +4,14 @@
 # what the driver says, with or without a finding.
 # Usage: random-input-findings.sh
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-program=$work/program
-cat > "$program" <<'PROGRAM'
+. "$(dirname "$0")/../scenarios/work-folder.sh"
+stand_in <<'PROGRAM'
 #!/bin/sh
 seed=$(sed -n 's/^random \([0-9]*\) \([0-9]*\) .*/\1/p' script.txt)
 count=$(sed -n 's/^random \([0-9]*\) \([0-9]*\) .*/\2/p' script.txt)
 test -z "$FINDING" || echo "$FINDING" >&2
 echo "tessary: random input from seed $seed: $count of $count events played" >&2
 PROGRAM
-chmod +x "$program"
 
 FINDING= KEEP=$work sh "$here/random-input.sh" "$program" 6 3 >/dev/null 2>&1 || { echo "a clean run failed"; exit 1; }
 for finding in "src/plugin/X.cpp:140: assertion: window has no IDocumentPresentation interface" \

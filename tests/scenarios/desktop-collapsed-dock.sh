@@ -5,11 +5,7 @@
 # alone too. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-collapsed-dock.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 # zoom STATE: the front view's zoom.
 zoom() { printf '%s' "$1" | grep -o '"zoom":[0-9.]*' | cut -d: -f2; }

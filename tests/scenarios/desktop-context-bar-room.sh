@@ -4,11 +4,7 @@
 # its last button whole inside it. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-context-bar-room.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 # area STATE: the document area's x, y, width and height.
 area() { printf '%s' "$1" | grep -o '"documentArea":{"groups":\[{"bounds":\[[0-9,-]*\]' | grep -o '\[[0-9,-]*\]$' | tr -d '[]' | tr , ' '; }

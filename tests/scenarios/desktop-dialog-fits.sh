@@ -4,11 +4,7 @@
 # brings its last, OK, into view, where a mouse can press it. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-dialog-fits.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-dialog-fits.drive --scale 1.5
 next_state opened "Preferences opened no dialog"

@@ -7,11 +7,7 @@
 # or openbox.
 # Usage: desktop-frame-scales.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 frame_window() {
     tries=0

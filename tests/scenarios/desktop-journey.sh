@@ -9,15 +9,11 @@
 # Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-journey.sh PROGRAM [SCALE]
 set -u
-program=$1
 # SCALE, a whole number of device pixels to a unit (1 unless given), is the program's, on a screen as many times as
 # large; the distances below are in units, times the scale.
 scale=${2:-1}
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
 screen=$((1600 * scale))x$((1000 * scale))
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 keys() { xdotool key --delay 120 "$@"; sleep 0.3; }
 shot() { [ -n "${JOURNEY_SHOTS:-}" ] && import -window root "$JOURNEY_SHOTS/$1.png"; :; }

@@ -6,12 +6,7 @@
 # xdotool or openbox.
 # Usage: desktop-keys-after-floating.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
-. "$here/desktop-view.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-keys-after-floating.drive
 next_state start "no state from the program"

@@ -5,12 +5,7 @@
 # Xvfb, xdotool or openbox.
 # Usage: desktop-keys-after-palette-dialog.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
-. "$here/desktop-view.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-keys-after-palette-dialog.drive
 next_state start "no state from the program"

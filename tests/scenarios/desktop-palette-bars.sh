@@ -4,11 +4,7 @@
 # stands there again. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-palette-bars.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 # clear_of_bars STATE WHAT: the palette's whole frame, title bar included, lies below the menu bar's row.
 clear_of_bars() {

@@ -5,11 +5,7 @@
 # window, whole: its rows are shown inside the palette. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-palette-close.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-palette-close.drive
 next_state before "no state from the program"

@@ -5,13 +5,8 @@
 # (77) without Xvfb, xdotool, openbox or pdftoppm.
 # Usage: desktop-place-export.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
 command -v pdftoppm >/dev/null 2>&1 || { echo "needs pdftoppm"; exit 77; }
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
-. "$here/desktop-view.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 # An untitled document's export goes to the documents folder.
 XDG_DOCUMENTS_DIR=$work

@@ -5,12 +5,7 @@
 # openbox.
 # Usage: desktop-scroll.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
-. "$here/desktop-view.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-scroll.drive
 next_state start "no state from the program"

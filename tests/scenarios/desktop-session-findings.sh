@@ -4,24 +4,20 @@
 # prints one state and, when told, an assertion. Skipped (77) without Xvfb or xdotool.
 # Usage: desktop-session-findings.sh
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
-stand_in=$(mktemp -d)
-trap 'rm -rf "$stand_in"' EXIT
-program=$stand_in/program
-cat > "$program" <<'PROGRAM'
+. "$(dirname "$0")/work-folder.sh"
+stand_in <<'PROGRAM'
 #!/bin/sh
 echo '{"assertions":[]}'
 test -z "$FINDING" || echo "$FINDING" >&2
 PROGRAM
-chmod +x "$program"
 
 # session: the stand-in played through the session's own steps, in a shell of its own, since `finish` exits.
 session() { (. "$here/desktop-session.sh" && start_program /dev/null && next_state last "no state" && finish "$last"); }
-FINDING= session > "$stand_in/out" 2>&1
+FINDING= session > "$work/out" 2>&1
 status=$?
-[ "$status" -eq 77 ] && { cat "$stand_in/out"; exit 77; }
-[ "$status" -eq 0 ] || { cat "$stand_in/out"; echo "a clean program failed"; exit 1; }
-FINDING="src/host/X.cpp:12: assertion: the frame has one menu bar" session > "$stand_in/out" 2>&1 \
-    && { cat "$stand_in/out"; echo "an assertion on standard error passed"; exit 1; }
-grep -q "the frame has one menu bar" "$stand_in/out" || { cat "$stand_in/out"; echo "the assertion is not shown"; exit 1; }
+[ "$status" -eq 77 ] && { cat "$work/out"; exit 77; }
+[ "$status" -eq 0 ] || { cat "$work/out"; echo "a clean program failed"; exit 1; }
+FINDING="src/host/X.cpp:12: assertion: the frame has one menu bar" session > "$work/out" 2>&1 \
+    && { cat "$work/out"; echo "an assertion on standard error passed"; exit 1; }
+grep -q "the frame has one menu bar" "$work/out" || { cat "$work/out"; echo "the assertion is not shown"; exit 1; }
 echo "finish fails on an assertion reported on standard error, and passes a clean program"

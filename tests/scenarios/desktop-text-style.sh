@@ -4,12 +4,7 @@
 # the frame's text, each one step that Ctrl+Z takes back. Skipped (77) without Xvfb, xdotool or openbox.
 # Usage: desktop-text-style.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
-. "$here/desktop-view.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-text-style.drive
 next_state pasted "no text frame was pasted"

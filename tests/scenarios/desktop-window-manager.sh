@@ -8,11 +8,7 @@
 # or openbox.
 # Usage: desktop-window-manager.sh PROGRAM
 set -u
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-window_manager=openbox
-. "$here/desktop-session.sh"
-. "$here/desktop-hand.sh"
+. "$(dirname "$0")/desktop-scenario.sh"
 
 shot() { [ -n "${WM_SHOTS:-}" ] && import -window root "$WM_SHOTS/$1.png"; :; }
 

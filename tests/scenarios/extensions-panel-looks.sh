@@ -4,9 +4,7 @@
 # Usage: extensions-panel-looks.sh PROGRAM [SHOTS]
 set -u
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/work-folder.sh"
 shots=${2:-$work}
 command -v jq >/dev/null || exit 77
 for scale in 1 1.5 2; do

@@ -4,9 +4,8 @@
 # Usage: scaling-restart.sh PROGRAM [FOLDER FOR SCREENSHOTS]
 set -u
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
+. "$(dirname "$0")/work-folder.sh"
+profile=$work
 shots=${2:-$profile}
 cd "$shots" || exit 1
 "$program" --headless --profile "$profile" --drive "$here/scaling-restart-1.drive" || exit 1

@@ -27,7 +27,8 @@ void LayoutCursorProvider::Release() const
 
 CursorSpec LayoutCursorProvider::GetCursor(IControlView* view, POINT where, std::uint32_t modifiers)
 {
-    if (!view_)
+    // A view whose document has closed, as the program quits, still hears the mouse for a moment: its spread is gone.
+    if (!view_ || !view_->GetDocument())
         return {};
     // A loaded place gun aims, whatever the tool.
     if (IDataBase* dataBase = view_->GetSpread().GetDataBase(); dataBase && PlaceGun::IsLoaded(*dataBase))

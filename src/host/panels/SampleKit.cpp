@@ -250,6 +250,9 @@ void Register(IPanelMgr& panels)
     if (!controlSets)
         return;
     NameSets(*view);
+    // The first set keeps from the palette's edge the room that the sets keep from the lines between them.
+    if (const InterfacePtr<IKitMarginFlag> margins{view.get()})
+        margins->SetHasMargins(true);
     if (const InterfacePtr<IPanelMenuData> menu{view.get()})
         menu->SetMenuName(ZqString::Literal(kKitMenu));
     controlSets->RecordVisibleControlSets();

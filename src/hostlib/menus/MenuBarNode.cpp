@@ -37,6 +37,14 @@ bool IsModifierKey(int key)
     return key == keys::kShift || key == keys::kControl || key == keys::kAlt;
 }
 
+/// The top-level window that shows the node's tree, or null.
+HWND TopLevelWindowOf(const UI_Node& node)
+{
+    const UI_RootNode* root = node.GetRootNode();
+    const UI_WindowHost* host = root ? UI_WindowHost::FromRoot(*root) : nullptr;
+    return host && host->GetWindow() ? GetAncestor(host->GetWindow(), GA_ROOT) : nullptr;
+}
+
 } // namespace
 
 MenuBarNode::MenuBarNode(MenuManager& menus, ShortcutManager& shortcuts, std::string path)
@@ -46,6 +54,8 @@ MenuBarNode::MenuBarNode(MenuManager& menus, ShortcutManager& shortcuts, std::st
 {
     SetNodeId("menubar");
     UI_NodeManager::Get(true)->AddKeyboardEventFilterNode(this, false);
+    UI_NodeManager::Get(true)->AddUnhandledKeyboardEventFunction(
+        this, [this](UI_Node& target, const KeyboardEvent& event) { return OnUnhandledKey(target, event); });
     if (path_ == MenuManager::kMenuBar)
         locator_ = menus_.AddTitleLocator([this](std::u16string_view name) { return GetTitleOnScreen(name); });
 }
@@ -54,8 +64,10 @@ MenuBarNode::~MenuBarNode()
 {
     if (locator_)
         menus_.RemoveTitleLocator(locator_);
-    if (auto* manager = UI_NodeManager::Get(false))
+    if (auto* manager = UI_NodeManager::Get(false)) {
         manager->RemoveKeyboardEventFilterNode(this, false);
+        manager->RemoveUnhandledKeyboardEventFunction(this);
+    }
     if (open_)
         open_->Close();
 }
@@ -264,9 +276,27 @@ bool MenuBarNode::HandleActiveKey(const KeyboardEvent& event)
     return true;
 }
 
+bool MenuBarNode::TakesKeysOf(const UI_Node& target) const
+{
+    if (target.GetRootNode() == GetRootNode())
+        return true;
+    // The application's shortcuts work from any of its windows: the palettes and other windows that the frame owns,
+    // one owning the next. A modal dialog disables the windows under it, and no shortcut passes a disabled one.
+    const HWND frame = TopLevelWindowOf(*this);
+    if (!frame)
+        return false;
+    for (HWND window = TopLevelWindowOf(target); window; window = GetWindow(window, GW_OWNER)) {
+        if (!IsWindowEnabled(window))
+            return false;
+        if (window == frame)
+            return true;
+    }
+    return false;
+}
+
 bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
 {
-    if (target.GetRootNode() != GetRootNode() || !IsVisibleInTree())
+    if (!IsVisibleInTree() || !TakesKeysOf(target))
         return false;
     const IntrusivePtr<MenuBarNode> keep(this);
     // An open menu has the keys first; what reaches here is the strip's.
@@ -299,9 +329,25 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
     }
     if (IsActive())
         return event.type == KeyboardEvent::Type::kText || HandleActiveKey(event);
+    // In a window of its own, the control with the keyboard has the key first: a field there keeps Ctrl+A and the
+    // keys that edit its text, and what it leaves comes back as unhandled.
+    if (target.GetRootNode() != GetRootNode())
+        return false;
+    return PerformCommandKey(target, event);
+}
+
+bool MenuBarNode::OnUnhandledKey(UI_Node& target, const KeyboardEvent& event)
+{
+    if (target.GetRootNode() == GetRootNode() || open_ || IsActive() || !IsVisibleInTree() || !TakesKeysOf(target))
+        return false;
+    const IntrusivePtr<MenuBarNode> keep(this);
+    return PerformCommandKey(target, event);
+}
+
+bool MenuBarNode::PerformCommandKey(const UI_Node& target, const KeyboardEvent& event)
+{
     if (event.type != KeyboardEvent::Type::kKeyDown || IsModifierKey(event.key))
         return false;
-
     if (event.modifiers == kAlt) {
         Refresh();
         if (const int index = IndexOfAccessKey(event.key); index >= 0) {
@@ -310,7 +356,7 @@ bool MenuBarNode::UI_DoPreKeyboardEvent(UI_Node& target, const KeyboardEvent& ev
             return true;
         }
     }
-    return PerformShortcut(event, &target != GetRootNode());
+    return PerformShortcut(event, &target != target.GetRootNode());
 }
 
 void MenuBarNode::UI_DrawContent(Scrivet& context)

@@ -7,7 +7,8 @@ class ShortcutManager;
 /// The strip of menu titles along the top of a frame. A click opens a menu, and moving along the strip while one is
 /// open opens the others. Pressing and releasing Alt enters the strip from the keyboard: arrows move, Enter or Down
 /// opens, Escape leaves; Alt with a title's access key opens that menu at once. It also performs the shortcuts typed
-/// anywhere in its window.
+/// anywhere in its window, and those typed in the windows that it owns, as floating palettes, which their controls
+/// leave, while no modal dialog is over them.
 class MenuBarNode : public lumoui::ui::UI_Node {
 public:
     MenuBarNode(MenuManager& menus, ShortcutManager& shortcuts, std::string path = std::string(MenuManager::kMenuBar));
@@ -44,7 +45,13 @@ private:
 
     [[nodiscard]] int IndexAt(lumoui::PointF local) const;
     [[nodiscard]] int IndexOfAccessKey(int key) const;
+    /// Whether keys that go to that node are the bar's to look at first.
+    [[nodiscard]] bool TakesKeysOf(const lumoui::ui::UI_Node& target) const;
     bool HandleActiveKey(const lumoui::ui::KeyboardEvent& event);
+    /// The keys that another window's nodes left, for the shortcuts and access keys typed there.
+    bool OnUnhandledKey(lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event);
+    /// A title's access key with Alt opens its menu; otherwise the key may be a shortcut.
+    bool PerformCommandKey(const lumoui::ui::UI_Node& target, const lumoui::ui::KeyboardEvent& event);
     /// `focused`: some node has the keyboard focus, and plain keys are its own.
     bool PerformShortcut(const lumoui::ui::KeyboardEvent& event, bool focused);
     void OpenMenu(int index, bool fromKeyboard);

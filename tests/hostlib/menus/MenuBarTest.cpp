@@ -50,6 +50,31 @@ private:
     std::vector<std::string>& log_;
 };
 
+/// A field as text fields are: it takes what is typed and Ctrl+A, which selects its text, and leaves other keys.
+class TextLikeField : public UI_Node {
+public:
+    explicit TextLikeField(std::vector<std::string>& log)
+        : log_(log)
+    {
+        SetFocusable(true);
+    }
+    bool UI_DoKeyboardEvent(UI_Node&, const KeyboardEvent& event) override
+    {
+        if (event.type == KeyboardEvent::Type::kText) {
+            log_.push_back("typed " + std::string(event.text.begin(), event.text.end()));
+            return true;
+        }
+        if (event.IsKeyDown('A') && event.modifiers == kControl) {
+            log_.push_back("selected all");
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
 /// Red, as a docked panel's child window; notes the presses that reach it.
 class Panel : public UI_Node {
 public:
@@ -555,6 +580,102 @@ TEST_F(MenuBarTest, AContextMenuAtThePointerStaysOpenOnTheArrowsSidewaysAndClose
     EXPECT_THAT(performed, ElementsAre(int(kTile))) << "the arrows left the first item highlighted";
 }
 
+/// The window of MenuBarTest with windows of its own beside it: a palette that it owns, with a text field, as a
+/// floating palette is; and a window that no one owns. T is a tool's letter, a shortcut with no modifier; Ctrl+A is
+/// a shortcut too, which a text field keeps.
+class MenuBarOtherWindowsTest : public MenuBarTest {
+protected:
+    MenuBarOtherWindowsTest()
+    {
+        shortcuts.AddShortcut(kTile, *KeyChord::Parse("T"));
+        shortcuts.AddShortcut(kCascade, *KeyChord::Parse("Ctrl+A"));
+        palette_ = MakeWindow(window_, 500);
+        unowned_ = MakeWindow(nullptr, 750);
+        paletteRoot->AddChild(paletteField);
+        paletteField->SetBounds({0, 0, 200, 100});
+        paletteHost_ = std::make_unique<UI_WindowHost>(palette_, paletteRoot);
+        unownedHost_ = std::make_unique<UI_WindowHost>(unowned_, unownedRoot);
+        Pump();
+    }
+    ~MenuBarOtherWindowsTest() override
+    {
+        paletteHost_.reset();
+        unownedHost_.reset();
+        DestroyWindow(palette_);
+        DestroyWindow(unowned_);
+    }
+
+    static HWND MakeWindow(HWND owner, int x)
+    {
+        HWND window =
+            CreateWindowExW(WS_EX_TOOLWINDOW, kClass, u"", WS_POPUP, x, 50, 200, 200, owner, nullptr, nullptr, nullptr);
+        ShowWindow(window, SW_SHOW);
+        return window;
+    }
+
+    HWND palette_ = nullptr;
+    HWND unowned_ = nullptr;
+    IntrusivePtr<UI_RootNode> paletteRoot = MakeRef<UI_RootNode>();
+    IntrusivePtr<UI_RootNode> unownedRoot = MakeRef<UI_RootNode>();
+    IntrusivePtr<TextLikeField> paletteField = MakeRef<TextLikeField>(log);
+    std::unique_ptr<UI_WindowHost> paletteHost_;
+    std::unique_ptr<UI_WindowHost> unownedHost_;
+};
+
+TEST_F(MenuBarOtherWindowsTest, ThePalettesOfTheFrameTakeItsShortcutsAndAccessKeysAndTheirFieldsTheirTyping)
+{
+    struct Case {
+        const char* name;
+        bool toPalette;
+        bool fieldFocused;
+        bool frameDisabled;
+        std::vector<int> performed;
+        std::vector<std::string> typed;
+        bool menuOpens;
+    };
+    const std::vector<Case> cases{
+        {"the palette's field has the keyboard",
+         true,
+         true,
+         false,
+         {int(kSave), int(kRulers)},
+         {"selected all", "typed t"},
+         true},
+        {"the palette has it, no field",
+         true,
+         false,
+         false,
+         {int(kSave), int(kRulers), int(kCascade), int(kTile)},
+         {},
+         true},
+        {"a modal dialog is over the frame", true, true, true, {}, {"selected all", "typed t"}, false},
+        {"a window that the frame does not own", false, false, false, {}, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        performed.clear();
+        log.clear();
+        EnableWindow(window_, test.frameDisabled ? FALSE : TRUE);
+        SetFocus(test.toPalette ? palette_ : unowned_);
+        paletteRoot->SetFocusedNode(test.fieldFocused ? paletteField.get() : nullptr, FocusReason::kProgram);
+        Pump();
+        Press("Ctrl+S");
+        Press("F7");
+        Press("Ctrl+A");
+        Type(u"t");
+        EXPECT_EQ(performed, test.performed);
+        EXPECT_EQ(log, test.typed);
+        Press("Alt+F");
+        EXPECT_EQ(!OpenMenus().empty(), test.menuOpens);
+        if (bar->GetOpenMenu())
+            Press("Escape");
+        if (bar->IsActive())
+            Press("Escape");
+        EXPECT_FALSE(bar->IsActive());
+    }
+    EnableWindow(window_, TRUE);
+}
+
 /// Waits, as the tasks that start services do, while a menu holds the user, and then does its work once.
 class WaitingForTheUser final : public CIdleTask {
 public:
@@ -641,11 +762,20 @@ protected:
     }
     ~MenuOverChildWindowTest() override { childHost_.reset(); }
 
-    RECT MenuRect() const
+    /// Where the menu's own window stands on the screen.
+    static RECT WindowOf(const PopupMenuNode& menu)
     {
         RECT rect{};
-        GetWindowRect(UI_WindowHost::FromRoot(*bar->GetOpenMenu()->GetRootNode())->GetWindow(), &rect);
+        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
         return rect;
+    }
+    RECT MenuRect() const { return WindowOf(*bar->GetOpenMenu()); }
+    /// The work area of the screen that the frame is on.
+    RECT WorkArea() const
+    {
+        MONITORINFO monitor{};
+        EXPECT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
+        return monitor.rcWork;
     }
 
     HWND child_ = nullptr;
@@ -692,9 +822,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     Press("Escape");
     Press("Escape");
 
-    MONITORINFO monitor{};
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT& work = monitor.rcWork;
+    const RECT work = WorkArea();
     SetWindowPos(window_, nullptr, work.right - 120, work.bottom - 60, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
     Pump();
     ClickAt(Centre(bar->GetTitleBounds(1)));
@@ -708,8 +836,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
     Press("Down");
     Press("Right");
     ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
-    RECT submenu{};
-    GetWindowRect(UI_WindowHost::FromRoot(*bar->GetOpenMenu()->GetSubmenu()->GetRootNode())->GetWindow(), &submenu);
+    const RECT submenu = WindowOf(*bar->GetOpenMenu()->GetSubmenu());
     EXPECT_LE(submenu.right, work.right);
     EXPECT_LE(submenu.bottom, work.bottom);
     ClickAt(RowOf(*bar->GetOpenMenu()->GetSubmenu(), 1));
@@ -718,14 +845,7 @@ TEST_F(MenuOverChildWindowTest, AMenuReachesPastTheFramesEdgeButStaysOnTheScreen
 
 TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTheSideThatHasRoom)
 {
-    MONITORINFO monitor{};
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT& work = monitor.rcWork;
-    const auto windowOf = [](const PopupMenuNode& menu) {
-        RECT rect{};
-        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
-        return rect;
-    };
+    const RECT work = WorkArea();
     // The Window menu is moved in from the screen's edge, and its sub-menu, longer than the room below its row, has no
     // room on its right.
     menus.AddMenuItem(kRulers, "Main:&Window:&Arrange", 3);
@@ -741,8 +861,8 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     Press("Right");
     ASSERT_THAT(OpenMenus(), ElementsAre("Main:&Window@2", "Main:&Window:&Arrange@0"));
     const PopupMenuNode& menu = *bar->GetOpenMenu();
-    const RECT own = windowOf(menu);
-    const RECT beside = windowOf(*menu.GetSubmenu());
+    const RECT own = WindowOf(menu);
+    const RECT beside = WindowOf(*menu.GetSubmenu());
     EXPECT_LE(own.bottom, OnScreen({0, title.y}).y + 1) << "the menu opens above its title, not over it";
     EXPECT_LT(beside.left, own.left) << "on the left of its menu, not moved in over it";
     EXPECT_LT(beside.right, own.left + (own.right - own.left) / 4);
@@ -762,7 +882,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     auto popup = PopupMenuNode::Open(*root, menus, "Context", at, {});
     ASSERT_TRUE(popup);
     Pump();
-    const RECT below = windowOf(*popup);
+    const RECT below = WindowOf(*popup);
     EXPECT_EQ(below.bottom, OnScreen(at).y);
     EXPECT_EQ(below.left, OnScreen(at).x);
     popup->Close();
@@ -772,7 +892,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", nearEdge, {});
     ASSERT_TRUE(popup);
     Pump();
-    const RECT context = windowOf(*popup);
+    const RECT context = WindowOf(*popup);
     ASSERT_GT(context.right - context.left, work.right - OnScreen(nearEdge).x) << "wider than the room on the right";
     EXPECT_EQ(context.right, OnScreen(nearEdge).x);
     EXPECT_EQ(context.bottom, OnScreen(nearEdge).y);
@@ -783,7 +903,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
     popup = PopupMenuNode::OpenAtPointer(*root, menus, "Context", at, {});
     ASSERT_TRUE(popup);
     Pump();
-    const RECT roomy = windowOf(*popup);
+    const RECT roomy = WindowOf(*popup);
     EXPECT_EQ(roomy.left, OnScreen(at).x);
     EXPECT_EQ(roomy.top, OnScreen(at).y);
     popup->Close();
@@ -791,14 +911,7 @@ TEST_F(MenuOverChildWindowTest, AtTheScreensEdgesSubmenusAndContextMenusOpenToTh
 
 TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWithoutRoomAboveIt)
 {
-    MONITORINFO monitor{};
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor));
-    const RECT& work = monitor.rcWork;
-    const auto windowOf = [](const PopupMenuNode& menu) {
-        RECT rect{};
-        GetWindowRect(UI_WindowHost::FromRoot(*menu.GetRootNode())->GetWindow(), &rect);
-        return rect;
-    };
+    const RECT work = WorkArea();
     menus.AddMenuItem(kTile, "Context", 1);
     menus.AddMenuItem(kCascade, "Context", 2);
     const RectF button{20, 30, 16, 20};
@@ -809,8 +922,8 @@ TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWit
     auto popup = PopupMenuNode::OpenAvoiding(*root, menus, "Context", {24, 35}, button, {});
     ASSERT_TRUE(popup);
     Pump();
-    EXPECT_EQ(windowOf(*popup).top, OnScreen({0, button.Bottom()}).y);
-    EXPECT_EQ(windowOf(*popup).left, OnScreen({24, 0}).x);
+    EXPECT_EQ(WindowOf(*popup).top, OnScreen({0, button.Bottom()}).y);
+    EXPECT_EQ(WindowOf(*popup).left, OnScreen({24, 0}).x);
     popup->Close();
 
     // Below a button near the screen's bottom there is no room: the menu ends above the button, not over it.
@@ -819,8 +932,8 @@ TEST_F(MenuOverChildWindowTest, AMenuThatMustNotCoverARectangleOpensBelowItOrWit
     popup = PopupMenuNode::OpenAvoiding(*root, menus, "Context", {button.x, button.Bottom()}, button, {});
     ASSERT_TRUE(popup);
     Pump();
-    EXPECT_EQ(windowOf(*popup).bottom, OnScreen({0, button.y}).y);
-    EXPECT_EQ(windowOf(*popup).left, OnScreen({button.x, 0}).x);
+    EXPECT_EQ(WindowOf(*popup).bottom, OnScreen({0, button.y}).y);
+    EXPECT_EQ(WindowOf(*popup).left, OnScreen({button.x, 0}).x);
     popup->Close();
 }
 

@@ -496,15 +496,22 @@ void Driver::AwaitState(const DriverStep& step)
     }
 }
 
+// Within a modal dialog's loop it steps out as AwaitState does; the value it waits to see change is the one that the
+// last `dump` printed, which no step has replaced when it starts again after the loop.
 void Driver::AwaitChange(const DriverStep& step)
 {
     const std::optional<std::string> before = HostState::ValueIn(lastDump_, step.text);
     if (!before)
         throw StepFailure{"the last state dumped has nothing at " + step.text};
     AwaitLimit limit;
+    const std::size_t started = started_;
     while (state_.ValueAt(step.text) == before) {
-        if (quitting_)
+        if (started_ != started || quitting_)
             return;
+        if (DialogWindow::IsModalEnding()) {
+            --next_;
+            return;
+        }
         if (limit.IsReached())
             throw StepFailure{"still " + *before + " at " + step.text + " after 30 seconds"};
         limit.Poll();

@@ -86,6 +86,32 @@ bool UI_NodeManager::FilterKeyboardEvent(UI_Node& target, const KeyboardEvent& e
     return false;
 }
 
+void UI_NodeManager::AddUnhandledKeyboardEventFunction(const UI_Node* owner, UnhandledKeyFunction function)
+{
+    RemoveUnhandledKeyboardEventFunction(owner);
+    unhandledKeys_.emplace_back(owner, std::make_shared<const UnhandledKeyFunction>(std::move(function)));
+}
+
+void UI_NodeManager::RemoveUnhandledKeyboardEventFunction(const UI_Node* owner)
+{
+    std::erase_if(unhandledKeys_, [&](const auto& entry) { return entry.first == owner; });
+}
+
+bool UI_NodeManager::OfferUnhandledKeyboardEvent(UI_Node& target, const KeyboardEvent& event)
+{
+    // A function may register or remove one while it runs: those of the moment are asked, each held meanwhile.
+    std::vector<std::shared_ptr<const UnhandledKeyFunction>> functions;
+    for (const auto& entry : unhandledKeys_)
+        functions.push_back(entry.second);
+    for (const auto& function : functions) {
+        const bool registered =
+            std::ranges::any_of(unhandledKeys_, [&](const auto& entry) { return entry.second == function; });
+        if (registered && (*function)(target, event))
+            return true;
+    }
+    return false;
+}
+
 void UI_NodeManager::SetSVGHandler(svg::ISVGHandler* handler)
 {
     svg::SetHandler(handler);

@@ -4,8 +4,10 @@
 #include "platform/lumo/ui/UI_Node.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumoui::svg {
@@ -32,6 +34,15 @@ public:
     /// Offers the event to the filters in turn; true when one of them stopped it.
     bool FilterMouseEvent(UI_Node& target, const MouseEvent& event);
     bool FilterKeyboardEvent(UI_Node& target, const KeyboardEvent& event);
+
+    /// Hears, for the node that registers it, the keyboard events that no filter and no node of their window took,
+    /// before the window's own procedure has them: the application's shortcuts, typed in any of its windows once the
+    /// control with the keyboard has left them. Registering for the node again replaces what it had.
+    using UnhandledKeyFunction = std::function<bool(UI_Node& target, const KeyboardEvent& event)>;
+    void AddUnhandledKeyboardEventFunction(const UI_Node* owner, UnhandledKeyFunction function);
+    void RemoveUnhandledKeyboardEventFunction(const UI_Node* owner);
+    /// Offers the event to those functions in turn; true when one of them took it.
+    bool OfferUnhandledKeyboardEvent(UI_Node& target, const KeyboardEvent& event);
 
     /// For every SVG image that the framework shows.
     void SetSVGHandler(svg::ISVGHandler* handler);
@@ -66,6 +77,7 @@ private:
 
     Filters mouseFilters_;
     Filters keyboardFilters_;
+    std::vector<std::pair<const UI_Node*, std::shared_ptr<const UnhandledKeyFunction>>> unhandledKeys_;
     std::function<void(bool)> activationChanged_;
     std::vector<std::string> modules_;
     int dpiSelectionType_ = 1;

@@ -256,7 +256,7 @@ bool UI_RootNode::DispatchKeyboardEvent(const KeyboardEvent& event)
     }
     if (event.IsKeyDown(keys::kTab) && (event.modifiers & (kControl | kAlt)) == 0)
         return MoveFocus((event.modifiers & kShift) == 0);
-    return false;
+    return manager && manager->OfferUnhandledKeyboardEvent(*target, event);
 }
 
 bool UI_RootNode::SetFocusedNode(UI_Node* node, FocusReason reason)

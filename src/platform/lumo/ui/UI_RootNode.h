@@ -31,7 +31,8 @@ public:
     void MouseLeftWindow();
     /// The window lost the mouse to another, as to an alert: no button counts as held, and no node keeps the capture.
     void CancelMouse();
-    /// Answers whether a filter or a node took the event, or Tab moved the focus.
+    /// Answers whether a filter or a node took the event, or Tab moved the focus, or what hears the keys that are left
+    /// (the node manager's unhandled-key functions) took it.
     bool DispatchKeyboardEvent(const KeyboardEvent& event);
 
     /// Mouse events go to the capturing node wherever the mouse is. A press captures its target until all buttons are

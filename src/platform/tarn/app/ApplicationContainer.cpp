@@ -1,5 +1,6 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 
+#include "platform/lumo/core/Trace.h"
 #include "platform/lumo/theme/ThemeManager.h"
 #include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/Messages.h"
@@ -10,7 +11,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 
 namespace {
@@ -219,6 +222,32 @@ void PaintGround(HWND window)
     EndPaint(window, &paint);
 }
 
+/// With `LUMO_TRACE=Tarn.FrameLayout=1`, each layout of the frame says how long it took, everything that it lays out
+/// at once included (the bars in their host views, the docks and what listens to the frame): what a resize costs
+/// before the frame is painted again.
+const lumocore::debug::TraceSite layoutTrace{"Tarn.FrameLayout", 1};
+
+void TraceLayout(HWND window, std::chrono::steady_clock::duration took)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    char text[96];
+    std::snprintf(text, sizeof text, "frame laid out at %ldx%ld in %.3f ms", static_cast<long>(client.right),
+                  static_cast<long>(client.bottom), std::chrono::duration<double, std::milli>(took).count());
+    layoutTrace.Write(text);
+}
+
+void LayOutFrame(HWND window, ContainerState* state)
+{
+    if (state) {
+        LayoutHostViews(window, *state);
+        FitFrameworkWindow(window, *state);
+    }
+    if (frameLayoutHook)
+        frameLayoutHook(window);
+    TellFrameEvent(window, TARNFrameEvent::kLaidOut);
+}
+
 LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ContainerState* state = StateOf(window);
@@ -226,15 +255,13 @@ LRESULT ContainerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         PaintGround(window);
         return 0;
-    case WM_SIZE:
-        if (state) {
-            LayoutHostViews(window, *state);
-            FitFrameworkWindow(window, *state);
-        }
-        if (frameLayoutHook)
-            frameLayoutHook(window);
-        TellFrameEvent(window, TARNFrameEvent::kLaidOut);
+    case WM_SIZE: {
+        const auto started = std::chrono::steady_clock::now();
+        LayOutFrame(window, state);
+        if (layoutTrace.IsEnabled())
+            TraceLayout(window, std::chrono::steady_clock::now() - started);
         return 0;
+    }
     case WM_MOVE:
         TellFrameEvent(window, TARNFrameEvent::kLaidOut);
         return 0;
