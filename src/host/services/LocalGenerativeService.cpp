@@ -148,6 +148,13 @@ public:
         return variations;
     }
 
+    /// Only the records of the document's own page items count: a frame copied into another document carries its
+    /// pictures with it, and a picture generated elsewhere that it merely names is none of this document's.
+    [[nodiscard]] bool IsGeneratedAsset(const std::string& uri, IDataBase* database) const override
+    {
+        return database && !uri.empty() && RecordIn(*database, uri);
+    }
+
     [[nodiscard]] std::optional<std::string> GetAdjacentVariation(const std::string& uri, bool next) const override
     {
         const auto record = RecordOf(uri);
@@ -164,7 +171,7 @@ public:
     /// steps through: none is an effect of its own kind.
     [[nodiscard]] std::optional<uint8_t> GetAssetKind(const std::string& uri) const override
     {
-        if (!IsGeneratedAsset(uri))
+        if (!RecordOf(uri))
             return std::nullopt;
         return kGeneratedImageKind;
     }

@@ -59,8 +59,13 @@ public:
     {
         return std::nullopt;
     }
-    /// Whether `uri` names an image that the generative service made.
-    [[nodiscard]] virtual bool IsGeneratedAsset(const std::string& uri) const { return GetVariations(uri).has_value(); }
+    /// Whether `uri` names an image that the generative service made for the document of `database`; a picture
+    /// generated in another document is none of this one's. A service that keeps one store for every document answers
+    /// as `GetVariations` does, for any document.
+    [[nodiscard]] virtual bool IsGeneratedAsset(const std::string& uri, IDataBase* database) const
+    {
+        return database && GetVariations(uri).has_value();
+    }
     /// The kind of the generated asset of `uri`: `kGeneratedImageKind` or `kGeneratedEffectKind`; none when it is no
     /// generated asset.
     [[nodiscard]] virtual std::optional<uint8_t> GetAssetKind(const std::string& /*uri*/) const { return std::nullopt; }

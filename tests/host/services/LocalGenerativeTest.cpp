@@ -101,6 +101,10 @@ TEST_F(LocalGenerativeTest, AFrameThatShowsAGeneratedPictureHasItsVariationsToSt
     EXPECT_EQ(record->variations[2].uri, "generated:d/3");
     EXPECT_EQ(record->currentId, 1);
     EXPECT_FALSE(variations_->GetVariations("generated:elsewhere/1"));
+    // It is a generated asset of its own document only.
+    EXPECT_TRUE(variations_->IsGeneratedAsset("generated:d/2", DocumentList::DataBaseOf(*document)));
+    EXPECT_FALSE(variations_->IsGeneratedAsset("generated:d/2", other.GetDataBase()));
+    EXPECT_FALSE(variations_->IsGeneratedAsset("generated:d/2", nullptr));
 
     EXPECT_EQ(variations_->GetAdjacentVariation("generated:d/1", true), "generated:d/2");
     EXPECT_EQ(variations_->GetAdjacentVariation("generated:d/2", false), "generated:d/1");

@@ -404,7 +404,7 @@ bool ZekGenAIUtils::IsGenAIPageItem(const UIDRef& item) const
     if (!assets)
         return false;
     const std::string uri = assets->GetLinkURI(item);
-    return !uri.empty() && assets->IsGeneratedAsset(uri);
+    return !uri.empty() && assets->IsGeneratedAsset(uri, item.GetDataBase());
 }
 
 void ZekGenAIUtils::AbortGenAIOperation()
@@ -518,7 +518,7 @@ std::string ZekGenAIUtils::GetSelectedGenAIAssetURI() const
     if (!content || content->GetKind() != IFrameContent::Kind::kPicture)
         return {};
     const std::string uri = content->GetContent().GetUTF8String();
-    if (const Utils<IGeneratedAssetUtils> assets; !assets || !assets->IsGeneratedAsset(uri))
+    if (const Utils<IGeneratedAssetUtils> assets; !assets || !assets->IsGeneratedAsset(uri, items.GetDataBase()))
         ASSERT_FAIL("Selected asset should be a valid GenAI asset");
     return uri;
 }

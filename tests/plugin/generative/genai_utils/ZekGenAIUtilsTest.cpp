@@ -84,7 +84,7 @@ public:
     void LogAnalyticsEvent(TySDMEvent event) override { Logged().push_back(std::move(event)); }
     [[nodiscard]] std::optional<uint8_t> GetAssetKind(const std::string& uri) const override
     {
-        if (!IsGeneratedAsset(uri))
+        if (!GetVariations(uri))
             return std::nullopt;
         return uri.starts_with("generated:effect") ? kGeneratedEffectKind : kGeneratedImageKind;
     }

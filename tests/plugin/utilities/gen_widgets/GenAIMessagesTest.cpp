@@ -1,4 +1,5 @@
 #include "hostlib/base/URI.h"
+#include "hostlib/database/DBUtils.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/object_model/Utils.h"
@@ -78,7 +79,7 @@ protected:
         const auto panel = dialog.GetDialogPanel();
         const auto text = [&](WidgetID widget) {
             const InterfacePtr<ITextControlData> data{panel->FindWidget(widget, kSearchAllLevels).get()};
-            return data ? data->GetString().Translated().GetWideString() : std::u16string(u"(none)");
+            return data ? data->GetString().GetWideString() : std::u16string(u"(none)");
         };
         const auto cancel = panel->FindWidget(kCancelButtonWidgetID, kSearchAllLevels);
         return {.title = dialog.GetTitle().GetWideString(),
@@ -193,7 +194,7 @@ protected:
         const auto panel = dialog.GetDialogPanel();
         const auto text = [&](WidgetID widget) {
             const InterfacePtr<ITextControlData> data{panel->FindWidget(widget, kSearchAllLevels).get()};
-            return data ? data->GetString().Translated().GetWideString() : std::u16string(u"(none)");
+            return data ? data->GetString().GetWideString() : std::u16string(u"(none)");
         };
         Question read{.title = dialog.GetTitle().GetWideString(),
                       .message = text(kApplyAllMessageWidget),
@@ -270,7 +271,9 @@ TEST_F(DeleteVariationQuestionTest, APlacedVariationGoesOnlyOnDeleteAndWithAlert
 {
     ASSERT_TRUE(dialogs && generative);
     auto& services = GenWidgetServices::Get();
-    services.placements = 1;
+    // Two frames of a document show the variation.
+    const auto document = DBUtils::CreateDataBase({"TEST"});
+    services.placedBy = UIDList(document.get(), {UID{7}, UID{9}});
     bool ran = false;
     const auto answerWith = [&](WidgetID button) {
         DialogWindow::SetRunListener([&, button](DialogWindow&, bool running) {
@@ -287,7 +290,9 @@ TEST_F(DeleteVariationQuestionTest, APlacedVariationGoesOnlyOnDeleteAndWithAlert
 
     answerWith(kOKButtonWidgetID);
     generative->DeleteGenAIVariation(URI::FromString("generated:dunes/2"));
-    EXPECT_THAT(services.deletions, testing::ElementsAre(std::pair<std::string, bool>("generated:dunes/2", true)));
+    EXPECT_THAT(services.deletions,
+                testing::ElementsAre(GenWidgetServices::Deletion{"generated:dunes/2", services.placedBy, true}))
+        << "deleted with the items that show it";
 
     ran = false;
     const bool before = CAlert::SetShowAlerts(false);
@@ -297,6 +302,7 @@ TEST_F(DeleteVariationQuestionTest, APlacedVariationGoesOnlyOnDeleteAndWithAlert
     DialogWindow::SetRunListener({});
     EXPECT_FALSE(ran) << "nobody is asked";
     EXPECT_EQ(services.deletions.size(), 1u) << "a placed variation is kept";
+    services = {};
 }
 
 class DeleteVariationQuestionAtScale2Test : public DeleteVariationQuestionTest {

@@ -89,12 +89,12 @@ public:
     void LogAnalyticsEvent(TySDMEvent event) override { GenWidgetServices::Get().events.push_back(std::move(event)); }
     int32_t CountPlacements(const std::string&, UIDList& items) const override
     {
-        items = UIDList();
-        return GenWidgetServices::Get().placements;
+        items = GenWidgetServices::Get().placedBy;
+        return items.Length();
     }
-    void DeleteVariation(const std::string& uri, const UIDList&, bool placed) override
+    void DeleteVariation(const std::string& uri, const UIDList& items, bool placed) override
     {
-        GenWidgetServices::Get().deletions.emplace_back(uri, placed);
+        GenWidgetServices::Get().deletions.push_back({uri, items, placed});
     }
 };
 

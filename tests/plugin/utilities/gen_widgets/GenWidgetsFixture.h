@@ -3,6 +3,7 @@
 // A context bar in a window of an offscreen screen, with the host's services that the generative widgets ask: the
 // interface colours, the generative service, the text source and fit, the extension controller and the dialogs.
 
+#include "hostlib/database/UIDList.h"
 #include "hostlib/generative/TySDMEvent.h"
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/session/ExecutionContext.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,20 @@ struct GenWidgetServices {
     /// Where the selected text lives, made when it is first asked for.
     std::shared_ptr<IDataBase> textDocument;
     std::vector<TySDMEvent> events;
-    /// How many page items show each variation, and the variations deleted, with whether they were placed.
-    int32_t placements = 0;
-    std::vector<std::pair<std::string, bool>> deletions;
+    /// The page items that show each variation, and the variations deleted, with the items and the placed flag they
+    /// were deleted with.
+    UIDList placedBy;
+    struct Deletion {
+        std::string uri;
+        UIDList items;
+        bool placed = false;
+        friend bool operator==(const Deletion&, const Deletion&) = default;
+        friend void PrintTo(const Deletion& deletion, std::ostream* out)
+        {
+            *out << deletion.uri << " with " << deletion.items.Length() << " items, placed " << deletion.placed;
+        }
+    };
+    std::vector<Deletion> deletions;
     std::string sourceText;
     int fits = 0;
     struct Command {

@@ -18,6 +18,7 @@
 #include "hostlib/selection/IMediaSuite.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/scrivet/Image.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
 #include "tests/plugin/generative/PictureDocumentTest.h"
@@ -26,6 +27,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -237,6 +240,34 @@ TEST_F(ZekGenAIUtilsDocumentTest, AFrameHasAreaToExpandWhereItsFittedPictureLeav
 
     EXPECT_FALSE(generative_->FrameHasAreaToExpand(EmptyFrame(), true)) << "nothing to expand";
     EXPECT_FALSE(generative_->FrameHasAreaToExpand(MediaFrame(IMediaSuite::kVideo), true));
+}
+
+// A picture is a generated asset of the document it was generated in only: a frame of this document that names a
+// picture generated in another open document gives its URI with a report.
+TEST_F(ZekGenAIUtilsDocumentTest, ASelectedPictureIsAGeneratedAssetOfItsOwnDocumentOnly)
+{
+    ASSERT_TRUE(generative_);
+    std::vector<std::string> reported;
+    const lumocore::debug::AssertionListener listener(
+        [&](const lumocore::debug::Assertion& assertion) { reported.push_back(assertion.text); });
+    const std::string picture = SolidPNG(120, 80);
+    IDocument* other = list_->New();
+    const UIDRef elsewhere =
+        FrameCommands::CreateFrame(DocumentModel::TargetLayer(*DocumentList::DataBaseOf(*other)), {20, 20, 140, 100});
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(elsewhere, "sea", {{1, "generated:sea/1", picture}}), kSuccess);
+    const UIDRef own = EmptyFrame();
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(own, "dunes", {{1, "generated:dunes/1", picture}}), kSuccess);
+
+    Select(own);
+    EXPECT_EQ(generative_->GetSelectedGenAIAssetURI(), "generated:dunes/1");
+    EXPECT_TRUE(reported.empty());
+
+    const UIDRef naming =
+        FrameCommands::PlacePicture(Layer(), {20, 200, 140, 280}, ZqString::Literal("generated:sea/1"), picture);
+    Select(naming);
+    EXPECT_EQ(generative_->GetSelectedGenAIAssetURI(), "generated:sea/1");
+    EXPECT_EQ(reported, std::vector<std::string>{"Selected asset should be a valid GenAI asset"});
+    EXPECT_FALSE(generative_->IsGenAIPageItem(naming));
 }
 
 } // namespace
