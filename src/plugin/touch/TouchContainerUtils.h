@@ -1,9 +1,7 @@
 #pragma once
 
 // The touch window and its containers, as the touch views reach them: each call does nothing, or answers null,
-// while the application's main window is no touch window. The container calls belong with the touch utilities
-// (ITouchWSUtils), but that interface lies beneath the framework's touch containers and cannot name their creation
-// parameters, so they are these functions, beside the views that make and remove the containers.
+// while the application's main window is no touch window.
 
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 

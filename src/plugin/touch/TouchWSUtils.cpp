@@ -144,6 +144,29 @@ lumoworkspace::workspace::TouchTopLevelWindow* TouchWSUtils::GetTouchTopLevelWin
     return ::GetTouchTopLevelWindow();
 }
 
+ITouchWSUtils::TouchContainerPtr
+TouchWSUtils::CreateTouchContainer(const lumoworkspace::sharedui::TouchContainerCreationParams& params)
+{
+    return ::CreateTouchContainer(params);
+}
+
+ITouchWSUtils::TouchContainerPtr TouchWSUtils::CreateTouchContainerWithGripper(
+    const lumoworkspace::sharedui::TouchContainerCreationParams& params)
+{
+    return ::CreateTouchContainerWithGripper(params);
+}
+
+ITouchWSUtils::TouchContainerPtr
+TouchWSUtils::CreateTouchPalette(const TouchPaletteCreationParams& params)
+{
+    return ::CreateTouchPalette(params);
+}
+
+void TouchWSUtils::RemoveTouchContainer(TouchContainerPtr& container)
+{
+    ::RemoveTouchContainer(container);
+}
+
 bool TouchWSUtils::IsOSVersionSupported() const
 {
     OSVERSIONINFOEXW version{};
