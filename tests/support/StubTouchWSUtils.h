@@ -14,8 +14,7 @@ public:
     void SetTouchDPISelection(bool) override { }
     void ShowAllTouchContainers(bool, bool) override { }
     lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const override { return nullptr; }
-    TouchContainerPtr
-    CreateTouchContainer(const lumoworkspace::sharedui::TouchContainerCreationParams&) override
+    TouchContainerPtr CreateTouchContainer(const lumoworkspace::sharedui::TouchContainerCreationParams&) override
     {
         return nullptr;
     }
@@ -24,10 +23,7 @@ public:
     {
         return nullptr;
     }
-    TouchContainerPtr CreateTouchPalette(const TouchPaletteCreationParams&) override
-    {
-        return nullptr;
-    }
+    TouchContainerPtr CreateTouchPalette(const TouchPaletteCreationParams&) override { return nullptr; }
     void RemoveTouchContainer(TouchContainerPtr& container) override { container = nullptr; }
     bool IsOSVersionSupported() const override { return true; }
     bool IsTouchInputAvailable() const override { return false; }
@@ -38,6 +34,7 @@ public:
     std::optional<std::int32_t> GetDocumentZoomPercent(IDocument*) const override { return std::nullopt; }
     void OpenTouchPreferences() override { }
     void OpenTouchNewDocumentDialog() override { }
+    bool ApplyPlaceholderFill(const UIDList&) override { return true; }
     void RefreshTouchViews() override { }
     void SetTouchWindowTitle(const std::u16string&) override { }
     void LogTouchEvent(const char*, const char*) override { }

@@ -9,6 +9,7 @@
 #include <string>
 
 class IDocument;
+class UIDList;
 class IZqUnknown;
 
 namespace lumoworkspace::workspace {
@@ -66,6 +67,9 @@ public:
     virtual void OpenTouchPreferences() = 0;
     /// The new-document dialog of the touch workspace.
     virtual void OpenTouchNewDocumentDialog() = 0;
+    /// Fills the placeholder frames among the items with the document's light grey swatch, made when the document has
+    /// none. True when none is a placeholder; false when there is no swatch to apply, or it could not be applied.
+    virtual bool ApplyPlaceholderFill(const UIDList& items) = 0;
     /// Shows every touch view again where it is visible.
     virtual void RefreshTouchViews() = 0;
     virtual void SetTouchWindowTitle(const std::u16string& title) = 0;
