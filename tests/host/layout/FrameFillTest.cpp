@@ -44,7 +44,8 @@ protected:
     /// The swatch that the new-colour command makes, or the invalid reference when it failed.
     [[nodiscard]] UIDRef NewSwatch(const SwatchColour& colour, const UIDRef& document) const
     {
-        const InterfacePtr<ICommand> command = Utils<IGraphicDefaultsUtils>()->CreateColourCommand(kNewColourCmdBoss, 0);
+        const InterfacePtr<ICommand> command =
+            Utils<IGraphicDefaultsUtils>()->CreateColourCommand(kNewColourCmdBoss, 0);
         const InterfacePtr<INewColourData> data(command);
         data->SetColour(colour);
         command->SetItemList(UIDList(document));
@@ -66,7 +67,8 @@ protected:
             .PaintSpread(DocumentModel::FirstSpread(DataBase()), viewport.VisibleArea());
         cairo_surface_flush(surface);
         const ZqPoint pixel = viewport.PasteboardToView().Transform(point);
-        const auto* row = cairo_image_surface_get_data(surface) + int(pixel.y) * cairo_image_surface_get_stride(surface);
+        const auto* row =
+            cairo_image_surface_get_data(surface) + int(pixel.y) * cairo_image_surface_get_stride(surface);
         const uint32_t colour = reinterpret_cast<const uint32_t*>(row)[int(pixel.x)] & 0xffffff;
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);

@@ -32,7 +32,7 @@ protected:
     [[nodiscard]] UIDRef Document() const { return {dataBase_, dataBase_->GetRootUID()}; }
     UIDRef Frame(Kind kind)
     {
-        const ZqString content = kind == Kind::kText ? ZqString::Literal("Text")
+        const ZqString content = kind == Kind::kText      ? ZqString::Literal("Text")
                                  : kind == Kind::kPicture ? ZqString::Literal("sea.png")
                                                           : ZqString();
         const UIDRef frame =
