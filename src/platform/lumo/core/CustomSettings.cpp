@@ -17,7 +17,7 @@ bool CustomSettings::GetBool(std::string_view key, bool fallback) const
 {
     const auto entry = settings_.find(key);
     return entry != settings_.end() && std::holds_alternative<bool>(entry->second) ? std::get<bool>(entry->second)
-                                                                                    : fallback;
+                                                                                   : fallback;
 }
 
 } // namespace lumocore::config
