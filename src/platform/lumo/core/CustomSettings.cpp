@@ -4,8 +4,10 @@ namespace lumocore::config {
 
 CustomSettings* CustomSettings::Get()
 {
-    static CustomSettings settings;
-    return &settings;
+    // Never destroyed: modules that are unloaded before the program ends may have made its keys and values, whose
+    // destruction would then run code that is gone.
+    static CustomSettings* const settings = new CustomSettings;
+    return settings;
 }
 
 CustomSettings::Value& CustomSettings::FindOrAddCustomSetting(const utility::ImmutableString& key)
