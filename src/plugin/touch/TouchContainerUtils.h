@@ -14,8 +14,7 @@ using TouchContainerPtr = lumocore::IntrusivePtr<lumoworkspace::sharedui::UI_Tou
 
 /// The main window of the application's workspace as a touch window; null, after an assertion, when it is none.
 [[nodiscard]] lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow();
-/// A plain container. It takes the interface's one theme: the framework themes the whole interface at once and
-/// keeps no theme of a node's own to set.
+/// A plain container. Each container made here takes the touch containers' theme.
 [[nodiscard]] TouchContainerPtr
 CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params);
 [[nodiscard]] TouchContainerPtr

@@ -13,6 +13,7 @@
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/theme/Theme.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Painting.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
@@ -556,6 +557,10 @@ TEST_F(TouchBarsTest, APanelsWindowIsToldWhetherItsPaletteShowsWithoutBeingShown
     lumoui::ui::UI_Node* wrapper = InterfacePtr<IHostedWidgetNode>(view->GetWrapper().get())->GetNode();
     ASSERT_TRUE(palette->IsVisible());
     EXPECT_EQ(window->GetShowState(), 5) << "SW_SHOW";
+    // The palette draws in the touch containers' theme, and the panel in it in the touch panels'.
+    EXPECT_EQ(palette->UI_GetOwnThemeID(), lumoui::theme::kTouchContainerTheme);
+    ASSERT_FALSE(wrapper->GetChildren().empty());
+    EXPECT_EQ(wrapper->GetChildren().front()->UI_GetOwnThemeID(), lumoui::theme::kTouchPanelTheme);
 
     palette->ShowAnchored(nullptr, false);
     EXPECT_EQ(window->GetShowState(), 0) << "SW_HIDE";

@@ -7,6 +7,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/theme/Theme.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
@@ -165,6 +166,8 @@ TEST_F(TouchDocContainerTest, TheTouchUtilitiesMakeAndRemoveTheWindowsContainers
     ASSERT_TRUE(plain && gripper && palette);
     EXPECT_NE(dynamic_cast<TY_UI_TouchContainerWithGripper*>(gripper.get()), nullptr);
     EXPECT_NE(dynamic_cast<TY_UI_TouchPalette*>(palette.get()), nullptr);
+    for (const ITouchWSUtils::TouchContainerPtr* container : {&plain, &gripper, &palette})
+        EXPECT_EQ((*container)->UI_GetOwnThemeID(), lumoui::theme::kTouchContainerTheme);
     for (const char16_t* name : {u"Plain Test Bar", u"Gripper Test Bar", u"Test Palette"})
         EXPECT_NE(window->FindTouchContainer(name), nullptr);
 
