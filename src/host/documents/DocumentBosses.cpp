@@ -4,8 +4,10 @@
 #include "host/documents/DocumentIdentifier.h"
 #include "host/documents/DocumentPages.h"
 #include "host/documents/DocumentSpreads.h"
+#include "host/documents/DocumentSwatches.h"
 #include "host/documents/FrameContent.h"
 #include "host/documents/FrameFitting.h"
+#include "host/documents/FrameGraphicAttributes.h"
 #include "host/documents/FrameKind.h"
 #include "host/documents/FrameTextStyle.h"
 #include "host/documents/GeneratedImageRecord.h"
@@ -26,7 +28,8 @@ const BossClass kDocument{kDocumentBoss,
                           {Implementation<Document>(), Implementation<DocumentSpreads>(),
                            Implementation<DocumentIdentifier>(), Implementation<DataHolder<IRecoveredDocumentFlag>>(),
                            Implementation<RulerUnits>(), Implementation<DocumentPages>(),
-                           Implementation<MasterSpreadList>(), Implementation<PlaceGunState>(), kSubjectImpl}};
+                           Implementation<MasterSpreadList>(), Implementation<PlaceGunState>(),
+                           Implementation<DocumentSwatches>(), Implementation<DocumentColourMode>(), kSubjectImpl}};
 const BossClass kSpread{kSpreadBoss,
                         {Implementation<SpreadContents>(), Implementation<PageItemHierarchy>(), kSubjectImpl}};
 // A master spread's name is its `IStringValue`.
@@ -42,7 +45,8 @@ const BossClass kFrame{kFrameBoss,
                         Implementation<FrameContent>(), Implementation<FrameKind>(), Implementation<FrameTextStyle>(),
                         Implementation<GeneratedImageRecord>(), Implementation<PlacedPicture>(),
                         Implementation<PlacedMedia>(), kAnsweredBy<IGeneratedImageData, IGeneratedImageRecord>,
-                        Implementation<PageItemLock>(), Implementation<FrameFitting>()}};
+                        Implementation<PageItemLock>(), Implementation<FrameFitting>(),
+                        Implementation<FrameGraphicAttributes>()}};
 const BossClass kGroup{
     kGroupBoss, {Implementation<PageItemHierarchy>(), Implementation<GroupGeometry>(), Implementation<PageItemLock>()}};
 

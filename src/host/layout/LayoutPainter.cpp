@@ -7,9 +7,11 @@
 #include "host/layout/PictureBytes.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameFitting.h"
+#include "hostlib/document/IFrameGraphicAttributes.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/ISpreadContents.h"
+#include "hostlib/document/ISwatchColour.h"
 #include "hostlib/object_model/Utils.h"
 #include "platform/lumo/theme/Theme.h"
 
@@ -237,6 +239,7 @@ void LayoutPainter::PaintItem(const UIDRef& item) const
     if (!content)
         return; // A group shows only through its children.
     const ZqRect box = Snapped(InterfacePtr<IPageItemGeometry>(item)->GetBoundingBox(toView_));
+    PaintFill(item, box);
     switch (content->GetKind()) {
     case IFrameContent::Kind::kEmpty:
         return PaintEmptyFrame(box);
@@ -280,6 +283,19 @@ cairo_surface_t* LayoutPainter::ReadPicture(const std::string& name) const
 {
     const auto path = PictureFile(pictureFolder_, name);
     return path && name.ends_with(".png") ? cairo_image_surface_create_from_png(path->c_str()) : nullptr;
+}
+
+void LayoutPainter::PaintFill(const UIDRef& item, const ZqRect& box) const
+{
+    const InterfacePtr<IFrameGraphicAttributes> attributes(item);
+    const UID fill = attributes ? attributes->GetFillSwatch() : kInvalidUID;
+    const InterfacePtr<ISwatchColour> swatch(fill != kInvalidUID ? UIDRef(item.GetDataBase(), fill) : UIDRef());
+    double rgb[3];
+    if (!swatch || !swatch->GetColour().ToScreenRGB(rgb))
+        return;
+    SetColor(cairo_, rgb);
+    RectanglePath(cairo_, box);
+    cairo_fill(cairo_);
 }
 
 void LayoutPainter::PaintEmptyFrame(const ZqRect& box) const

@@ -99,6 +99,8 @@ private:
     void PaintItem(const UIDRef& item) const;
     /// The picture file of that name in the document's folder; null when there is none to read.
     [[nodiscard]] cairo_surface_t* ReadPicture(const std::string& name) const;
+    /// The frame's fill swatch under all that it shows; nothing without one.
+    void PaintFill(const UIDRef& item, const ZqRect& box) const;
     void PaintEmptyFrame(const ZqRect& box) const;
     /// `box` on the view, `bounds` the frame's own in pasteboard points.
     void PaintText(const ZqRect& box, const ZqRect& bounds, const std::string& text, const TextStyle& style) const;

@@ -1,4 +1,6 @@
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/DBUtils.h"
+#include "hostlib/document/INewColourData.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
@@ -30,6 +32,13 @@ public:
                 return const_cast<IDataBase*>(dataBase);
         }
         return nullptr;
+    }
+
+    InterfacePtr<ICommand> CreateColourCommand(ClassID commandClass, int32_t options) override
+    {
+        if (commandClass != kNewColourCmdBoss || options != 0)
+            return {};
+        return CmdUtils::CreateCommand(commandClass);
     }
 
 private:

@@ -9,8 +9,10 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IFrameFitting.h"
+#include "hostlib/document/IFrameGraphicAttributes.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPageItemLock.h"
+#include "hostlib/document/ISwatchColour.h"
 #include "hostlib/observers/ISubject.h"
 
 #include <algorithm>
@@ -270,6 +272,23 @@ ErrorCode SetFitting(const UIDList& items, IFrameFitting::Fitting fitting, const
     return RunEdit(*dataBase, name, [&] {
         for (int32_t i = 0; i < changing.Length(); ++i)
             InterfacePtr<IFrameFitting>(changing.GetRef(i))->SetFitting(fitting);
+    });
+}
+
+ErrorCode SetFillSwatch(const UIDList& items, const UIDRef& swatch, const ZqString& name)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    if (!dataBase || swatch.GetDataBase() != dataBase || !InterfacePtr<ISwatchColour>(swatch))
+        return kFailure;
+    UIDList frames(dataBase);
+    for (int32_t i = 0; i < items.Length(); ++i)
+        if (InterfacePtr<IFrameGraphicAttributes>(items.GetRef(i)))
+            frames.Append(items.At(i));
+    if (frames.IsEmpty())
+        return kFailure;
+    return RunEdit(*dataBase, name, [&] {
+        for (int32_t i = 0; i < frames.Length(); ++i)
+            InterfacePtr<IFrameGraphicAttributes>(frames.GetRef(i))->SetFillSwatch(swatch.GetUID());
     });
 }
 

@@ -41,6 +41,9 @@ ErrorCode SetLocked(const UIDList& items, bool locked, const ZqString& name);
 /// Gives each picture frame among the items the fitting, under the step's name; kFailure for a list without one. A
 /// list whose pictures are all fitted so already makes no step.
 ErrorCode SetFitting(const UIDList& items, IFrameFitting::Fitting fitting, const ZqString& name);
+/// Fills the frames among the items with the swatch, one step to undo. Fails without a frame among them, or for a
+/// swatch of another database or none.
+ErrorCode SetFillSwatch(const UIDList& items, const UIDRef& swatch, const ZqString& name);
 
 /// Puts `text` in place of the story's characters `from` to `to` under the step's name.
 ErrorCode ReplaceText(const UIDRef& story, int32_t from, int32_t to, const ZqString& text, const ZqString& name);

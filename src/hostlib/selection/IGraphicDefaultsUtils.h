@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostlib/commands/ICommand.h"
 #include "hostlib/object_model/InterfacePtr.h"
 
 class IDataBase;
@@ -15,4 +16,7 @@ public:
     /// The database that a default selection's boss was made for: it is kept beside the database, not in it. Null for
     /// the session's, and for a boss that is none of these.
     [[nodiscard]] virtual IDataBase* GetDataBaseOf(const IZqUnknown* defaultCSB) const = 0;
+    /// A command that makes a colour of a document: the new-colour command (`kNewColourCmdBoss`) with its
+    /// `INewColourData`. `options` 0 is the one known; null for another class or options.
+    [[nodiscard]] virtual InterfacePtr<ICommand> CreateColourCommand(ClassID commandClass, int32_t options) = 0;
 };

@@ -46,6 +46,8 @@ public:
     void SetOn(bool on);
     [[nodiscard]] bool IsOn() const { return on_; }
     [[nodiscard]] bool HasPicture() const { return builtIn_ || image_; }
+    /// The picture from the layout's resources; null for one of the controls' own icons, or none.
+    [[nodiscard]] const lumoui::scrivet::ImageInterface* GetImage() const { return image_.get(); }
 
     SizeF GetPreferredSize() const override;
 

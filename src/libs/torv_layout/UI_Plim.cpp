@@ -11,6 +11,7 @@
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/lumo/scrivet/SVGImage.h"
 
@@ -38,24 +39,41 @@ struct PlimContext {
     PlimResourceProvider resourceProvider;
     PlimResourceManager* resourceManager = nullptr;
 
-    /// The bytes of an icon that the layout names, or none.
-    [[nodiscard]] std::vector<std::uint8_t> IconBytes(const std::string& name) const
-    {
+    /// The bytes of an icon that the layout names, or none, and the pixels they hold to the unit.
+    struct Icon {
         std::vector<std::uint8_t> bytes;
+        float scale = 1;
+    };
+    [[nodiscard]] Icon IconBytes(const std::string& name) const
+    {
+        Icon icon;
         for (const std::string_view type : {"png", "svg"}) {
             const std::string extension = "." + std::string(type);
             if (!resourceManager || !name.ends_with(extension))
                 continue;
             const std::u16string wideType = lumocore::ToUTF16(type);
             if (resourceManager->HandlesResourceType(wideType)) {
-                resourceManager->GetBinary(lumocore::ToUTF16(name.substr(0, name.size() - extension.size())), wideType,
-                                           bytes);
-                return bytes;
+                const std::u16string stem = lumocore::ToUTF16(name.substr(0, name.size() - extension.size()));
+                // Asked for, the double-size picture of a raster icon comes first; a drawing has no sizes.
+                if (type == "png" && Load2xImages()) {
+                    resourceManager->GetBinary(stem + u"@2x", wideType, icon.bytes);
+                    if (!icon.bytes.empty()) {
+                        icon.scale = 2;
+                        return icon;
+                    }
+                }
+                resourceManager->GetBinary(stem, wideType, icon.bytes);
+                return icon;
             }
         }
         if (resourceProvider)
-            bytes = resourceProvider(name);
-        return bytes;
+            icon.bytes = resourceProvider(name);
+        return icon;
+    }
+    [[nodiscard]] static bool Load2xImages()
+    {
+        const lumocore::config::CustomSettings* settings = lumocore::config::CustomSettings::Get();
+        return settings && settings->GetBool(lumocore::config::kLoad2xImagesSetting);
     }
 
     void Raise(name_t action, const any_regular_t& value) const
@@ -378,12 +396,12 @@ struct PlimBinder {
         const auto builtIn = FindControlIcon(declared.icon);
         IntrusivePtr<lumoui::scrivet::ImageInterface> image;
         if (!builtIn && !declared.icon.empty()) {
-            const std::vector<std::uint8_t> bytes = root.context_->IconBytes(declared.icon);
-            const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            const PlimContext::Icon icon = root.context_->IconBytes(declared.icon);
+            const std::string_view text(reinterpret_cast<const char*>(icon.bytes.data()), icon.bytes.size());
             if (text.starts_with('<'))
                 image = MakeRef<lumoui::scrivet::SVGImage>(std::string(text));
             else if (!text.empty())
-                image = lumoui::scrivet::DecodeImage(text);
+                image = lumoui::scrivet::DecodeImage(text, icon.scale);
         }
         auto button = MakeRef<PlimIconButton>(builtIn, image, title);
         button->SetToggle(declared.kind == PlimNodeKind::kToggle);

@@ -17,7 +17,11 @@ void CFrontisIconsProvider::GetBinary(const std::u16string& name, const std::u16
         file += u".png";
     else if (type == u"svg")
         file += u".svg";
-    ReadTouchResource(bytes, lumocore::ToUTF8(file));
+    const std::string fileName = lumocore::ToUTF8(file);
+    // A double-size picture is asked for first, wherever there may be one: most icons have none, which is no fault.
+    if (name.ends_with(u"@2x") && !HasTouchResource(fileName))
+        return;
+    ReadTouchResource(bytes, fileName);
 }
 
 bool CFrontisIconsProvider::HandlesResourceType(const std::u16string& type) const

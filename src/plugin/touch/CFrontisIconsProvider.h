@@ -8,7 +8,8 @@ class CFrontisIconsProvider final : public lumotorvplim::PlimResourceManager {
 public:
     static CFrontisIconsProvider& Get();
 
-    /// The name gets ".png" for the type "png" and ".svg" for "svg"; the resource of that name is appended whole.
+    /// The name gets ".png" for the type "png" and ".svg" for "svg"; the resource of that name is appended whole. A
+    /// double-size name ("...@2x") that has no resource appends nothing, unreported.
     void GetBinary(const std::u16string& name, const std::u16string& type, std::vector<std::uint8_t>& bytes) override;
     /// Exactly "png" and "svg".
     [[nodiscard]] bool HandlesResourceType(const std::u16string& type) const override;

@@ -1,8 +1,10 @@
 #include "plugin/touch/TouchContainerUtils.h"
 
+#include "hostlib/widgets/WidgetThemes.h"
 #include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/Workspace.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/theme/Theme.h"
 
 using lumoworkspace::sharedui::UI_TouchContainer;
 using lumoworkspace::sharedui::UI_TouchContainerInterface;
@@ -18,10 +20,23 @@ lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow()
     return window;
 }
 
+namespace {
+
+/// Every touch container draws in the touch containers' theme, and so does what it holds.
+void SetTouchContainerTheme(const TouchContainerPtr& container)
+{
+    if (auto* node = dynamic_cast<UI_TouchContainer*>(container.get()))
+        lm_utils::SetThemeForUINode(node, lumoui::theme::kTouchContainerTheme);
+}
+
+} // namespace
+
 TouchContainerPtr CreateTouchContainer(const UI_TouchContainerInterface::CreationParams& params)
 {
     TouchTopLevelWindow* window = GetTouchTopLevelWindow();
-    return window ? window->CreateTouchContainer(params) : nullptr;
+    TouchContainerPtr container = window ? window->CreateTouchContainer(params) : nullptr;
+    SetTouchContainerTheme(container);
+    return container;
 }
 
 namespace {
@@ -33,6 +48,7 @@ TouchContainerPtr AddContainer(const Params& params)
     if (!window)
         return nullptr;
     TouchContainerPtr container = lumocore::MakeRef<Container>(params);
+    SetTouchContainerTheme(container);
     window->AddTouchContainer(container);
     return container;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 // The touch window and its containers, as the touch views reach them: each call does nothing, or answers null,
-// while the application's main window is no touch window. The container calls belong with the touch utilities
-// (ITouchWSUtils), but that interface lies beneath the framework's touch containers and cannot name their creation
-// parameters, so they are these functions, beside the views that make and remove the containers.
+// while the application's main window is no touch window.
 
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 
@@ -16,8 +14,7 @@ using TouchContainerPtr = lumocore::IntrusivePtr<lumoworkspace::sharedui::UI_Tou
 
 /// The main window of the application's workspace as a touch window; null, after an assertion, when it is none.
 [[nodiscard]] lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow();
-/// A plain container. It takes the interface's one theme: the framework themes the whole interface at once and
-/// keeps no theme of a node's own to set.
+/// A plain container. Each container made here takes the touch containers' theme.
 [[nodiscard]] TouchContainerPtr
 CreateTouchContainer(const lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams& params);
 [[nodiscard]] TouchContainerPtr

@@ -6,8 +6,10 @@
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetThemes.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/theme/Theme.h"
 #include "platform/lumo/ui/UI_SubView.h"
 #include "plugin/touch/TyTouchPanelView.h"
 
@@ -22,7 +24,8 @@ TouchPanelWrapper WrapTouchPanel(std::uint32_t locale, ResourceID resource, Plug
             ASSERT_FAIL("Cannot create the appropriate control view.");
         return {};
     }
-    // This framework's panels take the application's theme; the panel has none of its own to be given.
+    // A panel in the touch workspace lies on its container's ground.
+    lm_utils::SetThemeForView(panel.get(), lumoui::theme::kTouchPanelTheme);
     panel->DoPostCreate();
     const ZqRect frame = panel->GetFrame();
 

@@ -213,3 +213,12 @@ void ReadTouchResource(std::string& text, const std::string& name)
 {
     ReadWhole(text, name);
 }
+
+bool HasTouchResource(const std::string& name)
+{
+    const TouchResourceSpec spec = ResourceSpecFromName(ZqString::Key(std::string_view(name)));
+    const auto owner = OwnerOf(spec.pluginID);
+    const auto fileName = TouchResourceFileName(spec);
+    FileDescriptor descriptor;
+    return owner && fileName && OpenResourceFile(descriptor, *owner, *fileName);
+}

@@ -64,3 +64,5 @@ struct TouchResourceSpec {
 /// missing or unknown resource is reported and appends nothing.
 void ReadTouchResource(std::vector<std::uint8_t>& bytes, const std::string& name);
 void ReadTouchResource(std::string& text, const std::string& name);
+/// Whether a resource of that name is there to read; a name of no known type has none, and is not reported.
+[[nodiscard]] bool HasTouchResource(const std::string& name);

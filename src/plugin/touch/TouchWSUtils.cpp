@@ -3,11 +3,19 @@
 #include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/database/IDataBase.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IColourModeQuery.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IDocumentPresentation.h"
+#include "hostlib/document/IFrameGraphicAttributes.h"
+#include "hostlib/document/IItemAttributeUtils.h"
+#include "hostlib/document/INewColourData.h"
+#include "hostlib/document/ISwatchLookup.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
@@ -144,6 +152,28 @@ lumoworkspace::workspace::TouchTopLevelWindow* TouchWSUtils::GetTouchTopLevelWin
     return ::GetTouchTopLevelWindow();
 }
 
+ITouchWSUtils::TouchContainerPtr
+TouchWSUtils::CreateTouchContainer(const lumoworkspace::sharedui::TouchContainerCreationParams& params)
+{
+    return ::CreateTouchContainer(params);
+}
+
+ITouchWSUtils::TouchContainerPtr
+TouchWSUtils::CreateTouchContainerWithGripper(const lumoworkspace::sharedui::TouchContainerCreationParams& params)
+{
+    return ::CreateTouchContainerWithGripper(params);
+}
+
+ITouchWSUtils::TouchContainerPtr TouchWSUtils::CreateTouchPalette(const TouchPaletteCreationParams& params)
+{
+    return ::CreateTouchPalette(params);
+}
+
+void TouchWSUtils::RemoveTouchContainer(TouchContainerPtr& container)
+{
+    ::RemoveTouchContainer(container);
+}
+
 bool TouchWSUtils::IsOSVersionSupported() const
 {
     OSVERSIONINFOEXW version{};
@@ -200,6 +230,58 @@ void TouchWSUtils::OpenTouchNewDocumentDialog()
         return;
     if (const auto dialog = dialogs->CreateNewDialog(kNewDocumentPlugIn, kTouchNewDocumentView))
         dialog->Open();
+}
+
+namespace {
+
+/// The light grey that marks a placeholder frame, in the document's colour mode.
+SwatchColour PlaceholderGrey(const UIDRef& document)
+{
+    if (const InterfacePtr<IColourModeQuery> mode(document); mode && mode->IsRGBMode())
+        return {SwatchColour::kRGBSpace, {0.925, 0.925, 0.925}};
+    return {SwatchColour::kCMYKSpace, {0, 0, 0, 0.075}};
+}
+
+/// The document's swatch of that grey: the one it has, or one made by the new-colour command; the invalid reference
+/// when it cannot be made.
+UIDRef PlaceholderSwatch(IDataBase& dataBase)
+{
+    const UIDRef document(&dataBase, dataBase.GetRootUID());
+    const SwatchColour grey = PlaceholderGrey(document);
+    if (const InterfacePtr<ISwatchLookup> swatches(document); swatches)
+        if (const UIDRef found = swatches->FindSwatch(grey))
+            return found;
+    const Utils<IGraphicDefaultsUtils> defaults;
+    const InterfacePtr<ICommand> command = defaults ? defaults->CreateColourCommand(kNewColourCmdBoss, 0) : nullptr;
+    const InterfacePtr<INewColourData> data(command);
+    if (!data)
+        return {};
+    data->SetColour(grey);
+    command->SetItemList(UIDList(document));
+    if (CmdUtils::ProcessCommand(command) != kSuccess)
+        return {};
+    return data->GetNewSwatch();
+}
+
+} // namespace
+
+bool TouchWSUtils::ApplyPlaceholderFill(const UIDList& items)
+{
+    IDataBase* dataBase = items.GetDataBase();
+    const Utils<IItemAttributeUtils> attributes;
+    if (!dataBase || !attributes)
+        return true;
+    UIDList placeholders(dataBase);
+    for (int32_t i = 0; i < items.Length(); ++i)
+        if (attributes->GetAttributeClass(items.GetRef(i), IFrameGraphicAttributes::kIID) == kPlaceholderFrameClass)
+            placeholders.Append(items.At(i));
+    if (placeholders.IsEmpty())
+        return true;
+    const UIDRef swatch = PlaceholderSwatch(*dataBase);
+    if (!swatch)
+        return false;
+    // A fill that could not be applied is a failure too, not the success it would otherwise be reported as.
+    return attributes->ApplySwatch(placeholders, swatch, kFillSwatchAttribute) == kSuccess;
 }
 
 void TouchWSUtils::RefreshTouchViews()

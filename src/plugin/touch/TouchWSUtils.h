@@ -13,6 +13,12 @@ public:
     void SetTouchDPISelection(bool touch) override;
     void ShowAllTouchContainers(bool show, bool relayout) override;
     lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const override;
+    TouchContainerPtr
+    CreateTouchContainer(const lumoworkspace::sharedui::TouchContainerCreationParams& params) override;
+    TouchContainerPtr
+    CreateTouchContainerWithGripper(const lumoworkspace::sharedui::TouchContainerCreationParams& params) override;
+    TouchContainerPtr CreateTouchPalette(const TouchPaletteCreationParams& params) override;
+    void RemoveTouchContainer(TouchContainerPtr& container) override;
     bool IsOSVersionSupported() const override;
     bool IsTouchInputAvailable() const override;
     bool IsTouchWorkspaceSupported() const override { return true; }
@@ -22,6 +28,7 @@ public:
     std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const override;
     void OpenTouchPreferences() override;
     void OpenTouchNewDocumentDialog() override;
+    bool ApplyPlaceholderFill(const UIDList& items) override;
     void RefreshTouchViews() override;
     void SetTouchWindowTitle(const std::u16string& title) override;
     void LogTouchEvent(const char* name, const char* value) override;

@@ -14,6 +14,7 @@
 #include "platform/display/Display.h"
 #include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/touch/TY_LUMOHTMLHostWin.h"
@@ -171,9 +172,10 @@ void TyTouchFrontisController::Initialize()
 
     if (const auto controls = TouchControls())
         controls->InstantiateControls();
-    // The framework keeps no map of custom settings in which to ask for double-size images: every icon of the touch
-    // views is chosen for the interface scale as it is drawn (TouchControl::LoadIcon, TY_UI_TouchToolBoxItem), so
-    // there is no such setting to turn on.
+    // The touch views' layouts take the double-size pictures of their raster icons.
+    if (auto* settings = lumocore::config::CustomSettings::Get())
+        settings->FindOrAddCustomSetting(lumocore::utility::ImmutableString(lumocore::config::kLoad2xImagesSetting)) =
+            true;
 
     ASSERT(!views.appBar && !views.toolBar && !views.controlBar && !views.statusBar);
     views.appBar = Made(std::make_unique<TyTouchAppBarView>());

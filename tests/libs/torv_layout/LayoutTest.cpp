@@ -6,12 +6,15 @@
 #include "platform/lumo/controls/popups/DropDown.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/scrivet/Image.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "tests/support/ExpectedAssertions.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace lumotorvplim {
@@ -337,6 +340,66 @@ layout {
     EXPECT_FALSE(picture("photo")) << "no bytes: the title stands in";
     EXPECT_EQ(manager.asked, std::vector<std::string>{"Home_N.svg"});
     EXPECT_EQ(provided, (std::vector<std::string>{"Badge", "Photo.png"}));
+}
+
+// Asked for by the custom setting, a raster icon's double-size picture comes first and is drawn at the size of the
+// plain one; a drawing, which has no sizes, and an icon without a double-size picture are read as they are.
+TEST(LayoutEngine, TheDoubleSizePictureOfARasterIconIsTakenWhenTheSettingAsksForIt)
+{
+    const auto png = [](int size) {
+        const auto image = lumoui::scrivet::RasterImage::Create(size, size);
+        const std::string bytes = lumoui::scrivet::EncodePNG(image->GetPixels());
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    struct Pictures final : PlimResourceManager {
+        void GetBinary(const std::u16string& name, const std::u16string& type,
+                       std::vector<std::uint8_t>& bytes) override
+        {
+            asked.push_back(lumocore::ToUTF8(name + u"." + type));
+            if (const auto found = files.find(name); found != files.end())
+                bytes = found->second;
+        }
+        bool HandlesResourceType(const std::u16string&) const override { return true; }
+        std::map<std::u16string, std::vector<std::uint8_t>> files;
+        std::vector<std::string> asked;
+    } manager;
+    manager.files = {{u"3412", png(16)}, {u"3412@2x", png(32)}, {u"3413", png(16)}};
+    const auto laidOut = [&](bool load2x) {
+        auto& settings = *lumocore::config::CustomSettings::Get();
+        settings.Clear();
+        if (load2x)
+            settings.FindOrAddCustomSetting(
+                lumocore::utility::ImmutableString(lumocore::config::kLoad2xImagesSetting)) = true;
+        manager.asked.clear();
+        UI_Plim engine;
+        engine.SetResourceManager(&manager);
+        std::istringstream layout(R"(
+layout {
+    row {
+        iconbutton id: "doubled" icon: "3412.png";
+        iconbutton id: "plain" icon: "3413.png";
+    }
+})");
+        auto root = engine.ParsePlimScript(layout, nullptr);
+        settings.Clear();
+        return root;
+    };
+    const auto image = [](const auto& root, std::string_view id) {
+        return dynamic_cast<const lumoui::scrivet::RasterImage*>(
+            dynamic_cast<PlimIconButton&>(*FindPlimNodeByID(root->GetTopNode(), id)).GetImage());
+    };
+
+    const auto off = laidOut(false);
+    EXPECT_EQ(manager.asked, (std::vector<std::string>{"3412.png", "3413.png"}));
+    ASSERT_TRUE(image(off, "doubled"));
+    EXPECT_EQ(image(off, "doubled")->GetScale(), 1);
+
+    const auto on = laidOut(true);
+    EXPECT_EQ(manager.asked, (std::vector<std::string>{"3412@2x.png", "3413@2x.png", "3413.png"}));
+    ASSERT_TRUE(image(on, "doubled") && image(on, "plain"));
+    EXPECT_EQ(image(on, "doubled")->GetScale(), 2);
+    EXPECT_EQ(image(on, "doubled")->GetSize().width, 16);
+    EXPECT_EQ(image(on, "plain")->GetScale(), 1);
 }
 
 TEST(LayoutSearch, FindsTheShallowestFirstMatchAndOnlyExactIds)

@@ -116,6 +116,11 @@ TEST(TouchResources, TheIconsProviderServesPngAndSvgByStem)
     icons.GetBinary(u"3400", u"svg", bytes);
     EXPECT_GT(bytes.size(), 1u);
     EXPECT_EQ(bytes.front(), 1) << "appended to what was there";
+
+    // Most icons have no double-size picture: asking for one is no fault, and gives nothing.
+    const std::size_t before = bytes.size();
+    icons.GetBinary(u"3400@2x", u"png", bytes);
+    EXPECT_EQ(bytes.size(), before);
 }
 
 std::string Text(const char* name)

@@ -2,17 +2,24 @@
 
 #include "hostlib/base/ZqString.h"
 #include "hostlib/object_model/IZqUnknown.h"
+#include "platform/lumo/core/RefCounted.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class IDocument;
+class UIDList;
 class IZqUnknown;
 
 namespace lumoworkspace::workspace {
 class TouchTopLevelWindow;
 }
+namespace lumoworkspace::sharedui {
+class UI_TouchContainerInterface;
+struct TouchContainerCreationParams;
+} // namespace lumoworkspace::sharedui
+struct TouchPaletteCreationParams;
 
 /// What the touch workspace tells the rest of the interface, and the one way to its window. A utility:
 /// `Utils<ITouchWSUtils>()`; where there is no touch workspace there is none. Operations that need the touch window
@@ -30,6 +37,17 @@ public:
     virtual void ShowAllTouchContainers(bool show, bool relayout) = 0;
     /// The application's top-level window as a touch window; null, with an assertion, when it is none.
     [[nodiscard]] virtual lumoworkspace::workspace::TouchTopLevelWindow* GetTouchTopLevelWindow() const = 0;
+
+    using TouchContainerPtr = lumocore::IntrusivePtr<lumoworkspace::sharedui::UI_TouchContainerInterface>;
+    /// The touch window's containers: a plain one, one with a gripper, and a floating palette, each added to the
+    /// window; null without a touch window.
+    [[nodiscard]] virtual TouchContainerPtr
+    CreateTouchContainer(const lumoworkspace::sharedui::TouchContainerCreationParams& params) = 0;
+    [[nodiscard]] virtual TouchContainerPtr
+    CreateTouchContainerWithGripper(const lumoworkspace::sharedui::TouchContainerCreationParams& params) = 0;
+    [[nodiscard]] virtual TouchContainerPtr CreateTouchPalette(const TouchPaletteCreationParams& params) = 0;
+    /// Takes the container out of the touch window; the caller's pointer is released and set to null in every case.
+    virtual void RemoveTouchContainer(TouchContainerPtr& container) = 0;
 
     /// Windows 8 or later.
     [[nodiscard]] virtual bool IsOSVersionSupported() const = 0;
@@ -49,6 +67,9 @@ public:
     virtual void OpenTouchPreferences() = 0;
     /// The new-document dialog of the touch workspace.
     virtual void OpenTouchNewDocumentDialog() = 0;
+    /// Fills the placeholder frames among the items with the document's light grey swatch, made when the document has
+    /// none. True when none is a placeholder; false when there is no swatch to apply, or it could not be applied.
+    virtual bool ApplyPlaceholderFill(const UIDList& items) = 0;
     /// Shows every touch view again where it is visible.
     virtual void RefreshTouchViews() = 0;
     virtual void SetTouchWindowTitle(const std::u16string& title) = 0;

@@ -15,9 +15,10 @@ using lumoui::SizeF;
 
 namespace {
 
-lumoui::ColorRGBA ThemeColor(lumoui::theme::ColorRole role)
+/// The role's colour in the theme of the node, which a touch container sets for itself and its content.
+lumoui::ColorRGBA ThemeColor(const lumoui::ui::UI_Node& node, lumoui::theme::ColorRole role)
 {
-    return lumoui::theme::CurrentTheme().Color(role);
+    return lumoui::theme::CurrentTheme().ColorFor(node.UI_GetThemeID(), role);
 }
 
 } // namespace
@@ -131,11 +132,11 @@ void UI_TouchContainerInterface::UI_DrawContent(lumoui::Scrivet& context)
     if (content_->IsContentHosting() || !(params_->flags & kFlagGround))
         return;
     const RectF bounds = GetLocalBounds();
-    context.FillRect(bounds, ThemeColor(lumoui::theme::ColorRole::kFill));
+    context.FillRect(bounds, lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kFill));
     if (!(params_->flags & kFlagEdge) || params_->metric <= 0)
         return;
     const RectF content = GetContentRect();
-    const lumoui::ColorRGBA outline = ThemeColor(lumoui::theme::ColorRole::kOutline);
+    const lumoui::ColorRGBA outline = lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kOutline);
     const float m = params_->metric;
     switch (GetPlacement()) {
     case TouchPlacement::kTop:
@@ -217,7 +218,7 @@ void TY_UI_TouchContainerWithGripper::UI_DrawContent(lumoui::Scrivet& context)
     // Three dots across the gripper, in the colour of what is set back.
     const RectF content = GetContentRect();
     const bool column = GetPlacement() == TouchPlacement::kTools || GetPlacement() == TouchPlacement::kControls;
-    const lumoui::ColorRGBA dots = lumoui::theme::CurrentTheme().Color(lumoui::theme::ColorRole::kRecessedFill);
+    const lumoui::ColorRGBA dots = lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kRecessedFill);
     for (int i = -1; i <= 1; ++i) {
         const float along = 4.0f * static_cast<float>(i);
         const PointF centre = column ? PointF{content.x + content.width / 2 + along, kGripperSize / 2}
@@ -288,10 +289,9 @@ void TY_UI_TouchSubToolBar::PlaceAt(PointF point, bool keepOnScreen)
 void TY_UI_TouchSubToolBar::UI_DrawContent(lumoui::Scrivet& context)
 {
     const RectF bounds = GetLocalBounds();
-    const auto& theme = lumoui::theme::CurrentTheme();
-    context.FillRect(bounds, theme.Color(lumoui::theme::ColorRole::kFloatingEdge), 4);
+    context.FillRect(bounds, lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kFloatingEdge), 4);
     context.FillRect({bounds.x + 1, bounds.y + 1, bounds.width - 2, bounds.height - 2},
-                     theme.Color(lumoui::theme::ColorRole::kFill), 3);
+                     lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kFill), 3);
 }
 
 void TY_UI_TouchPalette::Refit()
@@ -333,14 +333,15 @@ void TY_UI_TouchPalette::UI_DrawContent(lumoui::Scrivet& context)
     const RectF bounds = GetLocalBounds();
     const auto& theme = lumoui::theme::CurrentTheme();
     const RectF body{0, 0, std::max(0.0f, bounds.width - kArrowSize), bounds.height};
-    context.FillRect(body, theme.Color(lumoui::theme::ColorRole::kFloatingEdge), 4);
+    context.FillRect(body, lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kFloatingEdge), 4);
     context.FillRect({body.x + 1, body.y + 1, body.width - 2, body.height - 2},
-                     theme.Color(lumoui::theme::ColorRole::kFill), 3);
+                     lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kFill), 3);
     context.DrawText(GetParams().title, {8, 0, std::max(0.0f, body.width - 16), kTitleHeight},
-                     theme.FontFor(lumoui::theme::FontRole::kBody), theme.Color(lumoui::theme::ColorRole::kText));
+                     theme.FontFor(lumoui::theme::FontRole::kBody),
+                     lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kText));
     // The arrow that points at what opened it.
     const float middle = bounds.height / 2;
     for (float step = 0; step < kArrowSize; step += 1)
         context.FillRect({body.Right() + step, middle - (kArrowSize - step), 1, 2 * (kArrowSize - step)},
-                         theme.Color(lumoui::theme::ColorRole::kFill));
+                         lumoworkspace::sharedui::ThemeColor(*this, lumoui::theme::ColorRole::kFill));
 }

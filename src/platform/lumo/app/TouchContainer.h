@@ -13,6 +13,21 @@ namespace lumoworkspace::sharedui {
 /// Where a touch container sits in the touch window: the bars around the document and the document in the middle.
 enum class TouchPlacement : std::int32_t { kTop = 0, kTools = 1, kBottom = 2, kControls = 3, kMiddle = 4 };
 
+/// How a container is made. `flags` bit values 2 and 4 ask for a ground and for a separating edge; `metric` is the
+/// edge's width; `extent` is the least size of a floating container. It stands at namespace level, as
+/// `UI_TouchContainerInterface::CreationParams`, so that interfaces which only pass it on can declare it ahead.
+struct TouchContainerCreationParams {
+    virtual ~TouchContainerCreationParams() = default;
+
+    std::uint8_t flags = 0;
+    float metric = 0;
+    std::u16string name;
+    std::u16string title;
+    std::int32_t placement = 1;
+    bool option = false;
+    std::array<float, 2> extent{0, 0};
+};
+
 /// The view inside a touch container that holds what the container shows. Whoever fills it may ask to hear when its
 /// size changes; it holds the callable weakly, so that dropping the callable stops the calls.
 class TouchContentView final : public lumoui::ui::UI_Node {
@@ -42,19 +57,7 @@ private:
 /// lays it out in the room that its own frame leaves.
 class UI_TouchContainerInterface : public lumoui::ui::UI_Node {
 public:
-    /// How a container is made. `flags` bit values 2 and 4 ask for a ground and for a separating edge; `metric` is the
-    /// edge's width; `extent` is the least size of a floating container.
-    struct CreationParams {
-        virtual ~CreationParams() = default;
-
-        std::uint8_t flags = 0;
-        float metric = 0;
-        std::u16string name;
-        std::u16string title;
-        std::int32_t placement = 1;
-        bool option = false;
-        std::array<float, 2> extent{0, 0};
-    };
+    using CreationParams = TouchContainerCreationParams;
     static constexpr std::uint8_t kFlagGround = 2;
     static constexpr std::uint8_t kFlagEdge = 4;
 
@@ -141,13 +144,17 @@ protected:
     void UI_DrawContent(lumoui::Scrivet& context) override;
 };
 
+/// How a floating touch palette is made: a container's parameters and whether its switch starts on. Declared here,
+/// not inside the palette, for the same reason as the container's parameters.
+struct TouchPaletteCreationParams : lumoworkspace::sharedui::TouchContainerCreationParams {
+    bool switchOn = false;
+};
+
 /// A floating touch palette: a titled container that opens beside what it belongs to and closes when the user taps
 /// outside it.
 class TY_UI_TouchPalette : public lumoworkspace::sharedui::UI_TouchContainer {
 public:
-    struct TouchPaletteCreationParam : lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams {
-        bool switchOn = false;
-    };
+    using TouchPaletteCreationParam = TouchPaletteCreationParams;
     static constexpr float kTitleHeight = 24;
     static constexpr float kArrowSize = 8;
 

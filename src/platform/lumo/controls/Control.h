@@ -72,7 +72,8 @@ protected:
 
     [[nodiscard]] static const theme::Theme& Theme() { return theme::CurrentTheme(); }
     [[nodiscard]] static const theme::Metrics& Metrics() { return Theme().GetMetrics(); }
-    [[nodiscard]] static ColorRGBA Color(theme::ColorRole role) { return Theme().Color(role); }
+    /// The role's colour in the control's theme, the one it or the nearest node above it sets.
+    [[nodiscard]] ColorRGBA Color(theme::ColorRole role) const { return Theme().ColorFor(UI_GetThemeID(), role); }
     /// The fill of a control's face in its present state.
     [[nodiscard]] ColorRGBA FaceColor() const;
     /// Text and icons: dimmed when disabled.

@@ -39,7 +39,27 @@ constexpr std::pair<std::int64_t, ColorRole> kNumberedColors[] = {
     {16, ColorRole::kHoverFill},
 };
 
+/// The roles that a theme answers with another. The touch workspace's bars and palettes are drawn on the control
+/// ground, so what sits in them and asks for a window's ground gets theirs.
+struct RoleInstead {
+    int theme;
+    ColorRole role;
+    ColorRole instead;
+};
+constexpr RoleInstead kRolesInstead[] = {
+    {kTouchContainerTheme, ColorRole::kBackground, ColorRole::kFill},
+    {kTouchPanelTheme, ColorRole::kBackground, ColorRole::kFill},
+};
+
 } // namespace
+
+ColorRole RoleInTheme(int theme, ColorRole role)
+{
+    for (const RoleInstead& entry : kRolesInstead)
+        if (entry.theme == theme && entry.role == role)
+            return entry.instead;
+    return role;
+}
 
 Theme::Theme(ThemeKind kind, std::string_view name, const Palette& colors)
     : kind_(kind)

@@ -31,6 +31,22 @@ enum class ColorRole {
 };
 inline constexpr std::size_t kColorRoleCount = 13;
 
+/// The themes that parts of the interface take (`UI_Node::UI_SetThemeID`). Each is the current look, dark or light,
+/// with some colour roles answered by others, so that a part matches what it sits in.
+enum ThemeID : int {
+    kApplicationTheme = 0,
+    kPanelTheme = 1,
+    kDocumentWindowTheme = 2,
+    /// A container of the touch window: its ground is a bar's, not a window's.
+    kTouchContainerTheme = 3,
+    /// A panel of the host's shown in a touch bar or a touch palette: it lies on the container's ground.
+    kTouchPanelTheme = 4,
+};
+
+/// The role whose colour `role` takes in the theme; the role itself in a theme that answers it as it is, and in one
+/// that is not known.
+[[nodiscard]] ColorRole RoleInTheme(int theme, ColorRole role);
+
 enum class FontRole { kSmall = 0, kBody = 1, kHeading = 2 };
 inline constexpr std::size_t kFontRoleCount = 3;
 
@@ -56,6 +72,8 @@ public:
     [[nodiscard]] ThemeKind Kind() const { return kind_; }
     [[nodiscard]] std::string_view Name() const { return name_; }
     [[nodiscard]] ColorRGBA Color(ColorRole role) const { return colors_[static_cast<std::size_t>(role)]; }
+    /// The colour of the role in a part of the interface that takes that theme (`ThemeID`).
+    [[nodiscard]] ColorRGBA ColorFor(int theme, ColorRole role) const { return Color(RoleInTheme(theme, role)); }
     [[nodiscard]] const scrivet::Font& FontFor(FontRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
     /// The same face a step smaller, for secondary text where space is short.
     [[nodiscard]] const scrivet::Font& CompactFontFor(FontRole role) const

@@ -153,6 +153,28 @@ void UI_Node::UI_SetDisabled(bool disabled)
         root->ForgetSubtree(*this);
 }
 
+void UI_Node::UI_SetThemeID(int theme)
+{
+    const auto id = static_cast<std::int8_t>(theme >= 0 && theme <= 127 ? theme : -1);
+    if (id == themeId_)
+        return;
+    themeId_ = id;
+    Invalidate();
+}
+
+std::optional<int> UI_Node::UI_GetOwnThemeID() const
+{
+    return themeId_ >= 0 ? std::optional<int>(themeId_) : std::nullopt;
+}
+
+int UI_Node::UI_GetThemeID() const
+{
+    for (const UI_Node* node = this; node; node = node->parent_)
+        if (node->themeId_ >= 0)
+            return node->themeId_;
+    return 0;
+}
+
 bool UI_Node::IsEnabledInTree() const
 {
     for (const UI_Node* walk = this; walk; walk = walk->parent_) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,11 @@ public:
     virtual void UI_SetDisabled(bool disabled);
     [[nodiscard]] bool IsEnabled() const { return enabled_; }
     [[nodiscard]] bool IsEnabledInTree() const;
+    /// The theme of the node and of those below it that set none of their own: which colours of the current look
+    /// each colour role takes there (`theme::ThemeID`). Where no node up to the root sets one, the application's (0).
+    void UI_SetThemeID(int theme);
+    [[nodiscard]] std::optional<int> UI_GetOwnThemeID() const;
+    [[nodiscard]] int UI_GetThemeID() const;
     void SetFocusable(bool focusable) { focusable_ = focusable; }
     [[nodiscard]] bool IsFocusable() const { return focusable_; }
     /// Whether a press on it moves the keyboard focus to it; one that answers false leaves the choice to its
@@ -159,6 +165,8 @@ private:
     std::string id_;
     bool visible_ = true;
     bool enabled_ = true;
+    /// None while negative.
+    std::int8_t themeId_ = -1;
     bool focusable_ = false;
     bool hovered_ = false;
     std::unique_ptr<Hooks> hooks_;

@@ -28,22 +28,14 @@
 #include "tests/platform/tarn/api/TarnFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
+#include "tests/support/PosterDocument.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 namespace {
-
-/// A document whose modified state the test sets.
-class TestDocument final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-    [[nodiscard]] ZqString GetName() const override { return ZqString::Literal("Poster"); }
-    void SetName(const ZqString&) override { }
-    [[nodiscard]] bool IsModified() const override { return modified; }
-    bool modified = false;
-};
 
 /// A window that counts how often it is asked to show its title, and leaves its document's list when it closes.
 class TestPresentation final : public CZqUnknown<IDocumentPresentation> {
@@ -128,7 +120,7 @@ const BossClass kCloseResponder{
      Provides<kPresentationWillCloseSignal, kPresentationClosingSignal, kPresentationClosedSignal>()}};
 
 constexpr auto kTestPresentationBoss = IdFromName<ClassID>("TestPresentationBoss");
-const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
+const BossClass kDocument{kDocumentBoss, {Implementation<PosterDocument>(), kSubjectImpl}};
 const BossClass kPresentation{kTestPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 const BossClass kLayoutPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 constexpr auto kChangeObserverBoss = IdFromName<ClassID>("ChangeObserverBoss");
@@ -165,7 +157,7 @@ protected:
     void TearDown() override { TestDocumentList::documents.clear(); }
 
     static TestPresentation& Test(IDocumentPresentation& window) { return static_cast<TestPresentation&>(window); }
-    TestDocument& Document() { return static_cast<TestDocument&>(*document); }
+    PosterDocument& Document() { return static_cast<PosterDocument&>(*document); }
     void Refreshes(int count)
     {
         for (auto& window : windows)

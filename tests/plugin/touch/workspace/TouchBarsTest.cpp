@@ -13,6 +13,7 @@
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/controls/touch/UI_TouchPopup.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/lumo/theme/Theme.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Painting.h"
 #include "plugin/feedback/document/api/IDocumentUIUtils.h"
@@ -30,8 +31,9 @@
 #include "plugin/workspaces/workspaces/TarnWorkspaceMenuObserver.h"
 #include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
-#include "tests/support/CountingAllocator.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/IdleRunAllocations.h"
+#include "tests/support/PosterDocument.h"
 #include "tests/support/StubDocumentPresentation.h"
 
 #include <gmock/gmock.h>
@@ -120,18 +122,7 @@ public:
 
 const AddIn kTestDocumentUIUtils{kUtilsBoss, {Implementation<TestDocumentUIUtils>()}};
 
-/// A document called "Poster", changed or not, and its window.
-class Poster final : public CZqUnknown<IDocument> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    [[nodiscard]] ZqString GetName() const override { return ZqString::Literal("Poster"); }
-    void SetName(const ZqString&) override { }
-    [[nodiscard]] bool IsModified() const override { return modified; }
-
-    bool modified = false;
-};
-
+/// The window of a document called "Poster".
 class PosterWindow final : public StubDocumentPresentation {
 public:
     using StubDocumentPresentation::StubDocumentPresentation;
@@ -141,7 +132,8 @@ public:
 
 const auto kPosterBoss = IdFromName<ClassID>("TouchBarsTestPosterBoss");
 const BossClass kPoster{
-    kPosterBoss, {Implementation<Poster>(IDocument::kIID), Implementation<PosterWindow>(IDocumentPresentation::kIID)}};
+    kPosterBoss,
+    {Implementation<PosterDocument>(IDocument::kIID), Implementation<PosterWindow>(IDocumentPresentation::kIID)}};
 
 /// The poster's window with a view that shows it at a scale.
 class ZoomedPosterWindow final : public StubDocumentPresentation {
@@ -164,7 +156,7 @@ public:
 
 const auto kZoomedPosterBoss = IdFromName<ClassID>("TouchBarsTestZoomedPosterBoss");
 const BossClass kZoomedPoster{kZoomedPosterBoss,
-                              {Implementation<Poster>(IDocument::kIID),
+                              {Implementation<PosterDocument>(IDocument::kIID),
                                Implementation<ZoomedPosterWindow>(IDocumentPresentation::kIID),
                                Implementation<PosterViewScale>(IViewScale::kIID)}};
 
@@ -322,7 +314,7 @@ TEST_F(TouchBarsTest, TheDocumentListShowsTheFrontDocumentsNewTitleAtOnce)
     RECT pending{};
     ASSERT_FALSE(GetUpdateRect(shown, &pending, FALSE)) << "all of it drawn to begin with";
 
-    static_cast<Poster*>(InterfacePtr<IDocument>(window.get()).get())->modified = true;
+    static_cast<PosterDocument*>(InterfacePtr<IDocument>(window.get()).get())->modified = true;
     AppBar().RefreshSaveState();
     EXPECT_EQ(documents.GetValueString(), u"Poster*");
     EXPECT_FALSE(GetUpdateRect(shown, &pending, FALSE)) << "drawn already, not at the next paint";
@@ -339,23 +331,17 @@ TEST_F(TouchBarsTest, AnIdleRunWithADocumentWindowShownAllocatesNothingUntilItsT
     auto& documents = Named<UI_TouchPopup>("DocumentName");
     documents.AddItem(u"Poster");
     documents.SetValue(0);
-    const auto allocationsOfRuns = [&task] {
-        const std::size_t before = AllocationCount();
-        for (int run = 0; run < 4; ++run)
-            (void)task->RunTask(0, {});
-        return AllocationCount() - before;
-    };
 
     (void)task->RunTask(0, {});
     const std::u16string first = documents.GetValueString();
     EXPECT_NE(first, u"Poster") << "the title shows the zoom";
-    EXPECT_EQ(allocationsOfRuns(), 0u) << "title and zoom as they were";
+    EXPECT_EQ(AllocationsOfIdleRuns(*task), 0u) << "title and zoom as they were";
 
     // A new zoom is taken up, and then the runs are free again.
     scale.scale = 2 * scale.scale;
     (void)task->RunTask(0, {});
     EXPECT_NE(documents.GetValueString(), first);
-    EXPECT_EQ(allocationsOfRuns(), 0u) << "after the zoom changed";
+    EXPECT_EQ(AllocationsOfIdleRuns(*task), 0u) << "after the zoom changed";
     gActivePresentation = nullptr;
 }
 
@@ -571,6 +557,10 @@ TEST_F(TouchBarsTest, APanelsWindowIsToldWhetherItsPaletteShowsWithoutBeingShown
     lumoui::ui::UI_Node* wrapper = InterfacePtr<IHostedWidgetNode>(view->GetWrapper().get())->GetNode();
     ASSERT_TRUE(palette->IsVisible());
     EXPECT_EQ(window->GetShowState(), 5) << "SW_SHOW";
+    // The palette draws in the touch containers' theme, and the panel in it in the touch panels'.
+    EXPECT_EQ(palette->UI_GetOwnThemeID(), lumoui::theme::kTouchContainerTheme);
+    ASSERT_FALSE(wrapper->GetChildren().empty());
+    EXPECT_EQ(wrapper->GetChildren().front()->UI_GetOwnThemeID(), lumoui::theme::kTouchPanelTheme);
 
     palette->ShowAnchored(nullptr, false);
     EXPECT_EQ(window->GetShowState(), 0) << "SW_HIDE";

@@ -7,6 +7,7 @@
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
+#include "platform/lumo/theme/Theme.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
@@ -146,6 +147,36 @@ TEST_F(TouchDocContainerTest, ADocumentShownKeepsThePalettesHiddenAndIsShownOnly
         container->SetPresentation(second.get(), TyTouchDocContainerView::kRemoveOnly);
     }
     container->SetPresentation(nullptr, TyTouchDocContainerView::kHandBack);
+}
+
+TEST_F(TouchDocContainerTest, TheTouchUtilitiesMakeAndRemoveTheWindowsContainers)
+{
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    auto* window = Touch().GetTouchTopLevelWindow();
+    ASSERT_NE(window, nullptr);
+    lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams params;
+    params.name = u"Plain Test Bar";
+    params.placement = 2;
+    ITouchWSUtils::TouchContainerPtr plain = Touch().CreateTouchContainer(params);
+    params.name = u"Gripper Test Bar";
+    ITouchWSUtils::TouchContainerPtr gripper = Touch().CreateTouchContainerWithGripper(params);
+    TY_UI_TouchPalette::TouchPaletteCreationParam paletteParams;
+    paletteParams.name = u"Test Palette";
+    ITouchWSUtils::TouchContainerPtr palette = Touch().CreateTouchPalette(paletteParams);
+    ASSERT_TRUE(plain && gripper && palette);
+    EXPECT_NE(dynamic_cast<TY_UI_TouchContainerWithGripper*>(gripper.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TY_UI_TouchPalette*>(palette.get()), nullptr);
+    for (const ITouchWSUtils::TouchContainerPtr* container : {&plain, &gripper, &palette})
+        EXPECT_EQ((*container)->UI_GetOwnThemeID(), lumoui::theme::kTouchContainerTheme);
+    for (const char16_t* name : {u"Plain Test Bar", u"Gripper Test Bar", u"Test Palette"})
+        EXPECT_NE(window->FindTouchContainer(name), nullptr);
+
+    for (ITouchWSUtils::TouchContainerPtr* container : {&plain, &gripper, &palette}) {
+        Touch().RemoveTouchContainer(*container);
+        EXPECT_EQ(*container, nullptr);
+    }
+    for (const char16_t* name : {u"Plain Test Bar", u"Gripper Test Bar", u"Test Palette"})
+        EXPECT_EQ(window->FindTouchContainer(name), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "hostlib/session/ISession.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/popups/ToolTip.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/messages/IdleHook.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
@@ -74,7 +75,10 @@ protected:
 TEST_F(TouchWSSwitcherTest, LoadingTheTouchWorkspaceMaximisesTheWindowShowsTheTouchViewsAndAnnouncesTheMode)
 {
     ASSERT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeClassic);
+    lumocore::config::CustomSettings::Get()->Clear();
     ASSERT_TRUE(LoadTouch());
+    // The touch views' layouts take double-size pictures.
+    EXPECT_TRUE(lumocore::config::CustomSettings::Get()->GetBool(lumocore::config::kLoad2xImagesSetting));
 
     EXPECT_EQ(Switcher().GetWorkspaceMode(), ITouchWSSwitcher::kWorkspaceModeTouch);
     EXPECT_TRUE(Touch().IsAppInTouchWSMode());

@@ -14,7 +14,7 @@
 #include "plugin/touch/api/TouchIds.h"
 #include "plugin/touch/api/TyTouchFrontisController.h"
 #include "tests/plugin/touch/workspace/TouchWorkspaceFixture.h"
-#include "tests/support/CountingAllocator.h"
+#include "tests/support/IdleRunAllocations.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -189,15 +189,9 @@ TEST_F(TyTouchIdleTaskTest, ARunThatFindsTheStatesAsTheyWereAllocatesNothing)
     const auto dataBase = DBUtils::CreateDataBase({"TOUCHDOC"});
     const UIDRef counter{dataBase.get(), dataBase->NewUID(kCounterBoss)};
     const InterfacePtr<IIntegerValue> document(counter);
-    const auto allocationsOfRuns = [&task] {
-        const std::size_t before = AllocationCount();
-        for (int run = 0; run < 4; ++run)
-            (void)task->RunTask(0, {});
-        return AllocationCount() - before;
-    };
 
     (void)task->RunTask(0, {});
-    EXPECT_EQ(allocationsOfRuns(), 0u) << "no document";
+    EXPECT_EQ(AllocationsOfIdleRuns(*task), 0u) << "no document";
 
     gFrontDocument = document.get();
     const auto command = CmdUtils::CreateCommand(kSetCounterCmdBoss);
@@ -206,7 +200,7 @@ TEST_F(TyTouchIdleTaskTest, ARunThatFindsTheStatesAsTheyWereAllocatesNothing)
     ASSERT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
     (void)task->RunTask(0, {});
     ASSERT_TRUE(TyTouchFrontisController::GetToolBarView()->GetEditItem(0)->IsEnabled());
-    EXPECT_EQ(allocationsOfRuns(), 0u) << "a document with a step to undo";
+    EXPECT_EQ(AllocationsOfIdleRuns(*task), 0u) << "a document with a step to undo";
 }
 
 } // namespace
