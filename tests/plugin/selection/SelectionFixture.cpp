@@ -64,6 +64,7 @@ public:
     }
 
     IDataBase* GetDataBaseOf(const IZqUnknown*) const override { return nullptr; }
+    InterfacePtr<ICommand> CreateColourCommand(ClassID, int32_t) override { return {}; }
 
 private:
     InterfacePtr<IZqUnknown> boss_;

@@ -148,6 +148,7 @@ public:
     {
         return IsSameBoss(defaults, defaults_) && DBUtils::IsOpen(dataBase_) ? dataBase_ : nullptr;
     }
+    InterfacePtr<ICommand> CreateColourCommand(ClassID, int32_t) override { return {}; }
 
 private:
     InterfacePtr<IZqUnknown> defaults_;
