@@ -70,9 +70,9 @@ constexpr char kArrangeMenu[] = "Main:&Window:&Arrange";
 constexpr char kArea[] = "Application";
 /// The file name that a save elsewhere chose, as the cloud picker's save on the computer does.
 constexpr TessarySessionDataStoreKeyType kSaveFileNameKey{78};
-/// The save dialog's cloud button leaves 3 here when the cloud took the document.
+/// The save dialog's cloud button marks here that the cloud's picker has the save; the picker's save clears the mark
+/// as it starts.
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
-constexpr std::int16_t kSavedThroughCloudButton = 3;
 /// The open dialog's cloud button leaves 3 here to ask for a cloud document instead.
 constexpr TessarySessionDataStoreKeyType kOpenDialogKey{104};
 constexpr std::int16_t kOpenedThroughCloudButton = 3;
@@ -442,6 +442,7 @@ bool DocumentMenus::Save(IDocument& document)
                   + ". The file is as it was before.");
         return false;
     }
+    ++savesMade_;
     UploadToCloud(document);
     return true;
 }
@@ -607,6 +608,7 @@ ErrorCode DocumentMenus::SaveToCloud(IDocument& document, const std::string& tar
         || DocumentList::Get()->SaveAs(document, copyHere) != kSuccess)
         return refuse("its copy here could not be written");
     document.SetCloudState({.reference = saved.asset->Reference(), .guid = saved.asset->id});
+    ++savesMade_;
     if (windows_)
         windows_->Sync();
     // The share sheet's flow hears on the next turn of the main loop that the save went through.
@@ -662,6 +664,7 @@ CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& docume
     // A name chosen for the save elsewhere, as in the cloud picker, is offered once.
     const ZqString chosenName = GetSessionZqStringValue(kSaveFileNameKey);
     TessarySessionDataManager::GetInstance().Remove(kSaveFileNameKey);
+    const std::uint64_t savesBefore = savesMade_;
     const auto dialog =
         ClientFileDialog::Run(frame_(), kSaveDocDialogBoss,
                               {
@@ -675,12 +678,12 @@ CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& docume
                                       preview->Set(savePreviews_);
                               });
     if (!dialog.choice) {
-        // The dialog's cloud button had the cloud take the document instead: that is its save.
-        if (GetSessionShortValue(kSaveDialogKey) == kSavedThroughCloudButton) {
-            TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
-            if (document.IsCloudDocument() && !document.IsModified())
-                return CloudDocActionUtils::kSavedAs;
-        }
+        // The dialog's cloud button handed the save to the cloud's picker, whose save ran as it closed: only a save
+        // that it made counts. One dismissed without saving leaves the dialog's mark, and that save ends with the
+        // dialog.
+        TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
+        if (savesMade_ != savesBefore)
+            return CloudDocActionUtils::kSavedAs;
         ErrorUtils::ZqSetGlobalErrorCode(kCancel);
         return CloudDocActionUtils::kSaveCancelled;
     }
@@ -691,6 +694,7 @@ CloudDocActionUtils::SaveResult DocumentMenus::ChooseAndSaveAs(IDocument& docume
         Alert("The document cannot be saved as \"" + chosen->filename().string() + "\": " + Why(error) + ".");
         return CloudDocActionUtils::kSaveFailed;
     }
+    ++savesMade_;
     // The document has a new name and a file: its tab, its tip and the Window menu say so.
     if (windows_)
         windows_->Sync();

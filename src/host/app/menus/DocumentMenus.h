@@ -157,6 +157,9 @@ private:
     FrameMenuBar* bar_ = nullptr;
     /// The save dialog's "Always Save Preview Images" choice, proposed again by the next one.
     bool savePreviews_ = false;
+    /// Saves that gave a document its file, counted so that a save dialog can tell whether the picker over it made
+    /// one.
+    std::uint64_t savesMade_ = 0;
     /// The place dialog's choices, proposed again by the next one.
     PlaceDialogOptions placeOptions_;
     /// While the Place dialog is up, and whether it is asked for again meanwhile.

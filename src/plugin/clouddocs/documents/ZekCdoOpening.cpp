@@ -20,12 +20,12 @@
 #include "hostlib/session/application/IApplicationMessenger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "platform/fenlab/serialize/Json.h"
 #include "platform/lumo/core/MainThread.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 using namespace cdokeys;
 
@@ -86,11 +86,18 @@ void ZekCdoClientHelper::ShowUsersPresent(const lumoclouddoc::SharedAsset& asset
 void ZekCdoClientHelper::ParseSelectedAssets(const std::string& selection, std::vector<std::string>& uris,
                                              bool* generated)
 {
-    const nlohmann::json root = nlohmann::json::parse(selection, nullptr, false);
-    if (root.is_array())
-        for (const nlohmann::json& item : root)
-            if (item.is_object() && item.contains("uri") && item["uri"].is_string())
-                uris.push_back(item["uri"].get<std::string>());
+    // A selection nested deeper than 500 levels is not one, and nothing of it is opened.
+    fenlab::serialize::JsonValue root;
+    std::istringstream stream(selection);
+    std::string error;
+    if (fenlab::serialize::JsonDecode(root, stream, error, 500, 0, false))
+        for (const fenlab::serialize::JsonValue& item : root.GetArray()) {
+            if (item.GetType() != fenlab::serialize::JsonType::kMap)
+                continue;
+            const auto uri = item.GetMap().find("uri");
+            if (uri != item.GetMap().end() && uri->second.GetType() == fenlab::serialize::JsonType::kString)
+                uris.push_back(uri->second.GetString());
+        }
     if (!generated)
         return;
     *generated = false;

@@ -385,7 +385,8 @@ void ZekCdoClientHelper::SaveOnComputer(const std::string& fileName, bool rememb
                 cloud->NoteSaveAbandoned();
         break;
     default:
-        // The save failed: the document stays open, and what waited to close it waits no more, as on a cancel.
+        // The save failed: the document stays open. As on a cancel, a close or close-all that waited for the save is
+        // kept, for a later save from the picker that succeeds to carry out.
         break;
     }
 }

@@ -23,7 +23,8 @@ void LogPreviewChoice(std::string_view event, bool on)
         logger->LogEvent(event, "AlwaysSavePreview_SaveDialog", on ? "On" : "Off");
 }
 
-/// Set by this dialog when its cloud button sent the document to the cloud.
+/// Set by this dialog when its cloud button hands the save to the cloud's picker; cleared when the picker's save
+/// starts.
 constexpr TessarySessionDataStoreKeyType kSaveDialogKey{79};
 constexpr std::int16_t kSavedThroughCloudButton = 3;
 /// The name typed in this dialog, for the picker to propose.
@@ -57,10 +58,11 @@ HRESULT WSaveDocDialog::HandleCustomButtonClicked(IFileDialogCustomize& customiz
         TessarySessionDataManager::GetInstance().Insert(kSaveFileNameKey, ZqString::Literal(typed));
     else
         ASSERT_FAIL("WSaveFileDialogBase::HandleCustomButtonClicked client failed to get editbox filename");
-    // The picker is modal over this dialog; its save runs when it closes, before this dialog does.
+    // The picker is modal over this dialog; its save runs when it closes, before this dialog does, and clears the mark
+    // as it starts. So the mark is left before the picker opens: a picker dismissed without saving leaves it set.
+    TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, kSavedThroughCloudButton);
     if (const Utils<ExtensionPanelUtils> cloud; cloud)
         cloud->ShowSurface(ZqString::Literal("saveAsDocumentPicker"), true);
-    TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, kSavedThroughCloudButton);
     return S_FALSE;
 }
 

@@ -270,8 +270,8 @@ TEST_F(ZekCdoClientHelperTest, OpensNothingThroughAnEmptyHandleOfTheCloud)
 
 TEST_F(ZekCdoClientHelperTest, ReadsOnlyTheReferencesOfASelection)
 {
-    for (const std::string& selection :
-         std::vector<std::string>{"[]", "not json", R"({"uri": "x"})", R"([{"uri": 4}, {"id": "x"}, 7])"}) {
+    for (const std::string& selection : std::vector<std::string>{
+             "[]", "not json", R"({"uri": "x"})", R"([{"uri": 4}, {"id": "x"}, 7])", "[{\"uri\": \"cloud:\xff\"}]"}) {
         std::vector<std::string> uris;
         bool generated = true;
         ZekCdoClientHelper::ParseSelectedAssets(selection, uris, &generated);
@@ -281,6 +281,24 @@ TEST_F(ZekCdoClientHelperTest, ReadsOnlyTheReferencesOfASelection)
     std::vector<std::string> uris;
     ZekCdoClientHelper::ParseSelectedAssets(R"([{"uri": "cloud:A"}, {"uri": "cloud:B", "name": "B"}])", uris, nullptr);
     EXPECT_THAT(uris, ElementsAre("cloud:A", "cloud:B"));
+}
+
+TEST_F(ZekCdoClientHelperTest, ASelectionIsReadTo500LevelsAndNoDeeper)
+{
+    // The list itself is the first level; a member beside the reference takes the selection down to `depth`.
+    struct Case {
+        int depth;
+        std::size_t references;
+    };
+    for (const Case item : {Case{2, 1}, Case{500, 1}, Case{501, 0}}) {
+        SCOPED_TRACE(item.depth);
+        const auto inner = static_cast<std::size_t>(item.depth - 1);
+        const std::string selection =
+            R"([{"uri": "cloud:A"}, )" + std::string(inner, '[') + std::string(inner, ']') + "]";
+        std::vector<std::string> uris;
+        ZekCdoClientHelper::ParseSelectedAssets(selection, uris, nullptr);
+        EXPECT_EQ(uris.size(), item.references);
+    }
 }
 
 TEST_F(ZekCdoClientHelperTest, AConflictIsPutToTheUserWithNeitherVersionAsTheDefault)

@@ -50,11 +50,13 @@ public:
 const AddIn kSessionSuppression{kSessionBoss, {Implementation<DialogControlSuppression>(ISuppressedUI::kIID)}};
 
 /// The cloud as the dialogs' buttons reach it: whether it is offered, whether this host has one, whether a save
-/// picker is up, and the pickers asked for, each with the file name that was waiting for it then.
+/// picker is up, whether the user saves in the picker (its save clears the save dialog's mark as it starts), and the
+/// pickers asked for, each with the file name that was waiting for it then.
 struct Cloud {
     bool offered = true;
     bool feature = true;
     bool savePickerShown = false;
+    bool savesInPicker = false;
     std::vector<std::pair<std::string, std::string>> pickers;
 };
 Cloud gCloud;
@@ -80,6 +82,8 @@ public:
     void ShowSurface(const ZqString& name, bool) override
     {
         gCloud.pickers.emplace_back(name.GetUTF8String(), GetSessionZqStringValue(kSaveFileNameKey).GetUTF8String());
+        if (gCloud.savesInPicker)
+            TessarySessionDataManager::GetInstance().Insert(kSaveDialogKey, std::int16_t{0});
     }
 };
 
@@ -599,6 +603,22 @@ TEST_F(DocumentDialogsTest, TheSaveDialogsCloudButtonHandsTheTypedNameToThePicke
     }
     ASSERT_EQ(gCloud.pickers.size(), 1u);
     EXPECT_EQ(gCloud.pickers[0].second, "");
+}
+
+TEST_F(DocumentDialogsTest, TheSaveDialogsMarkIsLeftOnlyByAPickerThatMadeNoSave)
+{
+    // The picker is modal: its save runs before the button's handler ends, and clears the mark as it starts.
+    const auto client = Added<IBooleanValue>(kSaveDocDialogBoss, false);
+    ASSERT_TRUE(client);
+    customize_->SetNameReader([] { return std::u16string(u"Spring Flyer"); });
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves);
+        gCloud = {.savesInPicker = saves};
+        TessarySessionDataManager::GetInstance().Remove(kSaveDialogKey);
+        EXPECT_EQ(client->HandleCustomButtonClicked(*customize_, WSaveDocDialog::kCloudButton), S_FALSE);
+        ASSERT_EQ(gCloud.pickers.size(), 1u);
+        EXPECT_EQ(GetSessionShortValue(kSaveDialogKey), saves ? 0 : 3);
+    }
 }
 
 } // namespace
