@@ -92,6 +92,26 @@ TEST_F(PanelMgrTest, ShowsAPanelBySelectingItsTabAndHidesItAgain)
     EXPECT_EQ(Manager().GetVisiblePanelFromWidgetID(WidgetID{10}), nullptr);
 }
 
+TEST_F(PanelMgrTest, AHiddenPanelGivesUpTheKeyboardThatOneOfItsControlsHolds)
+{
+    Adopt(10);
+    Adopt(20);
+    Manager().ShowPanel(ActionOf(10), false);
+    Manager().ShowPanel(ActionOf(20), false);
+    lumoui::ui::UI_Node control;
+
+    // The keyboard is in the other panel's window: hiding this one leaves it there.
+    TestKeyFocus::holder = &control;
+    TestKeyFocus::window = EntryOf(20)->wrapperWindow;
+    Manager().HidePanelByActionID(ActionOf(10));
+    EXPECT_TRUE(TestKeyFocus::releases.empty());
+    EXPECT_EQ(TestKeyFocus::holder, &control);
+
+    Manager().HidePanelByActionID(ActionOf(20));
+    EXPECT_EQ(TestKeyFocus::releases, std::vector<bool>{true}) << "its window keeps the system's focus";
+    EXPECT_EQ(TestKeyFocus::holder, nullptr);
+}
+
 TEST_F(PanelMgrTest, APanelAdoptedOnFirstUseIsMadeOnceWhenFirstNeededAndEmbeddedBeforeItShows)
 {
     const struct {

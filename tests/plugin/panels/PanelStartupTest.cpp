@@ -365,6 +365,27 @@ TEST_F(PanelMgrTest, ShutsDownAnEmptyRegistry)
     EXPECT_EQ(Manager().GetPanelCount(), 0);
 }
 
+TEST_F(PanelMgrTest, ShutdownTakesTheKeyboardFromWhateverHoldsIt)
+{
+    Manager().Startup();
+    lumoui::ui::UI_Node control;
+    TestKeyFocus::holder = &control;
+    Manager().Shutdown();
+    EXPECT_EQ(TestKeyFocus::releases, std::vector<bool>{false}) << "released once, window and all";
+    EXPECT_EQ(TestKeyFocus::holder, nullptr);
+}
+
+TEST_F(PanelMgrTest, ShutdownStopsReleasingAHolderThatKeepsTheKeyboard)
+{
+    Manager().Startup();
+    lumoui::ui::UI_Node control;
+    TestKeyFocus::holder = &control;
+    TestKeyFocus::stubborn = true;
+    Manager().Shutdown();
+    EXPECT_EQ(TestKeyFocus::releases, std::vector<bool>{false});
+    EXPECT_TRUE(Manager().IsDisabled());
+}
+
 TEST_F(PanelMgrTest, AnswersNothingAfterShutdownAndSavesInActionOrder)
 {
     Manager().Startup();

@@ -8,6 +8,7 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -185,6 +186,17 @@ void PanelMgr::HidePanel(std::int32_t index)
     IControlView* panel = PanelOfEntry(index);
     if (!panel)
         return ASSERT_FAIL("PanelMgr::HidePanel - can't instantiate panel");
+    // A control of the panel that has the keyboard gives it up, so that the keys do not go on to a hidden panel; its
+    // window keeps the system's focus.
+    if (const auto focus = FromApplication<IKeyFocusArbiter>(); focus && focus->GetFocusOwner()) {
+        const InterfacePtr<IWidgetParent> parent(panel);
+        const auto window = parent ? parent->QueryParent<IWindow>() : InterfacePtr<IWindow>{};
+        const HWND panelWindow =
+            window && window->GetSysWindow() ? window->GetSysWindow() : entries_[std::size_t(index)].wrapperWindow;
+        const HWND focusWindow = focus->GetFocusOwnerWindow();
+        if (panelWindow && focusWindow && (focusWindow == panelWindow || ::IsChild(panelWindow, focusWindow)))
+            focus->ReleaseFocus(true);
+    }
     PaletteRefUtils::ShowHidePalette(GetPaletteRefContainingPanel(panel), false);
 }
 

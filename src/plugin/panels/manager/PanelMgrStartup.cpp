@@ -10,6 +10,7 @@
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -262,6 +263,15 @@ void PanelMgr::Shutdown()
     UnregisterProvidedPanels();
     RemoveDocumentWindowMenu();
     Internal_UnregisterPaletteCommands();
+    // No control of a panel keeps the keyboard while the panels go. A release that leaves the same holder in place
+    // would never end the loop; it ends there.
+    if (const auto focus = FromApplication<IKeyFocusArbiter>()) {
+        for (const lumoui::ui::UI_Node* holder = focus->GetFocusOwner(); holder;) {
+            focus->ReleaseFocus(false);
+            const lumoui::ui::UI_Node* next = focus->GetFocusOwner();
+            holder = next == holder ? nullptr : next;
+        }
+    }
     RemoveAllTarnEventHandlers();
     RemovePaletteTabAreas();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
