@@ -183,6 +183,47 @@ TEST_F(PanelMgrTest, AnswersNoMoreVisibilitiesThanItIsGivenRoomFor)
     EXPECT_FALSE(Manager().IsPanelWithMenuIDMostlyVisible(ActionID{5}));
 }
 
+/// A floating dock of its own at `bounds` with one palette in it, stacked above those before it.
+TarnControlRef CoverWithFloatingPalette(const TarnRect& bounds)
+{
+    TarnControlRef dock = nullptr, pane = nullptr, group = nullptr;
+    TarnLeafControlRef palette = nullptr;
+    EXPECT_EQ(TarnDockCreate(TarnDockLocation_Floating, 3, &dock), kTarnNoError);
+    TarnTabPaneCreate(dock, nullptr, TarnTabPaneMode_Expanded, &pane);
+    TarnTabGroupCreate(pane, nullptr, &group);
+    const TarnSize size{200, 100}, minimum{50, 50}, none{};
+    TarnPaletteCreate(group, 0, u"Cover", &minimum, &size, &none, &size, &size, nullptr, true, &palette);
+    EXPECT_EQ(TarnWidgetChangeGlobalBounds(dock, &bounds), kTarnNoError);
+    return dock;
+}
+
+TEST_F(PanelMgrTest, APanelWhosePaletteIsCoveredIsNotMostlyVisibleUntilItIsBroughtUp)
+{
+    Adopt(10);
+    Manager().ShowPanel(ActionOf(10), false);
+    TarnControlRef dock = EntryOf(10)->container.control;
+    for (TarnControlRef parent = nullptr;
+         TarnWidgetGetParent(dock, &parent) == kTarnNoError && parent && parent != WhileTarnSends::Workspace();)
+        dock = parent;
+    const TarnRect bounds{300, 200, 260, 400};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &bounds), kTarnNoError);
+    ASSERT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
+
+    // More covered palettes than the first read has room for, the panel's last among them.
+    for (int i = 0; i < 55; ++i)
+        CoverWithFloatingPalette(bounds);
+    Manager().ShowPanel(ActionOf(10), false);
+    ASSERT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10))) << "brought to the front";
+    CoverWithFloatingPalette(bounds);
+    std::vector<bool> results(2);
+    const ActionID actions[] = {ActionOf(10), ActionID{5}};
+    Manager().ArePanelsWithMenuIDMostlyVisible(actions, results);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+
+    Manager().ShowPanel(ActionOf(10), false);
+    EXPECT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
+}
+
 TEST_F(PanelMgrTest, MovesATabPanelIntoAnotherTabGroupOnly)
 {
     const auto panel = Adopt(10);

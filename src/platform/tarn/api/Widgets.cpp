@@ -264,6 +264,80 @@ TARNResult TarnWidgetGetLatentVisibility(TarnControlRef widget, bool* visible)
     return found ? Answer(visible, tarn::Tree::IsLatentlyVisible(*found)) : kTarnBadParameter;
 }
 
+namespace {
+
+/// The part of `target` that the rectangles cover together, counted once where they overlap.
+float CoveredArea(const tarn::Bounds& target, const std::vector<tarn::Bounds>& covers)
+{
+    std::vector<float> xs{target.left, target.Right()};
+    std::vector<float> ys{target.top, target.Bottom()};
+    for (const tarn::Bounds& cover : covers) {
+        xs.push_back(std::clamp(cover.left, target.left, target.Right()));
+        xs.push_back(std::clamp(cover.Right(), target.left, target.Right()));
+        ys.push_back(std::clamp(cover.top, target.top, target.Bottom()));
+        ys.push_back(std::clamp(cover.Bottom(), target.top, target.Bottom()));
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    float area = 0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const tarn::Point middle{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j]
+                && std::ranges::any_of(covers, [&](const tarn::Bounds& cover) { return cover.Contains(middle); }))
+                area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+        }
+    }
+    return area;
+}
+
+/// Floating docks lie above the frame and its edge docks, each above those before it in the workspace.
+std::vector<Widget*> OccludedWidgets()
+{
+    const tarn::Tree& tree = L().tree();
+    const Widget& root = tree.Root();
+    std::vector<Widget*> occluded;
+    for (Widget* widget : tree.Descendants(root)) {
+        if (!widget->Is(WidgetKind::kPalette) && !widget->Is(WidgetKind::kControlBar)
+            && !widget->Is(WidgetKind::kToolbar))
+            continue;
+        if (widget->bounds.IsEmpty() || !tree.IsEffectivelyVisible(*widget))
+            continue;
+        // The workspace's child that holds it: its dock.
+        const Widget* own = widget;
+        while (own->parent && own->parent != &root)
+            own = own->parent;
+        const bool floating = own && own->location == tarn::DockLocation::kFloating;
+        auto above = root.children.begin();
+        if (floating)
+            above = std::ranges::find(root.children, own) + 1;
+        std::vector<tarn::Bounds> covers;
+        for (auto at = above; at < root.children.end(); ++at) {
+            const Widget* dock = *at;
+            if (dock == own || !dock->Is(WidgetKind::kDock) || dock->location != tarn::DockLocation::kFloating
+                || !tree.IsEffectivelyVisible(*dock) || !dock->bounds.Overlaps(widget->bounds))
+                continue;
+            covers.push_back(dock->bounds);
+        }
+        if (!covers.empty() && CoveredArea(widget->bounds, covers) * 2 >= widget->bounds.width * widget->bounds.height)
+            occluded.push_back(widget);
+    }
+    return occluded;
+}
+
+} // namespace
+
+TARNResult TarnWidgetGetOccludedWidgets(TarnControlRef* widgets, std::uint16_t* count)
+{
+    if (!count || (*count > 0 && !widgets))
+        return kTarnBadParameter;
+    const std::vector<Widget*> occluded = OccludedWidgets();
+    const std::size_t written = std::min<std::size_t>(*count, occluded.size());
+    std::copy_n(occluded.begin(), written, widgets);
+    *count = static_cast<std::uint16_t>(std::min<std::size_t>(occluded.size(), UINT16_MAX));
+    return kTarnNoError;
+}
+
 TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds)
 {
     Widget* found = L().WidgetOf(widget);

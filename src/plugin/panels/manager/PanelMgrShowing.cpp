@@ -236,12 +236,27 @@ void PanelMgr::ArePanelsWithMenuIDMostlyVisible(std::span<const ActionID> action
     if (actions.size() != results.size())
         ASSERT_FAIL("ArePanelsWithMenuIDMostlyVisible needs 2 vectors of same size.");
 
+    // What is covered is read once for all the panels asked of; a second time only when there is more of it than
+    // the usual room.
+    std::vector<TarnControlRef> occluded(50);
+    std::uint16_t occludedCount = 50;
+    TARN_CHECKRESULT(::TarnWidgetGetOccludedWidgets(occluded.data(), &occludedCount));
+    if (occludedCount > occluded.size()) {
+        const std::uint16_t preCount = occludedCount;
+        occluded.resize(preCount);
+        TARN_CHECKRESULT(::TarnWidgetGetOccludedWidgets(occluded.data(), &occludedCount));
+        if (occludedCount != preCount)
+            ASSERT_FAIL("occludedCount == preCount");
+    }
+    occluded.resize(std::min<std::size_t>(occludedCount, occluded.size()));
+
     const std::size_t answered = std::min(actions.size(), results.size());
     for (std::size_t i = 0; i < answered; ++i) {
         const PanelEntry* entry = EntryAt(FindEntryByActionID(actions[i]));
         bool visible = false;
         if (entry && entry->wrapperWindow && entry->container.IsValid()) {
             TARN_CHECKRESULT(::TarnWidgetGetEffectiveVisibility(entry->container.control, &visible));
+            visible = visible && std::ranges::find(occluded, entry->container.control) == occluded.end();
         }
         results[i] = visible;
     }

@@ -198,6 +198,56 @@ TEST_F(TarnWidgets, DocksFollowTheFrameAndFloatingPalettesKeepTheBoundsTheyAreGi
     EXPECT_EQ(TarnWidgetChangeGlobalBounds(rightDock, &placed), kTarnBadParameter) << "docked ones are laid out";
 }
 
+TEST_F(TarnWidgets, APaletteMostlyCoveredByAFloatingDockAboveItIsOccluded)
+{
+    const TarnLeafControlRef docked = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    const auto floatingPalette = [&](TarnRect placed, TarnControlRef* dockOut) {
+        TarnControlRef pane = nullptr;
+        const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
+        TarnWidgetGetParent(pane, dockOut);
+        EXPECT_EQ(TarnWidgetChangeGlobalBounds(*dockOut, &placed), kTarnNoError);
+        return palette;
+    };
+    const auto occluded = [] {
+        std::vector<TarnControlRef> widgets(8);
+        std::uint16_t count = 8;
+        EXPECT_EQ(TarnWidgetGetOccludedWidgets(widgets.data(), &count), kTarnNoError);
+        widgets.resize(std::min<std::size_t>(count, 8));
+        return widgets;
+    };
+    const TarnIntRect shown = BoundsOf(docked);
+    const float x = float(shown.x), y = float(shown.y), width = float(shown.width), part = float(shown.height) * 0.26f;
+    TarnControlRef lower = nullptr, upper = nullptr;
+    // A floating dock over a quarter of the docked palette, and one elsewhere.
+    const TarnLeafControlRef below = floatingPalette({x, y, width, part}, &lower);
+    const TarnLeafControlRef above = floatingPalette({100, 500, 300, 200}, &upper);
+    EXPECT_TRUE(occluded().empty()) << "a quarter covered is mostly visible";
+
+    // The upper one moves below it: together the two cover the docked palette, each part counted once.
+    const TarnRect overlapping{x, y + part * 0.9f, width, part};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(upper, &overlapping), kTarnNoError);
+    EXPECT_TRUE(occluded().empty()) << "the two overlap: less than half is covered";
+    const TarnRect adjoining{x, y + part, width, part};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(upper, &adjoining), kTarnNoError);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{docked});
+
+    // Of two floating docks in the same place, only the one stacked above covers the other.
+    const TarnRect onLower{x, y, width, part};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(upper, &onLower), kTarnNoError);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{below});
+    ASSERT_EQ(TarnWidgetMove(lower, workspace, nullptr), kTarnNoError) << "brought to the front";
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{above});
+
+    // A count with no room still tells how many there are; a closed dock covers nothing.
+    std::uint16_t count = 0;
+    ASSERT_EQ(TarnWidgetGetOccludedWidgets(nullptr, &count), kTarnNoError);
+    EXPECT_EQ(count, 1);
+    count = 1;
+    EXPECT_EQ(TarnWidgetGetOccludedWidgets(nullptr, &count), kTarnBadParameter);
+    TarnWidgetChangeIsClosed(lower, true);
+    EXPECT_TRUE(occluded().empty());
+}
+
 HWND gAddedWindow = nullptr;
 TarnControlRef gAddedWidget = nullptr;
 
