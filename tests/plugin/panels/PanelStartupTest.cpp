@@ -1,3 +1,4 @@
+#include "hostlib/base/CookiesManager.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
@@ -50,8 +51,9 @@ private:
 
 class WarmStart : public PanelMgrTest {
 protected:
-    WarmStart()
+    explicit WarmStart(bool everyPanel = false)
     {
+        CookiesManager::GetInstance()->SetCookiePresent(kRestoreEveryPanelAtStartCookie, everyPanel);
         PanelMgr& cold = NextRun();
         const struct {
             std::uint32_t widget;
@@ -68,8 +70,27 @@ protected:
         StartWarm(cold, Manager());
     }
 
+    ~WarmStart() override { CookiesManager::GetInstance()->SetCookiePresent(kRestoreEveryPanelAtStartCookie, false); }
+
     std::vector<InterfacePtr<IControlView>> made_;
 };
+
+class WarmStartOfEveryPanel : public WarmStart {
+protected:
+    WarmStartOfEveryPanel()
+        : WarmStart(true)
+    {
+    }
+};
+
+TEST_F(WarmStartOfEveryPanel, RestoresTabPanelsAtOnceWithTheCookie)
+{
+    for (const std::uint32_t widget : {10u, 20u, 30u, 40u}) {
+        EXPECT_TRUE(EntryOf(widget)->instance) << widget;
+        EXPECT_TRUE(EntryOf(widget)->container.IsValid()) << widget;
+    }
+    EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(40)->container));
+}
 
 TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
 {

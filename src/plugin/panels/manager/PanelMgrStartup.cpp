@@ -1,4 +1,5 @@
 #include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/base/CookiesManager.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/idle/IIdleTask.h"
@@ -189,11 +190,14 @@ void PanelMgr::Startup()
     if (restoredFromSaved_) {
         delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this).get();
         SetAdoptingPanels(true);
-        // Bars are shown at once; tab panels wait for their first use or the idle task. Restoring one runs the
-        // library's handlers, which may reorder the registry, so the bars are known by their widget ids.
+        // Bars are shown at once; tab panels wait for their first use or the idle task, unless the installation's
+        // cookie asks for every panel at once. Restoring one runs the library's handlers, which may reorder the
+        // registry, so the panels are known by their widget ids.
+        const auto* cookies = CookiesManager::GetInstance();
+        const bool all = cookies && cookies->IsCookiePresent(kRestoreEveryPanelAtStartCookie);
         std::vector<WidgetID> bars;
         for (const PanelEntry& entry : entries_) {
-            if (IsRestoredAtStartup(entry.paletteType))
+            if (all || IsRestoredAtStartup(entry.paletteType))
                 bars.push_back(entry.widgetID);
         }
         for (const WidgetID widget : bars) {
