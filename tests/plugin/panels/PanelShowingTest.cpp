@@ -1,7 +1,9 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "platform/windows/window/Windows.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -28,6 +30,22 @@ public:
 };
 
 const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
+
+/// The start screen, shown until a panel is.
+class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return {}; }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    bool IsHomeScreenShown() const override { return shown; }
+    void ShowHomeScreen(bool show) override { shown = show; }
+
+    static inline bool shown = false;
+};
+
+const AddIn kHomeScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>()}};
 
 TEST_F(PanelMgrTest, EmbedsEachKindOfPanelInAContainerOfItsOwn)
 {
@@ -90,6 +108,19 @@ TEST_F(PanelMgrTest, ShowsAPanelBySelectingItsTabAndHidesItAgain)
     Manager().HidePanelByActionID(ActionOf(10));
     EXPECT_FALSE(Manager().IsPanelShown(ActionOf(10)));
     EXPECT_EQ(Manager().GetVisiblePanelFromWidgetID(WidgetID{10}), nullptr);
+}
+
+TEST_F(PanelMgrTest, AShownPanelTakesThePlaceOfTheStartScreenUnlessPanelsAreBeingAdopted)
+{
+    Adopt(10);
+    TestHomeScreen::shown = true;
+    SetAdoptingPanels(true);
+    Manager().ShowPanel(ActionOf(10), false);
+    SetAdoptingPanels(false);
+    EXPECT_TRUE(TestHomeScreen::shown);
+
+    Manager().ShowPanelByWidgetID(WidgetID{10}, false);
+    EXPECT_FALSE(TestHomeScreen::shown);
 }
 
 TEST_F(PanelMgrTest, AHiddenPanelGivesUpTheKeyboardThatOneOfItsControlsHolds)

@@ -2,8 +2,10 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
@@ -121,6 +123,11 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
     const PanelEntry* indexed = EntryAt(index);
     if (!indexed)
         return ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex - invalid index");
+    // A panel that the user brings up takes the place of the start screen; one shown while panels are adopted does
+    // not. The workspace manager, whose loading would keep the start screen too, is built on the panels and is not
+    // asked from here: a workspace that loads places its panels through their palettes, and shows none from here.
+    if (const Utils<IHomeScreenUtils> home; home && !IsAdoptingPanels() && home->IsHomeScreenShown())
+        home->ShowHomeScreen(false);
     // Making a waiting panel may reorder the registry, so the panel is known by its widget id from here on.
     const WidgetID widget = indexed->widgetID;
     IControlView* panel = PanelOfEntry(index);
