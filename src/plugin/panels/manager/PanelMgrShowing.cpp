@@ -9,6 +9,7 @@
 #include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
@@ -311,13 +312,6 @@ void PanelMgr::MovePanel(const PaletteRef& destination, IControlView* panel)
     const PaletteRef current = entry ? entry->container : PaletteRef{};
     if (!current.IsValid())
         return ASSERT_FAIL("PanelMgr::MovePanel: panel has no valid container");
-    if (PaletteRefUtils::IsTabPanelContainer(current)) {
-        bool minimized = false;
-        TARN_CHECKRESULT(::TarnPaletteGetIsMinimized(current.control, &minimized));
-        if (minimized)
-            TARN_CHECKRESULT(::TarnPaletteChangeIsMinimized(current.control, false));
-    }
-
     if (!PaletteRefUtils::IsTabPanelContainer(current)) {
         if (!PaletteRefUtils::IsToolbar(destination) && !PaletteRefUtils::IsControlBar(destination))
             return;
@@ -361,6 +355,13 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     const PaletteRef previous = entry->container;
     const PaletteRefType previousType = entry->paletteType;
     const bool previousResizable = entry->resizable;
+    // A minimized palette is restored before its panel leaves it.
+    if (PaletteRefUtils::IsTabPanelContainer(previous)) {
+        bool minimized = false;
+        TARN_CHECKRESULT(::TarnPaletteGetIsMinimized(previous.control, &minimized));
+        if (minimized)
+            TARN_CHECKRESULT(::TarnPaletteChangeIsMinimized(previous.control, false));
+    }
 
     // The panel leaves its old wrapper, which goes with its window: each load of a workspace makes new ones.
     const InterfacePtr<IControlView> old = WrapperOf(*entry);
@@ -371,6 +372,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
         }
         CloseWrapperWindow(old);
     }
+    // The old container hears nothing more for this panel.
+    if (previous.IsValid())
+        RemoveTarnEventHandlers(previous.control);
     if (entry->wrapperWindow)
         DetachWrapperWindow(entry->wrapperWindow);
     wrappers_.erase(widget);
@@ -378,6 +382,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     entry->wrapperUID = kInvalidUID;
     entry->wrapperWindow = nullptr;
     entry->container = {};
+    // The panel fills whichever wrapper it is put in next.
+    panel->SetFrameBinding(IControlView::kBindLeft | IControlView::kBindTop | IControlView::kBindRight
+                           | IControlView::kBindBottom);
 
     // The panel shows itself in the layout of its new kind of container; that layout decides its resizability. A
     // panel without a layout for that kind keeps the resizability it was registered with.
@@ -398,6 +405,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
         }
     }
     entry->resizable = resizable;
+    // A panel folded to no height takes the height of its level again.
+    if (const InterfacePtr<IPanelDetailLevel> level{panel}; level && panel->GetFrame().Height() == 0)
+        level->SetDetailLevel(level->GetDetailLevel());
 
     const InterfacePtr<IControlView> wrapper = Internal_CreatePanelWrapperForPanel(panel, type);
     entry->paletteType = type;
@@ -420,6 +430,7 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     embedded->paletteType = previousType;
     embedded->resizable = previousResizable;
     embedded->container = previous;
+    InstallTarnPaletteHandlers(previous.control);
     if (embedded->wrapperWindow) {
         PlaceWrapperWindowInPalette(embedded->wrapperWindow, previous.control);
         FollowPaletteWithWrapper(previous.control);
