@@ -355,8 +355,8 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     const PaletteRef previous = entry->container;
     const PaletteRefType previousType = entry->paletteType;
     const bool previousResizable = entry->resizable;
-    // A minimized palette is restored before its panel leaves it.
-    if (PaletteRefUtils::IsTabPanelContainer(previous)) {
+    // A minimized palette is restored before its panel leaves it. One that went with an earlier layout is not asked.
+    if (PaletteRefUtils::IsTabPanelContainer(previous) && TarnIsPalette(previous.control)) {
         bool minimized = false;
         TARN_CHECKRESULT(::TarnPaletteGetIsMinimized(previous.control, &minimized));
         if (minimized)
