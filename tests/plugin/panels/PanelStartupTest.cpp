@@ -6,6 +6,7 @@
 #include "hostlib/widgets/IWidgetParent.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/tarn/api/Library.h"
+#include "platform/windows/system/Monitors.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
@@ -13,6 +14,7 @@
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -343,6 +345,22 @@ TEST_F(PanelMgrTest, StartsUpWithTheFourDocksAndAnEmptyDefaultGroup)
     EXPECT_EQ(PaletteRefUtils::FindDockByLocation(PaletteRefUtils::DockLocation::kLeft), existing);
     EXPECT_FALSE(Manager().IsStartingUp());
     EXPECT_FALSE(DefaultTabGroup().IsValid());
+}
+
+TEST_F(PanelMgrTest, CentresTheHiddenPaletteOfTheDefaultGroupOnTheScreenOnceStartedUp)
+{
+    Adopt(10);
+    const PaletteRef floating = PaletteRefUtils::GetParentOfPalette(DefaultTabGroup());
+    PaletteRefUtils::SetPalettePosition(floating, 5, 5);
+    Manager().Startup();
+
+    MONITORINFO screen{};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &screen));
+    const RECT placed = PaletteRefUtils::GetOpticalPaletteBounds(floating);
+    ASSERT_GT(placed.right - placed.left, 0);
+    EXPECT_LE(std::abs((placed.left + placed.right) - (screen.rcWork.left + screen.rcWork.right)), 1);
+    EXPECT_LE(std::abs((placed.top + placed.bottom) - (screen.rcWork.top + screen.rcWork.bottom)), 1);
+    EXPECT_FALSE(PaletteRefUtils::IsPaletteVisible(PaletteRefUtils::GetParentOfPalette(EntryOf(10)->container)));
 }
 
 TEST_F(PanelMgrTest, StartsUpWithTheDrawerAndDockingPreferencesInTheThemeWhereItHasThem)

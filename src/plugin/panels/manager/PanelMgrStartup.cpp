@@ -219,7 +219,9 @@ void PanelMgr::Startup()
     startingUp_ = false;
 
     if (defaultGroup.IsValid()) {
+        const PaletteRef floating = PaletteRefUtils::GetParentOfPalette(defaultGroup);
         PaletteRefUtils::ShowHidePalette(defaultGroup, false);
+        PaletteRefUtils::CenterPaletteOnScreen(floating);
         defaultGroup = {};
     }
     BroadcastChange(this, kStartedUpChange, kIID);
