@@ -108,6 +108,19 @@ TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
     EXPECT_FALSE(EntryOf(40)->instance);
 }
 
+TEST_F(PanelMgrTest, HandsTheLibraryBackTheTargetDisplayThatTheLastRunKept)
+{
+    PanelMgr& cold = NextRun();
+    cold.AdoptPanel(Type::kToolbar, MakePanel(10), false, ZqString::Literal("Bar"), ActionOf(10), {}, 0, 0, {}, {});
+    cold.SetLastTargetDisplay(ZqRect{1300, 40, 2100, 640});
+    DefaultTabGroup() = {};
+    StartWarm(cold, Manager());
+
+    float left = 0, top = 0, width = 0, height = 0;
+    TarnGetLastTargetDisplay(&left, &top, &width, &height);
+    EXPECT_EQ((std::vector<float>{left, top, width, height}), (std::vector<float>{1300, 40, 800, 600}));
+}
+
 TEST_F(PanelMgrTest, APanelSavedBeforeItsFirstUseIsLeftToBeRegisteredAnew)
 {
     PanelMgr& cold = NextRun();

@@ -122,11 +122,23 @@ TARNResult TarnGetLastTargetDisplay(float* left, float* top, float* width, float
     if (!left || !top || !width || !height)
         return kTarnBadParameter;
     const Widget* target = L().TargetDocument();
-    const tarn::Bounds shown = target ? target->bounds : L().tree().DocumentArea();
+    if (target && !target->bounds.IsEmpty())
+        L().lastTargetDisplay = target->bounds;
+    const tarn::Bounds shown = !L().lastTargetDisplay.IsEmpty() ? L().lastTargetDisplay
+                               : target                         ? target->bounds
+                                                                : L().tree().DocumentArea();
     *left = shown.left;
     *top = shown.top;
     *width = shown.width;
     *height = shown.height;
+    return kTarnNoError;
+}
+
+TARNResult TarnChangeLastTargetDisplay(const TarnRect* display)
+{
+    if (!display || !(display->width > 0) || !(display->height > 0))
+        return kTarnBadParameter;
+    L().lastTargetDisplay = {display->left, display->top, display->width, display->height};
     return kTarnNoError;
 }
 

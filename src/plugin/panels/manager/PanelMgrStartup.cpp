@@ -1,5 +1,6 @@
 #include "hostlib/appearance/IInterfaceColors.h"
 #include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/SysGeometry.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/idle/IIdleTask.h"
@@ -205,6 +206,13 @@ void PanelMgr::Startup()
                 Internal_RestorePanelEntry(GetDataBase(this), *entry);
         }
         SetAdoptingPanels(false);
+        // The library places documents where the last run showed them, until a document is shown in this one.
+        if (const RECT display = ToSys(lastTargetDisplay_);
+            display.right > display.left && display.bottom > display.top) {
+            const TarnRect displayIdentifier{float(display.left), float(display.top),
+                                             float(display.right - display.left), float(display.bottom - display.top)};
+            TARN_CHECKRESULT(::TarnChangeLastTargetDisplay(&displayIdentifier));
+        }
         Internal_RestorePanelMenuItems();
     }
     ApplyPreferencesToTheme();

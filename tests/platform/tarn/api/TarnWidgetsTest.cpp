@@ -248,6 +248,32 @@ TEST_F(TarnWidgets, APaletteMostlyCoveredByAFloatingDockAboveItIsOccluded)
     EXPECT_TRUE(occluded().empty());
 }
 
+TEST_F(TarnWidgets, TheLastTargetDisplayHandedBackStandsUntilADocumentIsShown)
+{
+    const auto last = [] {
+        TarnRect shown;
+        EXPECT_EQ(TarnGetLastTargetDisplay(&shown.left, &shown.top, &shown.width, &shown.height), kTarnNoError);
+        return std::vector<float>{shown.left, shown.top, shown.width, shown.height};
+    };
+    float left = 0, top = 0, right = 0, bottom = 0;
+    TARNGetDocumentArea(&left, &top, &right, &bottom);
+    EXPECT_EQ(last(), (std::vector<float>{left, top, right - left, bottom - top})) << "the documents' part at first";
+
+    const TarnRect kept{2000, 100, 800, 600};
+    ASSERT_EQ(TarnChangeLastTargetDisplay(&kept), kTarnNoError);
+    EXPECT_EQ(last(), (std::vector<float>{2000, 100, 800, 600}));
+    const TarnRect empty{0, 0, 0, 10};
+    EXPECT_EQ(TarnChangeLastTargetDisplay(&empty), kTarnBadParameter);
+    EXPECT_EQ(TarnChangeLastTargetDisplay(nullptr), kTarnBadParameter);
+    EXPECT_EQ(last(), (std::vector<float>{2000, 100, 800, 600}));
+
+    TarnLeafControlRef document = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Shown", &document), kTarnNoError);
+    ASSERT_EQ(TarnWidgetShow(document), kTarnNoError);
+    const TarnIntRect shown = BoundsOf(document);
+    EXPECT_EQ(last(), (std::vector<float>{float(shown.x), float(shown.y), float(shown.width), float(shown.height)}));
+}
+
 HWND gAddedWindow = nullptr;
 TarnControlRef gAddedWidget = nullptr;
 
