@@ -5,6 +5,7 @@
 #include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +194,14 @@ TARNResult TarnWidgetMove(TarnControlRef widget, TarnControlRef parent, TarnCont
     Widget* before = sibling ? L().WidgetOf(sibling) : nullptr;
     if (!moved || !into || (sibling && !before))
         return kTarnBadParameter;
-    return L().tree().Move(*moved, *into, before) ? kTarnNoError : kTarnBadParameter;
+    if (!L().tree().Move(*moved, *into, before))
+        return kTarnBadParameter;
+    // Floating docks are stacked in the workspace's order, the last on top: one moved there has its window raised.
+    if (moved->Is(WidgetKind::kDock) && moved->location == tarn::DockLocation::kFloating && into == &L().tree().Root()
+        && !before)
+        if (const HWND window = L().Floating().WindowOf(*moved))
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return kTarnNoError;
 }
 
 TARNResult TarnWidgetShow(TarnControlRef widget)
@@ -291,7 +299,23 @@ float CoveredArea(const tarn::Bounds& target, const std::vector<tarn::Bounds>& c
     return area;
 }
 
-/// Floating docks lie above the frame and its edge docks, each above those before it in the workspace.
+/// Whether one floating dock lies above another: by their windows where both have one, as the user may have raised
+/// either, else by the workspace's order, the last on top.
+bool IsStackedAbove(const Widget& upper, const Widget& lower)
+{
+    const HWND upperWindow = L().Floating().WindowOf(upper);
+    const HWND lowerWindow = L().Floating().WindowOf(lower);
+    if (upperWindow && lowerWindow) {
+        for (HWND below = GetWindow(upperWindow, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+            if (below == lowerWindow)
+                return true;
+        return false;
+    }
+    const auto& children = L().tree().Root().children;
+    return std::ranges::find(children, &upper) > std::ranges::find(children, &lower);
+}
+
+/// Floating docks lie above the frame and its edge docks, and each above or below the others.
 std::vector<Widget*> OccludedWidgets()
 {
     const tarn::Tree& tree = L().tree();
@@ -307,15 +331,12 @@ std::vector<Widget*> OccludedWidgets()
         const Widget* own = widget;
         while (own->parent && own->parent != &root)
             own = own->parent;
-        const bool floating = own && own->location == tarn::DockLocation::kFloating;
-        auto above = root.children.begin();
-        if (floating)
-            above = std::ranges::find(root.children, own) + 1;
+        const bool floating = own->Is(WidgetKind::kDock) && own->location == tarn::DockLocation::kFloating;
         std::vector<tarn::Bounds> covers;
-        for (auto at = above; at < root.children.end(); ++at) {
-            const Widget* dock = *at;
+        for (const Widget* dock : root.children) {
             if (dock == own || !dock->Is(WidgetKind::kDock) || dock->location != tarn::DockLocation::kFloating
-                || !tree.IsEffectivelyVisible(*dock) || !dock->bounds.Overlaps(widget->bounds))
+                || !tree.IsEffectivelyVisible(*dock) || !tarn::FloatingWindows::ShowsAnyPalette(tree, *dock)
+                || !dock->bounds.Overlaps(widget->bounds) || (floating && !IsStackedAbove(*dock, *own)))
                 continue;
             covers.push_back(dock->bounds);
         }

@@ -237,14 +237,24 @@ TEST_F(TarnWidgets, APaletteMostlyCoveredByAFloatingDockAboveItIsOccluded)
     EXPECT_EQ(occluded(), std::vector<TarnControlRef>{below});
     ASSERT_EQ(TarnWidgetMove(lower, workspace, nullptr), kTarnNoError) << "brought to the front";
     EXPECT_EQ(occluded(), std::vector<TarnControlRef>{above});
+    HWND lowerWindow = nullptr, upperWindow = nullptr;
+    TarnWidgetGetOSWindowContainer(below, &lowerWindow);
+    TarnWidgetGetOSWindowContainer(above, &upperWindow);
+    ASSERT_TRUE(lowerWindow && upperWindow);
+    EXPECT_EQ(GetWindow(lowerWindow, GW_HWNDNEXT), upperWindow) << "its window went on top too";
+    // The user raises the other window: the windows' order counts.
+    SetWindowPos(upperWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{below});
+    ASSERT_EQ(TarnWidgetMove(lower, workspace, nullptr), kTarnNoError);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{above});
 
-    // A count with no room still tells how many there are; a closed dock covers nothing.
+    // A count with no room still tells how many there are; a dock whose palettes are all closed covers nothing.
     std::uint16_t count = 0;
     ASSERT_EQ(TarnWidgetGetOccludedWidgets(nullptr, &count), kTarnNoError);
     EXPECT_EQ(count, 1);
     count = 1;
     EXPECT_EQ(TarnWidgetGetOccludedWidgets(nullptr, &count), kTarnBadParameter);
-    TarnWidgetChangeIsClosed(lower, true);
+    TarnWidgetChangeIsClosed(below, true);
     EXPECT_TRUE(occluded().empty());
 }
 
