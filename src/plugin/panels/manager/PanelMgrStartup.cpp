@@ -180,6 +180,8 @@ void PanelMgr::Startup()
 
     if (const PaletteRef container = PaletteRefUtils::GetApplicationContainer(); container.control)
         InstallTarnApplicationContainerHandler(container.control);
+    if (const Utils<IPrivateTarnUtils> tarn; tarn)
+        tarn->PaletteLibraryInitialized();
     MakeMissingDocks();
     PaletteRef& defaultGroup = DefaultTabGroup();
     if (!defaultGroup.IsValid()) {
