@@ -4,6 +4,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "platform/windows/window/Windows.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -121,6 +123,29 @@ TEST_F(PanelMgrTest, AShownPanelTakesThePlaceOfTheStartScreenUnlessPanelsAreBein
 
     Manager().ShowPanelByWidgetID(WidgetID{10}, false);
     EXPECT_FALSE(TestHomeScreen::shown);
+}
+
+constexpr auto kFieldPanelBoss = IdFromName<ClassID>("TestFieldPanelBoss");
+const BossClass kFieldPanel{kFieldPanelBoss,
+                            {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kTextRangeSelectionImpl}};
+
+TEST_F(PanelMgrTest, AnActivatedExtensionPanelsTextFieldHasItsTextSelected)
+{
+    // The session's extension platform knows the panel of action 137330.
+    const InterfacePtr<IControlView> panel(dataBase_->Instantiate(dataBase_->NewUID(kFieldPanelBoss)).get());
+    panel->SetWidgetID(WidgetID{266});
+    const auto field = lumoui::MakeRef<lumoui::controls::TextField>();
+    field->SetBounds({0, 0, 200, 24});
+    field->SetText(u"Prompt");
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode(field);
+    Manager().AdoptPanel(Type::kTabPanelContainer, panel, false, ZqString::Literal("Field"), ActionID{137330}, {}, 0, 0,
+                         {}, {});
+
+    Manager().ShowPanel(ActionID{137330}, false);
+    EXPECT_FALSE(field->GetModel().HasSelection()) << "shown, not activated";
+    Manager().ShowPanel(ActionID{137330}, true);
+    EXPECT_EQ(field->GetModel().SelectionStart(), 0u);
+    EXPECT_EQ(field->GetModel().SelectionEnd(), 6u);
 }
 
 TEST_F(PanelMgrTest, AHiddenPanelGivesUpTheKeyboardThatOneOfItsControlsHolds)

@@ -9,6 +9,7 @@
 #include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/control_data/ITextRangeSelection.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
@@ -162,8 +163,13 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
         // An extension panel takes the keyboard, for the control that its view marks or that had it last, so that
         // the user goes on without the mouse. The host's own panels leave it where it is: the context bar and the
         // others that the host shows on its own would take it from the document.
-        else if (const auto active = parent->QueryParent<IActiveChildWidget>(); active && IsExtensionPanel(*entry))
-            active->SetActiveChild(active->GetActiveChild().get(), true);
+        else if (const auto active = parent->QueryParent<IActiveChildWidget>(); active && IsExtensionPanel(*entry)) {
+            const InterfacePtr<IControlView> widget = active->GetActiveChild();
+            active->SetActiveChild(widget.get(), true);
+            // A text field that takes the keyboard has all its text selected, to be typed over.
+            if (const InterfacePtr<ITextRangeSelection> range{widget.get()})
+                range->SelectTextRange(0, -1);
+        }
     }
     if (PaletteRefUtils::IsPaletteFloating(container))
         PaletteRefUtils::BringPaletteToFront(container);
