@@ -443,7 +443,9 @@ TEST_F(PanelMgrTest, AnswersNothingAfterShutdownAndSavesInActionOrder)
     Manager().Startup();
     for (const std::uint32_t widget : {50u, 40u, 30u, 20u, 10u})
         Adopt(widget);
+    const PaletteRef palette = EntryOf(10)->container;
     Manager().Shutdown();
+    EXPECT_FALSE(TarnIsPalette(palette.control)) << "the palettes' panes go with the panels";
 
     EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), nullptr);
     EXPECT_TRUE(Manager().HasPanelEntryForWidgetID(WidgetID{10}));

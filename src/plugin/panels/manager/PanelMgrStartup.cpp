@@ -313,5 +313,6 @@ void PanelMgr::Shutdown()
     // The application bar stands in the frame that the palettes share; it goes with them.
     if (const Utils<IPrivateTarnUtils> tarn; tarn)
         tarn->Shutdown();
+    TARN_CHECKRESULT(::TarnDestroyAllPalettePanes());
     BroadcastChange(this, kShutDownChange, kIID);
 }

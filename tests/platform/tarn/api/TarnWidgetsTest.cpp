@@ -284,6 +284,22 @@ TEST_F(TarnWidgets, TheLastTargetDisplayHandedBackStandsUntilADocumentIsShown)
     EXPECT_EQ(last(), (std::vector<float>{float(shown.x), float(shown.y), float(shown.width), float(shown.height)}));
 }
 
+TEST_F(TarnWidgets, DestroyingAllPalettePanesLeavesTheDocuments)
+{
+    const TarnLeafControlRef docked = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    TarnControlRef floatingPane = nullptr;
+    const TarnLeafControlRef floating = NewPalette(NewGroup(TarnDockLocation_Floating, &floatingPane), {200, 100});
+    TarnLeafControlRef document = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Kept", &document), kTarnNoError);
+
+    ASSERT_EQ(TarnDestroyAllPalettePanes(), kTarnNoError);
+    EXPECT_FALSE(TarnIsPalette(docked));
+    EXPECT_FALSE(TarnIsPalette(floating));
+    EXPECT_FALSE(TarnIsTabPane(floatingPane));
+    EXPECT_TRUE(TarnIsDocument(document));
+    EXPECT_EQ(TarnDestroyAllPalettePanes(), kTarnNoError) << "none left is no fault";
+}
+
 HWND gAddedWindow = nullptr;
 TarnControlRef gAddedWidget = nullptr;
 
