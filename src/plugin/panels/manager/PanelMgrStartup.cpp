@@ -234,6 +234,7 @@ void PanelMgr::Startup()
         PaletteRefUtils::CenterPaletteOnScreen(floating);
         defaultGroup = {};
     }
+    // The host has no interface that takes the panels of a right-to-left cold start.
     BroadcastChange(this, kStartedUpChange, kIID);
 
     if (const InterfacePtr<IIdleTask> idle{this, kDelayedPanelIdleTaskIID})
@@ -274,6 +275,9 @@ void PanelMgr::Shutdown()
     // Announced while every panel is still where the user left it, so that what is kept of the arrangement is that.
     BroadcastChange(this, kShuttingDownChange, kIID);
     shuttingDown_ = true;
+    // The workspace manager and the workspace menu's observer live in a folder built on this one and are not reached
+    // from here. The extension-panel registry and the context bar have no shutdown of their own, the session has no
+    // early or late shutdown for the panels to start, and no shared image caches are kept for them to release.
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
