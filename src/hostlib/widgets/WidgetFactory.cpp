@@ -38,7 +38,8 @@ const BossClass kWidget{kWidgetBoss,
                         {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kSubjectImpl, kTipImpl}};
 // Any panel may name the menu that its palette opens, should it become one.
 const BossClass kPanelWidget{kPanelWidgetBoss, kWidgetBoss, {kPanelControlDataImpl, kPanelMenuDataImpl}};
-const BossClass kTextWidget{kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kMeasureClassControlDataImpl}};
+const BossClass kTextWidget{
+    kTextWidgetBoss, kWidgetBoss, {kTextControlDataImpl, kTextRangeSelectionImpl, kMeasureClassControlDataImpl}};
 const BossClass kButtonWidget{kButtonWidgetBoss, kWidgetBoss, {kBooleanControlDataImpl, kTextControlDataImpl}};
 // A press focuses a check box; its event handler can take the focus to it or away from it.
 const BossClass kCheckBoxWidget{

@@ -15,6 +15,7 @@
 #include "hostlib/widgets/control_data/IRealValueData.h"
 #include "hostlib/widgets/control_data/IStringRowsData.h"
 #include "hostlib/widgets/control_data/ITextControlData.h"
+#include "hostlib/widgets/control_data/ITextRangeSelection.h"
 #include "hostlib/widgets/control_data/ITriStateControlData.h"
 #include "hostlib/widgets/panels/IControlSet.h"
 #include "hostlib/widgets/panels/IPanelMenuData.h"
@@ -36,6 +37,7 @@ inline constexpr ImplementationOf<IPanelMenuData> kPanelMenuDataImpl{"PanelMenuD
 /// The margin flag of a kit view.
 inline constexpr ImplementationOf<IKitMarginFlag> kKitMarginFlagImpl{"KitMarginFlag"};
 inline constexpr ImplementationOf<ITextControlData> kTextControlDataImpl{"TextControlData"};
+inline constexpr ImplementationOf<ITextRangeSelection> kTextRangeSelectionImpl{"TextRangeSelection"};
 inline constexpr ImplementationOf<IBooleanControlData> kBooleanControlDataImpl{"BooleanControlData"};
 inline constexpr ImplementationOf<ITriStateControlData> kTriStateControlDataImpl{"TriStateControlData"};
 inline constexpr ImplementationOf<IStringRowsData> kStringRowsDataImpl{"StringRowsData"};

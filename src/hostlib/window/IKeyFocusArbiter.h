@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/object_model/IZqUnknown.h"
+#include "platform/windows/core/Types.h"
 
 namespace lumoui::ui {
 class UI_Node;
@@ -25,6 +26,8 @@ public:
 
     /// The node that holds the keyboard focus in the window that has the system's focus; null when none does.
     [[nodiscard]] virtual lumoui::ui::UI_Node* GetFocusOwner() const { return nullptr; }
+    /// The window whose nodes hold the keyboard focus (that of the focus owner); null when no node holds it.
+    [[nodiscard]] virtual HWND GetFocusOwnerWindow() const { return nullptr; }
     /// Takes the keyboard focus from the node that holds it; with `keepWindow` its window keeps the system's focus,
     /// so that its keys (Return, Escape) still reach it.
     virtual void ReleaseFocus(bool /*keepWindow*/) { }

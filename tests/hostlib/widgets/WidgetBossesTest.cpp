@@ -231,6 +231,26 @@ TEST_F(WidgetBossesTest, TheUsersClicksTypingAndChoicesAreAnnouncedInTheirProtoc
               ZqString::Literal(u"Po"));
 }
 
+TEST_F(WidgetBossesTest, ATextFieldSelectsTheRangeItIsAskedForAndOtherTextWidgetsNone)
+{
+    auto field = MakeRef<TextField>();
+    field->SetText(u"Seven");
+    const auto widget = WidgetFactory::MakeWidget(field, WidgetID{21});
+    const InterfacePtr<ITextRangeSelection> range(widget.get());
+    ASSERT_TRUE(range);
+    const struct {
+        std::int32_t start, end;
+        std::size_t selectedStart, selectedEnd;
+    } ranges[] = {{0, -1, 0, 5}, {1, 3, 1, 3}, {2, 99, 2, 5}, {-4, 2, 0, 2}};
+    for (const auto& [start, end, selectedStart, selectedEnd] : ranges) {
+        range->SelectTextRange(start, end);
+        EXPECT_EQ(field->GetModel().SelectionStart(), selectedStart) << start << ".." << end;
+        EXPECT_EQ(field->GetModel().SelectionEnd(), selectedEnd) << start << ".." << end;
+    }
+    const auto label = WidgetFactory::MakeWidget(MakeRef<lumoui::controls::Label>(), WidgetID{22});
+    InterfacePtr<ITextRangeSelection>(label.get())->SelectTextRange(0, -1);
+}
+
 TEST_F(WidgetBossesTest, AProgramsChangesAreAnnouncedOnlyWhenItAsks)
 {
     Watch(kNameWidget, ITextControlData::kIID);

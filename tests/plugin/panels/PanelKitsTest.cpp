@@ -1,7 +1,9 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "plugin/panels/api/IKit.h"
+#include "plugin/panels/api/TarnSetup.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -31,9 +33,29 @@ public:
     std::int32_t resizable = 0;
 };
 
-const BossClass kKitPanel{
-    kKitPanelBoss,
-    {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl, Implementation<TestKits>()}};
+/// A panel's levels of detail; a level set again lays the panel out at that level's height.
+class TestDetailLevel final : public CZqUnknown<IPanelDetailLevel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void StepDetailLevel() override { }
+    std::int32_t GetDetailLevel() const override { return level; }
+    std::int32_t GetDetailLevelCount() const override { return 2; }
+    void SetDetailLevel(std::int32_t to) override
+    {
+        level = to;
+        ++sets;
+        const InterfacePtr<IControlView> view(this);
+        view->Resize({view->GetFrame().Width(), 120});
+    }
+
+    std::int32_t level = 1;
+    int sets = 0;
+};
+
+const BossClass kKitPanel{kKitPanelBoss,
+                          {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
+                           Implementation<TestKits>(), Implementation<TestDetailLevel>()}};
 
 class PanelKits : public PanelMgrTest {
 protected:
@@ -155,6 +177,39 @@ TEST_F(PanelKits, TurnsATabPanelIntoAControlBarWhenMovedIntoOne)
     EXPECT_TRUE(entry->resizable);
 }
 
+TEST_F(PanelKits, ATransformedPanelLeavesItsOldPaletteRestoredAndUnheardAndFillsItsNewWrapper)
+{
+    const auto panel = AdoptWithKits(10, Type::kTabPanelContainer,
+                                     {{IKit::kTabPanelKit, {0, 0, 200, 300}}, {IKit::kHorizontalKit, {0, 0, 500, 40}}},
+                                     IKit::kTabPanelKit);
+    const PaletteRef old = EntryOf(10)->container;
+    ASSERT_EQ(TarnPaletteChangeIsMinimized(old.control, true), kTarnNoError);
+    ASSERT_GT(CountTarnEventHandlers(old.control), 0u);
+    panel->Resize({200, 0});
+    auto& level = *dynamic_cast<TestDetailLevel*>(InterfacePtr<IPanelDetailLevel>(panel).get());
+
+    PaletteRef result;
+    Manager().Internal_TransformPanelIntoNewContainer(result, panel, Type::kControlBar);
+    ASSERT_TRUE(PaletteRefUtils::IsControlBar(result));
+    bool minimized = true;
+    TarnPaletteGetIsMinimized(old.control, &minimized);
+    EXPECT_FALSE(minimized) << "restored before the panel left it";
+    EXPECT_EQ(CountTarnEventHandlers(old.control), 0u) << "whoever destroys it, it tells the panel nothing more";
+    EXPECT_EQ(panel->GetFrameBinding(),
+              IControlView::kBindLeft | IControlView::kBindTop | IControlView::kBindRight | IControlView::kBindBottom);
+    EXPECT_EQ(level.sets, 1) << "a panel of no height takes its level's height again";
+    EXPECT_EQ(level.level, 1);
+
+    // A plain move between tab groups changes no minimized state.
+    const auto other = AdoptWithKits(20, Type::kTabPanelContainer, {{IKit::kTabPanelKit, {0, 0, 200, 300}}});
+    const PaletteRef palette = EntryOf(20)->container;
+    ASSERT_EQ(TarnPaletteChangeIsMinimized(palette.control, true), kTarnNoError);
+    Manager().MovePanel(MakeFloatingTabGroup(), other);
+    TarnPaletteGetIsMinimized(palette.control, &minimized);
+    EXPECT_TRUE(minimized);
+    EXPECT_EQ(InterfacePtr<IPanelDetailLevel>(other)->GetDetailLevel(), 1);
+}
+
 TEST_F(PanelKits, KeepsTheOldBarWhenThePanelCannotBeTurnedIntoATabPanel)
 {
     ZqLocaleId locale = WLocaleSetting::GetLocale();
@@ -183,6 +238,7 @@ TEST_F(PanelKits, KeepsTheOldBarWhenThePanelCannotBeTurnedIntoATabPanel)
     EXPECT_EQ(EntryOf(10)->container, bar) << "and the panel is back in it";
     EXPECT_EQ(EntryOf(10)->paletteType, Type::kControlBar);
     EXPECT_EQ(InterfacePtr<IKit>(panel)->GetActiveKit(), IKit::kHorizontalKit) << "in the bar's own layout";
+    EXPECT_GT(CountTarnEventHandlers(bar.control), 0u) << "which hears of it again";
 }
 
 } // namespace

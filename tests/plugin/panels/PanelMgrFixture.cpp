@@ -1,7 +1,11 @@
 #include "tests/plugin/panels/PanelMgrFixture.h"
 
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPlatformWindowNode.h"
 #include "plugin/panels/api/TarnSetup.h"
@@ -16,10 +20,35 @@ const BossClass kTestPanel{kTestPanelBoss,
                            {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
                             kPanelIconProviderImpl, kTextControlDataImpl}};
 
+class TestKeyFocusArbiter final : public CZqUnknown<IKeyFocusArbiter> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SuspendKeyFocus(bool /*suspend*/) override { }
+    [[nodiscard]] bool IsKeyFocusSuspended() const override { return false; }
+    [[nodiscard]] lumoui::ui::UI_Node* GetFocusOwner() const override { return TestKeyFocus::holder; }
+    [[nodiscard]] HWND GetFocusOwnerWindow() const override
+    {
+        return TestKeyFocus::holder ? TestKeyFocus::window : nullptr;
+    }
+    void ReleaseFocus(bool keepWindow) override
+    {
+        TestKeyFocus::releases.push_back(keepWindow);
+        if (!TestKeyFocus::stubborn)
+            TestKeyFocus::holder = nullptr;
+    }
+};
+
+const AddIn kKeyFocusOnApplication{kApplicationBoss, {Implementation<TestKeyFocusArbiter>()}};
+
 } // namespace
 
 PanelMgrTest::PanelMgrTest()
 {
+    TestKeyFocus::holder = nullptr;
+    TestKeyFocus::window = nullptr;
+    TestKeyFocus::releases.clear();
+    TestKeyFocus::stubborn = false;
     const TarnInitParameters parameters;
     TarnInitialize(&parameters);
     TarnThemeInstallVorelleTheme();

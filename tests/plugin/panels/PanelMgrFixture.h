@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 inline constexpr auto kTestPanelBoss = IdFromName<ClassID>("TestPanelBoss");
 
@@ -41,6 +42,17 @@ protected:
     std::shared_ptr<IDataBase> dataBase_ = DBUtils::CreateDataBase({"TESTPANL"});
     PanelMgr* manager_ = nullptr;
     InterfacePtr<IPrivatePanelMgr> next_;
+};
+
+/// The application's keyboard focus as the tests set it: a holder in a window, and the releases asked of it, each
+/// of which takes the focus from its holder.
+struct TestKeyFocus {
+    static inline lumoui::ui::UI_Node* holder = nullptr;
+    static inline HWND window = nullptr;
+    /// What each release was told: whether the window keeps the system's focus.
+    static inline std::vector<bool> releases;
+    /// A holder that keeps the focus whatever the release, as a control that takes it back at once does.
+    static inline bool stubborn = false;
 };
 
 /// Runs a callback whenever the palette library sends `kind` to `widget`'s handlers, while it lives, as the plug-in's

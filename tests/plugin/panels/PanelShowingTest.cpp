@@ -1,7 +1,11 @@
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/WidgetImplementations.h"
+#include "platform/lumo/controls/text/TextField.h"
 #include "platform/windows/window/Windows.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -28,6 +32,22 @@ public:
 };
 
 const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
+
+/// The start screen, shown until a panel is.
+class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return {}; }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    bool IsHomeScreenShown() const override { return shown; }
+    void ShowHomeScreen(bool show) override { shown = show; }
+
+    static inline bool shown = false;
+};
+
+const AddIn kHomeScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>()}};
 
 TEST_F(PanelMgrTest, EmbedsEachKindOfPanelInAContainerOfItsOwn)
 {
@@ -90,6 +110,62 @@ TEST_F(PanelMgrTest, ShowsAPanelBySelectingItsTabAndHidesItAgain)
     Manager().HidePanelByActionID(ActionOf(10));
     EXPECT_FALSE(Manager().IsPanelShown(ActionOf(10)));
     EXPECT_EQ(Manager().GetVisiblePanelFromWidgetID(WidgetID{10}), nullptr);
+}
+
+TEST_F(PanelMgrTest, AShownPanelTakesThePlaceOfTheStartScreenUnlessPanelsAreBeingAdopted)
+{
+    Adopt(10);
+    TestHomeScreen::shown = true;
+    SetAdoptingPanels(true);
+    Manager().ShowPanel(ActionOf(10), false);
+    SetAdoptingPanels(false);
+    EXPECT_TRUE(TestHomeScreen::shown);
+
+    Manager().ShowPanelByWidgetID(WidgetID{10}, false);
+    EXPECT_FALSE(TestHomeScreen::shown);
+}
+
+constexpr auto kFieldPanelBoss = IdFromName<ClassID>("TestFieldPanelBoss");
+const BossClass kFieldPanel{kFieldPanelBoss,
+                            {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kTextRangeSelectionImpl}};
+
+TEST_F(PanelMgrTest, AnActivatedExtensionPanelsTextFieldHasItsTextSelected)
+{
+    // The session's extension platform knows the panel of action 137330.
+    const InterfacePtr<IControlView> panel(dataBase_->Instantiate(dataBase_->NewUID(kFieldPanelBoss)).get());
+    panel->SetWidgetID(WidgetID{266});
+    const auto field = lumoui::MakeRef<lumoui::controls::TextField>();
+    field->SetBounds({0, 0, 200, 24});
+    field->SetText(u"Prompt");
+    InterfacePtr<IHostedWidgetNode>(panel)->SetNode(field);
+    Manager().AdoptPanel(Type::kTabPanelContainer, panel, false, ZqString::Literal("Field"), ActionID{137330}, {}, 0, 0,
+                         {}, {});
+
+    Manager().ShowPanel(ActionID{137330}, false);
+    EXPECT_FALSE(field->GetModel().HasSelection()) << "shown, not activated";
+    Manager().ShowPanel(ActionID{137330}, true);
+    EXPECT_EQ(field->GetModel().SelectionStart(), 0u);
+    EXPECT_EQ(field->GetModel().SelectionEnd(), 6u);
+}
+
+TEST_F(PanelMgrTest, AHiddenPanelGivesUpTheKeyboardThatOneOfItsControlsHolds)
+{
+    Adopt(10);
+    Adopt(20);
+    Manager().ShowPanel(ActionOf(10), false);
+    Manager().ShowPanel(ActionOf(20), false);
+    lumoui::ui::UI_Node control;
+
+    // The keyboard is in the other panel's window: hiding this one leaves it there.
+    TestKeyFocus::holder = &control;
+    TestKeyFocus::window = EntryOf(20)->wrapperWindow;
+    Manager().HidePanelByActionID(ActionOf(10));
+    EXPECT_TRUE(TestKeyFocus::releases.empty());
+    EXPECT_EQ(TestKeyFocus::holder, &control);
+
+    Manager().HidePanelByActionID(ActionOf(20));
+    EXPECT_EQ(TestKeyFocus::releases, std::vector<bool>{true}) << "its window keeps the system's focus";
+    EXPECT_EQ(TestKeyFocus::holder, nullptr);
 }
 
 TEST_F(PanelMgrTest, APanelAdoptedOnFirstUseIsMadeOnceWhenFirstNeededAndEmbeddedBeforeItShows)
@@ -161,6 +237,47 @@ TEST_F(PanelMgrTest, AnswersNoMoreVisibilitiesThanItIsGivenRoomFor)
     EXPECT_TRUE(none.empty());
     EXPECT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
     EXPECT_FALSE(Manager().IsPanelWithMenuIDMostlyVisible(ActionID{5}));
+}
+
+/// A floating dock of its own at `bounds` with one palette in it, stacked above those before it.
+TarnControlRef CoverWithFloatingPalette(const TarnRect& bounds)
+{
+    TarnControlRef dock = nullptr, pane = nullptr, group = nullptr;
+    TarnLeafControlRef palette = nullptr;
+    EXPECT_EQ(TarnDockCreate(TarnDockLocation_Floating, 3, &dock), kTarnNoError);
+    TarnTabPaneCreate(dock, nullptr, TarnTabPaneMode_Expanded, &pane);
+    TarnTabGroupCreate(pane, nullptr, &group);
+    const TarnSize size{200, 100}, minimum{50, 50}, none{};
+    TarnPaletteCreate(group, 0, u"Cover", &minimum, &size, &none, &size, &size, nullptr, true, &palette);
+    EXPECT_EQ(TarnWidgetChangeGlobalBounds(dock, &bounds), kTarnNoError);
+    return dock;
+}
+
+TEST_F(PanelMgrTest, APanelWhosePaletteIsCoveredIsNotMostlyVisibleUntilItIsBroughtUp)
+{
+    Adopt(10);
+    Manager().ShowPanel(ActionOf(10), false);
+    TarnControlRef dock = EntryOf(10)->container.control;
+    for (TarnControlRef parent = nullptr;
+         TarnWidgetGetParent(dock, &parent) == kTarnNoError && parent && parent != WhileTarnSends::Workspace();)
+        dock = parent;
+    const TarnRect bounds{300, 200, 260, 400};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(dock, &bounds), kTarnNoError);
+    ASSERT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
+
+    // More covered palettes than the first read has room for, the panel's last among them.
+    for (int i = 0; i < 55; ++i)
+        CoverWithFloatingPalette(bounds);
+    Manager().ShowPanel(ActionOf(10), false);
+    ASSERT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10))) << "brought to the front";
+    CoverWithFloatingPalette(bounds);
+    std::vector<bool> results(2);
+    const ActionID actions[] = {ActionOf(10), ActionID{5}};
+    Manager().ArePanelsWithMenuIDMostlyVisible(actions, results);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+
+    Manager().ShowPanel(ActionOf(10), false);
+    EXPECT_TRUE(Manager().IsPanelWithMenuIDMostlyVisible(ActionOf(10)));
 }
 
 TEST_F(PanelMgrTest, MovesATabPanelIntoAnotherTabGroupOnly)

@@ -1,3 +1,4 @@
+#include "hostlib/base/CookiesManager.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
@@ -5,6 +6,7 @@
 #include "hostlib/widgets/IWidgetParent.h"
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/tarn/api/Library.h"
+#include "platform/windows/system/Monitors.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
@@ -12,6 +14,7 @@
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -50,8 +53,9 @@ private:
 
 class WarmStart : public PanelMgrTest {
 protected:
-    WarmStart()
+    explicit WarmStart(bool everyPanel = false)
     {
+        CookiesManager::GetInstance()->SetCookiePresent(kRestoreEveryPanelAtStartCookie, everyPanel);
         PanelMgr& cold = NextRun();
         const struct {
             std::uint32_t widget;
@@ -68,8 +72,27 @@ protected:
         StartWarm(cold, Manager());
     }
 
+    ~WarmStart() override { CookiesManager::GetInstance()->SetCookiePresent(kRestoreEveryPanelAtStartCookie, false); }
+
     std::vector<InterfacePtr<IControlView>> made_;
 };
+
+class WarmStartOfEveryPanel : public WarmStart {
+protected:
+    WarmStartOfEveryPanel()
+        : WarmStart(true)
+    {
+    }
+};
+
+TEST_F(WarmStartOfEveryPanel, RestoresTabPanelsAtOnceWithTheCookie)
+{
+    for (const std::uint32_t widget : {10u, 20u, 30u, 40u}) {
+        EXPECT_TRUE(EntryOf(widget)->instance) << widget;
+        EXPECT_TRUE(EntryOf(widget)->container.IsValid()) << widget;
+    }
+    EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(40)->container));
+}
 
 TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
 {
@@ -83,6 +106,19 @@ TEST_F(WarmStart, RestoresBarsAtOnceAndTabPanelsOnFirstUse)
     EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), made_[0].get());
     EXPECT_TRUE(PaletteRefUtils::IsTabPanelContainer(EntryOf(10)->container));
     EXPECT_FALSE(EntryOf(40)->instance);
+}
+
+TEST_F(PanelMgrTest, HandsTheLibraryBackTheTargetDisplayThatTheLastRunKept)
+{
+    PanelMgr& cold = NextRun();
+    cold.AdoptPanel(Type::kToolbar, MakePanel(10), false, ZqString::Literal("Bar"), ActionOf(10), {}, 0, 0, {}, {});
+    cold.SetLastTargetDisplay(ZqRect{1300, 40, 2100, 640});
+    DefaultTabGroup() = {};
+    StartWarm(cold, Manager());
+
+    float left = 0, top = 0, width = 0, height = 0;
+    TarnGetLastTargetDisplay(&left, &top, &width, &height);
+    EXPECT_EQ((std::vector<float>{left, top, width, height}), (std::vector<float>{1300, 40, 800, 600}));
 }
 
 TEST_F(PanelMgrTest, APanelSavedBeforeItsFirstUseIsLeftToBeRegisteredAnew)
@@ -324,6 +360,22 @@ TEST_F(PanelMgrTest, StartsUpWithTheFourDocksAndAnEmptyDefaultGroup)
     EXPECT_FALSE(DefaultTabGroup().IsValid());
 }
 
+TEST_F(PanelMgrTest, CentresTheHiddenPaletteOfTheDefaultGroupOnTheScreenOnceStartedUp)
+{
+    Adopt(10);
+    const PaletteRef floating = PaletteRefUtils::GetParentOfPalette(DefaultTabGroup());
+    PaletteRefUtils::SetPalettePosition(floating, 5, 5);
+    Manager().Startup();
+
+    MONITORINFO screen{};
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &screen));
+    const RECT placed = PaletteRefUtils::GetOpticalPaletteBounds(floating);
+    ASSERT_GT(placed.right - placed.left, 0);
+    EXPECT_LE(std::abs((placed.left + placed.right) - (screen.rcWork.left + screen.rcWork.right)), 1);
+    EXPECT_LE(std::abs((placed.top + placed.bottom) - (screen.rcWork.top + screen.rcWork.bottom)), 1);
+    EXPECT_FALSE(PaletteRefUtils::IsPaletteVisible(PaletteRefUtils::GetParentOfPalette(EntryOf(10)->container)));
+}
+
 TEST_F(PanelMgrTest, StartsUpWithTheDrawerAndDockingPreferencesInTheThemeWhereItHasThem)
 {
     const auto preferences = FromWorkspace<IUserInterfacePreferences>();
@@ -365,12 +417,35 @@ TEST_F(PanelMgrTest, ShutsDownAnEmptyRegistry)
     EXPECT_EQ(Manager().GetPanelCount(), 0);
 }
 
+TEST_F(PanelMgrTest, ShutdownTakesTheKeyboardFromWhateverHoldsIt)
+{
+    Manager().Startup();
+    lumoui::ui::UI_Node control;
+    TestKeyFocus::holder = &control;
+    Manager().Shutdown();
+    EXPECT_EQ(TestKeyFocus::releases, std::vector<bool>{false}) << "released once, window and all";
+    EXPECT_EQ(TestKeyFocus::holder, nullptr);
+}
+
+TEST_F(PanelMgrTest, ShutdownStopsReleasingAHolderThatKeepsTheKeyboard)
+{
+    Manager().Startup();
+    lumoui::ui::UI_Node control;
+    TestKeyFocus::holder = &control;
+    TestKeyFocus::stubborn = true;
+    Manager().Shutdown();
+    EXPECT_EQ(TestKeyFocus::releases, std::vector<bool>{false});
+    EXPECT_TRUE(Manager().IsDisabled());
+}
+
 TEST_F(PanelMgrTest, AnswersNothingAfterShutdownAndSavesInActionOrder)
 {
     Manager().Startup();
     for (const std::uint32_t widget : {50u, 40u, 30u, 20u, 10u})
         Adopt(widget);
+    const PaletteRef palette = EntryOf(10)->container;
     Manager().Shutdown();
+    EXPECT_FALSE(TarnIsPalette(palette.control)) << "the palettes' panes go with the panels";
 
     EXPECT_EQ(Manager().GetPanelFromWidgetID(WidgetID{10}), nullptr);
     EXPECT_TRUE(Manager().HasPanelEntryForWidgetID(WidgetID{10}));

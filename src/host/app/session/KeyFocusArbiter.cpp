@@ -37,6 +37,19 @@ lumoui::ui::UI_RootNode* FocusedRoot()
     return nullptr;
 }
 
+} // namespace
+
+HWND FocusOwnerWindow()
+{
+    auto* root = FocusedRoot();
+    if (!root || !root->GetFocusedNode())
+        return nullptr;
+    const auto* host = lumoui::ui::UI_WindowHost::FromRoot(*root);
+    return host ? host->GetWindow() : nullptr;
+}
+
+namespace {
+
 class HostKeyFocusArbiter final : public CZqUnknown<IKeyFocusArbiter> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -58,6 +71,7 @@ public:
         auto* root = FocusedRoot();
         return root ? root->GetFocusedNode() : nullptr;
     }
+    [[nodiscard]] HWND GetFocusOwnerWindow() const override { return FocusOwnerWindow(); }
     void ReleaseFocus(bool keepWindow) override
     {
         if (auto* root = FocusedRoot())

@@ -15,3 +15,7 @@ private:
     int depth_ = 0;
     HWND focus_ = nullptr;
 };
+
+/// The window of the node that holds the keyboard focus, in the window that has the system's focus; null when no
+/// node holds it there.
+[[nodiscard]] HWND FocusOwnerWindow();

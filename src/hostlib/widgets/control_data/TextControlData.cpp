@@ -9,6 +9,8 @@
 #include "platform/lumo/controls/text/Label.h"
 #include "platform/lumo/controls/text/TextField.h"
 
+#include <algorithm>
+
 using namespace lumoui::controls;
 
 namespace {
@@ -63,6 +65,25 @@ public:
     }
 };
 
+/// The selection of a text field's text; other text widgets have none.
+class TextRangeSelection final : public CZqUnknown<ITextRangeSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SelectTextRange(std::int32_t start, std::int32_t end) override
+    {
+        const InterfacePtr<IHostedWidgetNode> hosted(this);
+        auto* field = hosted ? hosted->GetControl<TextField>() : nullptr;
+        if (!field)
+            return;
+        const std::size_t length = field->GetText().size();
+        const auto clamp = [length](std::int32_t at) { return at < 0 ? length : std::min(std::size_t(at), length); };
+        field->GetModel().Select(start < 0 ? 0 : clamp(start), clamp(end));
+        field->Invalidate();
+    }
+};
+
 REGISTER_IMPLEMENTATION(TextControlData, kTextControlDataImpl);
+REGISTER_IMPLEMENTATION(TextRangeSelection, kTextRangeSelectionImpl);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "platform/windows/system/Monitors.h"
 
 #include <map>
 #include <vector>
@@ -230,15 +231,14 @@ RECT GetOpticalPaletteBounds(const PaletteRef& ref)
     return {bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height};
 }
 
-void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
+namespace {
+
+/// The bounds of a floating dock, laid out first when it has none yet: a new floating palette takes the size its
+/// content asks for at its first layout shown; one that is closed before it ever showed is sized so, and stays closed.
+TarnIntRect FloatingDockBounds(TarnControlRef dock)
 {
-    const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
-    if (!dock || LocationOfDock(dock) != DockLocation::kFloating)
-        return;
     TarnIntRect bounds;
     TARN_CHECKRESULT(TarnWidgetGetGlobalBounds(dock, &bounds));
-    // A new floating palette takes the size its content asks for at its first layout shown; one that is closed
-    // before it ever showed is sized so, and stays closed.
     if (bounds.width <= 0 || bounds.height <= 0) {
         bool closed = false;
         TARN_CHECKRESULT(TarnWidgetGetIsClosed(dock, &closed));
@@ -249,11 +249,49 @@ void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
         if (closed)
             TARN_CHECKRESULT(TarnWidgetChangeIsClosed(dock, true));
     }
+    return bounds;
+}
+
+TarnControlRef FloatingDockOf(const PaletteRef& ref)
+{
+    const TarnControlRef dock = ref.IsValid() ? EnclosingDock(ref.control) : nullptr;
+    return dock && LocationOfDock(dock) == DockLocation::kFloating ? dock : nullptr;
+}
+
+} // namespace
+
+void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
+{
+    const TarnControlRef dock = FloatingDockOf(ref);
+    if (!dock)
+        return;
+    const TarnIntRect bounds = FloatingDockBounds(dock);
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
     const TarnRect moved{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bounds.width),
                          static_cast<float>(bounds.height)};
     TARN_CHECKRESULT(TarnWidgetChangeGlobalBounds(dock, &moved));
+}
+
+void CenterPaletteOnScreen(const PaletteRef& ref)
+{
+    const TarnControlRef dock = FloatingDockOf(ref);
+    if (!dock)
+        return;
+    const TarnIntRect bounds = FloatingDockBounds(dock);
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return;
+    // The screen of the application's frame, or the main one before there is a frame.
+    const auto frame = static_cast<HWND>(GetApplicationContainer().control);
+    const HMONITOR monitor = frame ? MonitorFromWindow(frame, MONITOR_DEFAULTTOPRIMARY)
+                                   : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info))
+        return;
+    const RECT& work = info.rcWork;
+    SetPalettePosition(ref, work.left + (work.right - work.left - bounds.width) / 2,
+                       work.top + (work.bottom - work.top - bounds.height) / 2);
 }
 
 void BringPaletteToFront(const PaletteRef& ref)

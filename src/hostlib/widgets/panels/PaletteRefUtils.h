@@ -68,6 +68,8 @@ void ShowHidePalette(const PaletteRef& ref, bool show);
 /// Moves the window of a floating container so that its top left lies at the screen point, keeping its size; docked
 /// containers are placed by layout and stay. A closed one moves too, and shows there when it opens.
 void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y);
+/// Moves the window of a floating container to the middle of the work area of the frame's screen, keeping its size.
+void CenterPaletteOnScreen(const PaletteRef& ref);
 /// Puts a floating palette above the others.
 void BringPaletteToFront(const PaletteRef& ref);
 void SetToolbarSizeVariant(const PaletteRef& toolbar, ToolbarSizeVariant variant);

@@ -383,17 +383,6 @@ void RegisterFloatingClass()
 
 /// Whether anything in a floating dock shows: once all its palettes are hidden, as when every palette is put away, its
 /// window would be an empty frame.
-bool ShowsAnyPalette(const Tree& tree, const Widget& dock)
-{
-    for (const Widget* widget : tree.Descendants(dock)) {
-        const bool leaf = widget->Is(WidgetKind::kPalette) || widget->Is(WidgetKind::kControlBar)
-                          || widget->Is(WidgetKind::kToolbar) || widget->Is(WidgetKind::kDocument);
-        if (leaf && tree.IsEffectivelyVisible(*widget))
-            return true;
-    }
-    return false;
-}
-
 /// The window stands where its dock is even while hidden: the host places what it shows in the window by the
 /// window's position, and may do so before the window is first shown or moved at the end of a layout. A layout moves
 /// and sizes the windows but keeps their order: the one the user brought forward stays there.
@@ -479,6 +468,17 @@ void FloatingWindows::Follow(const Widget& dock) const
 {
     if (const HWND window = WindowOf(dock))
         MoveToDock(window, dock.bounds);
+}
+
+bool FloatingWindows::ShowsAnyPalette(const Tree& tree, const Widget& dock)
+{
+    for (const Widget* widget : tree.Descendants(dock)) {
+        const bool leaf = widget->Is(WidgetKind::kPalette) || widget->Is(WidgetKind::kControlBar)
+                          || widget->Is(WidgetKind::kToolbar) || widget->Is(WidgetKind::kDocument);
+        if (leaf && tree.IsEffectivelyVisible(*widget))
+            return true;
+    }
+    return false;
 }
 
 HWND FloatingWindows::WindowOf(const Widget& dock) const

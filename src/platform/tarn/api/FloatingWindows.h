@@ -32,6 +32,8 @@ public:
     /// Has the mouse size a floating document window by its right edge, its bottom edge or both, from `start` on the
     /// screen until the button goes up. False for a dock that is no document window.
     bool TrackResize(const Widget& dock, POINT start, bool width, bool height) const;
+    /// Whether a dock shows a palette, a bar or a document; its window shows only then.
+    [[nodiscard]] static bool ShowsAnyPalette(const Tree& tree, const Widget& dock);
     /// The window of a floating dock, or null.
     [[nodiscard]] HWND WindowOf(const Widget& dock) const;
     /// The floating dock that a window shows, or null.

@@ -41,6 +41,10 @@ TARNResult TarnWidgetCanClose(TarnControlRef widget, bool* canClose);
 TARNResult TarnWidgetGetEffectiveVisibility(TarnControlRef widget, bool* visible);
 /// Seen as soon as what holds it is.
 TARNResult TarnWidgetGetLatentVisibility(TarnControlRef widget, bool* visible);
+/// The palettes, control bars and toolbars that are visible but mostly covered (half their area or more) by floating
+/// docks stacked above them, in the workspace's order. `count` gives the room in `widgets` and gets the number of
+/// such widgets, which may be more than there was room for; only that many are written.
+TARNResult TarnWidgetGetOccludedWidgets(TarnControlRef* widgets, std::uint16_t* count);
 TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds);
 /// The top-level window a widget lies in: the application frame, or nothing for a widget not in the workspace.
 /// Moves and sizes a floating dock, as the user does by dragging its frame; docked widgets are placed by layout.

@@ -18,8 +18,14 @@ TARNResult TarnWorkspaceSuspendResumeLayout(bool suspend, bool performLayout);
 TARNResult TarnWorkspaceIsLayoutSuspended(bool* suspended);
 /// The part of the frame that docks leave to documents, in screen coordinates.
 TARNResult TARNGetDocumentArea(float* left, float* top, float* right, float* bottom);
-/// Where the target document was last shown: left, top, width, height.
+/// Where the target document was last shown: left, top, width, height. Without a target document, the display last
+/// handed back, or the part of the frame left to documents.
 TARNResult TarnGetLastTargetDisplay(float* left, float* top, float* width, float* height);
+/// Destroys every pane of palettes and bars, with what is in them, as the host that is shutting down its panels does;
+/// the docks that are left empty go too. Panes that hold documents stay.
+TARNResult TarnDestroyAllPalettePanes();
+/// Hands back where the target document was shown before, as a host that kept it from an earlier run does.
+TARNResult TarnChangeLastTargetDisplay(const TarnRect* display);
 TARNResult TARNResetDisplayCache();
 TARNResult TarnDocumentWindowArrange(std::int32_t arrangement);
 

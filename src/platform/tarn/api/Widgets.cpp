@@ -5,6 +5,7 @@
 #include "platform/tarn/tree/DocumentArrangement.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteView.h"
+#include "platform/windows/window/Windows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +194,14 @@ TARNResult TarnWidgetMove(TarnControlRef widget, TarnControlRef parent, TarnCont
     Widget* before = sibling ? L().WidgetOf(sibling) : nullptr;
     if (!moved || !into || (sibling && !before))
         return kTarnBadParameter;
-    return L().tree().Move(*moved, *into, before) ? kTarnNoError : kTarnBadParameter;
+    if (!L().tree().Move(*moved, *into, before))
+        return kTarnBadParameter;
+    // Floating docks are stacked in the workspace's order, the last on top: one moved there has its window raised.
+    if (moved->Is(WidgetKind::kDock) && moved->location == tarn::DockLocation::kFloating && into == &L().tree().Root()
+        && !before)
+        if (const HWND window = L().Floating().WindowOf(*moved))
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return kTarnNoError;
 }
 
 TARNResult TarnWidgetShow(TarnControlRef widget)
@@ -262,6 +270,93 @@ TARNResult TarnWidgetGetLatentVisibility(TarnControlRef widget, bool* visible)
 {
     Widget* found = L().WidgetOf(widget);
     return found ? Answer(visible, tarn::Tree::IsLatentlyVisible(*found)) : kTarnBadParameter;
+}
+
+namespace {
+
+/// The part of `target` that the rectangles cover together, counted once where they overlap.
+float CoveredArea(const tarn::Bounds& target, const std::vector<tarn::Bounds>& covers)
+{
+    std::vector<float> xs{target.left, target.Right()};
+    std::vector<float> ys{target.top, target.Bottom()};
+    for (const tarn::Bounds& cover : covers) {
+        xs.push_back(std::clamp(cover.left, target.left, target.Right()));
+        xs.push_back(std::clamp(cover.Right(), target.left, target.Right()));
+        ys.push_back(std::clamp(cover.top, target.top, target.Bottom()));
+        ys.push_back(std::clamp(cover.Bottom(), target.top, target.Bottom()));
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    float area = 0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const tarn::Point middle{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j]
+                && std::ranges::any_of(covers, [&](const tarn::Bounds& cover) { return cover.Contains(middle); }))
+                area += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+        }
+    }
+    return area;
+}
+
+/// Whether one floating dock lies above another: by their windows where both have one, as the user may have raised
+/// either, else by the workspace's order, the last on top.
+bool IsStackedAbove(const Widget& upper, const Widget& lower)
+{
+    const HWND upperWindow = L().Floating().WindowOf(upper);
+    const HWND lowerWindow = L().Floating().WindowOf(lower);
+    if (upperWindow && lowerWindow) {
+        for (HWND below = GetWindow(upperWindow, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+            if (below == lowerWindow)
+                return true;
+        return false;
+    }
+    const auto& children = L().tree().Root().children;
+    return std::ranges::find(children, &upper) > std::ranges::find(children, &lower);
+}
+
+/// Floating docks lie above the frame and its edge docks, and each above or below the others.
+std::vector<Widget*> OccludedWidgets()
+{
+    const tarn::Tree& tree = L().tree();
+    const Widget& root = tree.Root();
+    std::vector<Widget*> occluded;
+    for (Widget* widget : tree.Descendants(root)) {
+        if (!widget->Is(WidgetKind::kPalette) && !widget->Is(WidgetKind::kControlBar)
+            && !widget->Is(WidgetKind::kToolbar))
+            continue;
+        if (widget->bounds.IsEmpty() || !tree.IsEffectivelyVisible(*widget))
+            continue;
+        // The workspace's child that holds it: its dock.
+        const Widget* own = widget;
+        while (own->parent && own->parent != &root)
+            own = own->parent;
+        const bool floating = own->Is(WidgetKind::kDock) && own->location == tarn::DockLocation::kFloating;
+        std::vector<tarn::Bounds> covers;
+        for (const Widget* dock : root.children) {
+            if (dock == own || !dock->Is(WidgetKind::kDock) || dock->location != tarn::DockLocation::kFloating
+                || !tree.IsEffectivelyVisible(*dock) || !tarn::FloatingWindows::ShowsAnyPalette(tree, *dock)
+                || !dock->bounds.Overlaps(widget->bounds) || (floating && !IsStackedAbove(*dock, *own)))
+                continue;
+            covers.push_back(dock->bounds);
+        }
+        if (!covers.empty() && CoveredArea(widget->bounds, covers) * 2 >= widget->bounds.width * widget->bounds.height)
+            occluded.push_back(widget);
+    }
+    return occluded;
+}
+
+} // namespace
+
+TARNResult TarnWidgetGetOccludedWidgets(TarnControlRef* widgets, std::uint16_t* count)
+{
+    if (!count || (*count > 0 && !widgets))
+        return kTarnBadParameter;
+    const std::vector<Widget*> occluded = OccludedWidgets();
+    const std::size_t written = std::min<std::size_t>(*count, occluded.size());
+    std::copy_n(occluded.begin(), written, widgets);
+    *count = static_cast<std::uint16_t>(std::min<std::size_t>(occluded.size(), UINT16_MAX));
+    return kTarnNoError;
 }
 
 TARNResult TarnWidgetGetGlobalBounds(TarnControlRef widget, TarnIntRect* bounds)

@@ -3,6 +3,9 @@
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/window/Painting.h"
 
+#include <algorithm>
+#include <vector>
+
 using tarn::Answer;
 using tarn::Library;
 using tarn::Widget;
@@ -122,11 +125,41 @@ TARNResult TarnGetLastTargetDisplay(float* left, float* top, float* width, float
     if (!left || !top || !width || !height)
         return kTarnBadParameter;
     const Widget* target = L().TargetDocument();
-    const tarn::Bounds shown = target ? target->bounds : L().tree().DocumentArea();
+    if (target && !target->bounds.IsEmpty())
+        L().lastTargetDisplay = target->bounds;
+    const tarn::Bounds shown = !L().lastTargetDisplay.IsEmpty() ? L().lastTargetDisplay
+                               : target                         ? target->bounds
+                                                                : L().tree().DocumentArea();
     *left = shown.left;
     *top = shown.top;
     *width = shown.width;
     *height = shown.height;
+    return kTarnNoError;
+}
+
+TARNResult TarnDestroyAllPalettePanes()
+{
+    tarn::Tree& tree = L().tree();
+    std::vector<Widget*> panes;
+    for (Widget* widget : tree.Descendants(tree.Root())) {
+        const bool pane = widget->Is(WidgetKind::kTabPane) || widget->Is(WidgetKind::kControlBarPane);
+        if (pane && tarn::Tree::IsInPaletteDock(*widget)
+            && std::ranges::none_of(tree.Descendants(*widget),
+                                    [](const Widget* inside) { return inside->Is(WidgetKind::kDocument); }))
+            panes.push_back(widget);
+    }
+    // Destroying a pane may take an emptied dock, and with it no other pane: each is asked for again.
+    for (Widget* pane : panes)
+        if (tree.Contains(pane))
+            tree.Destroy(*pane);
+    return kTarnNoError;
+}
+
+TARNResult TarnChangeLastTargetDisplay(const TarnRect* display)
+{
+    if (!display || !(display->width > 0) || !(display->height > 0))
+        return kTarnBadParameter;
+    L().lastTargetDisplay = {display->left, display->top, display->width, display->height};
     return kTarnNoError;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnWidgets.h"
 #include "platform/tarn/app/TarnCheckResult.h"
+#include "plugin/panels/api/IDelayedPanelCreationData.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "plugin/panels/api/IPrivatePanelMgrUtils.h"
@@ -84,8 +85,15 @@ void OnBoundsChanged(TarnDictionary arguments)
     const PaletteRef container = PaletteRefUtils::GetPaletteRefFromTarnPalette(widget);
     const auto manager = Manager();
     IControlView* panel = manager ? PanelIn(*manager, container) : nullptr;
-    if (!panel)
-        return;
+    // A palette restored for a panel that is made on its first use holds none yet; its size is the panel's once it
+    // comes. Any other palette without a panel is a fault.
+    if (!panel) {
+        const InterfacePtr<IDelayedPanelCreationData> waiting =
+            manager ? InterfacePtr<IDelayedPanelCreationData>(manager.get())
+                    : InterfacePtr<IDelayedPanelCreationData>{};
+        if (waiting && waiting->IsDelayedLeafControl(widget))
+            return;
+    }
     InterfacePtr<IControlView> wrapper;
     if (const InterfacePtr<IWidgetParent> parent{panel})
         if (const auto found = parent->QueryParent<IPanelWrapperView>())

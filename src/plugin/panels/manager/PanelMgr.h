@@ -23,6 +23,8 @@ inline constexpr ImplementationOf<IPrivatePanelMgr> kPanelMgrImpl{420};
 /// The boss of the view that wraps a panel in its palette, and the interface that marks it.
 inline constexpr ClassID kPanelWrapperBoss{91226};
 inline constexpr ZqIID kPanelWrapperIID{91193};
+/// With this cookie a warm start makes every saved panel at once, not only the bars.
+inline constexpr std::int32_t kRestoreEveryPanelAtStartCookie = 2;
 
 struct CreationParameters;
 

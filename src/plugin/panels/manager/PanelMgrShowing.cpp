@@ -2,12 +2,17 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/IActiveChildWidget.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/control_data/ITextRangeSelection.h"
+#include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -120,6 +125,11 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
     const PanelEntry* indexed = EntryAt(index);
     if (!indexed)
         return ASSERT_FAIL("PanelMgr::Internal_ShowPanelByIndex - invalid index");
+    // A panel that the user brings up takes the place of the start screen; one shown while panels are adopted does
+    // not. The workspace manager, whose loading would keep the start screen too, is built on the panels and is not
+    // asked from here: a workspace that loads places its panels through their palettes, and shows none from here.
+    if (const Utils<IHomeScreenUtils> home; home && !IsAdoptingPanels() && home->IsHomeScreenShown())
+        home->ShowHomeScreen(false);
     // Making a waiting panel may reorder the registry, so the panel is known by its widget id from here on.
     const WidgetID widget = indexed->widgetID;
     IControlView* panel = PanelOfEntry(index);
@@ -153,8 +163,13 @@ void PanelMgr::Internal_ShowPanelByIndex(std::int32_t index, bool activate)
         // An extension panel takes the keyboard, for the control that its view marks or that had it last, so that
         // the user goes on without the mouse. The host's own panels leave it where it is: the context bar and the
         // others that the host shows on its own would take it from the document.
-        else if (const auto active = parent->QueryParent<IActiveChildWidget>(); active && IsExtensionPanel(*entry))
-            active->SetActiveChild(active->GetActiveChild().get(), true);
+        else if (const auto active = parent->QueryParent<IActiveChildWidget>(); active && IsExtensionPanel(*entry)) {
+            const InterfacePtr<IControlView> widget = active->GetActiveChild();
+            active->SetActiveChild(widget.get(), true);
+            // A text field that takes the keyboard has all its text selected, to be typed over.
+            if (const InterfacePtr<ITextRangeSelection> range{widget.get()})
+                range->SelectTextRange(0, -1);
+        }
     }
     if (PaletteRefUtils::IsPaletteFloating(container))
         PaletteRefUtils::BringPaletteToFront(container);
@@ -185,6 +200,17 @@ void PanelMgr::HidePanel(std::int32_t index)
     IControlView* panel = PanelOfEntry(index);
     if (!panel)
         return ASSERT_FAIL("PanelMgr::HidePanel - can't instantiate panel");
+    // A control of the panel that has the keyboard gives it up, so that the keys do not go on to a hidden panel; its
+    // window keeps the system's focus.
+    if (const auto focus = FromApplication<IKeyFocusArbiter>(); focus && focus->GetFocusOwner()) {
+        const InterfacePtr<IWidgetParent> parent(panel);
+        const auto window = parent ? parent->QueryParent<IWindow>() : InterfacePtr<IWindow>{};
+        const HWND panelWindow =
+            window && window->GetSysWindow() ? window->GetSysWindow() : entries_[std::size_t(index)].wrapperWindow;
+        const HWND focusWindow = focus->GetFocusOwnerWindow();
+        if (panelWindow && focusWindow && (focusWindow == panelWindow || ::IsChild(panelWindow, focusWindow)))
+            focus->ReleaseFocus(true);
+    }
     PaletteRefUtils::ShowHidePalette(GetPaletteRefContainingPanel(panel), false);
 }
 
@@ -224,12 +250,27 @@ void PanelMgr::ArePanelsWithMenuIDMostlyVisible(std::span<const ActionID> action
     if (actions.size() != results.size())
         ASSERT_FAIL("ArePanelsWithMenuIDMostlyVisible needs 2 vectors of same size.");
 
+    // What is covered is read once for all the panels asked of; a second time only when there is more of it than
+    // the usual room.
+    std::vector<TarnControlRef> occluded(50);
+    std::uint16_t occludedCount = 50;
+    TARN_CHECKRESULT(::TarnWidgetGetOccludedWidgets(occluded.data(), &occludedCount));
+    if (occludedCount > occluded.size()) {
+        const std::uint16_t preCount = occludedCount;
+        occluded.resize(preCount);
+        TARN_CHECKRESULT(::TarnWidgetGetOccludedWidgets(occluded.data(), &occludedCount));
+        if (occludedCount != preCount)
+            ASSERT_FAIL("occludedCount == preCount");
+    }
+    occluded.resize(std::min<std::size_t>(occludedCount, occluded.size()));
+
     const std::size_t answered = std::min(actions.size(), results.size());
     for (std::size_t i = 0; i < answered; ++i) {
         const PanelEntry* entry = EntryAt(FindEntryByActionID(actions[i]));
         bool visible = false;
         if (entry && entry->wrapperWindow && entry->container.IsValid()) {
             TARN_CHECKRESULT(::TarnWidgetGetEffectiveVisibility(entry->container.control, &visible));
+            visible = visible && std::ranges::find(occluded, entry->container.control) == occluded.end();
         }
         results[i] = visible;
     }
@@ -277,13 +318,6 @@ void PanelMgr::MovePanel(const PaletteRef& destination, IControlView* panel)
     const PaletteRef current = entry ? entry->container : PaletteRef{};
     if (!current.IsValid())
         return ASSERT_FAIL("PanelMgr::MovePanel: panel has no valid container");
-    if (PaletteRefUtils::IsTabPanelContainer(current)) {
-        bool minimized = false;
-        TARN_CHECKRESULT(::TarnPaletteGetIsMinimized(current.control, &minimized));
-        if (minimized)
-            TARN_CHECKRESULT(::TarnPaletteChangeIsMinimized(current.control, false));
-    }
-
     if (!PaletteRefUtils::IsTabPanelContainer(current)) {
         if (!PaletteRefUtils::IsToolbar(destination) && !PaletteRefUtils::IsControlBar(destination))
             return;
@@ -327,6 +361,13 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     const PaletteRef previous = entry->container;
     const PaletteRefType previousType = entry->paletteType;
     const bool previousResizable = entry->resizable;
+    // A minimized palette is restored before its panel leaves it. One that went with an earlier layout is not asked.
+    if (PaletteRefUtils::IsTabPanelContainer(previous) && TarnIsPalette(previous.control)) {
+        bool minimized = false;
+        TARN_CHECKRESULT(::TarnPaletteGetIsMinimized(previous.control, &minimized));
+        if (minimized)
+            TARN_CHECKRESULT(::TarnPaletteChangeIsMinimized(previous.control, false));
+    }
 
     // The panel leaves its old wrapper, which goes with its window: each load of a workspace makes new ones.
     const InterfacePtr<IControlView> old = WrapperOf(*entry);
@@ -337,6 +378,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
         }
         CloseWrapperWindow(old);
     }
+    // The old container hears nothing more for this panel.
+    if (previous.IsValid())
+        RemoveTarnEventHandlers(previous.control);
     if (entry->wrapperWindow)
         DetachWrapperWindow(entry->wrapperWindow);
     wrappers_.erase(widget);
@@ -344,6 +388,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     entry->wrapperUID = kInvalidUID;
     entry->wrapperWindow = nullptr;
     entry->container = {};
+    // The panel fills whichever wrapper it is put in next.
+    panel->SetFrameBinding(IControlView::kBindLeft | IControlView::kBindTop | IControlView::kBindRight
+                           | IControlView::kBindBottom);
 
     // The panel shows itself in the layout of its new kind of container; that layout decides its resizability. A
     // panel without a layout for that kind keeps the resizability it was registered with.
@@ -364,6 +411,9 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
         }
     }
     entry->resizable = resizable;
+    // A panel folded to no height takes the height of its level again.
+    if (const InterfacePtr<IPanelDetailLevel> level{panel}; level && panel->GetFrame().Height() == 0)
+        level->SetDetailLevel(level->GetDetailLevel());
 
     const InterfacePtr<IControlView> wrapper = Internal_CreatePanelWrapperForPanel(panel, type);
     entry->paletteType = type;
@@ -386,6 +436,7 @@ void PanelMgr::Internal_TransformPanelIntoNewContainer(PaletteRef& result, ICont
     embedded->paletteType = previousType;
     embedded->resizable = previousResizable;
     embedded->container = previous;
+    InstallTarnPaletteHandlers(previous.control);
     if (embedded->wrapperWindow) {
         PlaceWrapperWindowInPalette(embedded->wrapperWindow, previous.control);
         FollowPaletteWithWrapper(previous.control);

@@ -1,4 +1,6 @@
 #include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/base/CookiesManager.h"
+#include "hostlib/base/SysGeometry.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/idle/IIdleTask.h"
@@ -10,6 +12,7 @@
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
@@ -177,6 +180,8 @@ void PanelMgr::Startup()
 
     if (const PaletteRef container = PaletteRefUtils::GetApplicationContainer(); container.control)
         InstallTarnApplicationContainerHandler(container.control);
+    if (const Utils<IPrivateTarnUtils> tarn; tarn)
+        tarn->PaletteLibraryInitialized();
     MakeMissingDocks();
     PaletteRef& defaultGroup = DefaultTabGroup();
     if (!defaultGroup.IsValid()) {
@@ -188,11 +193,14 @@ void PanelMgr::Startup()
     if (restoredFromSaved_) {
         delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this).get();
         SetAdoptingPanels(true);
-        // Bars are shown at once; tab panels wait for their first use or the idle task. Restoring one runs the
-        // library's handlers, which may reorder the registry, so the bars are known by their widget ids.
+        // Bars are shown at once; tab panels wait for their first use or the idle task, unless the installation's
+        // cookie asks for every panel at once. Restoring one runs the library's handlers, which may reorder the
+        // registry, so the panels are known by their widget ids.
+        const auto* cookies = CookiesManager::GetInstance();
+        const bool all = cookies && cookies->IsCookiePresent(kRestoreEveryPanelAtStartCookie);
         std::vector<WidgetID> bars;
         for (const PanelEntry& entry : entries_) {
-            if (IsRestoredAtStartup(entry.paletteType))
+            if (all || IsRestoredAtStartup(entry.paletteType))
                 bars.push_back(entry.widgetID);
         }
         for (const WidgetID widget : bars) {
@@ -200,6 +208,13 @@ void PanelMgr::Startup()
                 Internal_RestorePanelEntry(GetDataBase(this), *entry);
         }
         SetAdoptingPanels(false);
+        // The library places documents where the last run showed them, until a document is shown in this one.
+        if (const RECT display = ToSys(lastTargetDisplay_);
+            display.right > display.left && display.bottom > display.top) {
+            const TarnRect displayIdentifier{float(display.left), float(display.top),
+                                             float(display.right - display.left), float(display.bottom - display.top)};
+            TARN_CHECKRESULT(::TarnChangeLastTargetDisplay(&displayIdentifier));
+        }
         Internal_RestorePanelMenuItems();
     }
     ApplyPreferencesToTheme();
@@ -214,9 +229,12 @@ void PanelMgr::Startup()
     startingUp_ = false;
 
     if (defaultGroup.IsValid()) {
+        const PaletteRef floating = PaletteRefUtils::GetParentOfPalette(defaultGroup);
         PaletteRefUtils::ShowHidePalette(defaultGroup, false);
+        PaletteRefUtils::CenterPaletteOnScreen(floating);
         defaultGroup = {};
     }
+    // The host has no interface that takes the panels of a right-to-left cold start.
     BroadcastChange(this, kStartedUpChange, kIID);
 
     if (const InterfacePtr<IIdleTask> idle{this, kDelayedPanelIdleTaskIID})
@@ -257,11 +275,23 @@ void PanelMgr::Shutdown()
     // Announced while every panel is still where the user left it, so that what is kept of the arrangement is that.
     BroadcastChange(this, kShuttingDownChange, kIID);
     shuttingDown_ = true;
+    // The workspace manager and the workspace menu's observer live in a folder built on this one and are not reached
+    // from here. The extension-panel registry and the context bar have no shutdown of their own, the session has no
+    // early or late shutdown for the panels to start, and no shared image caches are kept for them to release.
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();
     RemoveDocumentWindowMenu();
     Internal_UnregisterPaletteCommands();
+    // No control of a panel keeps the keyboard while the panels go. A release that leaves the same holder in place
+    // would never end the loop; it ends there.
+    if (const auto focus = FromApplication<IKeyFocusArbiter>()) {
+        for (const lumoui::ui::UI_Node* holder = focus->GetFocusOwner(); holder;) {
+            focus->ReleaseFocus(false);
+            const lumoui::ui::UI_Node* next = focus->GetFocusOwner();
+            holder = next == holder ? nullptr : next;
+        }
+    }
     RemoveAllTarnEventHandlers();
     RemovePaletteTabAreas();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
@@ -287,5 +317,6 @@ void PanelMgr::Shutdown()
     // The application bar stands in the frame that the palettes share; it goes with them.
     if (const Utils<IPrivateTarnUtils> tarn; tarn)
         tarn->Shutdown();
+    TARN_CHECKRESULT(::TarnDestroyAllPalettePanes());
     BroadcastChange(this, kShutDownChange, kIID);
 }

@@ -1,6 +1,8 @@
 #include "host/app/session/KeyFocusArbiter.h"
 
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/ui/UI_RootNode.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Windows.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,23 @@ TEST_F(KeyFocusSuspensionTest, AWindowThatWentMeanwhileGetsNoFocus)
     DestroyWindow(dialog);
     suspension.Resume();
     EXPECT_EQ(GetFocus(), frame);
+}
+
+TEST_F(KeyFocusSuspensionTest, TheFocusOwnersWindowIsThatOfTheNodeTreeThatHoldsTheKeyboard)
+{
+    ASSERT_TRUE(frame && dialog);
+    const auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    const auto control = lumoui::MakeRef<lumoui::ui::UI_Node>();
+    control->SetFocusable(true);
+    control->SetBounds({0, 0, 20, 20});
+    root->AddChild(control);
+    const lumoui::ui::UI_WindowHost host(dialog, root);
+    SetFocus(dialog);
+    EXPECT_EQ(FocusOwnerWindow(), nullptr) << "the window has the focus, but none of its nodes";
+    ASSERT_TRUE(root->SetFocusedNode(control.get(), lumoui::ui::FocusReason::kProgram));
+    EXPECT_EQ(FocusOwnerWindow(), dialog);
+    SetFocus(frame);
+    EXPECT_EQ(FocusOwnerWindow(), nullptr) << "a window without nodes has the system's focus";
 }
 
 } // namespace

@@ -198,6 +198,108 @@ TEST_F(TarnWidgets, DocksFollowTheFrameAndFloatingPalettesKeepTheBoundsTheyAreGi
     EXPECT_EQ(TarnWidgetChangeGlobalBounds(rightDock, &placed), kTarnBadParameter) << "docked ones are laid out";
 }
 
+TEST_F(TarnWidgets, APaletteMostlyCoveredByAFloatingDockAboveItIsOccluded)
+{
+    const TarnLeafControlRef docked = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    const auto floatingPalette = [&](TarnRect placed, TarnControlRef* dockOut) {
+        TarnControlRef pane = nullptr;
+        const TarnLeafControlRef palette = NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
+        TarnWidgetGetParent(pane, dockOut);
+        EXPECT_EQ(TarnWidgetChangeGlobalBounds(*dockOut, &placed), kTarnNoError);
+        return palette;
+    };
+    const auto occluded = [] {
+        std::vector<TarnControlRef> widgets(8);
+        std::uint16_t count = 8;
+        EXPECT_EQ(TarnWidgetGetOccludedWidgets(widgets.data(), &count), kTarnNoError);
+        widgets.resize(std::min<std::size_t>(count, 8));
+        return widgets;
+    };
+    const TarnIntRect shown = BoundsOf(docked);
+    const float x = float(shown.x), y = float(shown.y), width = float(shown.width), part = float(shown.height) * 0.26f;
+    TarnControlRef lower = nullptr, upper = nullptr;
+    // A floating dock over a quarter of the docked palette, and one elsewhere.
+    const TarnLeafControlRef below = floatingPalette({x, y, width, part}, &lower);
+    const TarnLeafControlRef above = floatingPalette({100, 500, 300, 200}, &upper);
+    EXPECT_TRUE(occluded().empty()) << "a quarter covered is mostly visible";
+
+    // The upper one moves below it: together the two cover the docked palette, each part counted once.
+    const TarnRect overlapping{x, y + part * 0.9f, width, part};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(upper, &overlapping), kTarnNoError);
+    EXPECT_TRUE(occluded().empty()) << "the two overlap: less than half is covered";
+    const TarnRect adjoining{x, y + part, width, part};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(upper, &adjoining), kTarnNoError);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{docked});
+
+    // Of two floating docks in the same place, only the one stacked above covers the other.
+    const TarnRect onLower{x, y, width, part};
+    ASSERT_EQ(TarnWidgetChangeGlobalBounds(upper, &onLower), kTarnNoError);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{below});
+    ASSERT_EQ(TarnWidgetMove(lower, workspace, nullptr), kTarnNoError) << "brought to the front";
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{above});
+    HWND lowerWindow = nullptr, upperWindow = nullptr;
+    TarnWidgetGetOSWindowContainer(below, &lowerWindow);
+    TarnWidgetGetOSWindowContainer(above, &upperWindow);
+    ASSERT_TRUE(lowerWindow && upperWindow);
+    EXPECT_EQ(GetWindow(lowerWindow, GW_HWNDNEXT), upperWindow) << "its window went on top too";
+    // The user raises the other window: the windows' order counts.
+    SetWindowPos(upperWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{below});
+    ASSERT_EQ(TarnWidgetMove(lower, workspace, nullptr), kTarnNoError);
+    EXPECT_EQ(occluded(), std::vector<TarnControlRef>{above});
+
+    // A count with no room still tells how many there are; a dock whose palettes are all closed covers nothing.
+    std::uint16_t count = 0;
+    ASSERT_EQ(TarnWidgetGetOccludedWidgets(nullptr, &count), kTarnNoError);
+    EXPECT_EQ(count, 1);
+    count = 1;
+    EXPECT_EQ(TarnWidgetGetOccludedWidgets(nullptr, &count), kTarnBadParameter);
+    TarnWidgetChangeIsClosed(below, true);
+    EXPECT_TRUE(occluded().empty());
+}
+
+TEST_F(TarnWidgets, TheLastTargetDisplayHandedBackStandsUntilADocumentIsShown)
+{
+    const auto last = [] {
+        TarnRect shown;
+        EXPECT_EQ(TarnGetLastTargetDisplay(&shown.left, &shown.top, &shown.width, &shown.height), kTarnNoError);
+        return std::vector<float>{shown.left, shown.top, shown.width, shown.height};
+    };
+    float left = 0, top = 0, right = 0, bottom = 0;
+    TARNGetDocumentArea(&left, &top, &right, &bottom);
+    EXPECT_EQ(last(), (std::vector<float>{left, top, right - left, bottom - top})) << "the documents' part at first";
+
+    const TarnRect kept{2000, 100, 800, 600};
+    ASSERT_EQ(TarnChangeLastTargetDisplay(&kept), kTarnNoError);
+    EXPECT_EQ(last(), (std::vector<float>{2000, 100, 800, 600}));
+    const TarnRect empty{0, 0, 0, 10};
+    EXPECT_EQ(TarnChangeLastTargetDisplay(&empty), kTarnBadParameter);
+    EXPECT_EQ(TarnChangeLastTargetDisplay(nullptr), kTarnBadParameter);
+    EXPECT_EQ(last(), (std::vector<float>{2000, 100, 800, 600}));
+
+    TarnLeafControlRef document = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Shown", &document), kTarnNoError);
+    ASSERT_EQ(TarnWidgetShow(document), kTarnNoError);
+    const TarnIntRect shown = BoundsOf(document);
+    EXPECT_EQ(last(), (std::vector<float>{float(shown.x), float(shown.y), float(shown.width), float(shown.height)}));
+}
+
+TEST_F(TarnWidgets, DestroyingAllPalettePanesLeavesTheDocuments)
+{
+    const TarnLeafControlRef docked = NewPalette(NewGroup(TarnDockLocation_Right), {240, 300});
+    TarnControlRef floatingPane = nullptr;
+    const TarnLeafControlRef floating = NewPalette(NewGroup(TarnDockLocation_Floating, &floatingPane), {200, 100});
+    TarnLeafControlRef document = nullptr;
+    ASSERT_EQ(TarnDocumentCreateTabbed(u"Kept", &document), kTarnNoError);
+
+    ASSERT_EQ(TarnDestroyAllPalettePanes(), kTarnNoError);
+    EXPECT_FALSE(TarnIsPalette(docked));
+    EXPECT_FALSE(TarnIsPalette(floating));
+    EXPECT_FALSE(TarnIsTabPane(floatingPane));
+    EXPECT_TRUE(TarnIsDocument(document));
+    EXPECT_EQ(TarnDestroyAllPalettePanes(), kTarnNoError) << "none left is no fault";
+}
+
 HWND gAddedWindow = nullptr;
 TarnControlRef gAddedWidget = nullptr;
 

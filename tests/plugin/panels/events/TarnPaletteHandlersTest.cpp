@@ -2,6 +2,7 @@
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/Control.h"
+#include "plugin/panels/api/IDelayedPanelCreationData.h"
 #include "plugin/panels/api/TarnSetup.h"
 
 #include "tests/plugin/panels/PanelMgrFixture.h"
@@ -195,6 +196,15 @@ TEST_F(TarnPaletteHandlers, AMissingPanelIsReportedWithTheEventsOwnText)
     EXPECT_FALSE((Answer<TarnSize>(TarnEventParam_Size, TarnDataTypeID_Size)->width != 300));
     EXPECT_EQ(Send(empty, TarnHostEvent_PaletteWouldAcceptDrop), kTarnEventHandled);
     EXPECT_FALSE(Answer<bool>(TarnEventParam_Result, TarnDataTypeID_Boolean)) << "no answer without a panel";
+    {
+        const ExpectedAssertions reported{"Helper_HandlePaletteBoundsChangedEvent passed nil panelWrapper"};
+        Send(empty, TarnHostEvent_WidgetBoundsChanged);
+    }
+
+    // A palette that waits for the panel made on its first use has none to be sized yet.
+    const auto waiting = FromSingleton<IDelayedPanelCreationData>(kPanelMgrBoss);
+    waiting->AddDelayedPanel(WidgetID{70}, {empty});
+    EXPECT_EQ(Send(empty, TarnHostEvent_WidgetBoundsChanged), kTarnEventNotHandled);
 }
 
 TEST_F(TarnPaletteHandlers, AToolbarWithoutItsSizerAndAnUnknownShapeAreReported)

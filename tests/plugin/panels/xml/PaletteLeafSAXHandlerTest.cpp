@@ -70,7 +70,7 @@ public:
 const auto kLeafExtensionPanelBoss = IdFromName<ClassID>("TestLeafExtensionPanelBoss");
 const BossClass kLeafExtensionPanel{kLeafExtensionPanelBoss, {Implementation<LeafExtensionPanel>()}};
 
-/// The session's extension panels: the one above.
+/// The session's extension panels, for this program's tests: the one above.
 class LeafExtensionPanels final : public CZqUnknown<IZekPanelManager> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -83,7 +83,10 @@ public:
     {
         return QueryPanelByExtensionID(extension);
     }
-    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
+    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID action) override
+    {
+        return action == ActionID{137330} ? CreateObject<IZekPanel>(kLeafExtensionPanelBoss) : nullptr;
+    }
     void RefreshPanel(std::string_view) override { }
 };
 const AddIn kLeafExtensionPanelsOnSession{kSessionBoss, {Implementation<LeafExtensionPanels>()}};
