@@ -126,9 +126,14 @@ void SelectionIdleTaskData::RefreshNotification()
 
 void SelectionIdleTaskData::SetPendingFlag2(bool pending)
 {
+    RequestFlag2Notification();
+    pendingFlag2_ = pending;
+}
+
+void SelectionIdleTaskData::RequestFlag2Notification() const
+{
     if (IsEnabledCSB())
         RequestNotification(kSecondFlag);
-    pendingFlag2_ = pending;
 }
 
 void SelectionIdleTaskData::MergePendingIntoCumulative()

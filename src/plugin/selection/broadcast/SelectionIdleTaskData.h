@@ -36,6 +36,8 @@ public:
 
     /// What was posted before a command began is broadcast as it stands, not recorded as the command's.
     void MergePendingIntoCumulative();
+    /// A concrete selection that holds a selection is asked to notify for its second pending flag.
+    void RequestFlag2Notification() const;
     [[nodiscard]] SelectionAttrChangedInvalHandler* GetInvalHandler() const { return invalHandler_.get(); }
 
 private:
