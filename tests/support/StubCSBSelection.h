@@ -15,4 +15,5 @@ public:
     void SelectAll(const IZqUnknown*) override { }
     [[nodiscard]] bool IsEnabled() const override { return true; }
     void AfterUndoRedo() override { }
+    void RequestNotification(int32_t) override { AskToNotifyAtIdle(*this); }
 };

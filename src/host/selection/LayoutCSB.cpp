@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool IsEnabled() const override { return Selection()->GetItems().Length() > 0; }
     // The selection's own undo record has put it back already.
     void AfterUndoRedo() override { }
+    // The frames' own changes are told through the layout selection; for the rest every reason is one request.
+    void RequestNotification(int32_t) override { AskToNotifyAtIdle(*this); }
 
 private:
     [[nodiscard]] InterfacePtr<ILayoutSelection> Selection() const { return InterfacePtr<ILayoutSelection>(this); }

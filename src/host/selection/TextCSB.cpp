@@ -89,6 +89,7 @@ public:
     }
     [[nodiscard]] bool IsEnabled() const override { return Suite()->HoldsText(); }
     void AfterUndoRedo() override { }
+    void RequestNotification(int32_t) override { AskToNotifyAtIdle(*this); }
 
 private:
     [[nodiscard]] TextSelectionSuite* Suite() const

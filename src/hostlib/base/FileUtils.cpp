@@ -158,6 +158,13 @@ bool DeleteFile(const TyFile& file)
     return fs::remove(file.GetPath(), error);
 }
 
+bool ClearReadOnly(const TyFile& file)
+{
+    std::error_code error;
+    fs::permissions(file.GetPath(), fs::perms::owner_write, fs::perm_options::add, error);
+    return !error;
+}
+
 bool DeleteFolderAndContents(const TyFile& folder)
 {
     std::error_code error;

@@ -21,4 +21,12 @@ public:
     [[nodiscard]] virtual bool IsEnabled() const = 0;
     /// An undo or redo has just put the document and this selection back; tidy what depends on both.
     virtual void AfterUndoRedo() = 0;
+    /// Asks to be given `NotifyPending` at idle time. `mode` says what calls for it: 0 a refresh of what it holds, 1
+    /// attribute changes posted for it, 2 its second pending flag; what each means is the selection's own.
+    /// `AskToNotifyAtIdle` is the request that every selection makes at least.
+    virtual void RequestNotification(int32_t mode) = 0;
 };
+
+/// Tells the abstract selection on `kInternalSelectionProtocol` that `csb` has attribute changes to notify, so that
+/// the abstract selection lists it for its idle broadcast.
+void AskToNotifyAtIdle(const ICSBSelection& csb);

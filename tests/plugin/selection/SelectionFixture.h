@@ -40,6 +40,7 @@ public:
     }
     [[nodiscard]] bool IsEnabled() const override { return enabled; }
     void AfterUndoRedo() override { ++afterUndoRedo; }
+    void RequestNotification(int32_t) override { AskToNotifyAtIdle(*this); }
 
     /// Changes the selection and tells the manager, as its observer would.
     void Set(bool selected);

@@ -100,39 +100,40 @@ bool SelectionIdleTaskData::IsEnabledCSB() const
     return csb && csb->IsEnabled();
 }
 
-void SelectionIdleTaskData::RequestNotification() const
+void SelectionIdleTaskData::RequestNotification(int32_t mode) const
 {
-    if (const InterfacePtr<IDefaultCSB> defaultCSB(this); defaultCSB && !InterfacePtr<ICSBSelection>(this)) {
-        defaultCSB->RequestNotification();
+    // A concrete selection is asked first; only a boss without one is the default selection.
+    if (const InterfacePtr<ICSBSelection> csb(this); csb) {
+        csb->RequestNotification(mode);
         return;
     }
-    const InterfacePtr<ICSBSelection> csb(this);
-    if (!csb)
-        return;
-    SelectionMessage carried(SelectionMessage::Type::kSelectionAttributesChanged);
-    InternalSelectionMessage message(InternalSelectionMessage::Type::kNeedsNotify, kInvalidIID, &carried,
-                                     ::GetClass(csb));
-    BroadcastChange(csb, ::GetClass(csb), kInternalSelectionProtocol, &message);
+    if (const InterfacePtr<IDefaultCSB> defaultCSB(this); defaultCSB)
+        defaultCSB->RequestNotification();
 }
 
 void SelectionIdleTaskData::RequestBroadcast()
 {
     if (invalHandler_)
         invalHandler_->StartCollecting();
-    RequestNotification();
+    RequestNotification(kPostedChanges);
 }
 
 void SelectionIdleTaskData::RefreshNotification()
 {
     if (IsEnabledCSB())
-        RequestNotification();
+        RequestNotification(kRefresh);
 }
 
 void SelectionIdleTaskData::SetPendingFlag2(bool pending)
 {
-    if (IsEnabledCSB())
-        RequestNotification();
+    RequestFlag2Notification();
     pendingFlag2_ = pending;
+}
+
+void SelectionIdleTaskData::RequestFlag2Notification() const
+{
+    if (IsEnabledCSB())
+        RequestNotification(kSecondFlag);
 }
 
 void SelectionIdleTaskData::MergePendingIntoCumulative()

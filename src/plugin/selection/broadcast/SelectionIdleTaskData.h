@@ -36,13 +36,18 @@ public:
 
     /// What was posted before a command began is broadcast as it stands, not recorded as the command's.
     void MergePendingIntoCumulative();
+    /// A concrete selection that holds a selection is asked to notify for its second pending flag.
+    void RequestFlag2Notification() const;
     [[nodiscard]] SelectionAttrChangedInvalHandler* GetInvalHandler() const { return invalHandler_.get(); }
 
 private:
     [[nodiscard]] IDataBase* FindDataBase() const;
     void DetachInvalHandler();
-    /// Asks the selection to notify at idle time, as its own concrete selection would.
-    void RequestNotification() const;
+    /// Why a concrete selection is asked to notify: its `RequestNotification` mode.
+    enum NotificationMode : int32_t { kRefresh = 0, kPostedChanges = 1, kSecondFlag = 2 };
+    /// Asks the concrete selection of the boss to notify at idle time, for `mode`; the default selection has one
+    /// request for every reason.
+    void RequestNotification(int32_t mode) const;
     [[nodiscard]] bool IsEnabledCSB() const;
 
     std::unique_ptr<SuiteBroadcastDataList> pending_;

@@ -7,6 +7,8 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/streams/IZqStream.h"
 #include "hostlib/widgets/tips/IToolTipService.h"
+#include "platform/tarn/api/TarnTheme.h"
+#include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/workspaces/preferences/BrightnessLevel.h"
 #include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "plugin/workspaces/preferences/RunsAsProduct.h"
@@ -74,6 +76,53 @@ void UserInterfacePreferences::SetTips(int32_t mode)
         }
     }
     fields_.tips = mode;
+}
+
+namespace {
+
+constexpr char kThemePersistentDrawers[] = "bool:use.persistent.drawer";
+constexpr char kThemeAutoShowRevealStrip[] = "bool:use:autoshow.revealstrip";
+constexpr char kThemeFloatingDocumentsGroup[] = "bool:documents.floating.group-default";
+
+} // namespace
+
+void UserInterfacePreferences::SetDrawers(bool drawers)
+{
+    if (drawers == fields_.drawers)
+        return;
+    Change(fields_.drawers, drawers);
+    MirrorIntoTheme(kThemePersistentDrawers, drawers);
+}
+
+void UserInterfacePreferences::SetAutoShow(bool autoShow)
+{
+    if (autoShow == fields_.autoShow)
+        return;
+    Change(fields_.autoShow, autoShow);
+    MirrorIntoTheme(kThemeAutoShowRevealStrip, autoShow);
+}
+
+void UserInterfacePreferences::SetEnableFloatingPresentationDocking(bool enableDocking)
+{
+    if (enableDocking == fields_.floatingDocking)
+        return;
+    Change(fields_.floatingDocking, enableDocking);
+    // Whatever instance is set: the theme's grouping default follows the last choice made.
+    if (TarnThemeHasBoolean(kThemeFloatingDocumentsGroup))
+        TarnCheckResult(::TarnThemeChangeBoolean(kThemeFloatingDocumentsGroup, enableDocking),
+                        "::TARNThemeChangeBoolean(TARN_BOOL_FLOATING_DOCUMENTS_GROUP_BY_DEFAULT, enableDocking)",
+                        "components/frontis/tarnpalettes/UserInterfacePreferences", __LINE__);
+}
+
+void UserInterfacePreferences::MirrorIntoTheme(const char* themeKey, bool value) const
+{
+    if (!IsOnSessionWorkspace())
+        return;
+    // A theme that lacks the switch reads as differing, so that it gets the preference.
+    bool current = !value;
+    (void)::TarnThemeGetBoolean(themeKey, &current);
+    if (current != value)
+        (void)::TarnThemeChangeBoolean(themeKey, value);
 }
 
 void UserInterfacePreferences::SetOpenRecent(int32_t count)

@@ -16,9 +16,9 @@ public:
     int32_t GetTips() const override { return fields_.tips; }
     void SetTips(int32_t mode) override;
     bool GetDrawers() const override { return fields_.drawers; }
-    void SetDrawers(bool drawers) override { Change(fields_.drawers, drawers); }
+    void SetDrawers(bool drawers) override;
     bool GetAutoShow() const override { return fields_.autoShow; }
-    void SetAutoShow(bool autoShow) override { Change(fields_.autoShow, autoShow); }
+    void SetAutoShow(bool autoShow) override;
     bool GetUseApplicationFrame() const override { return fields_.useApplicationFrame; }
     void SetUseApplicationFrame(bool) override { }
     bool GetShowAppBar() const override { return fields_.showAppBar; }
@@ -26,7 +26,7 @@ public:
     bool GetOpenNewDocumentsInTabs() const override { return fields_.openNewDocumentsInTabs; }
     void SetOpenNewDocumentsInTabs(bool inTabs) override { Change(fields_.openNewDocumentsInTabs, inTabs); }
     bool GetEnableFloatingPresentationDocking() const override { return fields_.floatingDocking; }
-    void SetEnableFloatingPresentationDocking(bool enable) override { Change(fields_.floatingDocking, enable); }
+    void SetEnableFloatingPresentationDocking(bool enable) override;
     bool GetThumbnails() const override { return fields_.thumbnails; }
     void SetThumbnails(bool thumbnails) override { Change(fields_.thumbnails, thumbnails); }
     bool GetShowDimensionsCursor() const override { return fields_.showDimensionsCursor; }
@@ -144,6 +144,8 @@ private:
     }
 
     [[nodiscard]] bool IsOnSessionWorkspace() const;
+    /// The user's own drawer and auto-show choices are what the palette library's theme holds.
+    void MirrorIntoTheme(const char* themeKey, bool value) const;
     void BroadcastAppearanceChange();
     void BroadcastPanelTabHeightChange();
 

@@ -5,14 +5,23 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "platform/lumo/scrivet/Image.h"
 
+#include <cstdint>
+
 /// The picture of the UI Scaling panel: a miniature of the application's window, a menu bar, a panel column and a
-/// page, drawn as the interface would look at the chosen scale beside the running one.
+/// page, drawn as the interface would look at the chosen scale beside the running one. The pictures are images of
+/// the plug-in, `resources/preferences_panel/NUMBER.svg`: a set of four, one for each brightness, and another set for
+/// the products that have their own.
 struct ScalingPreview {
-    /// The chosen scale over the running one; the miniature grows or shrinks about its top left corner.
+    static constexpr const char* kImageOwner = "preferences_panel";
+
+    /// The picture for a product feature set and an interface brightness: 700 on, or 704 on for the feature sets
+    /// 0x02xx and 0xFFxx; then 0 to 3 more for the brightness levels from dark to light, 0 for any other brightness.
+    [[nodiscard]] static std::int32_t ImageID(std::uint16_t featureSet, ZqReal brightness);
+
+    /// The chosen scale over the running one; the picture grows or shrinks about its top left corner.
     float ratio = 1.f;
-    /// The interface brightness, which picks the miniature's colours.
-    ZqReal brightness = 0.5;
-    /// Drawn faded when the scale cannot be changed.
+    std::int32_t imageID = 701;
+    /// Drawn at half opacity when the scale cannot be changed.
     bool dimmed = false;
 
     /// At `scale` pixels to the unit, so that it is sharp on the running display.

@@ -1,5 +1,6 @@
 #include "plugin/workspaces/workspace_files/api/WorkspaceFile.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFile.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/session/services/IServiceRegistry.h"
@@ -99,7 +100,11 @@ std::string Write(bool layout, const IMenuCustomizationData* menuSet)
 ErrorCode Save(const TyFile& file, bool layout, const IMenuCustomizationData* menuSet)
 {
     const std::string document = Write(layout, menuSet);
-    if (const ErrorCode result = StreamUtil::WriteFile(file, document); result != kSuccess) {
+    ErrorCode result = StreamUtil::WriteFile(file, document);
+    // The user saves over a workspace file that was left read-only: it is made writable and written once more.
+    if (result != kSuccess && FileUtils::FileExists(file) && FileUtils::ClearReadOnly(file))
+        result = StreamUtil::WriteFile(file, document);
+    if (result != kSuccess) {
         ASSERT_FAIL("PaletteWorkspace::SaveWorkspace failed to create IXMLOutStream");
         return result;
     }

@@ -5,6 +5,7 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/selection/ICSBSelection.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr auto kPosterBoss = IdFromName<ClassID>("TestAttributePosterBoss");
 constexpr auto kAbstractBoss = IdFromName<ClassID>("TestIdleAbstractSelectionBoss");
 constexpr auto kItemBoss = IdFromName<ClassID>("TestIdleItemBoss");
+constexpr auto kConcreteBoss = IdFromName<ClassID>("TestIdleConcreteSelectionBoss");
 
 IDataBase* gDataBase = nullptr;
 
@@ -43,6 +45,23 @@ public:
     void BroadcastSelectionMessage(SelectionMessage::Type, const SuiteBroadcastDataList*) override { }
 
     int requests = 0;
+};
+
+/// Stands for a concrete selection: it notes the mode of each notification it is asked for.
+class NotingCSB final : public CZqUnknown<ICSBSelection> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Shutdown() override { }
+    bool NotifyPending(const IdleInterruption*) override { return true; }
+    void DeselectAll() override { }
+    void SelectAll(const IZqUnknown*) override { }
+    [[nodiscard]] bool IsEnabled() const override { return enabled; }
+    void AfterUndoRedo() override { }
+    void RequestNotification(int32_t mode) override { modes.push_back(mode); }
+
+    bool enabled = false;
+    std::vector<int32_t> modes;
 };
 
 /// Answers `NotifyPendingCSBs` from a script, and notes whether the idle broadcast was marked meanwhile.
@@ -86,6 +105,9 @@ const BossClass kPoster{kPosterBoss, {Implementation<CountingDefaultCSB>(), kSel
 const BossClass kAbstract{kAbstractBoss,
                           {Implementation<ScriptedManager>(), kSelectionIdleTaskImpl.As(kSelectionIdleTaskIID)}};
 const BossClass kItem{kItemBoss, {kIntegerValueImpl}};
+// A boss with both kinds of selection asks its concrete one.
+const BossClass kConcrete{
+    kConcreteBoss, {Implementation<NotingCSB>(), Implementation<CountingDefaultCSB>(), kSelectionIdleTaskDataImpl}};
 
 struct Suite final : SelectionSuiteData { };
 
@@ -222,6 +244,30 @@ TEST_F(IdleBroadcastTest, ADatabaseWithoutUndoRecordsNothing)
     data_->Shutdown();
     gDataBase = dataBase_.get();
     data_->Startup();
+}
+
+TEST(ConcreteSelectionIdleDataTest, AsksItsConcreteSelectionWithTheModeOfEachReason)
+{
+    const ExecutionContext context;
+    const auto data = CreateObject<ISelectionIdleTaskData>(kConcreteBoss);
+    const InterfacePtr<NotingCSB> csb(data, ICSBSelection::kIID);
+    const InterfacePtr<CountingDefaultCSB> defaultCSB(data, IDefaultCSB::kIID);
+    ASSERT_TRUE(csb && defaultCSB);
+
+    // Without a selection only posted changes are asked for.
+    data->RefreshNotification();
+    data->SetPendingFlag2(true);
+    data->RequestBroadcast();
+    EXPECT_EQ(csb->modes, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(data->GetPendingFlag2());
+
+    csb->enabled = true;
+    data->RefreshNotification();
+    data->SetPendingFlag2(false);
+    data->RequestBroadcast();
+    EXPECT_EQ(csb->modes, (std::vector<int32_t>{1, 0, 2, 1}));
+    EXPECT_FALSE(data->GetPendingFlag2());
+    EXPECT_EQ(defaultCSB->requests, 0);
 }
 
 class SelectionIdleTaskTest : public testing::Test {

@@ -56,6 +56,7 @@ public:
     }
     void SelectAll(const IZqUnknown*) override { }
     void AfterUndoRedo() override { }
+    void RequestNotification(int32_t) override { AskToNotifyAtIdle(*this); }
 
 protected:
     /// Tells that the selection changed and, unless it is empty now, that it wants the pause's notification.

@@ -1,6 +1,9 @@
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/session/services/RunningServices.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/tips/IToolTipService.h"
+#include "platform/tarn/api/TarnTheme.h"
+#include "plugin/workspaces/preferences/PreferenceIDs.h"
 #include "tests/plugin/workspaces/preferences/PreferencesFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -306,6 +309,56 @@ TEST_F(PreferencesTest, TheTipsModeSwitchesTheSessionsToolTipsOffAndOn)
     preferences->SetTips(3);
     EXPECT_FALSE(service->AreToolTipsEnabled());
     service->EnableToolTips();
+}
+
+TEST_F(PreferencesTest, TheUsersDrawerAndAutoShowChoicesReachThePaletteLibrarysTheme)
+{
+    struct Switch {
+        const char* key;
+        void (Prefs::*set)(bool);
+    };
+    for (const Switch& one : {Switch{"bool:use.persistent.drawer", &Prefs::SetDrawers},
+                              Switch{"bool:use:autoshow.revealstrip", &Prefs::SetAutoShow}}) {
+        bool themed = true;
+        (Workspace().get()->*one.set)(false);
+        ASSERT_EQ(TarnThemeGetBoolean(one.key, &themed), kTarnNoError) << one.key;
+        EXPECT_FALSE(themed) << one.key;
+
+        // A command's data is a plain value holder.
+        const auto command = CmdUtils::CreateCommand(PrefsCmd::kDrawers);
+        const InterfacePtr<Prefs> data(command);
+        ASSERT_TRUE(data);
+        TarnThemeChangeBoolean(one.key, true);
+        (data.get()->*one.set)(false);
+        EXPECT_EQ(TarnThemeGetBoolean(one.key, &themed), kTarnNoError);
+        EXPECT_TRUE(themed) << one.key << " was changed by a command's data";
+
+        (Workspace().get()->*one.set)(true);
+        EXPECT_EQ(TarnThemeGetBoolean(one.key, &themed), kTarnNoError);
+        EXPECT_TRUE(themed) << one.key;
+    }
+}
+
+TEST_F(PreferencesTest, FloatingDocumentGroupingReachesTheThemeFromAnyInstanceWhereTheThemeHasIt)
+{
+    constexpr char kKey[] = "bool:documents.floating.group-default";
+    const auto command = CmdUtils::CreateCommand(PrefsCmd::kDrawers);
+    const InterfacePtr<Prefs> data(command);
+    ASSERT_TRUE(data);
+    if (!TarnThemeHasBoolean(kKey)) {
+        data->SetEnableFloatingPresentationDocking(false);
+        EXPECT_FALSE(TarnThemeHasBoolean(kKey)) << "a switch the theme lacks is not added";
+        data->SetEnableFloatingPresentationDocking(true);
+    }
+    TarnThemeChangeBoolean(kKey, true);
+    data->SetEnableFloatingPresentationDocking(false);
+    bool grouped = true;
+    EXPECT_EQ(TarnThemeGetBoolean(kKey, &grouped), kTarnNoError);
+    EXPECT_FALSE(grouped);
+    Workspace()->SetEnableFloatingPresentationDocking(false);
+    Workspace()->SetEnableFloatingPresentationDocking(true);
+    EXPECT_EQ(TarnThemeGetBoolean(kKey, &grouped), kTarnNoError);
+    EXPECT_TRUE(grouped);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "plugin/workspaces/preferences_panel/ScalingPreview.h"
 
+#include "libs/svgterse/SVGHandler.h"
+#include "platform/display/OffscreenDisplay.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-/// The width, in pixels along the middle row, of the page: the lightest colour of every palette.
+/// The width, in pixels along a row, of the page: the lightest colour of every picture.
 int PageWidth(lumoui::scrivet::RasterImage& image, int row)
 {
     const uint32_t page = image.GetPixel(image.GetPixels().width / 2, row);
@@ -14,7 +17,15 @@ int PageWidth(lumoui::scrivet::RasterImage& image, int row)
     return width;
 }
 
-TEST(ScalingPreviewTest, AChosenScaleGrowsTheInsideOfTheWindowButNotTheWindow)
+class ScalingPreviewTest : public testing::Test {
+protected:
+    ScalingPreviewTest() { lumoui::svg::SetHandler(svgterse::SVGHandler::Create()); }
+    ~ScalingPreviewTest() override { lumoui::svg::SetHandler(nullptr); }
+
+    const display::OffscreenDisplay display_;
+};
+
+TEST_F(ScalingPreviewTest, AChosenScaleGrowsThePictureWithinItsFrame)
 {
     const auto same = ScalingPreview{.ratio = 1.f}.Draw(1.f);
     const auto larger = ScalingPreview{.ratio = 1.5f}.Draw(1.f);
@@ -25,12 +36,13 @@ TEST(ScalingPreviewTest, AChosenScaleGrowsTheInsideOfTheWindowButNotTheWindow)
     EXPECT_EQ(PageWidth(*larger, 100), 135);
 }
 
-TEST(ScalingPreviewTest, ItIsSharpAtTheRunningScaleAndFadedWhenTheScaleCannotChange)
+TEST_F(ScalingPreviewTest, ItIsSharpAtTheRunningScaleAndAtHalfOpacityWhenTheScaleCannotChange)
 {
     const auto doubled = ScalingPreview{}.Draw(2.f);
     ASSERT_TRUE(doubled);
     EXPECT_EQ(doubled->GetPixels().width, 480);
     EXPECT_FLOAT_EQ(doubled->GetScale(), 2.f);
+    EXPECT_EQ(PageWidth(*doubled, 200), 180);
 
     const auto dimmed = ScalingPreview{.dimmed = true}.Draw(1.f);
     ASSERT_TRUE(dimmed);
@@ -38,21 +50,33 @@ TEST(ScalingPreviewTest, ItIsSharpAtTheRunningScaleAndFadedWhenTheScaleCannotCha
     EXPECT_EQ(ScalingPreview{}.Draw(1.f)->GetPixel(1, 1) >> 24, 0xffu);
 }
 
-TEST(ScalingPreviewTest, EachBrightnessHasItsOwnColours)
+TEST_F(ScalingPreviewTest, TheProductAndTheBrightnessChooseThePicture)
 {
-    uint32_t previous = 0;
-    for (const ZqReal level : {0.0, 0.5, 0.51, 1.0}) {
-        const uint32_t corner = ScalingPreview{.brightness = level}.Draw(1.f)->GetPixel(1, 1);
-        EXPECT_NE(corner, previous) << level;
-        previous = corner;
-    }
+    struct Case {
+        std::uint16_t featureSet;
+        ZqReal brightness;
+        std::int32_t image;
+    };
+    for (const Case& one :
+         {Case{0x0100, 0.0, 700}, Case{0x0100, 0.5, 701}, Case{0x0109, 0.51, 702}, Case{0x0400, 1.0, 703},
+          Case{0x0100, 0.75, 700}, Case{0x0100, 0.5 + 1e-9, 701}, Case{0x0200, 0.0, 704}, Case{0x02ff, 0.5, 705},
+          Case{0xFF00, 0.51, 706}, Case{0xFF00, 1.0, 707}, Case{0x0200, 0.25, 704}})
+        EXPECT_EQ(ScalingPreview::ImageID(one.featureSet, one.brightness), one.image)
+            << std::hex << one.featureSet << " " << one.brightness;
 }
 
-TEST(ScalingPreviewTest, ABrightnessBetweenTheLevelsIsDrawnInTheDarkestColours)
+TEST_F(ScalingPreviewTest, EveryPictureIsThereAndLooksItsOwn)
 {
-    const uint32_t darkest = ScalingPreview{.brightness = 0.0}.Draw(1.f)->GetPixel(1, 1);
-    for (const ZqReal between : {0.25, 0.505, 0.75})
-        EXPECT_EQ(ScalingPreview{.brightness = between}.Draw(1.f)->GetPixel(1, 1), darkest) << between;
+    std::vector<uint32_t> corners;
+    for (std::int32_t image = 700; image <= 707; ++image) {
+        const auto drawn = ScalingPreview{.imageID = image}.Draw(1.f);
+        ASSERT_TRUE(drawn);
+        // The menu bar's colour at the corner tells the brightness; the rows of the panel column the product.
+        corners.push_back(drawn->GetPixel(1, 1) ^ drawn->GetPixel(20, 24));
+        EXPECT_EQ(drawn->GetPixel(1, 1) >> 24, 0xffu) << image << " is missing";
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(std::unique(corners.begin(), corners.end()), corners.end());
 }
 
 } // namespace

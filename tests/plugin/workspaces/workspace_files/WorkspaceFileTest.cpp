@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 
 namespace {
@@ -291,6 +294,25 @@ TEST_F(WorkspaceFileTest, AFailedSaveIsReportedAsAFailure)
         EXPECT_NE(WorkspaceFile::Save(blocked, true, nullptr), kSuccess);
     }
     EXPECT_TRUE(std::filesystem::is_directory(blocked.GetPath() / "inside"));
+}
+
+TEST_F(WorkspaceFileTest, SavingOverAReadOnlyFileMakesItWritableAndWritesIt)
+{
+    const TempFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    const TyFile file(folder.Path() / "Kept.xml");
+    // The program runs as a user, whom a read-only file stops: a child that is the superuser gives that up first.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            folder.Write("Kept.xml", "old");
+            chmod(file.GetPath().c_str(), 0444);
+            const bool saved = WorkspaceFile::Save(file, true, nullptr) == kSuccess;
+            const bool written = folder.Read("Kept.xml").find("user-workspace") != std::string::npos;
+            _exit(saved && written ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
