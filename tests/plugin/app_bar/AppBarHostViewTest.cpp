@@ -1,4 +1,5 @@
 #include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
@@ -6,8 +7,10 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/text/TextField.h"
@@ -29,12 +32,14 @@
 #include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/utilities/panel_utilities/api/ILearnPanelUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +76,58 @@ public:
 };
 
 const AddIn kAssistant{kUtilsBoss, {Implementation<TestAssistant>()}};
+
+/// What the bar's launch buttons asked of the host, in order.
+std::vector<std::string>& Launches()
+{
+    static std::vector<std::string> launches;
+    return launches;
+}
+
+class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return {}; }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    void RequestHomeScreen(std::int32_t requester) override
+    {
+        Launches().push_back("request " + std::to_string(requester));
+    }
+    void RunHomeScreenCommand() override { Launches().push_back("command"); }
+    bool IsHomeScreenShown() const override { return shown; }
+    void ShowHomeScreen(bool show) override
+    {
+        Launches().push_back(show ? "show" : "hide");
+        shown = show;
+    }
+
+    static inline bool shown = false;
+};
+
+class TestLearnPanel final : public CZqUnknown<ILearnPanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ToggleLearnPanel() override { Launches().push_back("learn"); }
+    void SetLearnVisible(bool) override { }
+};
+
+class TestSecondRecorder final : public CZqUnknown<ISecondaryUsageRecorder> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void LogEvent(std::string_view feature, std::string_view name, std::string_view value) override
+    {
+        Launches().push_back("record " + std::string(feature) + " " + std::string(name) + " " + std::string(value));
+    }
+    void CloseAction(std::string_view, std::string_view) override { }
+};
+
+const AddIn kLaunchServices{kUtilsBoss, {Implementation<TestHomeScreen>(), Implementation<TestLearnPanel>()}};
+const AddIn kSecondRecorder{kSessionBoss, {Implementation<TestSecondRecorder>()}};
 
 /// The interface's colours: its outline, number 57, in red.
 class TestColours final : public CZqUnknown<IInterfaceColors> {
@@ -289,6 +346,35 @@ TEST_F(AppBarHostViewTest, TheAddOnsButtonOpensTheMarketplaceAndTheLibraryButton
     HandleAppBarAction(corvane::name_t("launch_vaulta"), {});
     EXPECT_EQ(windows::ShellOpenedAddresses().size(), before + 2);
     TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
+}
+
+TEST_F(AppBarHostViewTest, TheLaunchButtonsReachTheHomeScreenTheLearnPanelAndTheFileBrowser)
+{
+    Launches().clear();
+    TestHomeScreen::shown = false;
+    HandleAppBarAction(corvane::name_t("launch_home"), {});
+    EXPECT_EQ(Launches(), (std::vector<std::string>{"request 0", "request 2", "command"}));
+
+    // Back to the workspace hides the start screen only while it shows.
+    Launches().clear();
+    HandleAppBarAction(corvane::name_t("launch_workspace"), {});
+    EXPECT_TRUE(Launches().empty());
+    TestHomeScreen::shown = true;
+    HandleAppBarAction(corvane::name_t("launch_workspace"), {});
+    EXPECT_EQ(Launches(), std::vector<std::string>{"hide"});
+
+    Launches().clear();
+    HandleAppBarAction(corvane::name_t("launch_learn"), {});
+    HandleAppBarAction(corvane::name_t("launch_gpu_prefs"), {});
+    EXPECT_EQ(Launches(), (std::vector<std::string>{"learn", "record GPU PreferencesDialog AppBar"}));
+
+    // With no file, the browser opens on the documents folder.
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+    HandleAppBarAction(corvane::name_t("launch_quillet"), {});
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
+    const std::string folder = FileUtils::GetAppDocumentFolder().GetPath().generic_string();
+    EXPECT_EQ(windows::ShellOpenedAddresses().back().substr(0, 7), "file://");
+    EXPECT_NE(windows::ShellOpenedAddresses().back().find(folder.substr(folder.rfind('/'))), std::string::npos);
 }
 
 TEST_F(AppBarHostViewTest, TheSeparatorBesideTheAssistantIsAShortLineCentredInItsNode)
