@@ -4,9 +4,13 @@
 #include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IPublishData.h"
 #include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -138,6 +142,24 @@ void LaunchHomeScreen()
     home->RunHomeScreenCommand();
 }
 
+/// Publishing started from the bar is recorded as such, and counted.
+void PublishFromAppBar()
+{
+    if (const auto data = FromWorkspace<IPublishData>())
+        data->SetPublishSource("AppBarButton");
+    if (const auto publishing = FromSession<IOnlinePublishingService>()) {
+        if (const auto usage = FromSession<IUsageEventLogger>())
+            usage->LogEvent("LMP", "PublishClick", "AppBarButtonClick");
+        publishing->StartPublishing();
+    }
+    const auto counter = FromWorkspace<IPublishCounter>();
+    const std::int32_t count = counter ? counter->GetPublishCount() : 0;
+    if (const auto command = CmdUtils::CreateCommand(kSetPublishCounterCmdBoss)) {
+        (void)SetData<IIntegerValue>(command.get(), count + 1);
+        (void)CmdUtils::ProcessCommand(command.get());
+    }
+}
+
 void ToggleLearnPanel()
 {
     if (const Utils<ILearnPanelUtils> learn; learn)
@@ -213,6 +235,8 @@ void Dispatch(name_t action)
         InvokeHostActionIfEnabled(kFloatAllAction);
     } else if (name == "new_window") {
         InvokeHostActionIfEnabled(kNewWindowAction);
+    } else if (name == "publish_document") {
+        PublishFromAppBar();
     } else if (name == "switch_to_touch") {
         SwitchToTouch();
     } else if (IsLayoutAction(name)) {

@@ -2,11 +2,16 @@
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/identity/IAccountAvatarService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/IPublishData.h"
 #include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
@@ -126,8 +131,51 @@ public:
     void CloseAction(std::string_view, std::string_view) override { }
 };
 
+class TestPublishing final : public CZqUnknown<IOnlinePublishingService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void HandleDialogEvent(const ZekEvent&) override { }
+    void DialogUnloaded() override { }
+    void HandlePanelEvent(const ZekEvent&) override { }
+    void PanelUnloaded(const std::string&) override { }
+    void StartPublishing() override { Launches().push_back("publish"); }
+};
+
+class TestPublishData final : public CZqUnknown<IPublishData> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetPublishSource(std::string_view source) override { Launches().push_back("from " + std::string(source)); }
+    std::string GetPublishSource() const override { return {}; }
+};
+
+class TestPublishCounter final : public CZqUnknown<IPublishCounter> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetPublishCount() const override { return 4; }
+    void SetPublishCount(std::int32_t) override { }
+};
+
+/// Stands for the host's command, which sets the counter: it tells the count that it was given.
+class TestSetPublishCounterCmd final : public Command {
+public:
+    using Command::Command;
+
+protected:
+    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
+    ZqString CreateName() override { return {}; }
+    void Do() override { Launches().push_back("count " + std::to_string(GetData<IIntegerValue>(this))); }
+};
+
+const AddIn kPublishRecords{kSessionWorkspaceBoss,
+                            {Implementation<TestPublishData>(), Implementation<TestPublishCounter>()}};
+const BossClass kSetPublishCounter{kSetPublishCounterCmdBoss,
+                                   {Implementation<TestSetPublishCounterCmd>(), kIntegerValueImpl}};
+
 const AddIn kLaunchServices{kUtilsBoss, {Implementation<TestHomeScreen>(), Implementation<TestLearnPanel>()}};
-const AddIn kSecondRecorder{kSessionBoss, {Implementation<TestSecondRecorder>()}};
+const AddIn kSecondRecorder{kSessionBoss, {Implementation<TestSecondRecorder>(), Implementation<TestPublishing>()}};
 
 /// The interface's colours: its outline, number 57, in red.
 class TestColours final : public CZqUnknown<IInterfaceColors> {
@@ -367,6 +415,10 @@ TEST_F(AppBarHostViewTest, TheLaunchButtonsReachTheHomeScreenTheLearnPanelAndThe
     HandleAppBarAction(corvane::name_t("launch_learn"), {});
     HandleAppBarAction(corvane::name_t("launch_gpu_prefs"), {});
     EXPECT_EQ(Launches(), (std::vector<std::string>{"learn", "record GPU PreferencesDialog AppBar"}));
+
+    Launches().clear();
+    HandleAppBarAction(corvane::name_t("publish_document"), {});
+    EXPECT_EQ(Launches(), (std::vector<std::string>{"from AppBarButton", "publish", "count 5"}));
 
     // With no file, the browser opens on the documents folder.
     const std::size_t before = windows::ShellOpenedAddresses().size();
