@@ -287,7 +287,8 @@ void HandleAppBarCellChange(name_t cell, const any_regular_t& value)
         return;
     }
     if (cell == cells::kZoomLevel) {
-        ApplyAppBarZoomText(value);
+        // The field holds text; anything else in its cell is a fault of the layout's, raised to its caller.
+        ApplyAppBarZoomText(any_regular_t(value.cast<corvane::string_t>()));
     } else if (cell == cells::kFullScreen) {
         InvokeHostActionIfEnabled(kFullScreenAction);
         if (!GetAppBarCellState(cell))

@@ -429,6 +429,14 @@ TEST_F(AppBarHostViewTest, TheLaunchButtonsReachTheHomeScreenTheLearnPanelAndThe
     EXPECT_NE(windows::ShellOpenedAddresses().back().find(folder.substr(folder.rfind('/'))), std::string::npos);
 }
 
+TEST_F(AppBarHostViewTest, AMonitoredCellOfTheWrongTypeIsRaisedToTheCaller)
+{
+    EXPECT_THROW(HandleAppBarCellChange(corvane::name_t("zoom_level"), corvane::any_regular_t(150.0)),
+                 corvane::bad_cast);
+    EXPECT_THROW(HandleAppBarCellChange(corvane::name_t("show_rulers"), corvane::any_regular_t(1.0)),
+                 corvane::bad_cast);
+}
+
 TEST_F(AppBarHostViewTest, TheSeparatorBesideTheAssistantIsAShortLineCentredInItsNode)
 {
     struct Case {
