@@ -52,6 +52,9 @@ public:
     void DialogUnloaded() override { Note("dialog-unloaded", ""); }
     void HandlePanelEvent(const ZekEvent& event) override { Note("panel", event.type); }
     void PanelUnloaded(const std::string& panelEvent) override { Note("panel-unloaded", panelEvent); }
+    // The publishing dialog is a page of the maker's publishing site, which this machine cannot reach: the start is
+    // noted as the dialog's events are.
+    void StartPublishing() override { Note("start", ""); }
 };
 
 class LocalHtmlExport final : public CZqUnknown<IHtmlExportService> {

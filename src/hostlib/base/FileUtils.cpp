@@ -5,7 +5,11 @@
 
 #include "hostlib/base/Resources.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/lumo/core/Unicode.h"
+#include "platform/windows/system/Shell.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -290,6 +294,36 @@ TyFile GetPresetsFolder(const ZqString& subFolder, ZqLocaleId locale)
 void SetPresetsFolder(const TyFile& folder)
 {
     PresetsFolder() = folder;
+}
+
+/// A local path as a "file://" address: every byte but the unreserved ones and "/" is percent-encoded, so that no
+/// name can change what the address says.
+static std::string FileAddress(const fs::path& path)
+{
+    std::string address = "file://";
+    for (const unsigned char c : path.generic_string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            address += escaped;
+        }
+    }
+    return address;
+}
+
+int32_t BrowseToFile(const TyFile& file, int32_t /*viewMode*/)
+{
+    const TyFile folder =
+        file.IsEmpty() ? GetAppDocumentFolder() : (IsDirectory(file) ? file : GetParentDirectory(file));
+    if (folder.IsEmpty() || !IsDirectory(folder))
+        return 1;
+    constexpr int kShowNormal = 1;
+    const std::u16string address = lumocore::ToUTF16(FileAddress(fs::absolute(folder.GetPath()).lexically_normal()));
+    const auto answer =
+        reinterpret_cast<intptr_t>(ShellExecuteW(nullptr, u"open", address.c_str(), nullptr, nullptr, kShowNormal));
+    return answer > 32 ? 0 : 2;
 }
 
 } // namespace FileUtils

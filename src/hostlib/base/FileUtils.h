@@ -64,6 +64,12 @@ bool ClearReadOnly(const TyFile& file);
 /// Moves a damaged file out of the way, to "NAME.damaged" or the next free such name, and answers where it went.
 std::optional<TyFile> SetAside(const TyFile& file);
 
+/// Shows a file in the desktop's file manager: the folder that holds it, or the user's documents folder when the file
+/// is empty. `viewMode` is the view the caller asks for (0 the browser's own, 1 and 2 the other two); the desktop's
+/// file manager keeps its own view, so it is not handed on. Answers 0 when the folder was handed to the manager, 1 when
+/// there is no such folder, 2 when the manager refused it.
+[[nodiscard]] int32_t BrowseToFile(const TyFile& file, int32_t viewMode);
+
 /// Names the user's data folder. The host does so before anything asks for it.
 void SetProfileFolder(const TyFile& folder);
 /// Whether the host has named it yet.

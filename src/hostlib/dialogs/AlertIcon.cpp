@@ -31,3 +31,25 @@ void ShowAlertIcon(IControlView* view, CAlert::Kind kind)
     if (auto* picture = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr)
         picture->SetImage(LoadAlertIcon(kind));
 }
+
+void ShowAlertIconResource(IControlView* view, int32_t resource)
+{
+    const InterfacePtr<IHostedWidgetNode> hosted(view);
+    auto* picture = hosted ? hosted->GetControl<lumoui::controls::ImageView>() : nullptr;
+    if (!picture)
+        return;
+    switch (resource) {
+    case kErrorIconResource:
+        picture->SetImage(LoadAlertIcon(CAlert::Kind::kError));
+        break;
+    case kWarningIconResource:
+        picture->SetImage(LoadAlertIcon(CAlert::Kind::kWarning));
+        break;
+    case kInformationIconResource:
+        picture->SetImage(LoadAlertIcon(CAlert::Kind::kInformation));
+        break;
+    default:
+        picture->SetImage(nullptr);
+        break;
+    }
+}

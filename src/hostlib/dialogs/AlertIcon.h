@@ -12,3 +12,12 @@ class IControlView;
 
 /// Shows the picture of an alert's kind in a dialog's picture widget; a view that holds no picture is left as it is.
 void ShowAlertIcon(IControlView* view, CAlert::Kind kind);
+
+// The alert icons by their resource numbers, as dialogs name them.
+inline constexpr int32_t kErrorIconResource = 280;
+inline constexpr int32_t kWarningIconResource = 264;
+inline constexpr int32_t kInformationIconResource = 276;
+
+/// Shows the alert icon of that resource number in a dialog's picture widget; any other number is no icon of the
+/// application's, and the widget shows none.
+void ShowAlertIconResource(IControlView* view, int32_t resource);

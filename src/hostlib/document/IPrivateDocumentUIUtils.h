@@ -75,6 +75,9 @@ struct DocumentWarningRequest {
     ZqString cancelText;
     /// Empty for the application's name.
     ZqString title;
+    /// The icon, as alerts name their kinds: 1 stops, 2 and 4 caution, 3 informs; any other number is the resource
+    /// number of the icon itself.
+    int32_t iconKind = 2;
 };
 
 /// A utility: the application's recovery of a damaged file, from the copy kept of its last changes. Answers whether

@@ -18,6 +18,8 @@ public:
     virtual void HandlePanelEvent(const ZekEvent& event) = 0;
     /// `panelEvent` names the panel by its event type.
     virtual void PanelUnloaded(const std::string& panelEvent) = 0;
+    /// Starts publishing the front document: the publishing dialog opens.
+    virtual void StartPublishing() { }
 };
 
 /// On the session: the export of a document as HTML5, whose dialog is an extension panel.

@@ -1,16 +1,25 @@
 #include "plugin/app_bar/AppBarActions.h"
 
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/ShellUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqString.h"
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/session/IPublishData.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/lumo/core/Assertions.h"
+#include "platform/windows/input/Input.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarSearch.h"
@@ -18,6 +27,7 @@
 #include "plugin/app_bar/AppBarZoomText.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/utilities/panel_utilities/api/ILearnPanelUtils.h"
 #include "plugin/utilities/vaulta/api/IVaultaUtils.h"
 
 #include <array>
@@ -98,7 +108,62 @@ void OpenGpuPreferences()
 {
     if (const auto usage = FromSession<IUsageEventLogger>(); usage && usage->IsEnabled())
         usage->LogEvent("GPU", "PreferencesDialog", "AppBar");
+    if (const auto recorder = FromSession<ISecondaryUsageRecorder>())
+        recorder->LogEvent("GPU", "PreferencesDialog", "AppBar");
     InvokeHostActionIfEnabled(kGpuPreferencesAction);
+}
+
+bool IsOptionAltKeyPressed()
+{
+    return GetKeyState(VK_MENU) < 0;
+}
+
+bool IsCommandKeyPressed()
+{
+    return GetKeyState(VK_CONTROL) < 0;
+}
+
+/// The file browser opens on no file: with Alt held in its second view, with Ctrl in its third.
+void LaunchFileBrowser()
+{
+    ReleaseAppBarKeyboardFocus();
+    const std::int32_t viewMode = IsOptionAltKeyPressed() ? 1 : IsCommandKeyPressed() ? 2 : 0;
+    if (FileUtils::BrowseToFile(TyFile{}, viewMode) != 0)
+        (void)CAlert::ErrorAlert(ZqString("#BrowseFailed"));
+}
+
+void LaunchHomeScreen()
+{
+    const Utils<IHomeScreenUtils> home;
+    if (!home)
+        return;
+    home->RequestHomeScreen(IHomeScreenUtils::kHomeButton);
+    home->RequestHomeScreen(IHomeScreenUtils::kApplicationBar);
+    home->RunHomeScreenCommand();
+}
+
+/// Publishing started from the bar is recorded as such, and counted.
+void PublishFromAppBar()
+{
+    if (const auto data = FromWorkspace<IPublishData>())
+        data->SetPublishSource("AppBarButton");
+    if (const auto publishing = FromSession<IOnlinePublishingService>()) {
+        if (const auto usage = FromSession<IUsageEventLogger>())
+            usage->LogEvent("LMP", "PublishClick", "AppBarButtonClick");
+        publishing->StartPublishing();
+    }
+    const auto counter = FromWorkspace<IPublishCounter>();
+    const std::int32_t count = counter ? counter->GetPublishCount() : 0;
+    if (const auto command = CmdUtils::CreateCommand(kSetPublishCounterCmdBoss)) {
+        (void)SetData<IIntegerValue>(command.get(), count + 1);
+        (void)CmdUtils::ProcessCommand(command.get());
+    }
+}
+
+void ToggleLearnPanel()
+{
+    if (const Utils<ILearnPanelUtils> learn; learn)
+        learn->ToggleLearnPanel();
 }
 
 /// Opens the assistant beside the bar's button, readied as every way to it readies it first.
@@ -150,6 +215,14 @@ void Dispatch(name_t action)
     if (name == "toggle_fullscreen") {
         SetAppBarBoolCell(GetAppBarRootView(), cells::kFullScreen, true, 1);
         UpdateAppBarFullScreenCells();
+    } else if (name == "launch_quillet") {
+        LaunchFileBrowser();
+    } else if (name == "launch_home") {
+        LaunchHomeScreen();
+    } else if (name == "launch_workspace") {
+        HideHomeScreenIfShown();
+    } else if (name == "launch_learn") {
+        ToggleLearnPanel();
     } else if (name == "launch_vaulta") {
         LaunchVaultaSearch(IVaultaUtils::kAppBar, {});
     } else if (name == "launch_bazaril") {
@@ -162,6 +235,8 @@ void Dispatch(name_t action)
         InvokeHostActionIfEnabled(kFloatAllAction);
     } else if (name == "new_window") {
         InvokeHostActionIfEnabled(kNewWindowAction);
+    } else if (name == "publish_document") {
+        PublishFromAppBar();
     } else if (name == "switch_to_touch") {
         SwitchToTouch();
     } else if (IsLayoutAction(name)) {
@@ -212,7 +287,8 @@ void HandleAppBarCellChange(name_t cell, const any_regular_t& value)
         return;
     }
     if (cell == cells::kZoomLevel) {
-        ApplyAppBarZoomText(value);
+        // The field holds text; anything else in its cell is a fault of the layout's, raised to its caller.
+        ApplyAppBarZoomText(any_regular_t(value.cast<corvane::string_t>()));
     } else if (cell == cells::kFullScreen) {
         InvokeHostActionIfEnabled(kFullScreenAction);
         if (!GetAppBarCellState(cell))
@@ -220,6 +296,12 @@ void HandleAppBarCellChange(name_t cell, const any_regular_t& value)
     } else if (cell == cells::kNUpLayout) {
         ApplyAppContainerDocumentLayout(static_cast<std::int32_t>(std::trunc(value.cast<double>())));
     }
+}
+
+void HideHomeScreenIfShown()
+{
+    if (const Utils<IHomeScreenUtils> home; home && home->IsHomeScreenShown())
+        home->ShowHomeScreen(false);
 }
 
 void InvokeHostActionIfEnabled(std::int32_t action)

@@ -12,3 +12,6 @@ void HandleAppBarCellChange(corvane::name_t cell, const corvane::any_regular_t& 
 
 /// Performs the host's action when it is enabled for what is in front; a disabled one does nothing.
 void InvokeHostActionIfEnabled(std::int32_t action);
+
+/// Hides the start screen when it shows, so that the workspace comes back.
+void HideHomeScreenIfShown();

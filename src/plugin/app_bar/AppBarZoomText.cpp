@@ -74,8 +74,6 @@ void ApplyAppBarZoomText(const corvane::any_regular_t& value)
     std::string text;
     if (value.holds<corvane::string_t>())
         text = value.cast<corvane::string_t>().c_str();
-    else if (value.holds<double>())
-        text = std::to_string(value.cast<double>());
     double fraction = 0;
     ZqString message;
     const auto scale = FrontViewScale();

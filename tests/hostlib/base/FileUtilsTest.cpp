@@ -1,6 +1,7 @@
 #include "hostlib/base/FileUtils.h"
 
 #include "hostlib/base/Resources.h"
+#include "platform/windows/system/Shell.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +74,23 @@ TEST(Resources, FindAllListsTheFilesOfEveryOwnerThatEndSoInPathOrder)
     EXPECT_TRUE(Resources::FindAll("/icons").empty());
     EXPECT_EQ(Resources::FindAll("/manifest.json"), manifests);
     EXPECT_TRUE(Resources::FindAll("/no such file.view").empty());
+}
+
+TEST(FileUtils, BrowsingShowsTheFoldersAddressWithEveryOddCharacterEncoded)
+{
+    const TempFolder folder;
+    const TyFile odd = FileUtils::Join(TyFile(folder.Path()), "a b%#?;");
+    ASSERT_TRUE(FileUtils::CreateFolderIfNeeded(odd));
+    const TyFile file = FileUtils::Join(odd, "page.tsy");
+
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+    EXPECT_EQ(FileUtils::BrowseToFile(file, 0), 0);
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
+    const std::string& address = windows::ShellOpenedAddresses().back();
+    EXPECT_EQ(address.substr(0, 7), "file://");
+    EXPECT_TRUE(address.ends_with("/a%20b%25%23%3F%3B")) << address;
+
+    // A folder that is not there is not handed on.
+    EXPECT_EQ(FileUtils::BrowseToFile(FileUtils::Join(odd, "gone/page.tsy"), 0), 1);
+    EXPECT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
 }

@@ -1,13 +1,21 @@
 #include "hostlib/appearance/IInterfaceColors.h"
+#include "hostlib/base/FileUtils.h"
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/identity/IAccountAvatarService.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
+#include "hostlib/session/IPublishData.h"
+#include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/text/TextField.h"
@@ -29,12 +37,14 @@
 #include "plugin/app_bar/UITextCTAButton.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
+#include "plugin/utilities/panel_utilities/api/ILearnPanelUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +81,101 @@ public:
 };
 
 const AddIn kAssistant{kUtilsBoss, {Implementation<TestAssistant>()}};
+
+/// What the bar's launch buttons asked of the host, in order.
+std::vector<std::string>& Launches()
+{
+    static std::vector<std::string> launches;
+    return launches;
+}
+
+class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return {}; }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    void RequestHomeScreen(std::int32_t requester) override
+    {
+        Launches().push_back("request " + std::to_string(requester));
+    }
+    void RunHomeScreenCommand() override { Launches().push_back("command"); }
+    bool IsHomeScreenShown() const override { return shown; }
+    void ShowHomeScreen(bool show) override
+    {
+        Launches().push_back(show ? "show" : "hide");
+        shown = show;
+    }
+
+    static inline bool shown = false;
+};
+
+class TestLearnPanel final : public CZqUnknown<ILearnPanelUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void ToggleLearnPanel() override { Launches().push_back("learn"); }
+    void SetLearnVisible(bool) override { }
+};
+
+class TestSecondRecorder final : public CZqUnknown<ISecondaryUsageRecorder> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void LogEvent(std::string_view feature, std::string_view name, std::string_view value) override
+    {
+        Launches().push_back("record " + std::string(feature) + " " + std::string(name) + " " + std::string(value));
+    }
+    void CloseAction(std::string_view, std::string_view) override { }
+};
+
+class TestPublishing final : public CZqUnknown<IOnlinePublishingService> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void HandleDialogEvent(const ZekEvent&) override { }
+    void DialogUnloaded() override { }
+    void HandlePanelEvent(const ZekEvent&) override { }
+    void PanelUnloaded(const std::string&) override { }
+    void StartPublishing() override { Launches().push_back("publish"); }
+};
+
+class TestPublishData final : public CZqUnknown<IPublishData> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetPublishSource(std::string_view source) override { Launches().push_back("from " + std::string(source)); }
+    std::string GetPublishSource() const override { return {}; }
+};
+
+class TestPublishCounter final : public CZqUnknown<IPublishCounter> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetPublishCount() const override { return 4; }
+    void SetPublishCount(std::int32_t) override { }
+};
+
+/// Stands for the host's command, which sets the counter: it tells the count that it was given.
+class TestSetPublishCounterCmd final : public Command {
+public:
+    using Command::Command;
+
+protected:
+    void SetUpTarget() override { SetTarget(kSessionWorkspaceTarget); }
+    ZqString CreateName() override { return {}; }
+    void Do() override { Launches().push_back("count " + std::to_string(GetData<IIntegerValue>(this))); }
+};
+
+const AddIn kPublishRecords{kSessionWorkspaceBoss,
+                            {Implementation<TestPublishData>(), Implementation<TestPublishCounter>()}};
+const BossClass kSetPublishCounter{kSetPublishCounterCmdBoss,
+                                   {Implementation<TestSetPublishCounterCmd>(), kIntegerValueImpl}};
+
+const AddIn kLaunchServices{kUtilsBoss, {Implementation<TestHomeScreen>(), Implementation<TestLearnPanel>()}};
+const AddIn kSecondRecorder{kSessionBoss, {Implementation<TestSecondRecorder>(), Implementation<TestPublishing>()}};
 
 /// The interface's colours: its outline, number 57, in red.
 class TestColours final : public CZqUnknown<IInterfaceColors> {
@@ -289,6 +394,47 @@ TEST_F(AppBarHostViewTest, TheAddOnsButtonOpensTheMarketplaceAndTheLibraryButton
     HandleAppBarAction(corvane::name_t("launch_vaulta"), {});
     EXPECT_EQ(windows::ShellOpenedAddresses().size(), before + 2);
     TessarySessionDataManager::GetInstance().Remove(TessarySessionDataStoreKeyType{48});
+}
+
+TEST_F(AppBarHostViewTest, TheLaunchButtonsReachTheHomeScreenTheLearnPanelAndTheFileBrowser)
+{
+    Launches().clear();
+    TestHomeScreen::shown = false;
+    HandleAppBarAction(corvane::name_t("launch_home"), {});
+    EXPECT_EQ(Launches(), (std::vector<std::string>{"request 0", "request 2", "command"}));
+
+    // Back to the workspace hides the start screen only while it shows.
+    Launches().clear();
+    HandleAppBarAction(corvane::name_t("launch_workspace"), {});
+    EXPECT_TRUE(Launches().empty());
+    TestHomeScreen::shown = true;
+    HandleAppBarAction(corvane::name_t("launch_workspace"), {});
+    EXPECT_EQ(Launches(), std::vector<std::string>{"hide"});
+
+    Launches().clear();
+    HandleAppBarAction(corvane::name_t("launch_learn"), {});
+    HandleAppBarAction(corvane::name_t("launch_gpu_prefs"), {});
+    EXPECT_EQ(Launches(), (std::vector<std::string>{"learn", "record GPU PreferencesDialog AppBar"}));
+
+    Launches().clear();
+    HandleAppBarAction(corvane::name_t("publish_document"), {});
+    EXPECT_EQ(Launches(), (std::vector<std::string>{"from AppBarButton", "publish", "count 5"}));
+
+    // With no file, the browser opens on the documents folder.
+    const std::size_t before = windows::ShellOpenedAddresses().size();
+    HandleAppBarAction(corvane::name_t("launch_quillet"), {});
+    ASSERT_EQ(windows::ShellOpenedAddresses().size(), before + 1);
+    const std::string folder = FileUtils::GetAppDocumentFolder().GetPath().generic_string();
+    EXPECT_EQ(windows::ShellOpenedAddresses().back().substr(0, 7), "file://");
+    EXPECT_NE(windows::ShellOpenedAddresses().back().find(folder.substr(folder.rfind('/'))), std::string::npos);
+}
+
+TEST_F(AppBarHostViewTest, AMonitoredCellOfTheWrongTypeIsRaisedToTheCaller)
+{
+    EXPECT_THROW(HandleAppBarCellChange(corvane::name_t("zoom_level"), corvane::any_regular_t(150.0)),
+                 corvane::bad_cast);
+    EXPECT_THROW(HandleAppBarCellChange(corvane::name_t("show_rulers"), corvane::any_regular_t(1.0)),
+                 corvane::bad_cast);
 }
 
 TEST_F(AppBarHostViewTest, TheSeparatorBesideTheAssistantIsAShortLineCentredInItsNode)

@@ -23,12 +23,14 @@ public:
     enum HomeRequester : std::int32_t {
         /// The home button of a bar: the person wants to go back to the start screen.
         kHomeButton = 0,
+        /// The application bar, which names itself after the home button's request.
+        kApplicationBar = 2,
     };
-    /// A request for the start screen: from a home button (`kHomeButton`) it shows; any other requester is not
-    /// known to the host and changes nothing.
+    /// A request for the start screen: from a home button (`kHomeButton`) or the application bar
+    /// (`kApplicationBar`) it shows; any other requester is not known to the host and changes nothing.
     virtual void RequestHomeScreen(std::int32_t requester)
     {
-        if (requester == kHomeButton)
+        if (requester == kHomeButton || requester == kApplicationBar)
             RunHomeScreenCommand();
     }
 

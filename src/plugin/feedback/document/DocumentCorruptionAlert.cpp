@@ -221,6 +221,21 @@ void TimeValidations(IDocument& document)
 
 } // namespace
 
+int32_t WarningDialogIconResource(int32_t iconKind)
+{
+    switch (iconKind) {
+    case 1:
+        return kErrorIconResource;
+    case 2:
+    case 4:
+        return kWarningIconResource;
+    case 3:
+        return kInformationIconResource;
+    default:
+        return iconKind;
+    }
+}
+
 CorruptionAlertChoice ChooseCorruptionAlert(ErrorCode code, DocumentErrorKind kind, bool recoveryServiceDisabled)
 {
     switch (static_cast<int32_t>(code)) {
@@ -275,8 +290,7 @@ int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningR
             data->SetString(text);
     };
 
-    // The icon of a warning, as the alerts show it: every caller warns.
-    ShowAlertIcon(widget(kIcon).get(), CAlert::Kind::kWarning);
+    ShowAlertIconResource(widget(kIcon).get(), WarningDialogIconResource(request.iconKind));
     dialog->SetTitle(request.title.IsEmpty() ? ZqString("#TARN_ApplicationName") : request.title);
     setText(kOKButtonWidgetID, request.okText.IsEmpty() ? ZqString("$$$/Dialog/OK") : request.okText);
     if (const auto cancel = widget(kCancelButtonWidgetID)) {
@@ -356,6 +370,7 @@ void PrivateDocumentUIUtils::ShowDocumentCorruptionAlert(DocumentErrorContext& c
          .link = HelpAddress(choice.helpPage),
          // A save that failed for want of room or of access is no damage: its help is
          // on saving.
-         .linkText = choice.withDamagedAdvice ? ZqString() : ZqString("$$$/DocumentWarning/HelpSaving")});
+         .linkText = choice.withDamagedAdvice ? ZqString() : ZqString("$$$/DocumentWarning/HelpSaving"),
+         .iconKind = 2});
     ShowAlertForTYMLExported(context.document);
 }

@@ -28,6 +28,9 @@ struct CorruptionAlertChoice {
 [[nodiscard]] CorruptionAlertChoice ChooseCorruptionAlert(ErrorCode code, DocumentErrorKind kind,
                                                           bool recoveryServiceDisabled);
 
+/// The resource number of the icon that the warning dialog shows for an icon kind (`DocumentWarningRequest::iconKind`).
+[[nodiscard]] int32_t WarningDialogIconResource(int32_t iconKind);
+
 /// The damaged-document warning dialog, and the widgets its controller fills.
 namespace DocumentWarningDialog {
 

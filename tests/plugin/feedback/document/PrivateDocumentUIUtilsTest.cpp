@@ -7,13 +7,17 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/windows/system/Shell.h"
 #include "plugin/feedback/document/DocumentCorruptionAlert.h"
 #include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +82,51 @@ TEST_F(PrivateDocumentUIUtilsTest, SpaceInTheWarningPressesItsDefaultButtonRathe
     CloseOwnerWindow(owner, kClass);
     EXPECT_EQ(answer, 0) << "OK, not Cancel";
     EXPECT_EQ(windows::ShellOpenedAddresses().size(), opened) << "no browser opened";
+}
+
+/// The pictures of the dialog's nodes, in drawing order.
+void CollectPictures(const lumoui::ui::UI_Node& node, std::vector<lumoui::controls::ImageView*>& pictures)
+{
+    for (const auto& child : node.GetChildren()) {
+        if (auto* picture = dynamic_cast<lumoui::controls::ImageView*>(child.get()))
+            pictures.push_back(picture);
+        CollectPictures(*child, pictures);
+    }
+}
+
+TEST_F(PrivateDocumentUIUtilsTest, TheWarningDialogShowsTheIconOfItsKind)
+{
+    static constexpr char16_t kClass[] = u"IconOwner";
+    display::OffscreenDisplay display;
+    display::InputInjector hands{display};
+    const HWND owner = OpenOwnerWindow(kClass, u"Document");
+    const auto manager = FromApplication<IDialogManager>();
+    manager->SetOwnerWindow(owner);
+    manager->AddResourceFolder(kFrontisPluginID, "document_feedback");
+
+    // Kinds 1 to 4 are the alerts' icons; any other number names no icon of the application's.
+    for (const auto& [kind, shown] : {std::pair{1, true}, {2, true}, {3, true}, {4, true}, {99, false}}) {
+        bool pictured = false;
+        DialogWindow::SetRunListener([&](DialogWindow& window, bool running) {
+            if (!running)
+                return;
+            std::vector<lumoui::controls::ImageView*> pictures;
+            CollectPictures(window.GetRoot(), pictures);
+            pictured = std::any_of(pictures.begin(), pictures.end(), [](auto* p) { return p->GetImage() != nullptr; });
+            hands.PressChord({display::Key::Space});
+        });
+        (void)utils_->ShowDocumentWarningDialog({.message = ZqString::Literal("Damaged"), .iconKind = kind});
+        EXPECT_EQ(pictured, shown) << kind;
+    }
+    DialogWindow::SetRunListener({});
+    CloseOwnerWindow(owner, kClass);
+}
+
+TEST(CorruptionAlertTest, IconKindsNameTheAlertIconsAndOtherNumbersThemselves)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{1, 280}, {2, 264}, {4, 264}, {3, 276}, {0, 0}, {5, 5}, {9003, 9003}};
+    for (const auto& [kind, resource] : cases)
+        EXPECT_EQ(WarningDialogIconResource(kind), resource) << kind;
 }
 
 TEST(CorruptionAlertTest, EachErrorGetsItsMessageHelpPageOrHandOver)
