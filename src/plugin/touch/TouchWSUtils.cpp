@@ -228,7 +228,10 @@ void TouchWSUtils::OpenTouchNewDocumentDialog()
     const auto dialogs = FromApplication<IDialogManager>();
     if (!dialogs)
         return;
-    if (const auto dialog = dialogs->CreateNewDialog(kNewDocumentPlugIn, kTouchNewDocumentView))
+    // The host's dialog manager makes every dialog as its own dialog object from the plug-in's view file, whose texts
+    // are keys that it shows in the interface's language; so it is given no dialog class, locale or further creation
+    // flags, only the plug-in, the view and that the dialog is modal. Opening takes no arguments either.
+    if (const auto dialog = dialogs->CreateNewDialog(kNewDocumentPlugIn, kTouchNewDocumentView, IDialog::Kind::kModal))
         dialog->Open();
 }
 
@@ -237,6 +240,8 @@ namespace {
 /// The light grey that marks a placeholder frame, in the document's colour mode.
 SwatchColour PlaceholderGrey(const UIDRef& document)
 {
+    // The document itself answers the colour-mode query and keeps the mode with its file: documents here have no
+    // workspace object of their own to hold it, the only workspaces being the session's.
     if (const InterfacePtr<IColourModeQuery> mode(document); mode && mode->IsRGBMode())
         return {SwatchColour::kRGBSpace, {0.925, 0.925, 0.925}};
     return {SwatchColour::kCMYKSpace, {0, 0, 0, 0.075}};
