@@ -196,14 +196,17 @@ ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, b
     if (!document)
         return title;
     title = document->GetName();
-    title.SetTranslatable(false);
+    // A name that a string table knows stays a key, to show in the interface's language; any other is final text.
+    if (ZqString probe = title; !probe.Translate())
+        title.SetTranslatable(false);
+    // What is joined to the name is joined to the text that it shows, not to its key.
     if (document->IsModified())
-        title = title + ZqString::Literal("*");
+        title = title.Translated() + ZqString::Literal("*");
     if (!withZoom)
         return title;
     if (const auto percent = GetDocumentZoomPercent(document)) {
         ZqString zoomed = ZqString::Key("(DocName at zoom)").Translated();
-        StringUtils::ReplaceStringParameters(&zoomed, title, ZqString::AsNumber(*percent));
+        StringUtils::ReplaceStringParameters(&zoomed, title.Translated(), ZqString::AsNumber(*percent));
         zoomed.SetTranslatable(false);
         title = zoomed;
     }
