@@ -31,7 +31,6 @@ public:
     void SetSwitchingFlag(bool) override { }
     bool IsSwitching() const override { return false; }
     ZqString& GetDocumentTitle(ZqString& title, IDocument*, bool) override { return title; }
-    std::optional<std::int32_t> GetDocumentZoomPercent(IDocument*) const override { return std::nullopt; }
     void OpenTouchPreferences() override { }
     void OpenTouchNewDocumentDialog() override { }
     bool ApplyPlaceholderFill(const UIDList&) override { return true; }
@@ -47,4 +46,5 @@ public:
     bool IsAppInTouchWSMode() const override { return false; }
     void SelectToolInToolBar(IZqUnknown*) override { }
     bool IsTouchWorkspaceRelevant() const override { return false; }
+    std::optional<std::int32_t> GetDocumentZoomPercent(IDocument*) const override { return std::nullopt; }
 };

@@ -43,6 +43,26 @@ void SwatchColourData::SetColour(const SwatchColour& colour)
     colour_ = colour;
 }
 
+UIDRef MakeSwatch(IDataBase& dataBase, const SwatchColour& colour)
+{
+    const InterfacePtr<ISwatchLookup> swatches(UIDRef(&dataBase, dataBase.GetRootUID()));
+    double screen[3];
+    if (!swatches || !colour.ToScreenRGB(screen))
+        return {};
+    const auto swatch = dataBase.NewObject<ISwatchColour>(kSwatchBoss);
+    swatch->SetColour(colour);
+    swatches->AddSwatch(GetUID(swatch));
+    return {&dataBase, GetUID(swatch)};
+}
+
+UIDRef FindOrMakeSwatch(IDataBase& dataBase, const SwatchColour& colour)
+{
+    if (const InterfacePtr<ISwatchLookup> swatches(UIDRef(&dataBase, dataBase.GetRootUID())); swatches)
+        if (const UIDRef found = swatches->FindSwatch(colour))
+            return found;
+    return MakeSwatch(dataBase, colour);
+}
+
 namespace {
 
 class NewColourData final : public CZqUnknown<INewColourData> {
@@ -73,16 +93,12 @@ private:
     {
         const InterfacePtr<INewColourData> data(this);
         IDataBase* dataBase = GetItemList().GetDataBase();
-        const InterfacePtr<ISwatchLookup> swatches(dataBase ? UIDRef(dataBase, dataBase->GetRootUID()) : UIDRef());
-        double screen[3];
-        if (!data || !swatches || !data->GetColour().ToScreenRGB(screen)) {
+        const UIDRef swatch = data && dataBase ? MakeSwatch(*dataBase, data->GetColour()) : UIDRef();
+        if (!swatch) {
             ErrorUtils::ZqSetGlobalErrorCode(kFailure);
             return;
         }
-        const auto swatch = dataBase->NewObject<ISwatchColour>(kSwatchBoss);
-        swatch->SetColour(data->GetColour());
-        swatches->AddSwatch(GetUID(swatch));
-        data->SetNewSwatch({dataBase, GetUID(swatch)});
+        data->SetNewSwatch(swatch);
     }
     [[nodiscard]] ZqString CreateName() override { return ZqString::Literal("New Color Swatch"); }
 };

@@ -21,6 +21,13 @@ private:
     std::vector<UID> swatches_;
 };
 
+/// A new swatch of the colour in the document of the database; the invalid reference when the database is no document
+/// that keeps swatches, or the colour is one the screen cannot show (an unknown space, or the wrong count of
+/// components). Call inside a command.
+UIDRef MakeSwatch(IDataBase& dataBase, const SwatchColour& colour);
+/// The document's first swatch of exactly that colour, or else a new one as MakeSwatch makes it. Call inside a command.
+UIDRef FindOrMakeSwatch(IDataBase& dataBase, const SwatchColour& colour);
+
 /// A new document is made for print; the flag is kept with it.
 class DocumentColourMode final : public CZqUnknown<IColourModeQuery> {
 public:

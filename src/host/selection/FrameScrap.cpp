@@ -2,8 +2,10 @@
 
 #include "host/documents/DocumentBosses.h"
 #include "host/documents/DocumentModel.h"
+#include "host/documents/DocumentSwatches.h"
 #include "host/documents/IPlacedPicture.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IFrameGraphicAttributes.h"
 #include "hostlib/document/IFrameTextStyle.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
@@ -45,6 +47,10 @@ ScrapItem TakeOne(const UIDRef& item, int32_t depth)
         taken.placedPicture = placed->GetBytes();
     if (const InterfacePtr<IFrameFitting> fitting{item})
         taken.fitting = fitting->GetFitting();
+    if (const InterfacePtr<IFrameGraphicAttributes> attributes{item}; attributes)
+        if (const UID fill = attributes->GetFillSwatch(); fill != kInvalidUID)
+            if (const InterfacePtr<ISwatchColour> colour(UIDRef(item.GetDataBase(), fill)); colour)
+                taken.fill = colour->GetColour();
     return taken;
 }
 
@@ -105,8 +111,16 @@ void WriteOne(std::ostringstream& out, const ScrapItem& item)
     out << "frame " << item.bounds.left << ' ' << item.bounds.top << ' ' << item.bounds.right << ' '
         << item.bounds.bottom << ' ' << static_cast<int32_t>(item.kind) << ' '
         << (content.empty() ? "-" : Hex(content));
-    if (!item.style.IsDefault())
-        out << ' ' << Hex(FormatTextStyle(item.style));
+    if (!item.style.IsDefault() || item.fill)
+        out << ' ' << (item.style.IsDefault() ? std::string("-") : Hex(FormatTextStyle(item.style)));
+    if (item.fill) {
+        std::ostringstream fill;
+        fill.precision(17);
+        fill << item.fill->space;
+        for (const ZqReal component : item.fill->components)
+            fill << ' ' << component;
+        out << ' ' << Hex(fill.str());
+    }
     out << '\n';
 }
 
@@ -154,10 +168,11 @@ private:
         int32_t kind = -1;
         std::string hex;
         std::string styleHex;
+        std::string fillHex;
         std::string rest;
         line >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3] >> kind >> hex;
         const bool whole = static_cast<bool>(line);
-        line >> styleHex;
+        line >> styleHex >> fillHex;
         if (!whole || (line >> rest) || kind < 0 || kind > static_cast<int32_t>(IFrameContent::Kind::kPicture))
             return std::nullopt;
         ZqReal* sides[] = {&frame.bounds.left, &frame.bounds.top, &frame.bounds.right, &frame.bounds.bottom};
@@ -176,7 +191,34 @@ private:
                 return std::nullopt;
             frame.style = ParseTextStyle(*style);
         }
+        if (!fillHex.empty()) {
+            const auto fill = FromHex(fillHex);
+            frame.fill = fill ? Fill(*fill) : std::nullopt;
+            if (!frame.fill)
+                return std::nullopt;
+        }
         return frame;
+    }
+
+    /// A colour space and its components, each from 0 to 1, in a count that the space takes.
+    static std::optional<SwatchColour> Fill(const std::string& text)
+    {
+        std::istringstream words(text);
+        std::string word;
+        SwatchColour colour;
+        if (!(words >> word)
+            || std::from_chars(word.data(), word.data() + word.size(), colour.space).ptr != word.data() + word.size())
+            return std::nullopt;
+        while (words >> word) {
+            ZqReal component = 0;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), component);
+            if (error != std::errc() || end != word.data() + word.size() || !(component >= 0 && component <= 1)
+                || colour.components.size() >= 4)
+                return std::nullopt;
+            colour.components.push_back(component);
+        }
+        double screen[3];
+        return colour.ToScreenRGB(screen) ? std::optional(colour) : std::nullopt;
     }
 
     std::optional<ScrapItem> ReadGroup(std::istringstream& line, int32_t depth)
@@ -238,6 +280,9 @@ UIDRef PlaceOne(const UIDRef& parent, const ScrapItem& item, ZqPoint offset)
         if (const InterfacePtr<IFrameFitting> fitting(frame);
             fitting && item.fitting != IFrameFitting::Fitting::kFillProportionally)
             fitting->SetFitting(item.fitting);
+        if (const InterfacePtr<IFrameGraphicAttributes> attributes(frame); attributes && item.fill)
+            if (const UIDRef swatch = FindOrMakeSwatch(*frame.GetDataBase(), *item.fill))
+                attributes->SetFillSwatch(swatch.GetUID());
         return frame;
     }
     UIDList members(parent.GetDataBase());

@@ -4,6 +4,7 @@
 #include "hostlib/database/UIDList.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IFrameFitting.h"
+#include "hostlib/document/SwatchColour.h"
 #include "hostlib/document/TextStyle.h"
 
 #include <optional>
@@ -24,11 +25,15 @@ struct ScrapItem {
     /// Kept while the items stay in this program, as the place gun keeps them; the clipboard's text has neither.
     std::string placedPicture;
     IFrameFitting::Fitting fitting = IFrameFitting::Fitting::kFillProportionally;
+    /// The colour of the swatch that fills the frame: placed in another document, the frame takes that document's
+    /// swatch of the colour, made when it has none.
+    std::optional<SwatchColour> fill;
 };
 
 /// The clipboard's scrap of page items: a short text with a header and a version, one line to an item, that a
 /// reader takes whole or not at all. Contents are written in hexadecimal so that no text can break a line; a frame
-/// whose text has a style of its own has it after the content, in the same way.
+/// whose text has a style of its own has it after the content, in the same way, and a filled frame then has the
+/// fill's colour space and components ("-" standing for the default style before it).
 namespace FrameScrap {
 
 /// What the first line holds.

@@ -280,10 +280,13 @@ ErrorCode SetFillSwatch(const UIDList& items, const UIDRef& swatch, const ZqStri
     IDataBase* dataBase = items.GetDataBase();
     if (!dataBase || swatch.GetDataBase() != dataBase || !InterfacePtr<ISwatchColour>(swatch))
         return kFailure;
+    // A locked frame keeps its fill, as it keeps its place and size; the others take the swatch.
     UIDList frames(dataBase);
-    for (int32_t i = 0; i < items.Length(); ++i)
-        if (InterfacePtr<IFrameGraphicAttributes>(items.GetRef(i)))
+    for (int32_t i = 0; i < items.Length(); ++i) {
+        const InterfacePtr<IPageItemLock> lock(items.GetRef(i));
+        if (InterfacePtr<IFrameGraphicAttributes>(items.GetRef(i)) && !(lock && lock->IsLocked()))
             frames.Append(items.At(i));
+    }
     if (frames.IsEmpty())
         return kFailure;
     return RunEdit(*dataBase, name, [&] {

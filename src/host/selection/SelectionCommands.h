@@ -41,8 +41,8 @@ ErrorCode SetLocked(const UIDList& items, bool locked, const ZqString& name);
 /// Gives each picture frame among the items the fitting, under the step's name; kFailure for a list without one. A
 /// list whose pictures are all fitted so already makes no step.
 ErrorCode SetFitting(const UIDList& items, IFrameFitting::Fitting fitting, const ZqString& name);
-/// Fills the frames among the items with the swatch, one step to undo. Fails without a frame among them, or for a
-/// swatch of another database or none.
+/// Fills the frames among the items that are not locked with the swatch, one step to undo. Fails without such a
+/// frame among them, or for a swatch of another database or none.
 ErrorCode SetFillSwatch(const UIDList& items, const UIDRef& swatch, const ZqString& name);
 
 /// Puts `text` in place of the story's characters `from` to `to` under the step's name.

@@ -2,7 +2,7 @@
 
 #include "hostlib/object_model/IZqUnknown.h"
 
-/// On a page item: whether its position is locked, so that it is neither moved nor resized.
+/// On a page item: whether it is locked, so that it is neither moved, resized nor given another fill.
 class IPageItemLock : public IZqUnknown {
 public:
     static constexpr auto kIID = IdFromName<ZqIID>("IPageItemLock");

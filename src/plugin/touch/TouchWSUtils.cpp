@@ -196,14 +196,17 @@ ZqString& TouchWSUtils::GetDocumentTitle(ZqString& title, IDocument* document, b
     if (!document)
         return title;
     title = document->GetName();
-    title.SetTranslatable(false);
+    // A name that a string table knows stays a key, to show in the interface's language; any other is final text.
+    if (ZqString probe = title; !probe.Translate())
+        title.SetTranslatable(false);
+    // What is joined to the name is joined to the text that it shows, not to its key.
     if (document->IsModified())
-        title = title + ZqString::Literal("*");
+        title = title.Translated() + ZqString::Literal("*");
     if (!withZoom)
         return title;
     if (const auto percent = GetDocumentZoomPercent(document)) {
         ZqString zoomed = ZqString::Key("(DocName at zoom)").Translated();
-        StringUtils::ReplaceStringParameters(&zoomed, title, ZqString::AsNumber(*percent));
+        StringUtils::ReplaceStringParameters(&zoomed, title.Translated(), ZqString::AsNumber(*percent));
         zoomed.SetTranslatable(false);
         title = zoomed;
     }
@@ -228,7 +231,10 @@ void TouchWSUtils::OpenTouchNewDocumentDialog()
     const auto dialogs = FromApplication<IDialogManager>();
     if (!dialogs)
         return;
-    if (const auto dialog = dialogs->CreateNewDialog(kNewDocumentPlugIn, kTouchNewDocumentView))
+    // The host's dialog manager makes every dialog as its own dialog object from the plug-in's view file, whose texts
+    // are keys that it shows in the interface's language; so it is given no dialog class, locale or further creation
+    // flags, only the plug-in, the view and that the dialog is modal. Opening takes no arguments either.
+    if (const auto dialog = dialogs->CreateNewDialog(kNewDocumentPlugIn, kTouchNewDocumentView, IDialog::Kind::kModal))
         dialog->Open();
 }
 
@@ -237,6 +243,8 @@ namespace {
 /// The light grey that marks a placeholder frame, in the document's colour mode.
 SwatchColour PlaceholderGrey(const UIDRef& document)
 {
+    // The document itself answers the colour-mode query and keeps the mode with its file: documents here have no
+    // workspace object of their own to hold it, the only workspaces being the session's.
     if (const InterfacePtr<IColourModeQuery> mode(document); mode && mode->IsRGBMode())
         return {SwatchColour::kRGBSpace, {0.925, 0.925, 0.925}};
     return {SwatchColour::kCMYKSpace, {0, 0, 0, 0.075}};

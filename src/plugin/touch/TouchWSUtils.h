@@ -25,7 +25,6 @@ public:
     void SetSwitchingFlag(bool switching) override { switching_ = switching; }
     bool IsSwitching() const override { return switching_; }
     ZqString& GetDocumentTitle(ZqString& title, IDocument* document, bool withZoom) override;
-    std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const override;
     void OpenTouchPreferences() override;
     void OpenTouchNewDocumentDialog() override;
     bool ApplyPlaceholderFill(const UIDList& items) override;
@@ -37,6 +36,7 @@ public:
     bool IsAppInTouchWSMode() const override;
     void SelectToolInToolBar(IZqUnknown* tool) override;
     bool IsTouchWorkspaceRelevant() const override;
+    std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const override;
 
 private:
     bool switching_ = false;

@@ -6,6 +6,7 @@
 #include "host/documents/HostModule.h"
 #include "host/layout/LayoutPainter.h"
 #include "host/layout/LayoutViewport.h"
+#include "host/selection/SelectionCommands.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
@@ -129,6 +130,15 @@ TEST_F(FrameFillTest, ASwatchIsAppliedOnlyAsAFillOfTheFramesOfItsOwnDocument)
     EXPECT_EQ(attributes->ApplySwatch(UIDList(frame), {}, kFillSwatchAttribute), kFailure);
     EXPECT_EQ(attributes->ApplySwatch(UIDList(DocumentRef()), grey, kFillSwatchAttribute), kFailure);
     EXPECT_EQ(FillOf(frame), kInvalidUID);
+    // A locked frame keeps its fill: alone it fails the apply; beside another, only the other takes the swatch.
+    const UIDRef locked = Frame({100, 300, 300, 400});
+    ASSERT_EQ(SelectionCommands::SetLocked(UIDList(locked), true, ZqString::Literal("Lock")), kSuccess);
+    EXPECT_EQ(attributes->ApplySwatch(UIDList(locked), grey, kFillSwatchAttribute), kFailure);
+    UIDList both(frame);
+    both.Append(locked.GetUID());
+    EXPECT_EQ(attributes->ApplySwatch(both, grey, kFillSwatchAttribute), kSuccess);
+    EXPECT_EQ(FillOf(frame), grey.GetUID());
+    EXPECT_EQ(FillOf(locked), kInvalidUID);
     // A colour the screen cannot show makes no swatch; nor does another command class or option.
     EXPECT_FALSE(NewSwatch({SwatchColour::kCMYKSpace, {0, 0, 0}}, DocumentRef()));
     EXPECT_FALSE(Utils<IGraphicDefaultsUtils>()->CreateColourCommand(kNewColourCmdBoss, 1));

@@ -7,15 +7,20 @@
 #include "host/selection/FrameScrap.h"
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/SelectionCommands.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/database/StoredObject.h"
 #include "hostlib/document/IDocument.h"
 #include "hostlib/document/IFrameFitting.h"
+#include "hostlib/document/IFrameGraphicAttributes.h"
 #include "hostlib/document/IFrameTextStyle.h"
+#include "hostlib/document/INewColourData.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/document/IPageItemKindTests.h"
+#include "hostlib/document/ISwatchColour.h"
+#include "hostlib/document/ISwatchLookup.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
@@ -24,6 +29,7 @@
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IDocumentLayoutSuite.h"
+#include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/IMediaSuite.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -158,6 +164,50 @@ TEST_F(LayoutSuitesTest, CopiedFramesPasteIntoAnotherDocumentWithAllTheyHoldAndT
     EXPECT_EQ(DocumentModel::CountPageItems(*otherBase), 0);
 }
 
+TEST_F(LayoutSuitesTest, AFilledFrameKeepsItsFillThroughCopyAndPasteInTheTargetDocumentsSwatchOfItsColour)
+{
+    const SwatchColour grey{SwatchColour::kCMYKSpace, {0, 0, 0, 0.075}};
+    const auto swatchesOf = [](IDataBase* dataBase) {
+        return InterfacePtr<ISwatchLookup>(UIDRef(dataBase, dataBase->GetRootUID()))->GetSwatches();
+    };
+    const auto fillOf = [](const UIDRef& frame) {
+        return InterfacePtr<IFrameGraphicAttributes>(frame)->GetFillSwatch();
+    };
+    const InterfacePtr<ICommand> newColour = Utils<IGraphicDefaultsUtils>()->CreateColourCommand(kNewColourCmdBoss, 0);
+    InterfacePtr<INewColourData>(newColour)->SetColour(grey);
+    newColour->SetItemList(UIDList(Target()));
+    ASSERT_EQ(CmdUtils::ProcessCommand(newColour), kSuccess);
+    const UIDRef swatch = InterfacePtr<INewColourData>(newColour)->GetNewSwatch();
+    const UIDRef filled = Frame({10, 20, 110, 70});
+    ASSERT_EQ(SelectionCommands::SetFillSwatch(UIDList(filled), swatch, ZqString::Literal("Fill")), kSuccess);
+    Select({filled, Frame({200, 20, 260, 90})});
+    const auto scrap = SuiteOf<IScrapSuite>();
+    const display::OffscreenDisplay display;
+    ASSERT_EQ(scrap->Copy(clipboard_.get()), kSuccess);
+
+    // In its own document the copy takes the same swatch, exactly as it was.
+    UIDList pasted(dataBase_);
+    ASSERT_EQ(clipboard_->PasteInto(dataBase_, nullptr, pasted), kSuccess);
+    ASSERT_EQ(pasted.Length(), 2);
+    EXPECT_EQ(fillOf(pasted.GetRef(0)), swatch.GetUID());
+    EXPECT_EQ(fillOf(pasted.GetRef(1)), kInvalidUID);
+    EXPECT_EQ(swatchesOf(dataBase_).size(), 1u);
+
+    // Another document gains a swatch of the colour, once, and loses it with the paste's undo.
+    IDocument* other = list_->New();
+    IDataBase* otherBase = DocumentList::DataBaseOf(*other);
+    for (int paste = 0; paste < 2; ++paste) {
+        UIDList there(otherBase);
+        ASSERT_EQ(clipboard_->PasteInto(otherBase, nullptr, there), kSuccess);
+        ASSERT_EQ(swatchesOf(otherBase).size(), 1u) << paste;
+        const UIDRef made(otherBase, swatchesOf(otherBase).front());
+        EXPECT_EQ(InterfacePtr<ISwatchColour>(made)->GetColour(), grey);
+        EXPECT_EQ(fillOf(there.GetRef(0)), made.GetUID()) << paste;
+    }
+    FromSession<IUndoHistory>()->Undo(2, UIDRef(otherBase, GetUID(other)));
+    EXPECT_TRUE(swatchesOf(otherBase).empty());
+}
+
 TEST_F(LayoutSuitesTest, APasteIntoTheSameDocumentSelectsTheCopies)
 {
     const UIDRef a = Frame({10, 20, 110, 70});
@@ -228,6 +278,13 @@ TEST_F(LayoutSuitesTest, UnknownOrDamagedClipboardDataIsRefusedAndTheDocumentSta
         header + "frame 1 2 30 40 7 -\nend\n",
         header + "frame 1 2 30 40 1 abc\nend\n",
         header + "frame 1 2 30 40 1 zz\nend\n",
+        // Fills of an unknown space, a component past 1, too few components, no number, no space.
+        header + "frame 1 2 30 40 0 - - 3920302e3520302e3520302e35\nend\n",
+        header + "frame 1 2 30 40 0 - - 35203220302030\nend\n",
+        header + "frame 1 2 30 40 0 - - 36203020302030\nend\n",
+        header + "frame 1 2 30 40 0 - - 35206e616e20302030\nend\n",
+        header + "frame 1 2 30 40 0 - - 78203020302030\nend\n",
+        header + "frame 1 2 30 40 0 - - zz\nend\n",
         header + "frame 5 5 5 40 0 -\nend\n", // no area
         header + "group 3\n" + frame + frame + "end\n",
         header + "group -1\n" + frame + "end\n",

@@ -61,8 +61,6 @@ public:
 
     /// The document's name, "*" when it is modified, and with `withZoom` the zoom of its first layout window.
     virtual ZqString& GetDocumentTitle(ZqString& title, IDocument* document, bool withZoom) = 0;
-    /// The zoom of the document's first layout window as the title gives it, a whole percentage; none without one.
-    [[nodiscard]] virtual std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const = 0;
     /// Opens the preferences at the Touch Workspace panel.
     virtual void OpenTouchPreferences() = 0;
     /// The new-document dialog of the touch workspace.
@@ -85,4 +83,10 @@ public:
     virtual void SelectToolInToolBar(IZqUnknown* tool) = 0;
     /// Whether this installation offers the touch workspace at all, on this machine and in this interface language.
     [[nodiscard]] virtual bool IsTouchWorkspaceRelevant() const = 0;
+
+    /// The zoom of the document's first layout window as the title gives it, a whole percentage; none without one.
+    /// It stands apart from the title so that the app bar's idle task can tell that the zoom changed without making a
+    /// string, as it must allocate nothing while nothing changes; it follows the operations above, which keep their
+    /// order.
+    [[nodiscard]] virtual std::optional<std::int32_t> GetDocumentZoomPercent(IDocument* document) const = 0;
 };

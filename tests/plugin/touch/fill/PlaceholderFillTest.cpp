@@ -4,6 +4,7 @@
 #include "host/documents/DocumentModel.h"
 #include "host/documents/FrameCommands.h"
 #include "host/documents/HostModule.h"
+#include "host/selection/SelectionCommands.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IColourModeQuery.h"
@@ -111,6 +112,20 @@ TEST_F(PlaceholderFillTest, ItFailsWhenTheSwatchCannotBeMade)
     ASSERT_TRUE(InterfacePtr<IFrameGraphicAttributes>(UIDRef(bare.get(), frame)));
     EXPECT_FALSE(touch_->ApplyPlaceholderFill(UIDList(UIDRef(bare.get(), frame))));
     EXPECT_EQ(InterfacePtr<IFrameGraphicAttributes>(UIDRef(bare.get(), frame))->GetFillSwatch(), kInvalidUID);
+}
+
+// The grey is there, but the placeholders are locked and refuse it: that is no success.
+TEST_F(PlaceholderFillTest, ItFailsWhenThePlaceholdersRefuseTheFill)
+{
+    MakeMixedFrames();
+    UIDList placeholders(dataBase_);
+    placeholders.Append(placeholders_[0].GetUID());
+    placeholders.Append(placeholders_[2].GetUID());
+    ASSERT_EQ(SelectionCommands::SetLocked(placeholders, true, ZqString::Literal("Lock")), kSuccess);
+
+    EXPECT_FALSE(touch_->ApplyPlaceholderFill(mixed_));
+    EXPECT_EQ(Swatches().size(), 1u);
+    EXPECT_EQ(Fills(), (std::vector<UID>(4, kInvalidUID)));
 }
 
 } // namespace

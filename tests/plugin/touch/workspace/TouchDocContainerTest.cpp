@@ -5,7 +5,9 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/session/ExecutionContext.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
+#include "platform/lumo/app/AppBase.h"
 #include "platform/lumo/app/TouchTopLevelWindow.h"
 #include "platform/lumo/theme/Theme.h"
 #include "plugin/touch/api/TyTouchDocContainerView.h"
@@ -177,6 +179,63 @@ TEST_F(TouchDocContainerTest, TheTouchUtilitiesMakeAndRemoveTheWindowsContainers
     }
     for (const char16_t* name : {u"Plain Test Bar", u"Gripper Test Bar", u"Test Palette"})
         EXPECT_EQ(window->FindTouchContainer(name), nullptr);
+}
+
+/// A container of the touch window's kind that is not one of its plain containers; it tells when it is gone.
+class OtherContainer final : public lumoworkspace::sharedui::UI_TouchContainerInterface {
+public:
+    OtherContainer(const CreationParams& params, bool& gone)
+        : UI_TouchContainerInterface(params)
+        , gone_(gone)
+    {
+    }
+    ~OtherContainer() override { gone_ = true; }
+
+private:
+    bool& gone_;
+};
+
+TEST_F(TouchDocContainerTest, RemovingAContainerThatIsNoPlainOneLeavesTheWindowAsItIsButReleasesThePointer)
+{
+    ASSERT_TRUE(Switcher().SetWorkspaceMode(ITouchWSSwitcher::kWorkspaceModeTouch));
+    auto* window = Touch().GetTouchTopLevelWindow();
+    ASSERT_NE(window, nullptr);
+    lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams params;
+    params.name = u"Other Test Bar";
+
+    bool gone = false;
+    ITouchWSUtils::TouchContainerPtr held = lumocore::MakeRef<OtherContainer>(params, gone);
+    Touch().RemoveTouchContainer(held);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_TRUE(gone) << "the caller's was the only reference";
+
+    bool added = false;
+    held = lumocore::MakeRef<OtherContainer>(params, added);
+    window->AddTouchContainer(held);
+    ITouchWSUtils::TouchContainerPtr kept = held;
+    Touch().RemoveTouchContainer(held);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(window->FindTouchContainer(u"Other Test Bar"), kept.get());
+    window->RemoveTouchContainer(kept);
+    kept = nullptr;
+    EXPECT_TRUE(added);
+}
+
+// Without an application whose main window is a touch window, the utilities make no container, and say why.
+TEST(TouchUtilitiesWithoutATouchWindow, MakeNoContainer)
+{
+    ASSERT_EQ(nalu::app::AppBase::Get(), nullptr);
+    ExecutionContext context;
+    const Utils<ITouchWSUtils> touch;
+    ASSERT_TRUE(touch);
+    lumoworkspace::sharedui::UI_TouchContainerInterface::CreationParams params;
+    params.name = u"Test Bar";
+    const ExpectedAssertions expected{"Touch window not supported.", "Touch window not supported.",
+                                      "Touch window not supported.", "Touch window not supported."};
+    EXPECT_EQ(touch->GetTouchTopLevelWindow(), nullptr);
+    EXPECT_EQ(touch->CreateTouchContainer(params), nullptr);
+    EXPECT_EQ(touch->CreateTouchContainerWithGripper(params), nullptr);
+    EXPECT_EQ(touch->CreateTouchPalette(TY_UI_TouchPalette::TouchPaletteCreationParam{}), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
+#include "hostlib/document/IDocument.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
@@ -113,6 +114,52 @@ TEST_F(TouchWSUtilsTest, NothingIsLoggedWhereTheTouchWorkspaceIsNotOffered)
     Touch().LogTouchEnabled();
     Touch().LogTouchEvent("TWSCommand", "DocSave");
     EXPECT_THAT(NotedUsage::events, ElementsAre("TWS/TWSCommand/DocSave"));
+}
+
+/// A document whose name and modified state the test sets.
+class TitledDocument final : public CZqUnknown<IDocument> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] ZqString GetName() const override { return name; }
+    void SetName(const ZqString& newName) override { name = newName; }
+    [[nodiscard]] bool IsModified() const override { return modified; }
+
+    ZqString name;
+    bool modified = false;
+};
+
+const auto kTitledDocumentBoss = IdFromName<ClassID>("TouchWSUtilsTestDocumentBoss");
+const BossClass kTitledDocument{kTitledDocumentBoss, {Implementation<TitledDocument>(IDocument::kIID)}};
+
+TEST_F(TouchWSUtilsTest, ADocumentsTitleKeepsItsNameTranslatableOnlyWhereATableTranslatesIt)
+{
+    struct Case {
+        ZqString name;
+        bool modified;
+        std::u16string title;
+        bool translatable;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {ZqString::Literal("Poster"), false, u"Poster", false, u"Poster"},
+        {ZqString::Key("Poster"), false, u"Poster", false, u"Poster"},
+        {ZqString::Key("TouchDefWSName"), false, u"TouchDefWSName", true, u"Touch"},
+        // The star follows the name as it shows.
+        {ZqString::Literal("Poster"), true, u"Poster*", false, u"Poster*"},
+        {ZqString::Key("TouchDefWSName"), true, u"Touch*", false, u"Touch*"},
+    };
+    const auto document = CreateObject<IDocument>(kTitledDocumentBoss);
+    auto& titled = *static_cast<TitledDocument*>(document.get());
+    for (const Case& c : cases) {
+        titled.name = c.name;
+        titled.modified = c.modified;
+        ZqString title = ZqString::Literal("left over");
+        Touch().GetDocumentTitle(title, document.get(), false);
+        EXPECT_EQ(title.GetWideString(), c.title) << c.name.GetUTF8String() << ' ' << c.modified;
+        EXPECT_EQ(title.IsTranslatable(), c.translatable) << c.name.GetUTF8String() << ' ' << c.modified;
+        EXPECT_EQ(title.Translated().GetWideString(), c.shown) << c.name.GetUTF8String() << ' ' << c.modified;
+    }
 }
 
 /// The front document: a counter that a command sets, so that its database has a history.
