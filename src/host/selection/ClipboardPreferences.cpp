@@ -1,5 +1,6 @@
 #include "host/selection/PasteFormatting.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/session/ISession.h"
@@ -36,7 +37,25 @@ private:
     int32_t mode_ = kFollowPreferences;
 };
 
-const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardPreferences>(), Implementation<PasteModePrefs>()}};
+/// One point a key, as a new user finds it.
+class ArrowKeyPreferences final : public CZqUnknown<IArrowKeyPreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] double GetArrowKeyIncrement() const override { return increment_; }
+    void SetArrowKeyIncrement(double points) override
+    {
+        if (points > 0)
+            increment_ = points;
+    }
+
+private:
+    double increment_ = 1.0;
+};
+
+const AddIn kOnSession{
+    kSessionBoss,
+    {Implementation<ClipboardPreferences>(), Implementation<PasteModePrefs>(), Implementation<ArrowKeyPreferences>()}};
 
 } // namespace
 

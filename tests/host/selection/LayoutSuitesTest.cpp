@@ -20,6 +20,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
@@ -130,6 +131,19 @@ protected:
 
     InterfacePtr<IClipboardController> clipboard_ = FromSession<IClipboardController>();
 };
+
+TEST_F(LayoutSuitesTest, TheArrowKeysMoveOnePointUntilTheUserChoosesAnotherIncrement)
+{
+    const auto preferences = FromSession<IArrowKeyPreferences>();
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(preferences->GetArrowKeyIncrement(), 1.0);
+    preferences->SetArrowKeyIncrement(0.5);
+    for (const double refused : {0.0, -2.0})
+        preferences->SetArrowKeyIncrement(refused);
+    EXPECT_EQ(preferences->GetArrowKeyIncrement(), 0.5)
+        << "an increment that moves nothing, or backwards, is not taken";
+    preferences->SetArrowKeyIncrement(1.0);
+}
 
 TEST_F(LayoutSuitesTest, CopiedFramesPasteIntoAnotherDocumentWithAllTheyHoldAndTheirUndoTakesThemAway)
 {

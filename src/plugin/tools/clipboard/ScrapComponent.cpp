@@ -4,6 +4,7 @@
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
@@ -52,9 +53,23 @@ bool IsEdit(ActionID action)
 
 /// An arrow key's move: which way, how far in increments, and whether it leaves a copy behind.
 struct Nudge {
+    enum class Size { kOne, kTenth, kTenTimes };
     ZqPoint direction;
-    double scale;
+    Size size;
     bool duplicate;
+
+    [[nodiscard]] double Of(double increment) const
+    {
+        switch (size) {
+        case Size::kTenth:
+            return increment / 10;
+        case Size::kTenTimes:
+            return increment * 10;
+        case Size::kOne:
+            break;
+        }
+        return increment;
+    }
 };
 
 std::optional<Nudge> NudgeOf(ActionID action)
@@ -63,15 +78,16 @@ std::optional<Nudge> NudgeOf(ActionID action)
     // Each group holds up, down, left and right, in that order.
     struct Group {
         int32_t first;
-        double scale;
+        Nudge::Size size;
         bool duplicate;
     };
-    constexpr Group kGroups[] = {{280, 1, false}, {425, 0.1, false}, {429, 10, false},
-                                 {457, 1, true},  {461, 0.1, true},  {465, 10, true}};
+    using enum Nudge::Size;
+    constexpr Group kGroups[] = {{280, kOne, false}, {425, kTenth, false}, {429, kTenTimes, false},
+                                 {457, kOne, true},  {461, kTenth, true},  {465, kTenTimes, true}};
     constexpr ZqPoint kDirections[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (const Group& group : kGroups) {
         if (id >= group.first && id < group.first + 4)
-            return Nudge{kDirections[id - group.first], group.scale, group.duplicate};
+            return Nudge{kDirections[id - group.first], group.size, group.duplicate};
     }
     return std::nullopt;
 }
@@ -311,7 +327,8 @@ private:
     /// Moves the selection, or a copy of it that becomes the selection, by the arrow-key increment.
     static void Move(const IActiveContext& context, IScrapSuite* target, const Nudge& nudge)
     {
-        const double increment = kArrowKeyIncrement * nudge.scale;
+        const InterfacePtr<IArrowKeyPreferences> preferences(&context);
+        const double increment = nudge.Of(preferences ? preferences->GetArrowKeyIncrement() : kArrowKeyIncrement);
         const bool backwards = nudge.direction.x < 0 || nudge.direction.y < 0;
         const double step = backwards ? Negated(increment) : increment;
         const ZqPoint delta{nudge.direction.x != 0 ? step : 0, nudge.direction.y != 0 ? step : 0};

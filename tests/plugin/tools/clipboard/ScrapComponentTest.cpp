@@ -8,6 +8,7 @@
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -70,6 +71,8 @@ struct World {
     lumoui::ui::UI_RootNode* root = nullptr;
     /// The handler's paste form after each paste: "view" or "in place".
     std::vector<std::string> forms;
+    /// The arrow keys' increment that the preferences hold, in points.
+    double increment = 1.0;
 };
 World& Seen()
 {
@@ -274,6 +277,14 @@ public:
     ZqString GetClipboardDescription() const override { return {}; }
 };
 
+class TestArrowKeys final : public CZqUnknown<IArrowKeyPreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    double GetArrowKeyIncrement() const override { return Seen().increment; }
+    void SetArrowKeyIncrement(double points) override { Seen().increment = points; }
+};
+
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
@@ -281,7 +292,8 @@ const BossClass kSelection{kSelectionBoss,
                             Implementation<TestCoordinates>()}};
 const AddIn kSessionContext{kSessionBoss,
                             {Implementation<TestContext>(), Implementation<TestUsageLog>(),
-                             Implementation<TestClipboard>(), Implementation<TestPasteForm>()}};
+                             Implementation<TestClipboard>(), Implementation<TestPasteForm>(),
+                             Implementation<TestArrowKeys>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -428,6 +440,24 @@ TEST_F(ScrapComponentTest, ArrowKeysMoveTheSelectionByTheIncrementATenthOrTenTim
         EXPECT_NEAR(Seen().reference.y, where.y, 1e-9);
         EXPECT_EQ(Steps(), before + 1);
     }
+}
+
+TEST_F(ScrapComponentTest, TheIncrementIsTheContextsPreference)
+{
+    Seen().increment = 2.5;
+    const std::pair<ActionID, ZqPoint> moves[] = {
+        {kNudgeUp, {100, 97.5}},
+        {Nth(kNudgeFineUp, 3), {100.25, 97.5}},
+        {Nth(kNudgeCoarseUp, 1), {100.25, 122.5}},
+    };
+    for (const auto& [action, where] : moves) {
+        SCOPED_TRACE(static_cast<int>(action));
+        Do(action);
+        EXPECT_NEAR(Seen().reference.x, where.x, 1e-9);
+        EXPECT_NEAR(Seen().reference.y, where.y, 1e-9);
+    }
+    Do(Nth(kNudgeCopyCoarseUp, 2));
+    EXPECT_EQ(Seen().calls.back(), "Duplicate -25.000000,0.000000 1");
 }
 
 TEST_F(ScrapComponentTest, ANudgeBackUnderAnotherRoundingReportsTheFloatingPointEnvironmentAndStillMoves)
