@@ -3,7 +3,10 @@
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
+#include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/session/ISession.h"
+
+#include <vector>
 
 namespace {
 

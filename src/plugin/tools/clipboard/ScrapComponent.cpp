@@ -4,8 +4,11 @@
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -117,11 +120,34 @@ public:
     }
     ScrapCommandSequenceGuard(const ScrapCommandSequenceGuard&) = delete;
     ScrapCommandSequenceGuard& operator=(const ScrapCommandSequenceGuard&) = delete;
-    ~ScrapCommandSequenceGuard() { CmdUtils::EndCommandSequence(sequence_); }
+    ~ScrapCommandSequenceGuard()
+    {
+        FinishPastedItems();
+        CmdUtils::EndCommandSequence(sequence_);
+        TessarySessionDataManager::GetInstance().Remove(kPasteItemsPendingKey);
+    }
 
     void SetName(const char* name) { sequence_->SetName(ZqString::Key(name)); }
 
 private:
+    /// The items that the paste left waiting are finished inside the step, and leave the list whether or not they
+    /// still stand in a document.
+    static void FinishPastedItems()
+    {
+        if (GetSessionShortValue(kPasteItemsPendingKey) == 0)
+            return;
+        const auto pending = FromSession<IPendingPasteItems>();
+        if (!pending)
+            return;
+        const Utils<IPastedItemUtils> finisher;
+        while (pending->Length() > 0) {
+            const InterfacePtr<IPageItemHierarchy> item(pending->GetNth(0));
+            if (item && finisher)
+                finisher->FinishPastedItem(item.get());
+            pending->RemoveNth(0);
+        }
+    }
+
     ICommandSequence* sequence_;
 };
 

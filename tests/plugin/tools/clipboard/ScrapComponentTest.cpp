@@ -7,10 +7,13 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -73,6 +76,8 @@ struct World {
     std::vector<std::string> forms;
     /// The arrow keys' increment that the preferences hold, in points.
     double increment = 1.0;
+    /// The items that a paste left waiting to be finished.
+    std::vector<UIDRef> pending;
 };
 World& Seen()
 {
@@ -285,7 +290,41 @@ public:
     void SetArrowKeyIncrement(double points) override { Seen().increment = points; }
 };
 
-const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
+class TestPending final : public CZqUnknown<IPendingPasteItems> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    int32_t Length() const override { return static_cast<int32_t>(Seen().pending.size()); }
+    UIDRef GetNth(int32_t index) const override { return Seen().pending.at(static_cast<std::size_t>(index)); }
+    void Append(const UIDRef& item) override { Seen().pending.push_back(item); }
+    void RemoveNth(int32_t index) override { Seen().pending.erase(Seen().pending.begin() + index); }
+};
+
+/// A page item of no layer and without children: only the finisher asks for it.
+class TestHierarchy final : public CZqUnknown<IPageItemHierarchy> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    UID GetParentUID() const override { return kInvalidUID; }
+    int32_t GetChildCount() const override { return 0; }
+    UID GetChildUID(int32_t) const override { return kInvalidUID; }
+    int32_t GetChildIndex(UID) const override { return -1; }
+    void AddChild(UID, int32_t) override { }
+    void RemoveChild(UID) override { }
+};
+
+/// Finishing an item edits the document, as the host's finishing would.
+class TestFinisher final : public CZqUnknown<IPastedItemUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void FinishPastedItem(IPageItemHierarchy* item) override { (void)Edit(item ? "Finish" : "Finish nothing"); }
+};
+
+constexpr auto kPlainBoss = IdFromName<ClassID>("ScrapTestPlainBoss");
+const BossClass kNumber{kNumberBoss, {kIntegerValueImpl, Implementation<TestHierarchy>()}};
+const BossClass kPlain{kPlainBoss, {kIntegerValueImpl}};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFinisher>()}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>(),
@@ -293,7 +332,7 @@ const BossClass kSelection{kSelectionBoss,
 const AddIn kSessionContext{kSessionBoss,
                             {Implementation<TestContext>(), Implementation<TestUsageLog>(),
                              Implementation<TestClipboard>(), Implementation<TestPasteForm>(),
-                             Implementation<TestArrowKeys>()}};
+                             Implementation<TestArrowKeys>(), Implementation<TestPending>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -410,6 +449,31 @@ TEST_F(ScrapComponentTest, EachPasteAndOnlyAPasteIsLoggedAsTextOrNotWhileTheLogI
     Do(kPasteInPlace);
     EXPECT_EQ(Seen().logged,
               (std::vector<std::string>{"AssetTransferCopyPaste||PasteNonText", "AssetTransferCopyPaste||PasteText"}));
+}
+
+TEST_F(ScrapComponentTest, ItemsThatAPasteLeftWaitingAreFinishedInItsStepAndTheMarkGoesWithIt)
+{
+    Seen().scrap = true;
+    auto& data = TessarySessionDataManager::GetInstance();
+    const UIDRef plain{dataBase_.get(), dataBase_->NewUID(kPlainBoss)};
+    Seen().pending = {number_, plain};
+    data.Insert(kPasteItemsPendingKey, std::int16_t{0});
+    Do(kPaste);
+    EXPECT_EQ(Seen().pending.size(), 2U) << "nothing is finished while the mark is not set";
+    EXPECT_FALSE(data.GetValue(kPasteItemsPendingKey));
+
+    data.Insert(kPasteItemsPendingKey, std::int16_t{1});
+    const int32_t before = Steps();
+    Do(kPaste);
+    EXPECT_TRUE(Seen().pending.empty()) << "each item leaves the list, also one that is no page item";
+    EXPECT_EQ(Seen().calls, (std::vector<std::string>{"Paste 0", "Paste 0", "Finish"}));
+    EXPECT_EQ(Steps(), before + 1) << "finishing is part of the paste's step";
+    EXPECT_EQ(StepName(), "Paste");
+    EXPECT_FALSE(data.GetValue(kPasteItemsPendingKey)) << "the mark never outlives the action";
+
+    data.Insert(kPasteItemsPendingKey, std::int16_t{1});
+    Do(kCopy);
+    EXPECT_FALSE(data.GetValue(kPasteItemsPendingKey));
 }
 
 TEST_F(ScrapComponentTest, CopyAndDeselectChangeNoDocumentAndMakeNoStep)
