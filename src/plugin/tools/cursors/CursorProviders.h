@@ -2,8 +2,12 @@
 
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/cursors/ICursorProvider.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IWidgetParent.h"
 
 #include <optional>
 #include <utility>
@@ -54,9 +58,27 @@ public:
 class IBeamCursorProvider final : public FixedCursorProvider<IIBeamCursorProvider> {
 public:
     static constexpr std::int32_t kIBeam = 288;
+    /// On its side, over text set vertically; with Ctrl (0x02) the same with a plus.
+    static constexpr std::int32_t kVerticalIBeam = 487;
+    static constexpr std::int32_t kVerticalIBeamPlus = 488;
     explicit IBeamCursorProvider(IZqUnknown* boss)
         : FixedCursorProvider(boss, {.cursorID = kIBeam})
     {
+    }
+
+    /// The front view's presentation decides, not the view under the mouse.
+    CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
+    {
+        const Utils<FrontDocumentUtils> front;
+        const IZqUnknown* view = front ? front->GetFrontView() : nullptr;
+        if (!view)
+            return spec_;
+        const InterfacePtr<IWidgetParent> place(view);
+        const auto presentation =
+            InterfacePtr<IZqUnknown>::Adopt(place ? place->QueryParentFor(IDocumentPresentation::kIID) : nullptr);
+        if (!front->ShowsVerticalText(presentation.get()))
+            return spec_;
+        return {.cursorID = (modifiers & 0x02) ? kVerticalIBeamPlus : kVerticalIBeam};
     }
 };
 

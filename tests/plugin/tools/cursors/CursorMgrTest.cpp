@@ -417,6 +417,65 @@ TEST_F(CursorMgrTest, FixedProvidersAnswerTheirCursorAndTheFrameLeavesThePlatfor
     EXPECT_EQ(manager.loads, 1);
 }
 
+/// The front view, whose presentation shows vertical text while `vertical` says so.
+struct FrontView {
+    static inline bool open = false;
+    static inline bool vertical = false;
+};
+
+class TestPresentationPlace final : public CZqUnknown<IWidgetParent> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetParent(IZqUnknown*) override { }
+    IZqUnknown* GetParent() const override { return nullptr; }
+    /// The view stands for its presentation.
+    IZqUnknown* QueryParentFor(ZqIID iid) const override
+    {
+        return iid == IDocumentPresentation::kIID ? QueryInterface(IZqUnknown::kIID) : nullptr;
+    }
+};
+const BossClass kFrontViewBoss{IdFromName<ClassID>("TestFrontViewBoss"), {Implementation<TestPresentationPlace>()}};
+
+class TestFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    const IZqUnknown* GetFrontView() const override { return FrontView::open ? view_.get() : nullptr; }
+    bool ShowsVerticalText(const IZqUnknown* presentation) const override
+    {
+        return FrontView::vertical && presentation == view_.get();
+    }
+
+private:
+    InterfacePtr<IZqUnknown> view_ = CreateObject<IZqUnknown>(kFrontViewBoss.bossClass);
+};
+const AddIn kFrontOnUtils{kUtilsBoss, {Implementation<TestFrontDocument>()}};
+
+TEST_F(CursorMgrTest, TheIBeamLiesOnItsSideWhileTheFrontPresentationShowsVerticalText)
+{
+    const InterfacePtr<IIBeamCursorProvider> iBeam = CreateObject<IIBeamCursorProvider>(kProvidersBoss.bossClass);
+    ASSERT_TRUE(iBeam);
+    struct Case {
+        bool open;
+        bool vertical;
+        std::uint32_t modifiers;
+        std::int32_t cursor;
+    };
+    const Case cases[] = {
+        {false, true, 0x02, IBeamCursorProvider::kIBeam},
+        {true, false, 0x02, IBeamCursorProvider::kIBeam},
+        {true, true, 0x00, IBeamCursorProvider::kVerticalIBeam},
+        {true, true, 0x08, IBeamCursorProvider::kVerticalIBeam},
+        {true, true, 0x02, IBeamCursorProvider::kVerticalIBeamPlus},
+    };
+    for (const Case& c : cases) {
+        FrontView::open = c.open;
+        FrontView::vertical = c.vertical;
+        EXPECT_EQ(iBeam->GetCursor(nullptr, {}, c.modifiers), CursorSpec{.cursorID = c.cursor})
+            << c.open << c.vertical << c.modifiers;
+    }
+    FrontView::open = FrontView::vertical = false;
+}
+
 TEST_F(CursorMgrTest, TheCreationCursorIsTheCrossUntilTheToolSetsOneAndFollowsTheMouse)
 {
     const InterfacePtr<ICursorProvider> creation = CreateObject<ICursorProvider>(kCreationBoss.bossClass);
