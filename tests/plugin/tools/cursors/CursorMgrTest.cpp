@@ -665,6 +665,17 @@ TEST(CursorDrawingTest, ACustomCursorTooLargeForMemoryIsRefusedAndPaintsNothing)
     EXPECT_FALSE(painted);
 }
 
+TEST(CursorDrawingTest, ACustomCursorWithoutAnIconTakesTheHotSpotOfItsCursorAndSaysWhenItHasNone)
+{
+    display::OffscreenDisplay display;
+    CustomCursorBuilder builder;
+    paintNothing = false;
+    const ExpectedAssertions expected{"Failed to find hotspot info."};
+    const HCURSOR cursor = builder.Build(CursorSpec{.cursorID = 999, .bitmapCreationProc = PaintReadout});
+    EXPECT_TRUE(cursor) << "the readout is shown all the same, pointing from its corner";
+    DestroyCursor(cursor);
+}
+
 TEST(CursorDrawingTest, RightAlignedCursorsAreTheReadoutsThatPointRight)
 {
     struct Case {
