@@ -8,6 +8,7 @@
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 
 #include <optional>
 #include <utility>
@@ -135,8 +136,8 @@ public:
 };
 
 /// The selection tool's cursor: the arrow, with Alt (0x20) its variant, and with Ctrl and Alt (0x01, 0x20) the zoom
-/// cursors, out with Shift (0x08). The zoom cursors say when the view can zoom no further, which only a view knows:
-/// without one, zooming is taken to be possible.
+/// cursors, out with Shift (0x08). The zoom cursors say when the front view can zoom no further: without a front view,
+/// zooming is taken to be possible.
 class SelectionArrowCursorProvider final : public FixedCursorProvider<ICursorProvider> {
 public:
     static constexpr std::int32_t kArrow = 271;
@@ -153,9 +154,18 @@ public:
     {
     }
 
+    /// The zoom is the front view's, whatever view the mouse is over.
     CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
     {
-        return {.cursorID = CursorFor(modifiers, std::nullopt)};
+        constexpr std::uint32_t kZooming = 0x01 | 0x20;
+        std::optional<double> zoom;
+        if ((modifiers & kZooming) == kZooming) {
+            const Utils<FrontDocumentUtils> front;
+            const InterfacePtr<IViewScale> scale(front ? front->GetFrontView() : nullptr);
+            if (scale)
+                zoom = scale->GetScale();
+        }
+        return {.cursorID = CursorFor(modifiers, zoom)};
     }
     bool ModifiersAffectCursor(HRGN) override { return true; }
 

@@ -434,7 +434,15 @@ public:
         return iid == IDocumentPresentation::kIID ? QueryInterface(IZqUnknown::kIID) : nullptr;
     }
 };
-const BossClass kFrontViewBoss{IdFromName<ClassID>("TestFrontViewBoss"), {Implementation<TestPresentationPlace>()}};
+class TestFrontViewScale final : public CZqUnknown<IViewScale> {
+public:
+    using CZqUnknown::CZqUnknown;
+    static inline ZqReal scale = 1;
+    ZqReal GetScale() const override { return scale; }
+    void SetScale(ZqReal) override { }
+};
+const BossClass kFrontViewBoss{IdFromName<ClassID>("TestFrontViewBoss"),
+                               {Implementation<TestPresentationPlace>(), Implementation<TestFrontViewScale>()}};
 
 class TestFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
 public:
@@ -474,6 +482,34 @@ TEST_F(CursorMgrTest, TheIBeamLiesOnItsSideWhileTheFrontPresentationShowsVertica
             << c.open << c.vertical << c.modifiers;
     }
     FrontView::open = FrontView::vertical = false;
+}
+
+const BossClass kSelectionArrowBoss{IdFromName<ClassID>("TestSelectionArrowBoss"),
+                                    {Implementation<SelectionArrowCursorProvider>()}};
+
+TEST_F(CursorMgrTest, TheZoomCursorsSayWhenTheFrontViewCanZoomNoFurther)
+{
+    const InterfacePtr<ICursorProvider> arrow = CreateObject<ICursorProvider>(kSelectionArrowBoss.bossClass);
+    ASSERT_TRUE(arrow);
+    struct Case {
+        bool open;
+        ZqReal scale;
+        std::uint32_t modifiers;
+        std::int32_t cursor;
+    };
+    using P = SelectionArrowCursorProvider;
+    const Case cases[] = {
+        {true, 40, 0x21, P::kCannotZoom}, {true, 39, 0x21, P::kZoomIn},  {true, 0.05, 0x29, P::kCannotZoom},
+        {true, 0.06, 0x29, P::kZoomOut},  {false, 40, 0x21, P::kZoomIn}, {true, 40, 0x20, P::kArrowVariant},
+    };
+    for (const Case& c : cases) {
+        FrontView::open = c.open;
+        TestFrontViewScale::scale = c.scale;
+        EXPECT_EQ(arrow->GetCursor(nullptr, {}, c.modifiers).cursorID, c.cursor)
+            << c.open << " " << c.scale << " " << c.modifiers;
+    }
+    FrontView::open = false;
+    TestFrontViewScale::scale = 1;
 }
 
 TEST_F(CursorMgrTest, TheCreationCursorIsTheCrossUntilTheToolSetsOneAndFollowsTheMouse)
