@@ -8,6 +8,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
@@ -333,12 +334,14 @@ private:
 
     static void Duplicate(IActiveContext* context, IScrapSuite* target, IZqUnknown* view)
     {
+        const auto preferences = FromSession<IDuplicatePreferences>();
+        const ZqPoint offset = preferences ? preferences->GetDuplicateOffset() : kDuplicateOffset;
         if (target && target->CanDuplicate()) {
-            (void)target->Duplicate(kDuplicateOffset, view, true);
+            (void)target->Duplicate(offset, view, true);
             return;
         }
         if (const auto other = QueryScrapTargetForContext(context, kDuplicate); other && other->CanDuplicate())
-            (void)other->Duplicate(kDuplicateOffset, view, true);
+            (void)other->Duplicate(offset, view, true);
     }
 
     static InterfacePtr<IReferencePointSuite> Mover(const IActiveContext& context)

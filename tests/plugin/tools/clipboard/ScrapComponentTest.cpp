@@ -13,6 +13,7 @@
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
@@ -76,6 +77,8 @@ struct World {
     std::vector<std::string> forms;
     /// The arrow keys' increment that the preferences hold, in points.
     double increment = 1.0;
+    /// How far the preferences set a duplicate from its original.
+    ZqPoint duplicateOffset{12, 12};
     /// The items that a paste left waiting to be finished.
     std::vector<UIDRef> pending;
 };
@@ -290,6 +293,14 @@ public:
     void SetArrowKeyIncrement(double points) override { Seen().increment = points; }
 };
 
+class TestDuplicateOffset final : public CZqUnknown<IDuplicatePreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqPoint GetDuplicateOffset() const override { return Seen().duplicateOffset; }
+    void SetDuplicateOffset(const ZqPoint& offset) override { Seen().duplicateOffset = offset; }
+};
+
 class TestPending final : public CZqUnknown<IPendingPasteItems> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -332,7 +343,8 @@ const BossClass kSelection{kSelectionBoss,
 const AddIn kSessionContext{kSessionBoss,
                             {Implementation<TestContext>(), Implementation<TestUsageLog>(),
                              Implementation<TestClipboard>(), Implementation<TestPasteForm>(),
-                             Implementation<TestArrowKeys>(), Implementation<TestPending>()}};
+                             Implementation<TestArrowKeys>(), Implementation<TestPending>(),
+                             Implementation<TestDuplicateOffset>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -504,6 +516,13 @@ TEST_F(ScrapComponentTest, ArrowKeysMoveTheSelectionByTheIncrementATenthOrTenTim
         EXPECT_NEAR(Seen().reference.y, where.y, 1e-9);
         EXPECT_EQ(Steps(), before + 1);
     }
+}
+
+TEST_F(ScrapComponentTest, ADuplicateIsSetAsFarFromItsOriginalAsThePreferencesSay)
+{
+    Seen().duplicateOffset = {5, -3};
+    Do(kDuplicate);
+    EXPECT_EQ(Seen().calls.back(), "Duplicate 5.000000,-3.000000 1");
 }
 
 TEST_F(ScrapComponentTest, TheIncrementIsTheContextsPreference)
