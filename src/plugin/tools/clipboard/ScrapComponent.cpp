@@ -353,7 +353,8 @@ private:
 
     static bool CanMove(const IActiveContext& context) { return Mover(context) != nullptr; }
 
-    /// Moves the selection, or a copy of it that becomes the selection, by the arrow-key increment.
+    /// Moves the selection, or a copy of it that becomes the selection, by the arrow-key increment. No selection of
+    /// this program is stepped by the arrow keys from one object to the next instead, so every selection moves.
     static void Move(const IActiveContext& context, IScrapSuite* target, const Nudge& nudge)
     {
         const InterfacePtr<IArrowKeyPreferences> preferences(&context);
