@@ -54,6 +54,9 @@ public:
     {
         return {};
     }
+    /// Whether `presentation` (the `IDocumentPresentation` around the front view, or null) shows text set vertically,
+    /// over which the I-beam lies on its side. This program sets no text vertically.
+    [[nodiscard]] virtual bool ShowsVerticalText(const IZqUnknown* /*presentation*/) const { return false; }
     /// The window of `presentation` is about to be asked about its preview mode: its views catch up with a change of
     /// the preference that they have not yet heard of.
     virtual void SyncPreviewMode(IZqUnknown* /*presentation*/) { }

@@ -25,13 +25,16 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/ICSBProvider.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IDocumentLayoutSuite.h"
+#include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IGraphicDefaultsUtils.h"
 #include "hostlib/selection/IMediaSuite.h"
 #include "hostlib/selection/IPasteModePrefs.h"
+#include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
@@ -136,6 +139,32 @@ protected:
 
     InterfacePtr<IClipboardController> clipboard_ = FromSession<IClipboardController>();
 };
+
+TEST_F(LayoutSuitesTest, TheSessionKeepsTheArrowKeyIncrementTheDuplicateOffsetAndTheItemsAPasteLeftWaiting)
+{
+    const auto preferences = FromSession<IArrowKeyPreferences>();
+    ASSERT_TRUE(preferences);
+    EXPECT_EQ(preferences->GetArrowKeyIncrement(), 1.0);
+    preferences->SetArrowKeyIncrement(0.5);
+    for (const double refused : {0.0, -2.0})
+        preferences->SetArrowKeyIncrement(refused);
+    EXPECT_EQ(preferences->GetArrowKeyIncrement(), 0.5)
+        << "an increment that moves nothing, or backwards, is not taken";
+    preferences->SetArrowKeyIncrement(1.0);
+
+    const auto duplicate = FromSession<IDuplicatePreferences>();
+    ASSERT_TRUE(duplicate);
+    EXPECT_EQ(duplicate->GetDuplicateOffset(), (ZqPoint{12, 12})) << "a duplicate goes twelve points right and down";
+
+    const auto pending = FromSession<IPendingPasteItems>();
+    ASSERT_TRUE(pending);
+    pending->Append({nullptr, UID{7}});
+    pending->RemoveNth(1);
+    EXPECT_EQ(pending->GetNth(1), UIDRef{}) << "outside the list there is nothing, and nothing to remove";
+    EXPECT_EQ(pending->GetNth(0).GetUID(), UID{7});
+    pending->RemoveNth(0);
+    EXPECT_EQ(pending->Length(), 0);
+}
 
 TEST_F(LayoutSuitesTest, CopiedFramesPasteIntoAnotherDocumentWithAllTheyHoldAndTheirUndoTakesThemAway)
 {

@@ -4,7 +4,12 @@
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IDuplicatePreferences.h"
+#include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -52,9 +57,23 @@ bool IsEdit(ActionID action)
 
 /// An arrow key's move: which way, how far in increments, and whether it leaves a copy behind.
 struct Nudge {
+    enum class Size { kOne, kTenth, kTenTimes };
     ZqPoint direction;
-    double scale;
+    Size size;
     bool duplicate;
+
+    [[nodiscard]] double Of(double increment) const
+    {
+        switch (size) {
+        case Size::kTenth:
+            return increment / 10;
+        case Size::kTenTimes:
+            return increment * 10;
+        case Size::kOne:
+            break;
+        }
+        return increment;
+    }
 };
 
 std::optional<Nudge> NudgeOf(ActionID action)
@@ -63,15 +82,16 @@ std::optional<Nudge> NudgeOf(ActionID action)
     // Each group holds up, down, left and right, in that order.
     struct Group {
         int32_t first;
-        double scale;
+        Nudge::Size size;
         bool duplicate;
     };
-    constexpr Group kGroups[] = {{280, 1, false}, {425, 0.1, false}, {429, 10, false},
-                                 {457, 1, true},  {461, 0.1, true},  {465, 10, true}};
+    using enum Nudge::Size;
+    constexpr Group kGroups[] = {{280, kOne, false}, {425, kTenth, false}, {429, kTenTimes, false},
+                                 {457, kOne, true},  {461, kTenth, true},  {465, kTenTimes, true}};
     constexpr ZqPoint kDirections[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (const Group& group : kGroups) {
         if (id >= group.first && id < group.first + 4)
-            return Nudge{kDirections[id - group.first], group.scale, group.duplicate};
+            return Nudge{kDirections[id - group.first], group.size, group.duplicate};
     }
     return std::nullopt;
 }
@@ -101,11 +121,34 @@ public:
     }
     ScrapCommandSequenceGuard(const ScrapCommandSequenceGuard&) = delete;
     ScrapCommandSequenceGuard& operator=(const ScrapCommandSequenceGuard&) = delete;
-    ~ScrapCommandSequenceGuard() { CmdUtils::EndCommandSequence(sequence_); }
+    ~ScrapCommandSequenceGuard()
+    {
+        FinishPastedItems();
+        CmdUtils::EndCommandSequence(sequence_);
+        TessarySessionDataManager::GetInstance().Remove(kPasteItemsPendingKey);
+    }
 
     void SetName(const char* name) { sequence_->SetName(ZqString::Key(name)); }
 
 private:
+    /// The items that the paste left waiting are finished inside the step, and leave the list whether or not they
+    /// still stand in a document.
+    static void FinishPastedItems()
+    {
+        if (GetSessionShortValue(kPasteItemsPendingKey) == 0)
+            return;
+        const auto pending = FromSession<IPendingPasteItems>();
+        if (!pending)
+            return;
+        const Utils<IPastedItemUtils> finisher;
+        while (pending->Length() > 0) {
+            const InterfacePtr<IPageItemHierarchy> item(pending->GetNth(0));
+            if (item && finisher)
+                finisher->FinishPastedItem(item.get());
+            pending->RemoveNth(0);
+        }
+    }
+
     ICommandSequence* sequence_;
 };
 
@@ -291,12 +334,14 @@ private:
 
     static void Duplicate(IActiveContext* context, IScrapSuite* target, IZqUnknown* view)
     {
+        const auto preferences = FromSession<IDuplicatePreferences>();
+        const ZqPoint offset = preferences ? preferences->GetDuplicateOffset() : kDuplicateOffset;
         if (target && target->CanDuplicate()) {
-            (void)target->Duplicate(kDuplicateOffset, view, true);
+            (void)target->Duplicate(offset, view, true);
             return;
         }
         if (const auto other = QueryScrapTargetForContext(context, kDuplicate); other && other->CanDuplicate())
-            (void)other->Duplicate(kDuplicateOffset, view, true);
+            (void)other->Duplicate(offset, view, true);
     }
 
     static InterfacePtr<IReferencePointSuite> Mover(const IActiveContext& context)
@@ -308,10 +353,12 @@ private:
 
     static bool CanMove(const IActiveContext& context) { return Mover(context) != nullptr; }
 
-    /// Moves the selection, or a copy of it that becomes the selection, by the arrow-key increment.
+    /// Moves the selection, or a copy of it that becomes the selection, by the arrow-key increment. No selection of
+    /// this program is stepped by the arrow keys from one object to the next instead, so every selection moves.
     static void Move(const IActiveContext& context, IScrapSuite* target, const Nudge& nudge)
     {
-        const double increment = kArrowKeyIncrement * nudge.scale;
+        const InterfacePtr<IArrowKeyPreferences> preferences(&context);
+        const double increment = nudge.Of(preferences ? preferences->GetArrowKeyIncrement() : kArrowKeyIncrement);
         const bool backwards = nudge.direction.x < 0 || nudge.direction.y < 0;
         const double step = backwards ? Negated(increment) : increment;
         const ZqPoint delta{nudge.direction.x != 0 ? step : 0, nudge.direction.y != 0 ? step : 0};

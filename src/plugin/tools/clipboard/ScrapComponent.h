@@ -44,9 +44,9 @@ inline constexpr auto kScrapComponentBoss = IdFromName<ClassID>("ScrapComponentB
 
 /// The point that says "no point given" to a paste inside.
 inline constexpr ZqPoint kNoPastePoint{8.98846567431158e+307, 8.98846567431158e+307};
-/// How far a duplicate is set from its original, in points.
+/// How far a duplicate is set from its original, in points, where the session has no preference for it.
 inline constexpr ZqPoint kDuplicateOffset{12.0, 12.0};
-/// How far an arrow key moves the selection, in points.
+/// How far an arrow key moves the selection, in points, where the context has no preference for it.
 inline constexpr double kArrowKeyIncrement = 1.0;
 
 /// The object that receives clipboard commands in `context` (the session's active context when null): the

@@ -2,8 +2,13 @@
 
 #include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/cursors/ICursorProvider.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IWidgetParent.h"
+#include "hostlib/widgets/graphics/IViewScale.h"
 
 #include <optional>
 #include <utility>
@@ -54,9 +59,27 @@ public:
 class IBeamCursorProvider final : public FixedCursorProvider<IIBeamCursorProvider> {
 public:
     static constexpr std::int32_t kIBeam = 288;
+    /// On its side, over text set vertically; with Ctrl (0x02) the same with a plus.
+    static constexpr std::int32_t kVerticalIBeam = 487;
+    static constexpr std::int32_t kVerticalIBeamPlus = 488;
     explicit IBeamCursorProvider(IZqUnknown* boss)
         : FixedCursorProvider(boss, {.cursorID = kIBeam})
     {
+    }
+
+    /// The front view's presentation decides, not the view under the mouse.
+    CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
+    {
+        const Utils<FrontDocumentUtils> front;
+        const IZqUnknown* view = front ? front->GetFrontView() : nullptr;
+        if (!view)
+            return spec_;
+        const InterfacePtr<IWidgetParent> place(view);
+        const auto presentation =
+            InterfacePtr<IZqUnknown>::Adopt(place ? place->QueryParentFor(IDocumentPresentation::kIID) : nullptr);
+        if (!front->ShowsVerticalText(presentation.get()))
+            return spec_;
+        return {.cursorID = (modifiers & 0x02) ? kVerticalIBeamPlus : kVerticalIBeam};
     }
 };
 
@@ -113,8 +136,8 @@ public:
 };
 
 /// The selection tool's cursor: the arrow, with Alt (0x20) its variant, and with Ctrl and Alt (0x01, 0x20) the zoom
-/// cursors, out with Shift (0x08). The zoom cursors say when the view can zoom no further, which only a view knows:
-/// without one, zooming is taken to be possible.
+/// cursors, out with Shift (0x08). The zoom cursors say when the front view can zoom no further: without a front view,
+/// zooming is taken to be possible.
 class SelectionArrowCursorProvider final : public FixedCursorProvider<ICursorProvider> {
 public:
     static constexpr std::int32_t kArrow = 271;
@@ -131,9 +154,18 @@ public:
     {
     }
 
+    /// The zoom is the front view's, whatever view the mouse is over.
     CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
     {
-        return {.cursorID = CursorFor(modifiers, std::nullopt)};
+        constexpr std::uint32_t kZooming = 0x01 | 0x20;
+        std::optional<double> zoom;
+        if ((modifiers & kZooming) == kZooming) {
+            const Utils<FrontDocumentUtils> front;
+            const InterfacePtr<IViewScale> scale(front ? front->GetFrontView() : nullptr);
+            if (scale)
+                zoom = scale->GetScale();
+        }
+        return {.cursorID = CursorFor(modifiers, zoom)};
     }
     bool ModifiersAffectCursor(HRGN) override { return true; }
 

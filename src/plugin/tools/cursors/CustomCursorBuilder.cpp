@@ -153,8 +153,13 @@ HCURSOR CustomCursorBuilder::Build(const CursorSpec& spec)
         return nullptr;
     const std::uint32_t pluginID = spec.pluginID ? spec.pluginID : kOwnPluginID;
     const std::int32_t cursorID = spec.cursorID ? spec.cursorID : kDefaultIcon;
+    // Without an icon, the cursor's own hot spot, at the display's scale as an icon's would be.
     POINT hotSpot{};
-    if (const Icon* icon = GetCursorIcon(pluginID, cursorID))
+    if (const Icon* icon = GetCursorIcon(pluginID, cursorID)) {
         hotSpot = icon->hotSpot;
+    } else if (const auto loaded = CursorResources::LoadHotSpot(pluginID, cursorID)) {
+        const double scale = CursorResources::CursorScaleFactor();
+        hotSpot = {static_cast<LONG>(std::ceil(scale * loaded->x)), static_cast<LONG>(std::ceil(scale * loaded->y))};
+    }
     return windows::CreateCursorFromBitmap(ToBitmap(pixels_, width, height), hotSpot);
 }

@@ -7,6 +7,8 @@
 #include "hostlib/dataexchange/IDragDropController.h"
 #include "hostlib/events/IEvent.h"
 #include "hostlib/events/IEventWatcher.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr ClassID kProductDefaultTool{119555};
 constexpr ClassID kAlternativeDefaultTool{119806};
+/// The extension that shows hints for the tool in use.
+constexpr const char* kToolHintExtension = "com.corvane.tessary.toolhint";
 
 std::uint32_t SystemTicks()
 {
@@ -167,7 +171,16 @@ void ToolManager::Announce(ITool& tool)
     if (::GetClass(&tool) == lastClass || tool.GetToolType() != kLayoutToolType)
         return;
     lastAnnounced_ = GetUID(&tool);
-    // Scripting and the tool-hint extension hear of this where the host has them; this one has neither.
+    // Scripts that listen for the layout tool's change (event 30555, naming the property 'tlNm') hear of it once the
+    // host's scripting sends events to listeners; until then there is nobody to send it to.
+    const auto extensions = FromApplication<IZekController>();
+    if (!extensions || !extensions->IsExtensionLoaded(kToolHintExtension, false))
+        return;
+    if (const auto events = FromApplication<IZekEventManager>()) {
+        const std::uint8_t set = WLocaleSetting::GetLocale().featureSet >> 8;
+        const char* application = set == 0x01 || set == 0xFF ? "TYPX" : "QRLY";
+        (void)events->DispatchEvent({application, kToolHintExtension, "com.corvane.tessary.events.ToolChanged", ""});
+    }
 }
 
 InterfacePtr<ITool> ToolManager::QueryActiveTool(ClassID toolType)

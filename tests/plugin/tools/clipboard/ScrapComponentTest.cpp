@@ -7,9 +7,14 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/IDuplicatePreferences.h"
+#include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -70,6 +75,12 @@ struct World {
     lumoui::ui::UI_RootNode* root = nullptr;
     /// The handler's paste form after each paste: "view" or "in place".
     std::vector<std::string> forms;
+    /// The arrow keys' increment that the preferences hold, in points.
+    double increment = 1.0;
+    /// How far the preferences set a duplicate from its original.
+    ZqPoint duplicateOffset{12, 12};
+    /// The items that a paste left waiting to be finished.
+    std::vector<UIDRef> pending;
 };
 World& Seen()
 {
@@ -274,14 +285,66 @@ public:
     ZqString GetClipboardDescription() const override { return {}; }
 };
 
-const BossClass kNumber{kNumberBoss, {kIntegerValueImpl}};
+class TestArrowKeys final : public CZqUnknown<IArrowKeyPreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    double GetArrowKeyIncrement() const override { return Seen().increment; }
+    void SetArrowKeyIncrement(double points) override { Seen().increment = points; }
+};
+
+class TestDuplicateOffset final : public CZqUnknown<IDuplicatePreferences> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqPoint GetDuplicateOffset() const override { return Seen().duplicateOffset; }
+    void SetDuplicateOffset(const ZqPoint& offset) override { Seen().duplicateOffset = offset; }
+};
+
+class TestPending final : public CZqUnknown<IPendingPasteItems> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    int32_t Length() const override { return static_cast<int32_t>(Seen().pending.size()); }
+    UIDRef GetNth(int32_t index) const override { return Seen().pending.at(static_cast<std::size_t>(index)); }
+    void Append(const UIDRef& item) override { Seen().pending.push_back(item); }
+    void RemoveNth(int32_t index) override { Seen().pending.erase(Seen().pending.begin() + index); }
+};
+
+/// A page item of no layer and without children: only the finisher asks for it.
+class TestHierarchy final : public CZqUnknown<IPageItemHierarchy> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    UID GetParentUID() const override { return kInvalidUID; }
+    int32_t GetChildCount() const override { return 0; }
+    UID GetChildUID(int32_t) const override { return kInvalidUID; }
+    int32_t GetChildIndex(UID) const override { return -1; }
+    void AddChild(UID, int32_t) override { }
+    void RemoveChild(UID) override { }
+};
+
+/// Finishing an item edits the document, as the host's finishing would.
+class TestFinisher final : public CZqUnknown<IPastedItemUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void FinishPastedItem(IPageItemHierarchy* item) override { (void)Edit(item ? "Finish" : "Finish nothing"); }
+};
+
+constexpr auto kPlainBoss = IdFromName<ClassID>("ScrapTestPlainBoss");
+const BossClass kNumber{kNumberBoss, {kIntegerValueImpl, Implementation<TestHierarchy>()}};
+const BossClass kPlain{kPlainBoss, {kIntegerValueImpl}};
+const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFinisher>()}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>(),
                             Implementation<TestCoordinates>()}};
 const AddIn kSessionContext{kSessionBoss,
                             {Implementation<TestContext>(), Implementation<TestUsageLog>(),
-                             Implementation<TestClipboard>(), Implementation<TestPasteForm>()}};
+                             Implementation<TestClipboard>(), Implementation<TestPasteForm>(),
+                             Implementation<TestArrowKeys>(), Implementation<TestPending>(),
+                             Implementation<TestDuplicateOffset>()}};
 
 class ScrapComponentTest : public testing::Test {
 protected:
@@ -400,6 +463,31 @@ TEST_F(ScrapComponentTest, EachPasteAndOnlyAPasteIsLoggedAsTextOrNotWhileTheLogI
               (std::vector<std::string>{"AssetTransferCopyPaste||PasteNonText", "AssetTransferCopyPaste||PasteText"}));
 }
 
+TEST_F(ScrapComponentTest, ItemsThatAPasteLeftWaitingAreFinishedInItsStepAndTheMarkGoesWithIt)
+{
+    Seen().scrap = true;
+    auto& data = TessarySessionDataManager::GetInstance();
+    const UIDRef plain{dataBase_.get(), dataBase_->NewUID(kPlainBoss)};
+    Seen().pending = {number_, plain};
+    data.Insert(kPasteItemsPendingKey, std::int16_t{0});
+    Do(kPaste);
+    EXPECT_EQ(Seen().pending.size(), 2U) << "nothing is finished while the mark is not set";
+    EXPECT_FALSE(data.GetValue(kPasteItemsPendingKey));
+
+    data.Insert(kPasteItemsPendingKey, std::int16_t{1});
+    const int32_t before = Steps();
+    Do(kPaste);
+    EXPECT_TRUE(Seen().pending.empty()) << "each item leaves the list, also one that is no page item";
+    EXPECT_EQ(Seen().calls, (std::vector<std::string>{"Paste 0", "Paste 0", "Finish"}));
+    EXPECT_EQ(Steps(), before + 1) << "finishing is part of the paste's step";
+    EXPECT_EQ(StepName(), "Paste");
+    EXPECT_FALSE(data.GetValue(kPasteItemsPendingKey)) << "the mark never outlives the action";
+
+    data.Insert(kPasteItemsPendingKey, std::int16_t{1});
+    Do(kCopy);
+    EXPECT_FALSE(data.GetValue(kPasteItemsPendingKey));
+}
+
 TEST_F(ScrapComponentTest, CopyAndDeselectChangeNoDocumentAndMakeNoStep)
 {
     Do(kCopy);
@@ -428,6 +516,31 @@ TEST_F(ScrapComponentTest, ArrowKeysMoveTheSelectionByTheIncrementATenthOrTenTim
         EXPECT_NEAR(Seen().reference.y, where.y, 1e-9);
         EXPECT_EQ(Steps(), before + 1);
     }
+}
+
+TEST_F(ScrapComponentTest, ADuplicateIsSetAsFarFromItsOriginalAsThePreferencesSay)
+{
+    Seen().duplicateOffset = {5, -3};
+    Do(kDuplicate);
+    EXPECT_EQ(Seen().calls.back(), "Duplicate 5.000000,-3.000000 1");
+}
+
+TEST_F(ScrapComponentTest, TheIncrementIsTheContextsPreference)
+{
+    Seen().increment = 2.5;
+    const std::pair<ActionID, ZqPoint> moves[] = {
+        {kNudgeUp, {100, 97.5}},
+        {Nth(kNudgeFineUp, 3), {100.25, 97.5}},
+        {Nth(kNudgeCoarseUp, 1), {100.25, 122.5}},
+    };
+    for (const auto& [action, where] : moves) {
+        SCOPED_TRACE(static_cast<int>(action));
+        Do(action);
+        EXPECT_NEAR(Seen().reference.x, where.x, 1e-9);
+        EXPECT_NEAR(Seen().reference.y, where.y, 1e-9);
+    }
+    Do(Nth(kNudgeCopyCoarseUp, 2));
+    EXPECT_EQ(Seen().calls.back(), "Duplicate -25.000000,0.000000 1");
 }
 
 TEST_F(ScrapComponentTest, ANudgeBackUnderAnotherRoundingReportsTheFloatingPointEnvironmentAndStillMoves)

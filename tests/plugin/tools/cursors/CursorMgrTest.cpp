@@ -417,6 +417,101 @@ TEST_F(CursorMgrTest, FixedProvidersAnswerTheirCursorAndTheFrameLeavesThePlatfor
     EXPECT_EQ(manager.loads, 1);
 }
 
+/// The front view, whose presentation shows vertical text while `vertical` says so.
+struct FrontView {
+    static inline bool open = false;
+    static inline bool vertical = false;
+};
+
+class TestPresentationPlace final : public CZqUnknown<IWidgetParent> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetParent(IZqUnknown*) override { }
+    IZqUnknown* GetParent() const override { return nullptr; }
+    /// The view stands for its presentation.
+    IZqUnknown* QueryParentFor(ZqIID iid) const override
+    {
+        return iid == IDocumentPresentation::kIID ? QueryInterface(IZqUnknown::kIID) : nullptr;
+    }
+};
+class TestFrontViewScale final : public CZqUnknown<IViewScale> {
+public:
+    using CZqUnknown::CZqUnknown;
+    static inline ZqReal scale = 1;
+    ZqReal GetScale() const override { return scale; }
+    void SetScale(ZqReal) override { }
+};
+const BossClass kFrontViewBoss{IdFromName<ClassID>("TestFrontViewBoss"),
+                               {Implementation<TestPresentationPlace>(), Implementation<TestFrontViewScale>()}};
+
+class TestFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    const IZqUnknown* GetFrontView() const override { return FrontView::open ? view_.get() : nullptr; }
+    bool ShowsVerticalText(const IZqUnknown* presentation) const override
+    {
+        return FrontView::vertical && presentation == view_.get();
+    }
+
+private:
+    InterfacePtr<IZqUnknown> view_ = CreateObject<IZqUnknown>(kFrontViewBoss.bossClass);
+};
+const AddIn kFrontOnUtils{kUtilsBoss, {Implementation<TestFrontDocument>()}};
+
+TEST_F(CursorMgrTest, TheIBeamLiesOnItsSideWhileTheFrontPresentationShowsVerticalText)
+{
+    const InterfacePtr<IIBeamCursorProvider> iBeam = CreateObject<IIBeamCursorProvider>(kProvidersBoss.bossClass);
+    ASSERT_TRUE(iBeam);
+    struct Case {
+        bool open;
+        bool vertical;
+        std::uint32_t modifiers;
+        std::int32_t cursor;
+    };
+    const Case cases[] = {
+        {false, true, 0x02, IBeamCursorProvider::kIBeam},
+        {true, false, 0x02, IBeamCursorProvider::kIBeam},
+        {true, true, 0x00, IBeamCursorProvider::kVerticalIBeam},
+        {true, true, 0x08, IBeamCursorProvider::kVerticalIBeam},
+        {true, true, 0x02, IBeamCursorProvider::kVerticalIBeamPlus},
+    };
+    for (const Case& c : cases) {
+        FrontView::open = c.open;
+        FrontView::vertical = c.vertical;
+        EXPECT_EQ(iBeam->GetCursor(nullptr, {}, c.modifiers), CursorSpec{.cursorID = c.cursor})
+            << c.open << c.vertical << c.modifiers;
+    }
+    FrontView::open = FrontView::vertical = false;
+}
+
+const BossClass kSelectionArrowBoss{IdFromName<ClassID>("TestSelectionArrowBoss"),
+                                    {Implementation<SelectionArrowCursorProvider>()}};
+
+TEST_F(CursorMgrTest, TheZoomCursorsSayWhenTheFrontViewCanZoomNoFurther)
+{
+    const InterfacePtr<ICursorProvider> arrow = CreateObject<ICursorProvider>(kSelectionArrowBoss.bossClass);
+    ASSERT_TRUE(arrow);
+    struct Case {
+        bool open;
+        ZqReal scale;
+        std::uint32_t modifiers;
+        std::int32_t cursor;
+    };
+    using P = SelectionArrowCursorProvider;
+    const Case cases[] = {
+        {true, 40, 0x21, P::kCannotZoom}, {true, 39, 0x21, P::kZoomIn},  {true, 0.05, 0x29, P::kCannotZoom},
+        {true, 0.06, 0x29, P::kZoomOut},  {false, 40, 0x21, P::kZoomIn}, {true, 40, 0x20, P::kArrowVariant},
+    };
+    for (const Case& c : cases) {
+        FrontView::open = c.open;
+        TestFrontViewScale::scale = c.scale;
+        EXPECT_EQ(arrow->GetCursor(nullptr, {}, c.modifiers).cursorID, c.cursor)
+            << c.open << " " << c.scale << " " << c.modifiers;
+    }
+    FrontView::open = false;
+    TestFrontViewScale::scale = 1;
+}
+
 TEST_F(CursorMgrTest, TheCreationCursorIsTheCrossUntilTheToolSetsOneAndFollowsTheMouse)
 {
     const InterfacePtr<ICursorProvider> creation = CreateObject<ICursorProvider>(kCreationBoss.bossClass);
@@ -604,6 +699,17 @@ TEST(CursorDrawingTest, ACustomCursorTooLargeForMemoryIsRefusedAndPaintsNothing)
     const ExpectedAssertions expected{"CCursorMgr::CreateBitmapForCustomCursor: unable to allocate pixel buffer."};
     EXPECT_FALSE(builder.CreateBitmap(spec, width, height));
     EXPECT_FALSE(painted);
+}
+
+TEST(CursorDrawingTest, ACustomCursorWithoutAnIconTakesTheHotSpotOfItsCursorAndSaysWhenItHasNone)
+{
+    display::OffscreenDisplay display;
+    CustomCursorBuilder builder;
+    paintNothing = false;
+    const ExpectedAssertions expected{"Failed to find hotspot info."};
+    const HCURSOR cursor = builder.Build(CursorSpec{.cursorID = 999, .bitmapCreationProc = PaintReadout});
+    EXPECT_TRUE(cursor) << "the readout is shown all the same, pointing from its corner";
+    DestroyCursor(cursor);
 }
 
 TEST(CursorDrawingTest, RightAlignedCursorsAreTheReadoutsThatPointRight)

@@ -1,9 +1,13 @@
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/ICommand.h"
+#include "hostlib/extensions/IZekController.h"
+#include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/tools/IToolCmdData.h"
 #include "hostlib/tools/ToolIds.h"
 #include "tests/plugin/tools/manager/ToolManagerFixture.h"
@@ -15,6 +19,42 @@ namespace tool_tests {
 namespace {
 
 using testing::ElementsAre;
+
+/// The extensions of the application: the tool-hint extension is loaded while `toolHintLoaded` says so, and the
+/// events sent to extensions are kept.
+struct Extensions {
+    static inline bool toolHintLoaded = false;
+    static inline std::vector<ZekEvent> sent;
+};
+
+class TestController final : public CZqUnknown<IZekController> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void ExecuteCommand(std::string_view, std::string_view, const std::optional<std::string>&) override { }
+    [[nodiscard]] bool IsExtensionLoaded(std::string_view extension, bool) const override
+    {
+        return Extensions::toolHintLoaded && extension == "com.corvane.tessary.toolhint";
+    }
+    std::string& GetExtensionVersion(std::string& version, std::string_view) const override { return version; }
+    void DispatchExtensionEvent(std::string_view, std::string_view, const std::string&) override { }
+    void HideHomeScreen() override { }
+};
+
+class TestEvents final : public CZqUnknown<IZekEventManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void AddEventListener(std::string_view, Listener) override { }
+    ErrorCode RemoveEventListener(std::string_view, Listener) override { return kSuccess; }
+    ErrorCode SendEventToExtension(const ZekEvent&) override { return kSuccess; }
+    ErrorCode RaiseEvent(const ZekEvent&) override { return kSuccess; }
+    ErrorCode DispatchEvent(const ZekEvent& event) override
+    {
+        Extensions::sent.push_back(event);
+        return kSuccess;
+    }
+};
+
+const AddIn kOnApplication{kApplicationBoss, {Implementation<TestController>(), Implementation<TestEvents>()}};
 
 TEST_F(ToolManagerTest, SetupSortsTheToolsMovesSubToolsUnderTheirParentsAndChoosesEachTypesDefault)
 {
@@ -127,6 +167,49 @@ public:
 };
 
 const BossClass kObserverClass{IdFromName<ClassID>("ToolChangeObserverBoss"), {Implementation<ToolChangeObserver>()}};
+
+TEST_F(ToolManagerTest, TheToolHintExtensionHearsOfEachNewLayoutToolThatWasAnnounced)
+{
+    Add(kSelect, 10);
+    Add(kFrame, 20);
+    Add(kOther, 5, {}, 2);
+    Extensions::sent.clear();
+    Extensions::toolHintLoaded = true;
+    tools_->Setup();
+    EXPECT_TRUE(Extensions::sent.empty()) << "choosing the default tools announces nothing";
+
+    const auto frame = NewTool(kFrame);
+    tools_->SetActiveTool(frame, kLayoutType);
+    tools_->SetActiveTool(frame, kLayoutType);
+    tools_->SetActiveTool(NewTool(kFrame), kLayoutType);
+    tools_->SetActiveTool(NewTool(kOther), kOtherType);
+    ASSERT_EQ(Extensions::sent.size(), 1U) << "the same class again, or another type, is not announced";
+    const ZekEvent& event = Extensions::sent[0];
+    EXPECT_EQ(event.extensionId, "com.corvane.tessary.toolhint");
+    EXPECT_EQ(event.type, "com.corvane.tessary.events.ToolChanged");
+    EXPECT_EQ(event.data, "");
+
+    struct Case {
+        ProductFeatureSet product;
+        const char* application;
+    };
+    for (const Case& c : {Case{ProductFeatureSet::kTessary, "TYPX"}, Case{ProductFeatureSet::kAllProducts, "TYPX"},
+                          Case{ProductFeatureSet::kQuirel, "QRLY"}}) {
+        const ZqLocaleId before = WLocaleSetting::GetLocale();
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(c.product, UILanguage::kEnglishUS));
+        Extensions::sent.clear();
+        tools_->SetActiveTool(NewTool(kSelect), kLayoutType);
+        tools_->SetActiveTool(NewTool(kFrame), kLayoutType);
+        WLocaleSetting::SetLocale(before);
+        ASSERT_EQ(Extensions::sent.size(), 2U);
+        EXPECT_EQ(Extensions::sent[1].appId, c.application);
+    }
+
+    Extensions::toolHintLoaded = false;
+    Extensions::sent.clear();
+    tools_->SetActiveTool(NewTool(kSelect), kLayoutType);
+    EXPECT_TRUE(Extensions::sent.empty()) << "nothing is sent while the extension is not loaded";
+}
 
 TEST_F(ToolManagerTest, TheToolBoxAnnouncesEachSwitchWithTheCommandThatCarriesTheTool)
 {
