@@ -3,11 +3,14 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IHostWorkQueue.h"
 #include "hostlib/diagnostics/MainThreadTimer.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
@@ -17,10 +20,12 @@
 #include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/IdleWork.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/shell/application/GlobalErrorReport.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/UsageEvents.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +136,51 @@ void Drain(const LoopServices& services, bool secondaryBlocked)
     while (!services.work->ProcessSecondary());
 }
 
+void SetIdleMode(IIdleTaskManager::Mode mode)
+{
+    if (const auto idle = FromSession<IIdleTaskManager>())
+        idle->SetMode(mode);
+}
+
+void BroadcastActivation(IHostApplication* hostApp, ClassID change)
+{
+    if (const InterfacePtr<ISubject> subject{hostApp})
+        subject->Change(change, IHostApplication::kIID);
+}
+
+/// The document window in front; its view follows the application's activation.
+IDocumentPresentation* ActiveDocumentPresentation()
+{
+    const Utils<IDocumentUIUtils> documents;
+    return documents ? documents->GetActiveDocumentPresentation() : nullptr;
+}
+
+void BecomeActive(IHostApplication* hostApp)
+{
+    SetIdleMode(IIdleTaskManager::Mode::kActive);
+    // The host's clipboard reads the desktop's clipboard whenever it is asked; it keeps nothing that the activation
+    // would have to refresh.
+    FrameClipboard::Instance().RejoinViewerChain();
+    BroadcastActivation(hostApp, kApplicationActivated);
+    DispatchHostEvent(EventType::kApplicationActivated);
+    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", "FocusGained");
+    // While the start screen shows, it has the user's attention rather than the document behind it.
+    const Utils<IHomeScreenUtils> home;
+    if (IDocumentPresentation* presentation = ActiveDocumentPresentation();
+        presentation && !(home && home->IsHomeScreenShown()))
+        presentation->WindowActivated();
+}
+
+void BecomeInactive(IHostApplication* hostApp)
+{
+    SetIdleMode(IIdleTaskManager::Mode::kInactive);
+    BroadcastActivation(hostApp, kApplicationDeactivated);
+    DispatchHostEvent(EventType::kApplicationDeactivated);
+    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", "FocusLost");
+    if (IDocumentPresentation* presentation = ActiveDocumentPresentation())
+        presentation->WindowDeactivated();
+}
+
 bool IsKeyboardMessage(UINT message)
 {
     return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
@@ -233,13 +283,10 @@ bool TyOstrelApp::DoQuitRequest()
 
 void TyOstrelApp::DoAppActiveStateChanged(bool active)
 {
-    // The user counts as inactive while the application is in the background.
-    if (const auto idle = FromSession<IIdleTaskManager>())
-        idle->SetFlag(IIdleTaskManager::kInBackground, !active);
-    if (const InterfacePtr<ISubject> subject{hostApp_})
-        subject->Change(active ? kApplicationActivated : kApplicationDeactivated, IHostApplication::kIID);
-    DispatchHostEvent(active ? EventType::kApplicationActivated : EventType::kApplicationDeactivated);
-    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", active ? "FocusGained" : "FocusLost");
+    if (active)
+        BecomeActive(hostApp_);
+    else
+        BecomeInactive(hostApp_);
     App::DoAppActiveStateChanged(active);
 }
 

@@ -1,5 +1,8 @@
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/idle/CIdleTask.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
@@ -9,6 +12,7 @@
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
@@ -65,6 +69,82 @@ public:
 
     mutable int touches = 0;
 };
+
+/// A document window that notes how the application's activation reached it.
+class NotingPresentation final : public IDocumentPresentation {
+public:
+    IZqUnknown* QueryInterface(ZqIID) const override { return nullptr; }
+    void AddRef() const override { }
+    void Release() const override { }
+    IDocument* GetDocument() const override { return nullptr; }
+    void* GetPaletteDocument() const override { return nullptr; }
+    ZqString GetTitle() const override { return {}; }
+    void RefreshTitle() override { }
+    void Activate() override { }
+    void Close() override { }
+    bool IsMarkedModified() const override { return false; }
+    void SetModifiedMarker(bool) override { }
+    void WindowActivated() override { heard.emplace_back("activated"); }
+    void WindowDeactivated() override { heard.emplace_back("deactivated"); }
+
+    std::vector<std::string> heard;
+};
+
+NotingPresentation* gFrontWindow = nullptr;
+bool gHomeScreenShown = false;
+
+/// Gives the front document window; nothing else is asked of it here.
+class FrontWindowUtils final : public CZqUnknown<IDocumentUIUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IDocumentPresentation* GetActiveDocumentPresentation() override { return gFrontWindow; }
+    IDocumentPresentation* GetOSActivatedDocumentPresentation() override { return gFrontWindow; }
+    IDocumentPresentation* FindPresentationForDocument(IDocument*, PresCriterion, const PresCriteria&) override
+    {
+        return nullptr;
+    }
+    int32_t FindPresentationsForDocument(IDocument*, std::vector<IDocumentPresentation*>&, PresCriterion,
+                                         const PresCriteria&) override
+    {
+        return 0;
+    }
+    IDocumentPresentation* GetFrontPresentationOfDocument(IDocument*) override { return nullptr; }
+    int32_t FindRelatedPresentations(IDocument*, IDocumentPresentation*, std::vector<IDocumentPresentation*>&,
+                                     RelatedPresCriterion, const RelatedPresCriteria&, bool) override
+    {
+        return 0;
+    }
+    void ActivateNextDocumentPresentation() override { }
+    void ActivatePreviousDocumentPresentation() override { }
+    IDocumentPresentation* GetNextLayoutPresentation() override { return nullptr; }
+    IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation*) override { return nullptr; }
+    bool CloseDocumentPresentation(IDocumentPresentation*) override { return false; }
+    bool CloseActiveDocumentPresentation() override { return false; }
+    std::int16_t CloseFrontDocument(std::int16_t, std::int32_t) override { return 0; }
+    void AdjustDocumentWindowBounds(IZqUnknown*, ClassID) override { }
+    void CascadeDocumentWindows() override { }
+    void TileDocumentWindows() override { }
+    void SuspendActivePresentationConsistencyCheck(bool) override { }
+    TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef, bool, bool) override { return {}; }
+    void SyncModifiedState(IDocument*) override { }
+    void RefreshDocumentPresentations(IDocument*) override { }
+    void ApplyToDocumentPresentations(IDocument*) override { }
+    ErrorCode SignalPresentationResponders(IDocument*, IDocumentPresentation*, ServiceID) override { return kSuccess; }
+};
+
+class SettableHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return {}; }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    bool IsHomeScreenShown() const override { return gHomeScreenShown; }
+};
+
+const AddIn kFrontWindowUtils{kUtilsBoss, {Implementation<FrontWindowUtils>(), Implementation<SettableHomeScreen>()}};
 
 class EventLoopTest : public testing::Test {
 protected:
@@ -242,6 +322,24 @@ TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasT
 
     app_.CloseMainFrame();
     EXPECT_FALSE(IsWindow(frame));
+}
+
+TEST_F(EventLoopTest, ActivationReachesTheFrontDocumentWindowUnlessTheStartScreenShows)
+{
+    NotingPresentation window;
+    gFrontWindow = &window;
+    for (const bool homeScreen : {false, true}) {
+        gHomeScreenShown = homeScreen;
+        app_.DoAppActiveStateChanged(false);
+        app_.DoAppActiveStateChanged(true);
+    }
+    gFrontWindow = nullptr;
+    gHomeScreenShown = false;
+    EXPECT_THAT(window.heard, ElementsAre("deactivated", "activated", "deactivated"));
+    // With no document window, activation goes on all the same.
+    app_.DoAppActiveStateChanged(false);
+    app_.DoAppActiveStateChanged(true);
+    EXPECT_TRUE(app_.IsActive());
 }
 
 TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
