@@ -9,6 +9,7 @@
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
@@ -163,6 +164,8 @@ void BecomeActive(IHostApplication* hostApp)
     FrameClipboard::Instance().RejoinViewerChain();
     BroadcastActivation(hostApp, kApplicationActivated);
     DispatchHostEvent(EventType::kApplicationActivated);
+    // The keyboard interface has no link yet to the framework's focus service, which is what it would tell of the
+    // activation; the focus stays where the framework keeps it.
     LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", "FocusGained");
     // While the start screen shows, it has the user's attention rather than the document behind it.
     const Utils<IHomeScreenUtils> home;
@@ -173,7 +176,8 @@ void BecomeActive(IHostApplication* hostApp)
 
 void BecomeInactive(IHostApplication* hostApp)
 {
-    SetIdleMode(IIdleTaskManager::Mode::kInactive);
+    if (const Utils<FrontDocumentUtils> front; !front || !front->IsFrontDocumentFullScreen())
+        SetIdleMode(IIdleTaskManager::Mode::kInactive);
     BroadcastActivation(hostApp, kApplicationDeactivated);
     DispatchHostEvent(EventType::kApplicationDeactivated);
     LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", "FocusLost");

@@ -1,6 +1,7 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -144,7 +145,19 @@ public:
     bool IsHomeScreenShown() const override { return gHomeScreenShown; }
 };
 
-const AddIn kFrontWindowUtils{kUtilsBoss, {Implementation<FrontWindowUtils>(), Implementation<SettableHomeScreen>()}};
+bool gFullScreen = false;
+
+class SettableFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    const IZqUnknown* GetFrontView() const override { return nullptr; }
+    bool IsFrontDocumentFullScreen() const override { return gFullScreen; }
+};
+
+const AddIn kFrontWindowUtils{kUtilsBoss,
+                              {Implementation<FrontWindowUtils>(), Implementation<SettableHomeScreen>(),
+                               Implementation<SettableFrontDocument>()}};
 
 class EventLoopTest : public testing::Test {
 protected:
@@ -354,6 +367,14 @@ TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
     EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained"));
     EXPECT_THAT(RecordingDispatcher::types,
                 ElementsAre(EventType::kApplicationDeactivated, EventType::kApplicationActivated));
+
+    // A document shown full screen keeps the application in the foreground for its idle tasks.
+    gFullScreen = true;
+    app_.DoAppActiveStateChanged(false);
+    gFullScreen = false;
+    EXPECT_FALSE(idle_->GetFlags() & IIdleTaskManager::kInBackground);
+    EXPECT_FALSE(app_.IsActive());
+    EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained", "FocusLost"));
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)
