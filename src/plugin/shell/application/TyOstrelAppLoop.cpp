@@ -12,6 +12,7 @@
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
@@ -259,7 +260,13 @@ bool TyOstrelApp::ProcessMessage(const MSG& message)
     if (IsHeldBackByStoryEditor(message))
         return true;
     TranslateMessage(&message);
+    const bool buttonDown = message.message == WM_LBUTTONDOWN;
+    if (buttonDown)
+        CAlert::SetLastEventCausedAlert(false);
     DispatchMessageW(&message);
+    // The alert's own loop took the button-up; the window that saw the button go down hears it come up.
+    if (buttonDown && CAlert::LastEventCausedAlert())
+        PostMessageW(message.hwnd, WM_LBUTTONUP, message.wParam & ~WPARAM(MK_LBUTTON), message.lParam);
     event = {message.hwnd, message.message, message.wParam, message.lParam};
     PostEventProcessing(event);
     return true;

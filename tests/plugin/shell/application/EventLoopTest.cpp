@@ -4,6 +4,7 @@
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
@@ -301,6 +302,45 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
     DestroyWindow(around);
     DestroyWindow(other);
     UnregisterClassW(u"EventLoopTestWindow", nullptr);
+}
+
+TEST_F(EventLoopTest, AButtonDownThatRaisesAnAlertIsFollowedByAButtonUpToTheSameWindow)
+{
+    static std::vector<std::pair<UINT, WPARAM>> heard;
+    static bool alertOnPress = false;
+    heard.clear();
+    WNDCLASSW windowClass;
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+            heard.emplace_back(message, wParam);
+            if (message == WM_LBUTTONDOWN && alertOnPress)
+                CAlert::WarningAlert(ZqString::Literal("Pressed"));
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    windowClass.lpszClassName = u"EventLoopTestButtonWindow";
+    RegisterClassW(&windowClass);
+    const HWND window =
+        CreateWindowExW(0, u"EventLoopTestButtonWindow", u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const auto presenter = CAlert::SetPresenter([](const ZqString&) { return 1; });
+    const auto press = [&] {
+        EXPECT_TRUE(app_.ProcessMessage(MSG{window, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 0x00140010}));
+        MSG queued{};
+        while (PeekMessageW(&queued, window, 0, 0, PM_REMOVE))
+            EXPECT_TRUE(app_.ProcessMessage(queued));
+    };
+
+    press();
+    alertOnPress = true;
+    press();
+    alertOnPress = false;
+    EXPECT_THAT(heard, ElementsAre(std::pair{UINT(WM_LBUTTONDOWN), MK_LBUTTON | MK_SHIFT},
+                                   std::pair{UINT(WM_LBUTTONDOWN), MK_LBUTTON | MK_SHIFT},
+                                   std::pair{UINT(WM_LBUTTONUP), WPARAM(MK_SHIFT)}));
+
+    CAlert::SetPresenter(presenter);
+    DestroyWindow(window);
+    UnregisterClassW(u"EventLoopTestButtonWindow", nullptr);
 }
 
 TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasTheKeyboard)
