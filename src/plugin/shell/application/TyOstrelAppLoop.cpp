@@ -17,6 +17,7 @@
 #include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/core/Hooks.h"
 #include "platform/windows/core/MessageIds.h"
@@ -206,11 +207,14 @@ int TyOstrelApp::RunMainLoop()
     for (;;) {
         MainThreadTimer::UpdateMainThreadTimestamp();
         Drain(services, IsSecondaryQueueBlocked());
+        ASSERT_MSG(lumocore::threads::CurrentThreadIsMainThread(), "TyThreading::IsMainThreadDomain()");
 
         message = MSG{};
         bool gotMessage = false;
         // A failed wait is tried again at the next pass; WM_QUIT is seen by ProcessMessage.
         WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, timeout, gotMessage);
+        // The floating-point control word that the loop restores after each wait is the x87 word of the Windows
+        // runtime; here the compiler's default environment is never changed, and there is nothing to restore.
         services.ReportError();
 
         const bool inactive = services.idle && (services.idle->GetFlags() & IIdleTaskManager::kInBackground);
