@@ -3,6 +3,7 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IHostWorkQueue.h"
 #include "hostlib/diagnostics/MainThreadTimer.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/events/LmEvent.h"
@@ -187,6 +188,17 @@ void BecomeInactive(IHostApplication* hostApp)
         presentation->WindowDeactivated();
 }
 
+/// Once per process, at the first pass of the loop: how long the launch took.
+void LogLaunchTime()
+{
+    static bool logged = false;
+    if (std::exchange(logged, true))
+        return;
+    PerformanceLogger::LogToGroup("kGroup_Startup", "TotalLaunchTime",
+                                  PerformanceLogger::GetElapsedTimeForKey("kLaunchStart", true));
+    RealTimeMark::DisplayTime("Farlight Startup Finished");
+}
+
 bool IsKeyboardMessage(UINT message)
 {
     return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
@@ -207,6 +219,7 @@ int TyOstrelApp::RunMainLoop()
     for (;;) {
         MainThreadTimer::UpdateMainThreadTimestamp();
         Drain(services, IsSecondaryQueueBlocked());
+        LogLaunchTime();
         ASSERT_MSG(lumocore::threads::CurrentThreadIsMainThread(), "TyThreading::IsMainThreadDomain()");
 
         message = MSG{};

@@ -1,3 +1,4 @@
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/Utils.h"
@@ -415,6 +416,22 @@ TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
     EXPECT_FALSE(idle_->GetFlags() & IIdleTaskManager::kInBackground);
     EXPECT_FALSE(app_.IsActive());
     EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained", "FocusLost"));
+}
+
+TEST_F(EventLoopTest, TheLaunchTimeIsLoggedOnceAProcess)
+{
+    PerformanceLogger::SetStartTimeForKey("kLaunchStart");
+    for (int run = 0; run < 2; ++run) {
+        PostQuitMessage(0);
+        EXPECT_EQ(app_.RunMainLoop(), 0);
+    }
+    const auto logged = PerformanceLogger::LoggedEntries();
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const PerformanceLogger::Entry& entry) {
+                                        return entry.group == "kGroup_Startup" && entry.key == "TotalLaunchTime";
+                                    }),
+              1);
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "Farlight Startup Finished"), 1);
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)
