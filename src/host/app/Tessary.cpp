@@ -28,6 +28,7 @@
 #include "host/tools/HostTools.h"
 #include "hostlib/base/DamagedResources.h"
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/ISelectionSessionService.h"
 #include "hostlib/session/ISession.h"
@@ -354,6 +355,7 @@ int RunTessary(int argc, char** argv)
             std::cout << "tessary " << kTessaryVersion << std::endl;
             return 0;
         }
+        PerformanceLogger::SetStartTimeForKey("kLaunchStart");
         const int exitCode = Run(line);
         if (exitCode != 0 || !app_restart::IsRestartPending())
             return exitCode;

@@ -23,8 +23,23 @@ struct Entry {
 /// The milliseconds since a time that `GetCurrentTime` answered.
 [[nodiscard]] std::int64_t GetElapsedTime(std::int64_t since);
 
+/// Notes now as the start of what `key` times, as "kLaunchStart" when the program starts.
+void SetStartTimeForKey(std::string_view key);
+/// The milliseconds since the start noted for the key, 0 when none was; with `forget` the key's start is dropped.
+[[nodiscard]] std::int64_t GetElapsedTimeForKey(std::string_view key, bool forget);
+
 void LogToGroup(std::string_view group, std::string_view key, std::int64_t milliseconds);
 /// What was logged, oldest first.
 [[nodiscard]] std::vector<Entry> LoggedEntries();
 
 } // namespace PerformanceLogger
+
+/// Points in the program's life as they happen in real time, traced on the channel "RealTime" at level 1 with the
+/// milliseconds of the program's clock.
+namespace RealTimeMark {
+
+void DisplayTime(std::string_view point);
+/// The points marked, oldest first.
+[[nodiscard]] std::vector<std::string> MarkedPoints();
+
+} // namespace RealTimeMark

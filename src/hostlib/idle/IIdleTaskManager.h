@@ -33,6 +33,10 @@ public:
     virtual void SetFlags(uint32_t flags) = 0;
     void SetFlag(Flags flag, bool on) { SetFlags(on ? GetFlags() | flag : GetFlags() & ~flag); }
 
-    /// No task runs while the machine sleeps.
-    virtual void SetAwake(bool awake) = 0;
+    /// What the application is told of the machine and of the user's focus. No task runs while the machine sleeps;
+    /// while the application is inactive, in the background, the state has `kInBackground` set, so that the user
+    /// counts as inactive and the tasks that wait for a change of the flags hear of it.
+    enum class Mode : uint32_t { kAsleep = 0, kAwake = 1, kInactive = 4, kActive = 5 };
+    virtual void SetMode(Mode mode) = 0;
+    void SetAwake(bool awake) { SetMode(awake ? Mode::kAwake : Mode::kAsleep); }
 };

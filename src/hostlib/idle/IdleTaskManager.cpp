@@ -27,7 +27,7 @@ public:
     uint32_t RunIdleTasks(const IdleInterruption& shouldStop) override;
     uint32_t GetFlags() const override { return flags_; }
     void SetFlags(uint32_t flags) override;
-    void SetAwake(bool awake) override { awake_ = awake; }
+    void SetMode(Mode mode) override;
 
 private:
     struct Entry {
@@ -89,6 +89,20 @@ uint32_t IdleTaskManager::RunIdleTasks(const IdleInterruption& shouldStop)
         Run(entry, interrupted);
     }
     return TimeUntilNextTask();
+}
+
+void IdleTaskManager::SetMode(Mode mode)
+{
+    switch (mode) {
+    case Mode::kAsleep:
+    case Mode::kAwake:
+        awake_ = mode == Mode::kAwake;
+        return;
+    case Mode::kInactive:
+    case Mode::kActive:
+        SetFlag(kInBackground, mode == Mode::kInactive);
+        return;
+    }
 }
 
 void IdleTaskManager::SetFlags(uint32_t flags)

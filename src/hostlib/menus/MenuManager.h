@@ -13,6 +13,9 @@
 class ActionManager;
 class ShortcutManager;
 
+/// The protocol of the menus' changes, announced on the subject of the application that owns them.
+inline constexpr ZqIID kMenuManagerProtocol{53764};
+
 /// One line of a menu as it is about to be shown: its action's title and state brought up to date, filters applied.
 struct ShownMenuItem {
     enum class Kind { kAction, kSeparator, kSubmenu };

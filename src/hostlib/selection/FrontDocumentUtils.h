@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
     /// The document that the front view shows, not referenced; null when no document is open.
     [[nodiscard]] virtual const IZqUnknown* GetFrontDocument() const { return nullptr; }
+    /// Whether the front document fills the screen alone, as a presentation. The user may watch it while another
+    /// program has the focus, so the application does not count as in the background then.
+    [[nodiscard]] virtual bool IsFrontDocumentFullScreen() const { return false; }
     /// Whether a document (a boss that `GetFrontDocument` answered) can be worked on, as it cannot while it closes.
     [[nodiscard]] virtual bool IsDocumentUsable(const IZqUnknown* document) const { return document != nullptr; }
     /// A point of the screen in the pasteboard coordinates of the view, a boss that `GetFrontView` answered.

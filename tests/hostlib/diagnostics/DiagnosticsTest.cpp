@@ -79,4 +79,16 @@ TEST(PerformanceLoggerTest, TimesByTheProgramsClockAndKeepsWhatIsLoggedInOrder)
     EXPECT_EQ(entries[before + 1], (PerformanceLogger::Entry{"kGroup_Other", "B", 7}));
 }
 
+TEST(PerformanceLoggerTest, TimesFromAKeysStartUntilItIsForgotten)
+{
+    const display::VirtualTime virtualTime;
+    EXPECT_EQ(PerformanceLogger::GetElapsedTimeForKey("TestNeverStarted", false), 0);
+    PerformanceLogger::SetStartTimeForKey("TestStart");
+    display::Clock::Advance(40ms);
+    EXPECT_EQ(PerformanceLogger::GetElapsedTimeForKey("TestStart", false), 40);
+    display::Clock::Advance(60ms);
+    EXPECT_EQ(PerformanceLogger::GetElapsedTimeForKey("TestStart", true), 100);
+    EXPECT_EQ(PerformanceLogger::GetElapsedTimeForKey("TestStart", false), 0) << "forgotten";
+}
+
 } // namespace

@@ -75,6 +75,21 @@ TEST_F(IdleTasksTest, WaitForAFlagChangeAndForTheMachineToWake)
     EXPECT_EQ(task->runs, 2);
 }
 
+TEST_F(IdleTasksTest, TheApplicationsFocusMovesItToTheBackgroundAndBackButSleepDoesNot)
+{
+    const auto task = Install(0, IIdleTask::kOnFlagChange);
+    manager_->RunIdleTasks();
+    manager_->SetMode(IIdleTaskManager::Mode::kInactive);
+    EXPECT_TRUE(manager_->GetFlags() & IIdleTaskManager::kInBackground);
+    manager_->RunIdleTasks();
+    EXPECT_EQ(task->runs, 2) << "the flags changed";
+    manager_->SetMode(IIdleTaskManager::Mode::kAsleep);
+    manager_->SetMode(IIdleTaskManager::Mode::kAwake);
+    EXPECT_TRUE(manager_->GetFlags() & IIdleTaskManager::kInBackground) << "waking is no activation";
+    manager_->SetMode(IIdleTaskManager::Mode::kActive);
+    EXPECT_FALSE(manager_->GetFlags() & IIdleTaskManager::kInBackground);
+}
+
 TEST_F(IdleTasksTest, AnswerTheTrueWaitHoweverLong)
 {
     EXPECT_EQ(manager_->RunIdleTasks(), IIdleTaskManager::kNoTaskDue) << "no task";

@@ -1,5 +1,6 @@
 // Tells plug-ins which document and view the user works in.
 #include "host/app/menus/DocumentMenus.h"
+#include "host/app/menus/FullScreenMode.h"
 #include "host/documents/FrameCommands.h"
 #include "host/layout/DocumentWindow.h"
 #include "host/layout/LayoutView.h"
@@ -30,6 +31,7 @@ public:
         const DocumentMenus* menus = DocumentMenus::Current();
         return menus ? menus->Front() : nullptr;
     }
+    [[nodiscard]] bool IsFrontDocumentFullScreen() const override { return full_screen::IsOn(); }
     /// The view is laid out in units of the interface, its window in pixels.
     [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override
     {

@@ -45,6 +45,7 @@ CAlert::Kind CAlert::KindOf(const Request& request)
 namespace {
 int gAlertsShown = 0;
 bool gShowAlerts = true;
+bool gLastEventCausedAlert = false;
 } // namespace
 
 bool CAlert::GetShowAlerts()
@@ -62,6 +63,16 @@ bool CAlert::GetIsAlertShown()
     return gAlertsShown > 0;
 }
 
+void CAlert::SetLastEventCausedAlert(bool caused)
+{
+    gLastEventCausedAlert = caused;
+}
+
+bool CAlert::LastEventCausedAlert()
+{
+    return gLastEventCausedAlert;
+}
+
 int32_t CAlert::UnseenAnswer(const Request& request)
 {
     if (request.defaultButton != kNoDefaultButton)
@@ -76,6 +87,7 @@ CAlert::Answer CAlert::ModalAlert(const Request& request)
     if (!gShowAlerts)
         return {.button = UnseenAnswer(request)};
     ++gAlertsShown;
+    gLastEventCausedAlert = true;
     struct Shown {
         ~Shown() { --gAlertsShown; }
     } shown;

@@ -64,6 +64,10 @@ public:
 
     /// Whether an alert is on the screen now, so that nothing else should come over it.
     [[nodiscard]] static bool GetIsAlertShown();
+    /// Set whenever an alert is shown; the event loop clears it before an event, to learn whether that event raised
+    /// one (whose modal loop then took the events that followed it).
+    static void SetLastEventCausedAlert(bool caused);
+    [[nodiscard]] static bool LastEventCausedAlert();
 
     /// Puts the application's alert dialogs in place, or with none takes them away again; answers the one before.
     static Presenter SetPresenter(Presenter presenter);

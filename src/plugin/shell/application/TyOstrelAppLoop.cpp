@@ -3,24 +3,33 @@
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/commands/IHostWorkQueue.h"
 #include "hostlib/diagnostics/MainThreadTimer.h"
+#include "hostlib/diagnostics/PerformanceLogger.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/events/IEventDispatcher.h"
 #include "hostlib/events/LmEvent.h"
 #include "hostlib/idle/IIdleTaskManager.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/Configuration.h"
+#include "platform/lumo/core/MainThread.h"
 #include "platform/tarn/app/ApplicationContainer.h"
 #include "platform/windows/core/Hooks.h"
 #include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/IdleWork.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/shell/application/GlobalErrorReport.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/UsageEvents.h"
+#include "plugin/shell/frame/api/FrameClipboard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +140,65 @@ void Drain(const LoopServices& services, bool secondaryBlocked)
     while (!services.work->ProcessSecondary());
 }
 
+void SetIdleMode(IIdleTaskManager::Mode mode)
+{
+    if (const auto idle = FromSession<IIdleTaskManager>())
+        idle->SetMode(mode);
+}
+
+void BroadcastActivation(IHostApplication* hostApp, ClassID change)
+{
+    if (const InterfacePtr<ISubject> subject{hostApp})
+        subject->Change(change, IHostApplication::kIID);
+}
+
+/// The document window in front; its view follows the application's activation.
+IDocumentPresentation* ActiveDocumentPresentation()
+{
+    const Utils<IDocumentUIUtils> documents;
+    return documents ? documents->GetActiveDocumentPresentation() : nullptr;
+}
+
+void BecomeActive(IHostApplication* hostApp)
+{
+    SetIdleMode(IIdleTaskManager::Mode::kActive);
+    // The host's clipboard reads the desktop's clipboard whenever it is asked; it keeps nothing that the activation
+    // would have to refresh.
+    FrameClipboard::Instance().RejoinViewerChain();
+    BroadcastActivation(hostApp, kApplicationActivated);
+    DispatchHostEvent(EventType::kApplicationActivated);
+    // The keyboard interface has no link yet to the framework's focus service, which is what it would tell of the
+    // activation; the focus stays where the framework keeps it.
+    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", "FocusGained");
+    // While the start screen shows, it has the user's attention rather than the document behind it.
+    const Utils<IHomeScreenUtils> home;
+    if (IDocumentPresentation* presentation = ActiveDocumentPresentation();
+        presentation && !(home && home->IsHomeScreenShown()))
+        presentation->WindowActivated();
+}
+
+void BecomeInactive(IHostApplication* hostApp)
+{
+    if (const Utils<FrontDocumentUtils> front; !front || !front->IsFrontDocumentFullScreen())
+        SetIdleMode(IIdleTaskManager::Mode::kInactive);
+    BroadcastActivation(hostApp, kApplicationDeactivated);
+    DispatchHostEvent(EventType::kApplicationDeactivated);
+    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", "FocusLost");
+    if (IDocumentPresentation* presentation = ActiveDocumentPresentation())
+        presentation->WindowDeactivated();
+}
+
+/// Once per process, at the first pass of the loop: how long the launch took.
+void LogLaunchTime()
+{
+    static bool logged = false;
+    if (std::exchange(logged, true))
+        return;
+    PerformanceLogger::LogToGroup("kGroup_Startup", "TotalLaunchTime",
+                                  PerformanceLogger::GetElapsedTimeForKey("kLaunchStart", true));
+    RealTimeMark::DisplayTime("Farlight Startup Finished");
+}
+
 bool IsKeyboardMessage(UINT message)
 {
     return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
@@ -151,11 +219,15 @@ int TyOstrelApp::RunMainLoop()
     for (;;) {
         MainThreadTimer::UpdateMainThreadTimestamp();
         Drain(services, IsSecondaryQueueBlocked());
+        LogLaunchTime();
+        ASSERT_MSG(lumocore::threads::CurrentThreadIsMainThread(), "TyThreading::IsMainThreadDomain()");
 
         message = MSG{};
         bool gotMessage = false;
         // A failed wait is tried again at the next pass; WM_QUIT is seen by ProcessMessage.
         WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, timeout, gotMessage);
+        // The floating-point control word that the loop restores after each wait is the x87 word of the Windows
+        // runtime; here the compiler's default environment is never changed, and there is nothing to restore.
         services.ReportError();
 
         const bool inactive = services.idle && (services.idle->GetFlags() & IIdleTaskManager::kInBackground);
@@ -205,7 +277,13 @@ bool TyOstrelApp::ProcessMessage(const MSG& message)
     if (IsHeldBackByStoryEditor(message))
         return true;
     TranslateMessage(&message);
+    const bool buttonDown = message.message == WM_LBUTTONDOWN;
+    if (buttonDown)
+        CAlert::SetLastEventCausedAlert(false);
     DispatchMessageW(&message);
+    // The alert's own loop took the button-up; the window that saw the button go down hears it come up.
+    if (buttonDown && CAlert::LastEventCausedAlert())
+        PostMessageW(message.hwnd, WM_LBUTTONUP, message.wParam & ~WPARAM(MK_LBUTTON), message.lParam);
     event = {message.hwnd, message.message, message.wParam, message.lParam};
     PostEventProcessing(event);
     return true;
@@ -233,13 +311,10 @@ bool TyOstrelApp::DoQuitRequest()
 
 void TyOstrelApp::DoAppActiveStateChanged(bool active)
 {
-    // The user counts as inactive while the application is in the background.
-    if (const auto idle = FromSession<IIdleTaskManager>())
-        idle->SetFlag(IIdleTaskManager::kInBackground, !active);
-    if (const InterfacePtr<ISubject> subject{hostApp_})
-        subject->Change(active ? kApplicationActivated : kApplicationDeactivated, IHostApplication::kIID);
-    DispatchHostEvent(active ? EventType::kApplicationActivated : EventType::kApplicationDeactivated);
-    LogUsageEvent("ActiveStatus", "ActiveStatusFocusGainLoss", active ? "FocusGained" : "FocusLost");
+    if (active)
+        BecomeActive(hostApp_);
+    else
+        BecomeInactive(hostApp_);
     App::DoAppActiveStateChanged(active);
 }
 

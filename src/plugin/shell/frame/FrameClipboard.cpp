@@ -62,6 +62,16 @@ void FrameClipboard::Leave()
     window_ = nullptr;
 }
 
+void FrameClipboard::RejoinViewerChain()
+{
+    if (!usesViewerChain_ || !window_ || GetClipboardViewer() == window_)
+        return;
+    ChangeClipboardChain(window_, nextViewer_);
+    nextViewer_ = SetClipboardViewer(window_);
+    if (nextViewer_ == window_)
+        nextViewer_ = nullptr;
+}
+
 void FrameClipboard::OnDrawClipboard(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Reentry reentry(inDrawClipboard_);

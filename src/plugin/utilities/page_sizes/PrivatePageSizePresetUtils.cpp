@@ -2,7 +2,9 @@
 
 #include "hostlib/base/FileUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/menus/MenuManager.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/services/IServiceRegistry.h"
@@ -190,8 +192,11 @@ int32_t PrivatePageSizePresetUtils::EditCustomPageSizes(ZqPageSize& pageSize, ui
     const int32_t result = StoreEditedPresets(edited, width, height, presetEdited, pageSize);
     if (listOwner) {
         listOwner->RebuildPageSizeList(listWidget, intentMask);
-        listOwner->SelectPageSize(listWidget, pageSize, intentMask);
+        listOwner->SelectPageSize(listWidget, pageSize, intentMask, true, false);
     }
+    // The menus have no boss of their own here: the application that owns them announces on their protocol.
+    if (const auto application = FromApplication<ISubject>())
+        application->Change(kPageSizePresetsChanged, kMenuManagerProtocol);
     return result;
 }
 

@@ -211,7 +211,7 @@ void TarnWorkspaceMenuObserver::BuildMenu()
     if (!workspaces || !container)
         return;
     // The Window menu's actions are the ones that this menu's items perform.
-    WorkspaceMenus::RebuildWorkspaceMenu();
+    WorkspaceMenus::RebuildWorkspaceMenu(false);
 
     std::shared_ptr<TARNMenu> held;
     TARN_CHECKRESULT(::TARNApplicationContainerGetWorkspaceMenu(container, &held));

@@ -50,8 +50,9 @@ void OpenDeleteWorkspace();
 
 namespace WorkspaceMenus {
 
-/// Lists the workspaces in Window > Workspace again, as files come and go.
-void RebuildWorkspaceMenu();
+/// Registers the workspaces' actions again, as files come and go, and with `withMenu` lists them in
+/// Window > Workspace.
+void RebuildWorkspaceMenu(bool withMenu);
 /// Titles the reset item after the active workspace, or after the start-up one while none is active.
 void UpdateResetWorkspaceActionName();
 

@@ -5,6 +5,8 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/TessarySessionDataManager.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/ITouchWSSwitcher.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
@@ -28,6 +30,13 @@ constexpr char kWorkspaceMenu[] = "Main:&Window:&Workspace";
 constexpr char kWorkspaceSubmenu[] = "Main:&Window:&Workspace:";
 constexpr double kWorkspaceMenuPosition = 50;
 constexpr double kResetPosition = 500;
+/// The separators after the user workspaces, after the supplied ones, and before the home screen's own.
+constexpr ActionID kUserSeparator{91191};
+constexpr ActionID kSuppliedSeparator{91213};
+constexpr ActionID kSpecialSeparator{91214};
+constexpr double kUserSeparatorPosition = 200;
+constexpr double kSuppliedSeparatorPosition = 400;
+constexpr double kSpecialSeparatorPosition = 322;
 constexpr double kNewPosition = 600;
 constexpr double kDeletePosition = 700;
 
@@ -119,45 +128,88 @@ ActionDefinition WorkspaceItem(std::uint32_t first, std::int32_t index, std::int
     };
 }
 
-/// Takes away the actions and items of one kind's range, from its first id on while they are registered.
-void RemoveRange(ApplicationMenus& application, std::uint32_t first, std::uint32_t last)
+/// Takes away the actions of one kind's range, from its first id on while they are registered, and with `withMenu`
+/// their menu items. Answers whether any was registered.
+bool RemoveRange(ApplicationMenus& application, std::uint32_t first, std::uint32_t last, bool withMenu)
 {
+    bool removed = false;
     for (std::uint32_t id = first; id <= last && application.actions.IsRegistered(ActionID{id}); ++id) {
-        application.menus.RemoveMenuItems(ActionID{id});
+        if (withMenu)
+            application.menus.RemoveMenuItems(ActionID{id});
         application.actions.RemoveAction(ActionID{id});
+        removed = true;
     }
+    return removed;
 }
 
-/// Registers one action for each workspace of the kind and places it in the menu.
-void AddRange(ApplicationMenus& application, IPaletteWorkspace& workspaces, std::int32_t kind)
+/// The supplied review workspace is not offered in the menu where its service is not.
+bool IsReviewWorkspaceLeftOut(const ZqString& name)
+{
+    static constexpr TessarySessionDataStoreKeyType kCountryCodeKey{48};
+    ZqString review = ZqString::Key("ReviewWSName").Translated();
+    review.SetTranslatable(false);
+    return GetSessionStringValue(kCountryCodeKey) == "CN" && name == review;
+}
+
+struct RangeAdded {
+    bool registered = false;
+    bool special = false;
+};
+
+/// Registers one action for each workspace of the kind, and with `withMenu` places it in the menu. The home
+/// screen's own workspaces and a review workspace that is not offered get an action but no item.
+RangeAdded AddRange(ApplicationMenus& application, IPaletteWorkspace& workspaces, std::int32_t kind, bool withMenu)
 {
     const bool user = kind == IPaletteWorkspace::kUser;
     const std::uint32_t first = user ? kFirstUser : kFirstSupplied;
     const std::uint32_t last = user ? kLastUser : kLastSupplied;
-    // Positions as the menu has always had them: user workspaces from 100, supplied ones from 300.
-    const double base = user ? 100 : 300;
+    // The positions follow the ids: user workspaces from 100, supplied ones from 300.
+    const double offset = user ? 91040 : 90892;
+    const Utils<IHomeScreenUtils> home;
+    RangeAdded added;
     const std::int32_t count = workspaces.GetWorkspaceCount(kind);
     for (std::int32_t index = 0; index < count && first + std::uint32_t(index) <= last; ++index) {
         const ZqString name = workspaces.GetNthWorkspaceName(index, kind);
+        const bool special = !user && home && home->IsSpecialWorkspaceName(name);
+        added.special = added.special || special;
         ActionDefinition action = WorkspaceItem(first, index, kind, name);
         const ActionID id = action.id;
-        if (application.actions.AddAction(std::move(action)) == kSuccess)
-            application.menus.AddMenuItem(id, kWorkspaceMenu, base + index);
+        if (application.actions.AddAction(std::move(action)) != kSuccess)
+            continue;
+        added.registered = true;
+        if (withMenu && !special && !(!user && IsReviewWorkspaceLeftOut(name)))
+            application.menus.AddMenuItem(id, kWorkspaceMenu, double(std::uint32_t(id)) - offset);
     }
+    return added;
 }
 
 } // namespace
 
-void WorkspaceMenus::RebuildWorkspaceMenu()
+void WorkspaceMenus::RebuildWorkspaceMenu(bool withMenu)
 {
     ApplicationMenus* application = ApplicationMenus::Current();
     const auto workspaces = Workspaces();
     if (!application || !workspaces)
         return;
-    RemoveRange(*application, kFirstUser, kLastUser);
-    RemoveRange(*application, kFirstSupplied, kLastSupplied);
-    AddRange(*application, *workspaces, IPaletteWorkspace::kUser);
-    AddRange(*application, *workspaces, IPaletteWorkspace::kSupplied);
+    if (RemoveRange(*application, kFirstUser, kLastUser, withMenu) && withMenu)
+        application->menus.RemoveMenuItem(kWorkspaceMenu, kUserSeparator);
+    const RangeAdded users = AddRange(*application, *workspaces, IPaletteWorkspace::kUser, withMenu);
+    if (users.registered && withMenu)
+        application->menus.AddSeparator(kWorkspaceMenu, kUserSeparatorPosition, kUserSeparator);
+
+    if (RemoveRange(*application, kFirstSupplied, kLastSupplied, withMenu) && withMenu)
+        application->menus.RemoveMenuItem(kWorkspaceMenu, kSuppliedSeparator);
+    const RangeAdded supplied = AddRange(*application, *workspaces, IPaletteWorkspace::kSupplied, withMenu);
+    if (supplied.special && withMenu)
+        application->menus.RemoveMenuItem(kWorkspaceMenu, kSpecialSeparator);
+
+    // The home screen never asks here for the reset item to be left out: it comes back in every rebuild.
+    application->menus.RemoveMenuItem(kWorkspaceMenu, kResetWorkspace);
+    application->menus.AddMenuItem(kResetWorkspace, kWorkspaceMenu, kResetPosition);
+    if (supplied.special && withMenu)
+        application->menus.AddSeparator(kWorkspaceMenu, kSpecialSeparatorPosition, kSpecialSeparator);
+    if (supplied.registered && withMenu)
+        application->menus.AddSeparator(kWorkspaceMenu, kSuppliedSeparatorPosition, kSuppliedSeparator);
     UpdateResetWorkspaceActionName();
 }
 
@@ -212,8 +264,6 @@ void AddFixedItems(ApplicationMenus& application)
         }
     }
     application.menus.AddSubmenu(kWorkspaceMenu, kWorkspaceMenuPosition);
-    application.menus.AddSeparator(kWorkspaceMenu, 200);
-    application.menus.AddSeparator(kWorkspaceMenu, 400);
     application.menus.AddMenuItem(kResetWorkspace, kWorkspaceMenu, kResetPosition);
     application.menus.AddSeparator(kWorkspaceMenu, 550);
     application.menus.AddMenuItem(kNewWorkspace, kWorkspaceMenu, kNewPosition);
@@ -234,7 +284,7 @@ public:
             return;
         AddFixedItems(*application);
         application->menus.SetDynamicMenu(kWorkspaceMenu,
-                                          [](const std::string&) { WorkspaceMenus::RebuildWorkspaceMenu(); });
+                                          [](const std::string&) { WorkspaceMenus::RebuildWorkspaceMenu(true); });
     }
 
     void Shutdown() override
@@ -242,8 +292,8 @@ public:
         ApplicationMenus* application = ApplicationMenus::Current();
         if (!application)
             return;
-        RemoveRange(*application, kFirstUser, kLastUser);
-        RemoveRange(*application, kFirstSupplied, kLastSupplied);
+        RemoveRange(*application, kFirstUser, kLastUser, true);
+        RemoveRange(*application, kFirstSupplied, kLastSupplied, true);
         for (const ActionID id : {kResetWorkspace, kNewWorkspace, kDeleteWorkspace})
             application->actions.RemoveAction(id);
         for (std::uint32_t n = 0; n < kShortcutsOfEachKind; ++n) {

@@ -1,5 +1,11 @@
+#include "hostlib/diagnostics/PerformanceLogger.h"
+#include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/idle/CIdleTask.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
@@ -9,6 +15,7 @@
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
@@ -65,6 +72,94 @@ public:
 
     mutable int touches = 0;
 };
+
+/// A document window that notes how the application's activation reached it.
+class NotingPresentation final : public IDocumentPresentation {
+public:
+    IZqUnknown* QueryInterface(ZqIID) const override { return nullptr; }
+    void AddRef() const override { }
+    void Release() const override { }
+    IDocument* GetDocument() const override { return nullptr; }
+    void* GetPaletteDocument() const override { return nullptr; }
+    ZqString GetTitle() const override { return {}; }
+    void RefreshTitle() override { }
+    void Activate() override { }
+    void Close() override { }
+    bool IsMarkedModified() const override { return false; }
+    void SetModifiedMarker(bool) override { }
+    void WindowActivated() override { heard.emplace_back("activated"); }
+    void WindowDeactivated() override { heard.emplace_back("deactivated"); }
+
+    std::vector<std::string> heard;
+};
+
+NotingPresentation* gFrontWindow = nullptr;
+bool gHomeScreenShown = false;
+
+/// Gives the front document window; nothing else is asked of it here.
+class FrontWindowUtils final : public CZqUnknown<IDocumentUIUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    IDocumentPresentation* GetActiveDocumentPresentation() override { return gFrontWindow; }
+    IDocumentPresentation* GetOSActivatedDocumentPresentation() override { return gFrontWindow; }
+    IDocumentPresentation* FindPresentationForDocument(IDocument*, PresCriterion, const PresCriteria&) override
+    {
+        return nullptr;
+    }
+    int32_t FindPresentationsForDocument(IDocument*, std::vector<IDocumentPresentation*>&, PresCriterion,
+                                         const PresCriteria&) override
+    {
+        return 0;
+    }
+    IDocumentPresentation* GetFrontPresentationOfDocument(IDocument*) override { return nullptr; }
+    int32_t FindRelatedPresentations(IDocument*, IDocumentPresentation*, std::vector<IDocumentPresentation*>&,
+                                     RelatedPresCriterion, const RelatedPresCriteria&, bool) override
+    {
+        return 0;
+    }
+    void ActivateNextDocumentPresentation() override { }
+    void ActivatePreviousDocumentPresentation() override { }
+    IDocumentPresentation* GetNextLayoutPresentation() override { return nullptr; }
+    IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation*) override { return nullptr; }
+    bool CloseDocumentPresentation(IDocumentPresentation*) override { return false; }
+    bool CloseActiveDocumentPresentation() override { return false; }
+    std::int16_t CloseFrontDocument(std::int16_t, std::int32_t) override { return 0; }
+    void AdjustDocumentWindowBounds(IZqUnknown*, ClassID) override { }
+    void CascadeDocumentWindows() override { }
+    void TileDocumentWindows() override { }
+    void SuspendActivePresentationConsistencyCheck(bool) override { }
+    TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef, bool, bool) override { return {}; }
+    void SyncModifiedState(IDocument*) override { }
+    void RefreshDocumentPresentations(IDocument*) override { }
+    void ApplyToDocumentPresentations(IDocument*) override { }
+    ErrorCode SignalPresentationResponders(IDocument*, IDocumentPresentation*, ServiceID) override { return kSuccess; }
+};
+
+class SettableHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
+    void SetStartupWorkspaceName(const ZqString&) override { }
+    ZqString GetStartupWorkspaceName() const override { return {}; }
+    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    bool IsHomeScreenShown() const override { return gHomeScreenShown; }
+};
+
+bool gFullScreen = false;
+
+class SettableFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    const IZqUnknown* GetFrontView() const override { return nullptr; }
+    bool IsFrontDocumentFullScreen() const override { return gFullScreen; }
+};
+
+const AddIn kFrontWindowUtils{kUtilsBoss,
+                              {Implementation<FrontWindowUtils>(), Implementation<SettableHomeScreen>(),
+                               Implementation<SettableFrontDocument>()}};
 
 class EventLoopTest : public testing::Test {
 protected:
@@ -210,6 +305,45 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
     UnregisterClassW(u"EventLoopTestWindow", nullptr);
 }
 
+TEST_F(EventLoopTest, AButtonDownThatRaisesAnAlertIsFollowedByAButtonUpToTheSameWindow)
+{
+    static std::vector<std::pair<UINT, WPARAM>> heard;
+    static bool alertOnPress = false;
+    heard.clear();
+    WNDCLASSW windowClass;
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
+            heard.emplace_back(message, wParam);
+            if (message == WM_LBUTTONDOWN && alertOnPress)
+                CAlert::WarningAlert(ZqString::Literal("Pressed"));
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    windowClass.lpszClassName = u"EventLoopTestButtonWindow";
+    RegisterClassW(&windowClass);
+    const HWND window =
+        CreateWindowExW(0, u"EventLoopTestButtonWindow", u"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const auto presenter = CAlert::SetPresenter([](const ZqString&) { return 1; });
+    const auto press = [&] {
+        EXPECT_TRUE(app_.ProcessMessage(MSG{window, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 0x00140010}));
+        MSG queued{};
+        while (PeekMessageW(&queued, window, 0, 0, PM_REMOVE))
+            EXPECT_TRUE(app_.ProcessMessage(queued));
+    };
+
+    press();
+    alertOnPress = true;
+    press();
+    alertOnPress = false;
+    EXPECT_THAT(heard, ElementsAre(std::pair{UINT(WM_LBUTTONDOWN), MK_LBUTTON | MK_SHIFT},
+                                   std::pair{UINT(WM_LBUTTONDOWN), MK_LBUTTON | MK_SHIFT},
+                                   std::pair{UINT(WM_LBUTTONUP), WPARAM(MK_SHIFT)}));
+
+    CAlert::SetPresenter(presenter);
+    DestroyWindow(window);
+    UnregisterClassW(u"EventLoopTestButtonWindow", nullptr);
+}
+
 TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasTheKeyboard)
 {
     nalu::app::AppInitArgs args;
@@ -244,6 +378,24 @@ TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasT
     EXPECT_FALSE(IsWindow(frame));
 }
 
+TEST_F(EventLoopTest, ActivationReachesTheFrontDocumentWindowUnlessTheStartScreenShows)
+{
+    NotingPresentation window;
+    gFrontWindow = &window;
+    for (const bool homeScreen : {false, true}) {
+        gHomeScreenShown = homeScreen;
+        app_.DoAppActiveStateChanged(false);
+        app_.DoAppActiveStateChanged(true);
+    }
+    gFrontWindow = nullptr;
+    gHomeScreenShown = false;
+    EXPECT_THAT(window.heard, ElementsAre("deactivated", "activated", "deactivated"));
+    // With no document window, activation goes on all the same.
+    app_.DoAppActiveStateChanged(false);
+    app_.DoAppActiveStateChanged(true);
+    EXPECT_TRUE(app_.IsActive());
+}
+
 TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
 {
     app_.DoAppActiveStateChanged(false);
@@ -256,6 +408,30 @@ TEST_F(EventLoopTest, ActivationMovesTheApplicationToTheForegroundAndBack)
     EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained"));
     EXPECT_THAT(RecordingDispatcher::types,
                 ElementsAre(EventType::kApplicationDeactivated, EventType::kApplicationActivated));
+
+    // A document shown full screen keeps the application in the foreground for its idle tasks.
+    gFullScreen = true;
+    app_.DoAppActiveStateChanged(false);
+    gFullScreen = false;
+    EXPECT_FALSE(idle_->GetFlags() & IIdleTaskManager::kInBackground);
+    EXPECT_FALSE(app_.IsActive());
+    EXPECT_THAT(RecordingUsageLog::values, ElementsAre("FocusLost", "FocusGained", "FocusLost"));
+}
+
+TEST_F(EventLoopTest, TheLaunchTimeIsLoggedOnceAProcess)
+{
+    PerformanceLogger::SetStartTimeForKey("kLaunchStart");
+    for (int run = 0; run < 2; ++run) {
+        PostQuitMessage(0);
+        EXPECT_EQ(app_.RunMainLoop(), 0);
+    }
+    const auto logged = PerformanceLogger::LoggedEntries();
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const PerformanceLogger::Entry& entry) {
+                                        return entry.group == "kGroup_Startup" && entry.key == "TotalLaunchTime";
+                                    }),
+              1);
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "Farlight Startup Finished"), 1);
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)

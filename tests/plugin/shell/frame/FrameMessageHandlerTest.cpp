@@ -123,11 +123,31 @@ TEST_F(FrameClipboardTest, FollowsTheChainPastAViewerThatLeaves)
     EXPECT_EQ(clipboard.NextViewer(), after);
 }
 
+TEST_F(FrameClipboardTest, TakesTheHeadOfTheChainAgainWhenAnotherProgramTookIt)
+{
+    SetClipboardViewer(viewer);
+    clipboard.Join(frame, true);
+    const HWND other = CreateFrame({0, 0, 50, 50}, u"Other program");
+    SetWindowLongPtrW(other, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NotingProcedure));
+    SetClipboardViewer(other);
+
+    clipboard.RejoinViewerChain();
+    EXPECT_EQ(GetClipboardViewer(), frame);
+    EXPECT_EQ(clipboard.NextViewer(), other);
+    // At the head already: nothing changes.
+    clipboard.RejoinViewerChain();
+    EXPECT_EQ(GetClipboardViewer(), frame);
+    EXPECT_EQ(clipboard.NextViewer(), other);
+}
+
 TEST_F(FrameClipboardTest, ListensWhereListeningIsToBeHad)
 {
     clipboard.Join(frame);
     EXPECT_FALSE(clipboard.UsesViewerChain());
     EXPECT_EQ(clipboard.Window(), frame);
+    SetClipboardViewer(viewer);
+    clipboard.RejoinViewerChain();
+    EXPECT_EQ(GetClipboardViewer(), viewer) << "a listener has no place in the chain to take";
     clipboard.Leave();
     EXPECT_EQ(clipboard.Window(), nullptr);
 }

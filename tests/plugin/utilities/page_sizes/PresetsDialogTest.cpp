@@ -2,7 +2,9 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
+#include "hostlib/menus/MenuManager.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
@@ -47,6 +49,38 @@ constexpr WidgetID kLandscape{91276};
 constexpr WidgetID kAddChange{91271};
 constexpr WidgetID kDelete{91270};
 constexpr auto kNameMessage = IdFromName<WidgetID>("PageSizeNameMessage");
+/// The page-size drop-down of the dialog that opens the presets dialog.
+constexpr WidgetID kOwnersList{4711};
+
+/// What the opener's list and the application's observers were told, in order.
+std::vector<std::string> gHeard;
+
+class RecordingListOwner final : public IPageSizeListOwner {
+public:
+    void RebuildPageSizeList(WidgetID list, uint32_t mask) override
+    {
+        gHeard.push_back("rebuild " + std::to_string(uint32_t(list)) + " " + std::to_string(mask));
+    }
+    void SelectPageSize(WidgetID list, const ZqPageSize& size, uint32_t mask, bool invalidate, bool notify) override
+    {
+        gHeard.push_back("select " + std::to_string(uint32_t(list)) + " " + std::to_string(int(size.width)) + "x"
+                         + std::to_string(int(size.height)) + " " + std::to_string(mask) + " "
+                         + (invalidate ? "invalidate" : "-") + " " + (notify ? "notify" : "-"));
+    }
+};
+
+class MenuProtocolObserver final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol == kMenuManagerProtocol)
+            gHeard.push_back("menus heard " + std::to_string(uint32_t(change)));
+    }
+};
+
+const BossClass kMenuProtocolObserverBoss{IdFromName<ClassID>("PresetsTestMenuObserverBoss"),
+                                          {Implementation<MenuProtocolObserver>(IObserver::kIID)}};
 
 std::vector<std::string> Texts(const std::vector<ZqString>& strings)
 {
@@ -103,7 +137,8 @@ protected:
     }
 
     /// Runs the dialog with `size` in its fields; once it is up, the hands do their part.
-    int32_t Edit(ZqPageSize& size, const std::function<void()>& input)
+    int32_t Edit(ZqPageSize& size, const std::function<void()>& input, IPageSizeListOwner* owner = nullptr,
+                 uint32_t mask = kAll)
     {
         DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
             if (!running)
@@ -112,7 +147,7 @@ protected:
             input();
             dialog_.reset();
         });
-        const int32_t result = utils_->EditCustomPageSizes(size, kAll, nullptr, {}, BuiltInOrder());
+        const int32_t result = utils_->EditCustomPageSizes(size, mask, owner, kOwnersList, BuiltInOrder());
         DialogWindow::SetRunListener({});
         return result;
     }
@@ -361,6 +396,37 @@ TEST_F(PresetsDialogTest, CancelLeavesTheFileAndTheSizeAsTheyWere)
     ASSERT_EQ(StreamUtil::ReadFile(utils_->GetPresetFile(), after), kSuccess);
     EXPECT_EQ(after, before);
     EXPECT_EQ(size, (ZqPageSize{612, 792}));
+}
+
+TEST_F(PresetsDialogTest, OKHasTheOpenersListShowTheSizeAndTellsTheMenus)
+{
+    const auto observer = CreateObject<IObserver>(kMenuProtocolObserverBoss.bossClass);
+    const auto application = FromApplication<ISubject>();
+    ASSERT_TRUE(observer && application);
+    application->AttachObserver(observer.get(), kMenuManagerProtocol);
+    RecordingListOwner owner;
+    struct Case {
+        bool confirm;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {true, {"rebuild 4711 4", "select 4711 500x600 4 invalidate -", "menus heard 53862"}},
+        {false, {}},
+    };
+    for (const auto& [confirm, heard] : cases) {
+        gHeard.clear();
+        ZqPageSize size{612, 792};
+        Edit(
+            size,
+            [&] {
+                TypeInto(kWidth, u"500");
+                TypeInto(kHeight, u"600");
+                Click(confirm ? kOKButtonWidgetID : kCancelButtonWidgetID);
+            },
+            &owner, 4);
+        EXPECT_EQ(gHeard, heard) << confirm;
+    }
+    application->DetachObserver(observer.get(), kMenuManagerProtocol);
 }
 
 TEST_F(PresetsDialogTest, OKAddsAPresetTypedInButAMerelySelectedOneStaysAsItWas)

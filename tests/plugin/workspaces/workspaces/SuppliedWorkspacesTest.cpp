@@ -1,10 +1,14 @@
 #include "hostlib/base/Resources.h"
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/diagnostics/PerformanceLogger.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "platform/lumo/core/Unicode.h"
+#include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/NotedUsage.h"
@@ -220,6 +224,66 @@ TEST_F(SuppliedWorkspacesTest, ADamagedStartupWorkspaceIsToldOfAndTheSessionStay
     Workspaces().LoadInitialWorkspace();
     EXPECT_EQ(FloatingPosition(), (std::pair{520, 340}));
     EXPECT_EQ(presets_.Read(essentials), "<user-workspace><palette-workspace");
+}
+
+} // namespace
+
+namespace {
+
+/// The separators of Window > Workspace that name a range, by action and position.
+std::vector<std::pair<std::uint32_t, double>> RangeSeparators()
+{
+    std::vector<std::pair<std::uint32_t, double>> separators;
+    for (const auto& entry : ApplicationMenus::Current()->menus.GetEntries("Main:&Window:&Workspace"))
+        if (entry.kind == ShownMenuItem::Kind::kSeparator && entry.action != ActionID{})
+            separators.emplace_back(std::uint32_t(entry.action), entry.position);
+    return separators;
+}
+
+TEST_F(SuppliedWorkspacesTest, EachRangeHasItsOwnSeparatorAndTheReviewWorkspaceNoItemInItsRegion)
+{
+    SupplyWithExtensions({});
+    const std::string review = ZqString::Key("ReviewWSName").Translated().GetUTF8String();
+    std::filesystem::copy_file(presets_.Path() / "Workspaces" / "Typography.xml",
+                               presets_.Path() / "Workspaces" / (review + ".xml"));
+    constexpr TessarySessionDataStoreKeyType kCountryCode{48};
+    const struct {
+        std::string country;
+        bool listed;
+    } cases[] = {{"CN", false}, {"US", true}, {"CNX", true}, {"", true}};
+    for (const auto& [country, listed] : cases) {
+        TessarySessionDataManager::GetInstance().Insert(kCountryCode, country);
+        const auto titles = MenuTitles();
+        EXPECT_EQ(std::ranges::count(titles, "[" + review + "]"), listed ? 1 : 0) << country;
+        // Its action is there all the same, for the workspace switcher.
+        bool registered = false;
+        for (std::uint32_t id = 91192; id <= 91212; ++id)
+            registered = registered
+                         || ApplicationMenus::Current()->actions.GetName(ActionID{id})
+                                == u"[" + lumocore::ToUTF16(review) + u"]";
+        EXPECT_TRUE(registered) << country;
+    }
+    TessarySessionDataManager::GetInstance().Remove(kCountryCode);
+
+    // No user workspace: only the supplied range's separator.
+    EXPECT_EQ(RangeSeparators(), (std::vector<std::pair<std::uint32_t, double>>{{91213, 400}}));
+    WriteFile("Layout.xml", "");
+    (void)MenuTitles();
+    EXPECT_EQ(RangeSeparators(), (std::vector<std::pair<std::uint32_t, double>>{{91191, 200}, {91213, 400}}));
+
+    // Rebuilt for the workspace switcher, the actions follow the folder and the menu stays as it was.
+    WriteFile("Another.xml", "");
+    WorkspaceMenus::RebuildWorkspaceMenu(false);
+    EXPECT_EQ(ApplicationMenus::Current()->actions.GetName(ActionID{91140}), u"Another");
+    EXPECT_EQ(ApplicationMenus::Current()->actions.GetName(ActionID{91141}), u"Layout");
+    const auto entries = ApplicationMenus::Current()->menus.GetEntries("Main:&Window:&Workspace");
+    EXPECT_EQ(std::ranges::count_if(entries, [](const auto& entry) { return entry.action == ActionID{91140}; }), 1)
+        << "the item that Layout had";
+    EXPECT_EQ(std::ranges::count_if(entries, [](const auto& entry) { return entry.action == ActionID{91141}; }), 0)
+        << "the menu lists it at its next show";
+    EXPECT_EQ(std::ranges::count_if(entries,
+                                    [](const auto& entry) { return entry.action == WorkspaceAction::kResetWorkspace; }),
+              1);
 }
 
 } // namespace

@@ -14,6 +14,10 @@ public:
     [[nodiscard]] HWND NextViewer() const { return nextViewer_; }
     [[nodiscard]] bool UsesViewerChain() const { return usesViewerChain_; }
 
+    /// As the application becomes active: in the chain of viewers, the frame takes its place again at the head of
+    /// the chain when another program took it meanwhile.
+    void RejoinViewerChain();
+
     /// WM_DRAWCLIPBOARD: passes it along the chain, unless it comes back round while being passed.
     void OnDrawClipboard(UINT message, WPARAM wParam, LPARAM lParam);
     /// WM_CHANGECBCHAIN: `leaving` leaves the chain, and `next` follows it.

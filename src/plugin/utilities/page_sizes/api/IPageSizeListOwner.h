@@ -10,5 +10,7 @@ public:
     virtual ~IPageSizeListOwner() = default;
 
     virtual void RebuildPageSizeList(WidgetID list, uint32_t intentMask) = 0;
-    virtual void SelectPageSize(WidgetID list, const ZqPageSize& size, uint32_t intentMask) = 0;
+    /// As a drop-down's own selection: `invalidate` redraws the list, `notify` tells its observers.
+    virtual void SelectPageSize(WidgetID list, const ZqPageSize& size, uint32_t intentMask, bool invalidate,
+                                bool notify) = 0;
 };

@@ -52,6 +52,10 @@ public:
     virtual int32_t StoreEditedPresets(const PageSizePresets& presets, ZqReal width, ZqReal height, bool presetEdited,
                                        ZqPageSize& pageSize) = 0;
 
+    /// Announced by the application on the menus' protocol once the presets dialog was confirmed, so that the lists
+    /// that show page sizes list them again.
+    static constexpr ClassID kPageSizePresetsChanged{53862};
+
     /// The answers of EditCustomPageSizes.
     enum EditResult : int32_t { kEditCancelled = 0, kEditConfirmed = 1, kEditConfirmedWithPresetEdits = 2 };
 
