@@ -165,6 +165,9 @@ bool DeleteFile(const TyFile& file)
 bool ClearReadOnly(const TyFile& file)
 {
     std::error_code error;
+    const fs::perms current = fs::status(file.GetPath(), error).permissions();
+    if (error || (current & fs::perms::owner_write) != fs::perms::none)
+        return false;
     fs::permissions(file.GetPath(), fs::perms::owner_write, fs::perm_options::add, error);
     return !error;
 }

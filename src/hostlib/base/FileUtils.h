@@ -59,7 +59,8 @@ bool CreateFolderIfNeeded(const TyFile& folder);
 bool DeleteFile(const TyFile& file);
 bool DeleteFolderAndContents(const TyFile& folder);
 bool RenameFile(const TyFile& from, const TyFile& to);
-/// Lets the file's owner write it again, as clearing a file's read-only flag does.
+/// Lets the file's owner write it again, as clearing a file's read-only flag does; false when it was not read-only
+/// (nothing to clear) or cannot be changed.
 bool ClearReadOnly(const TyFile& file);
 /// Moves a damaged file out of the way, to "NAME.damaged" or the next free such name, and answers where it went.
 std::optional<TyFile> SetAside(const TyFile& file);
