@@ -84,6 +84,45 @@ void WatchKeysOnce()
     (void)hook;
 }
 
+/// The controls of the tree that the pointer may go on to click: those that take input and show it, other than `of`,
+/// its parents and what it holds.
+void CollectClickable(const ui::UI_Node& node, const Control& of, std::vector<RectF>& into)
+{
+    if (!node.IsVisible())
+        return;
+    if (const auto* control = dynamic_cast<const Control*>(&node);
+        control && control != &of && control->ShowsHover() && !control->IsAncestorOf(of) && !of.IsAncestorOf(*control))
+        into.push_back(control->GetBoundsInRoot());
+    for (const auto& child : node.GetChildren())
+        CollectClickable(*child, of, into);
+}
+
+/// Where a tip of `size` goes by `at` within `room`: below it, beside it to the right, above it, or beside it to the
+/// left, the first of them that stays in the room and covers none of `avoid`; below, or above where below has no
+/// room, when each covers something.
+PointF PlaceBeside(const RectF& at, SizeF size, float gap, const RectF& room, const std::vector<RectF>& avoid)
+{
+    const auto clampX = [&](float x) { return std::clamp(x, room.x, std::max(room.x, room.Right() - size.width)); };
+    const auto clampY = [&](float y) { return std::clamp(y, room.y, std::max(room.y, room.Bottom() - size.height)); };
+    const PointF below{clampX(at.x), at.Bottom() + gap};
+    const PointF right{at.Right() + gap, clampY(at.y + (at.height - size.height) / 2)};
+    const PointF above{clampX(at.x), at.y - gap - size.height};
+    const PointF left{at.x - gap - size.width, clampY(at.y + (at.height - size.height) / 2)};
+    const auto inRoom = [&](PointF p) {
+        return p.x >= room.x && p.y >= room.y && p.x + size.width <= room.Right() && p.y + size.height <= room.Bottom();
+    };
+    const auto clear = [&](PointF p) {
+        const RectF tip{p.x, p.y, size.width, size.height};
+        return std::none_of(avoid.begin(), avoid.end(), [&](const RectF& other) { return tip.Intersects(other); });
+    };
+    for (const PointF p : {below, right, above, left})
+        if (inRoom(p) && clear(p))
+            return p;
+    if (inRoom(below))
+        return below;
+    return {below.x, std::max(room.y, above.y)};
+}
+
 } // namespace
 
 void ToolTip::ShowSoon(Control& control)
@@ -148,6 +187,7 @@ ToolTip::ToolTip(std::u16string text, std::optional<float> wrapWidth)
     : text_(std::move(text))
     , wrapWidth_(wrapWidth)
 {
+    SetNodeId("ToolTip");
 }
 
 ToolTip::~ToolTip() = default;
@@ -166,22 +206,25 @@ bool ToolTip::ShowOnScreen(const Control& control)
     const auto screen = root ? ui::UI_PopupWindow::ScreenOf(*root) : std::nullopt;
     if (!screen)
         return false;
-    return OpenBeside(screen->window, control.GetBoundsInRoot().Translated(screen->origin), screen->room, screen->scale,
-                      [] { HideAll(); });
+    std::vector<RectF> avoid;
+    CollectClickable(*root, control, avoid);
+    for (RectF& rect : avoid)
+        rect = rect.Translated(screen->origin);
+    return OpenBeside(
+        screen->window, control.GetBoundsInRoot().Translated(screen->origin), screen->room, screen->scale,
+        [] { HideAll(); }, avoid);
 }
 
 bool ToolTip::OpenBeside(HWND owner, const RectF& at, const RectF& screenRoom, float scale,
-                         std::function<void()> onDismiss)
+                         std::function<void()> onDismiss, const std::vector<RectF>& avoid)
 {
     const SizeF size = GetPreferredSize();
     const float gap = Metrics().Spacing(1);
     const RectF room = screenRoom.IsEmpty() ? RectF{at.x, at.Bottom() + gap, size.width, size.height} : screenRoom;
-    float y = at.Bottom() + gap;
-    if (y + size.height > room.Bottom())
-        y = std::max(room.y, at.y - gap - size.height);
-    const float x = std::clamp(at.x, room.x, std::max(room.x, room.Right() - size.width));
+    const PointF place = PlaceBeside(at, size, gap, room, avoid);
     window_ = std::make_unique<ui::UI_PopupWindow>(owner, IntrusivePtr<UI_Node>(this),
-                                                   RectF{x, y, size.width, size.height}, scale, std::move(onDismiss));
+                                                   RectF{place.x, place.y, size.width, size.height}, scale,
+                                                   std::move(onDismiss));
     if (window_->GetWindow())
         return true;
     window_.reset();
@@ -224,12 +267,12 @@ IntrusivePtr<ToolTip> ToolTip::ShowFor(Control& control)
                       && (at.Bottom() + gap + size.height <= window.Bottom() || at.y - gap - size.height >= 0);
     if (!fits && tip->ShowOnScreen(control))
         return tip;
-    float y = at.Bottom() + gap;
-    if (y + size.height > window.Bottom())
-        y = std::max(0.f, at.y - gap - size.height);
-    const float x = std::clamp(at.x, 0.f, std::max(0.f, window.width - size.width));
+    // Clear of the controls around it too: the next tool of a column, a button beside it.
+    std::vector<RectF> avoid;
+    CollectClickable(*root, control, avoid);
+    const PointF place = PlaceBeside(at, size, gap, RectF{0, 0, window.width, window.height}, avoid);
     root->AddChild(tip);
-    tip->SetBounds({x, y, size.width, size.height});
+    tip->SetBounds({place.x, place.y, size.width, size.height});
     return tip;
 }
 

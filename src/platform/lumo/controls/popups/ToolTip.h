@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace lumoui::ui {
 class UI_PopupWindow;
@@ -62,8 +63,10 @@ private:
 
     /// Opens it in a window of its own beside the control, on the screen; false when that cannot be.
     bool ShowOnScreen(const Control& control);
-    /// Opens it in a window of its own below `at` on the screen, or above it, within `room`; false when that cannot be.
-    bool OpenBeside(HWND owner, const RectF& at, const RectF& room, float scale, std::function<void()> onDismiss);
+    /// Opens it in a window of its own below `at` on the screen, beside it or above it, within `room` and clear of
+    /// `avoid` where it can; false when that cannot be.
+    bool OpenBeside(HWND owner, const RectF& at, const RectF& room, float scale, std::function<void()> onDismiss,
+                    const std::vector<RectF>& avoid = {});
 
     std::u16string text_;
     std::optional<float> wrapWidth_;

@@ -280,6 +280,32 @@ TEST(ToolTip, ShowsBesideItsControlInsideTheWindowAndTakesNoInput)
     EXPECT_EQ(tip->GetParent(), nullptr);
 }
 
+TEST(ToolTip, StandsClearOfTheControlsThePointerMayGoOnToClick)
+{
+    // A column of tools, as the tool box's: below the first would cover the second, so the tip goes beside it.
+    ControlHarness ui;
+    auto frame = ui.Add(MakeRef<Button>(u"F"));
+    auto type = ui.Add(MakeRef<Button>(u"T"));
+    auto label = ui.Add(MakeRef<Label>(u"Not clicked"));
+    frame->SetToolTip(u"Frame Tool (F)");
+    auto tip = ToolTip::ShowFor(*frame);
+    ASSERT_NE(tip, nullptr);
+    const RectF shown = tip->GetBounds();
+    EXPECT_FALSE(shown.Intersects(frame->GetBoundsInRoot())) << "clear of its own control";
+    EXPECT_FALSE(shown.Intersects(type->GetBoundsInRoot())) << "clear of the next tool";
+    EXPECT_GE(shown.x, frame->GetBoundsInRoot().Right()) << "beside it";
+    EXPECT_TRUE(ui.root->GetLocalBounds().Contains(shown.Origin()) && shown.Right() <= 400) << "inside the window";
+    tip->Hide();
+
+    // The last of the column has nothing that takes input below it: the tip goes below, over the label.
+    type->SetToolTip(u"Type Tool (T)");
+    tip = ToolTip::ShowFor(*type);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_GE(tip->GetBounds().y, type->GetBoundsInRoot().Bottom());
+    (void)label;
+    tip->Hide();
+}
+
 TEST(ToolTip, ALongTextWrapsAtTheWidthItsControlAsksFor)
 {
     ControlHarness ui;
