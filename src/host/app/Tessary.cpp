@@ -47,6 +47,7 @@
 #include "platform/windows/window/Windows.h"
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -173,10 +174,11 @@ struct RunResult {
 };
 
 // The host's run operation: the delegate makes the frame, starts the interface, shows it and runs its own event loop;
-// the driver plays the script from inside that loop, and answers what the program asks on its way out.
+// the driver plays the script from inside that loop, and answers what the program asks on its way out. `started`
+// runs once the interface is up, just before the loop.
 RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, DocumentMenus& documents,
                       display::Display& display, const HostState& state, std::optional<DriverScript> script,
-                      std::optional<Driver>& driver)
+                      std::optional<Driver>& driver, const std::function<void()>& started)
 {
     RunResult result;
     const RunOperation run([&] {
@@ -210,6 +212,7 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
         session_usage::LogLaunch();
         session.SetApplicationState(ApplicationState::kRunning);
         TellOfStartProblemsLater(session.DataBase());
+        started();
         delegate.RunEventLoop();
         if (driver)
             driver->LoopEnded();
@@ -232,7 +235,8 @@ RunResult RunDelegate(IApplicationDelegate& delegate, HostSession& session, Docu
 }
 
 RunResult RunOwnWindow(HostSession& session, display::Display& display, const HostState& state,
-                       std::optional<DriverScript> script, std::optional<Driver>& driver)
+                       std::optional<DriverScript> script, std::optional<Driver>& driver,
+                       const std::function<void()>& started)
 {
     const MainWindow window;
     session.StartServices(kLazyStartupShutdownService);
@@ -241,6 +245,7 @@ RunResult RunOwnWindow(HostSession& session, display::Display& display, const Ho
 
     session.SetApplicationState(ApplicationState::kRunning);
     RunResult result;
+    started();
     result.exitCode = MainLoop::Run();
     if (driver)
         driver->LoopEnded();
@@ -292,12 +297,17 @@ int Run(const CommandLine& line)
     documents.emplace(menus, [] { return OpenedFrame(); });
     std::optional<MainScriptEngineKeeper> scripts(std::in_place, [] { return OpenedFrame(); });
     std::optional<DocumentOpening> opening(std::in_place, documents, line);
-    // After the documents that it was asked to open, which are opened the same way.
-    if (line.script)
-        lumocore::threads::AsyncCallFromMainThread([file = *line.script] {
-            if (MainScriptEngine* engine = MainScriptEngineKeeper::Obtain())
-                engine->RunFile(file);
-        });
+    // After the documents that it was asked to open, which are opened the same way, and after what the interface's
+    // start left to do in the loop: placing the panels of the first workspace among it. A script runs as one step
+    // that its failure takes back whole, and its alerts run the loop; work of the start run from there would be taken
+    // back with it, and the palettes would be left without their panels.
+    const auto runScript = [&line] {
+        if (line.script)
+            lumocore::threads::AsyncCallFromMainThread([file = *line.script] {
+                if (MainScriptEngine* engine = MainScriptEngineKeeper::Obtain())
+                    engine->RunFile(file);
+            });
+    };
 
     const auto display = OpenDisplay(line, ChooseStartupScale(line.scale));
     // A restart for a new interface scale quits as the user does; offscreen it is only counted.
@@ -321,9 +331,9 @@ int Run(const CommandLine& line)
     // It outlives the interface, to answer an alert about the session that cannot be saved.
     std::optional<Driver> driver;
     if (auto delegate = FromApplication<IApplicationDelegate>()) {
-        result = RunDelegate(*delegate, session, *documents, *display, state, std::move(script), driver);
+        result = RunDelegate(*delegate, session, *documents, *display, state, std::move(script), driver, runScript);
     } else {
-        result = RunOwnWindow(session, *display, state, std::move(script), driver);
+        result = RunOwnWindow(session, *display, state, std::move(script), driver, runScript);
     }
     session.SetApplicationState(ApplicationState::kQuitting);
     RunStylePackObserver(false);
