@@ -196,6 +196,24 @@ std::int32_t Library::Send(EventTarget& target, TarnHostEventType kind, TarnDict
     return status;
 }
 
+namespace {
+
+/// The work area of the screen that holds most of the frame.
+Bounds WorkAreaAround(Bounds frame)
+{
+    const RECT at{static_cast<LONG>(frame.left), static_cast<LONG>(frame.top), static_cast<LONG>(frame.Right()),
+                  static_cast<LONG>(frame.Bottom())};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&at, MONITOR_DEFAULTTONEAREST), &monitor))
+        return {};
+    const RECT& work = monitor.rcWork;
+    return {static_cast<float>(work.left), static_cast<float>(work.top), static_cast<float>(work.right - work.left),
+            static_cast<float>(work.bottom - work.top)};
+}
+
+} // namespace
+
 Bounds Library::FrameBounds() const
 {
     RECT content{};
@@ -211,7 +229,9 @@ void Library::Layout()
 {
     // Only where there is a frame do floating palettes have windows that the desktop titles.
     tree_->SetFloatingTitleHeight(frame_ ? static_cast<float>(GetSystemMetrics(SM_CYCAPTION)) : 0);
-    tree_->PerformLayout(FrameBounds());
+    const Bounds frame = FrameBounds();
+    tree_->SetWorkArea(frame_ ? WorkAreaAround(frame) : Bounds{});
+    tree_->PerformLayout(frame);
 }
 
 float Library::DisplayScale()

@@ -226,7 +226,8 @@ float EdgeDockThickness(const Tree& tree, const Widget& dock, bool vertical, con
 
 // A floating dock that was never given bounds opens at the size its content asks for, in the top right corner of the
 // document area, beside the right dock: there it stands over no docked palette's controls.
-void LayFloatingDock(Widget& dock, Bounds frame, Bounds below, Bounds documents, const LayoutMetrics& metrics)
+void LayFloatingDock(Widget& dock, Bounds frame, Bounds below, Bounds documents, Bounds workArea, float title,
+                     const LayoutMetrics& metrics)
 {
     if (dock.IsHidden()) {
         Hide(dock, dock.bounds.left, dock.bounds.top);
@@ -251,6 +252,8 @@ void LayFloatingDock(Widget& dock, Bounds frame, Bounds below, Bounds documents,
     }
     // Dropped or restored over the frame's bars, a window comes down below them, with its title bar.
     bounds = Layout::BelowFrameTop(bounds, below);
+    // Dropped near the screen's edge or restored on a smaller screen, it stays where its title bar can be reached.
+    bounds = Layout::KeptInArea(bounds, workArea, title);
     LayDock(dock, bounds, metrics);
 }
 
@@ -382,6 +385,16 @@ Bounds Layout::BelowFrameTop(Bounds bounds, Bounds frame)
     return bounds;
 }
 
+Bounds Layout::KeptInArea(Bounds bounds, Bounds area, float title)
+{
+    if (area.IsEmpty() || bounds.IsEmpty())
+        return bounds;
+    const float top = area.top + std::min(title, area.height);
+    bounds.left = std::max(area.left, std::min(bounds.left, area.Right() - bounds.width));
+    bounds.top = std::max(top, std::min(bounds.top, area.Bottom() - bounds.height));
+    return bounds;
+}
+
 Bounds Layout::Perform(Tree& tree, Bounds frame)
 {
     if (Widget* full = tree.FullScreenDocument())
@@ -412,7 +425,8 @@ Bounds Layout::Perform(Tree& tree, Bounds frame)
     }
     for (Widget* child : tree.Root().children)
         if (child->Is(WidgetKind::kDock) && child->location == DockLocation::kFloating)
-            LayFloatingDock(*child, frame, tree.FloatingFrame(), rest, tab);
+            LayFloatingDock(*child, frame, tree.FloatingFrame(), rest, tree.WorkArea(), tree.FloatingTitleHeight(),
+                            tab);
     LayDocumentArea(tree, rest);
     return rest;
 }

@@ -32,6 +32,10 @@ public:
     /// Where a floating window at `bounds` stands over the frame whose content lies at `frame`: never above the
     /// content where it lies across the frame, so that it covers neither the menu bar nor the application bar.
     [[nodiscard]] static Bounds BelowFrameTop(Bounds bounds, Bounds frame);
+    /// `bounds` moved, not resized, as little as it takes to stand inside `area` with the title bar of `title` pixels
+    /// that the desktop draws above it; one too large for the area keeps its title bar and left edge inside it. Left
+    /// as it is where the area is empty.
+    [[nodiscard]] static Bounds KeptInArea(Bounds bounds, Bounds area, float title);
     /// Shares `available` among parts that ask for `wanted` within [`minimum`, `maximum`] (maximum 0: unbounded).
     static std::vector<float> Share(float available, const std::vector<float>& minimum,
                                     const std::vector<float>& wanted, const std::vector<float>& maximum);

@@ -88,6 +88,10 @@ public:
     /// The height of the title bar that the desktop draws above a floating window, in pixels; 0 where it draws none.
     void SetFloatingTitleHeight(float height) { floatingTitleHeight_ = height > 0 ? height : 0; }
     [[nodiscard]] float FloatingTitleHeight() const { return floatingTitleHeight_; }
+    /// The part of the screen that windows may take (less the desktop's own bars), in pixels; empty where there is no
+    /// screen. A floating window is kept inside it, its title bar within reach.
+    void SetWorkArea(Bounds area) { workArea_ = area; }
+    [[nodiscard]] Bounds WorkArea() const { return workArea_; }
     /// The frame's content less the room at its top that a floating window's title bar takes: the highest a floating
     /// window may stand over the frame, so that neither it nor its title bar covers the frame's bars.
     [[nodiscard]] Bounds FloatingFrame() const
@@ -129,6 +133,7 @@ private:
     bool layoutPending_ = false;
     Bounds frame_;
     float floatingTitleHeight_ = 0;
+    Bounds workArea_;
     Bounds documentArea_;
     float tabHeight_ = 20;
     float scale_ = 1;

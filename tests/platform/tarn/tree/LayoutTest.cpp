@@ -152,6 +152,36 @@ TEST(Layout, AFloatingWindowOverTheFramesBarsComesDownBelowThem)
     EXPECT_EQ(dock.bounds.top, 90);
 }
 
+TEST(Layout, AFloatingWindowStaysWhereItsTitleBarCanBeReached)
+{
+    Tree tree;
+    Widget& dock = *tree.CreateDock(DockLocation::kFloating, tarn::kDocumentDockContent);
+    Widget& group = *tree.Create(WidgetKind::kTabGroup, *tree.Create(WidgetKind::kTabPane, dock));
+    Widget& document = *tree.Create(WidgetKind::kDocument, group);
+    group.selected = &document;
+    const Bounds frame{10, 70, 1200, 800};
+    tree.SetFloatingTitleHeight(20);
+    tree.SetWorkArea({0, 0, 1600, 1000});
+    struct Case {
+        Bounds placed;
+        float left, top;
+    };
+    const Case cases[] = {
+        {{1490, 956, 630, 622}, 970, 378}, // let go near the screen's lower right corner
+        {{-300, 500, 630, 400}, 0, 500},   // past the left edge
+        {{1300, 5, 260, 300}, 1300, 20},   // beside the frame, its title bar above the screen's top
+        {{400, 300, 260, 300}, 400, 300},  // wholly inside: left as it is
+        {{100, 100, 2000, 1200}, 0, 20},   // larger than the screen: its title bar and left edge inside
+    };
+    for (const Case& c : cases) {
+        dock.bounds = c.placed;
+        tree.PerformLayout(frame);
+        EXPECT_EQ(dock.bounds.left, c.left) << c.placed.left << "," << c.placed.top;
+        EXPECT_EQ(dock.bounds.top, c.top) << c.placed.left << "," << c.placed.top;
+        EXPECT_EQ(dock.bounds.width, c.placed.width) << "moved, not resized";
+    }
+}
+
 TEST(Layout, AFloatingDocumentWindowHasNoFrameAroundItsDocument)
 {
     Tree tree;
