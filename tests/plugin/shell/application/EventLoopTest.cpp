@@ -4,7 +4,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
@@ -19,6 +18,7 @@
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
+#include "tests/support/StubHomeScreenUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -136,14 +136,9 @@ public:
     ErrorCode SignalPresentationResponders(IDocument*, IDocumentPresentation*, ServiceID) override { return kSuccess; }
 };
 
-class SettableHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+class SettableHomeScreen final : public StubHomeScreenUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return gHomeScreenShown; }
 };
 
