@@ -20,15 +20,7 @@ set -- $(bounds "$start" HostKit)
 kit_left=$1
 set -- $(bounds "$start" HostKitPosition)
 [ $# -eq 4 ] && [ $(($1 - kit_left)) -ge 5 ] || fail "the kit's X stands against the palette's edge: $*"
-set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
-click "$@"
-drag "$left" "$top" $((left + 200)) $((top + 150))
-next_state drawn "the frame tool drew no frame"
-xdotool key v
-next_state selecting "V did not choose the selection tool"
-set -- $(centre "$selecting" HostKitX) || fail "the Frame Kit shows no X: $selecting"
-click "$@"
-next_state typing "a click on the kit's X did not give it the keyboard"
+frame_then_kit_x "$left" "$top"
 xdotool key t
 xdotool key ctrl+s
 next_state saving "Ctrl+S in the kit's X field did not open the dialog that saves"
