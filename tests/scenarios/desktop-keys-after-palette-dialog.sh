@@ -8,12 +8,7 @@ set -u
 . "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-keys-after-palette-dialog.drive
-next_state start "no state from the program"
-set -- $(view_bounds "$start")
-[ $# -eq 4 ] || fail "no layout view: $start"
-left=$(($1 + 400))
-top=$(($2 + 300))
-[ -n "$(window 'Frame Kit')" ] || fail "the window manager shows no palette called Frame Kit"
+start_with_frame_kit
 frame_then_kit_x "$left" "$top"
 next_state dialog "Run Script opened no dialog"
 [ -n "$(window 'Run Script')" ] || fail "the window manager shows no dialog called Run Script"

@@ -8,12 +8,7 @@ set -u
 . "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-keys-from-palette.drive
-next_state start "no state from the program"
-set -- $(view_bounds "$start")
-[ $# -eq 4 ] || fail "no layout view: $start"
-left=$(($1 + 400))
-top=$(($2 + 300))
-[ -n "$(window 'Frame Kit')" ] || fail "the window manager shows no palette called Frame Kit"
+start_with_frame_kit
 # The kit's first set, X, keeps from the palette's edge the room that W keeps from the line before it.
 set -- $(bounds "$start" HostKit)
 [ $# -eq 4 ] || fail "the Frame Kit is not shown: $start"
