@@ -8,21 +8,8 @@ set -u
 . "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-keys-after-palette-dialog.drive
-next_state start "no state from the program"
-set -- $(view_bounds "$start")
-[ $# -eq 4 ] || fail "no layout view: $start"
-left=$(($1 + 400))
-top=$(($2 + 300))
-[ -n "$(window 'Frame Kit')" ] || fail "the window manager shows no palette called Frame Kit"
-set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
-click "$@"
-drag "$left" "$top" $((left + 200)) $((top + 150))
-next_state drawn "the frame tool drew no frame"
-xdotool key v
-next_state selecting "V did not choose the selection tool"
-set -- $(centre "$selecting" HostKitX) || fail "the Frame Kit shows no X: $selecting"
-click "$@"
-next_state typing "a click on the kit's X did not give it the keyboard"
+start_with_frame_kit
+frame_then_kit_x "$left" "$top"
 next_state dialog "Run Script opened no dialog"
 [ -n "$(window 'Run Script')" ] || fail "the window manager shows no dialog called Run Script"
 xdotool key Escape

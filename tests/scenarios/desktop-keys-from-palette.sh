@@ -8,27 +8,14 @@ set -u
 . "$(dirname "$0")/desktop-scenario.sh"
 
 start_program desktop-keys-from-palette.drive
-next_state start "no state from the program"
-set -- $(view_bounds "$start")
-[ $# -eq 4 ] || fail "no layout view: $start"
-left=$(($1 + 400))
-top=$(($2 + 300))
-[ -n "$(window 'Frame Kit')" ] || fail "the window manager shows no palette called Frame Kit"
+start_with_frame_kit
 # The kit's first set, X, keeps from the palette's edge the room that W keeps from the line before it.
 set -- $(bounds "$start" HostKit)
 [ $# -eq 4 ] || fail "the Frame Kit is not shown: $start"
 kit_left=$1
 set -- $(bounds "$start" HostKitPosition)
 [ $# -eq 4 ] && [ $(($1 - kit_left)) -ge 5 ] || fail "the kit's X stands against the palette's edge: $*"
-set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
-click "$@"
-drag "$left" "$top" $((left + 200)) $((top + 150))
-next_state drawn "the frame tool drew no frame"
-xdotool key v
-next_state selecting "V did not choose the selection tool"
-set -- $(centre "$selecting" HostKitX) || fail "the Frame Kit shows no X: $selecting"
-click "$@"
-next_state typing "a click on the kit's X did not give it the keyboard"
+frame_then_kit_x "$left" "$top"
 xdotool key t
 xdotool key ctrl+s
 next_state saving "Ctrl+S in the kit's X field did not open the dialog that saves"

@@ -22,6 +22,7 @@
 #include "platform/windows/messages/Messages.h"
 #include "platform/windows/window/Windows.h"
 #include "tests/support/ClickWidget.h"
+#include "tests/support/ImagePixels.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/TempFolder.h"
 
@@ -107,18 +108,6 @@ dialog class=NameDialogBoss title="$$$/Dialog/FileName" padding=4 spacing=4
     button id=cancel text="$$$/Dialog/Cancel"
     button id=ok text="$$$/Dialog/OK" default
 )";
-
-/// A picture's pixels at the size of an icon, to compare two pictures by what they draw.
-std::vector<std::uint32_t> PixelsOf(lumoui::scrivet::ImageInterface& image)
-{
-    constexpr int kSide = 32;
-    std::vector<std::uint32_t> pixels;
-    const auto raster = image.GetRasterFor({kSide, kSide});
-    for (int y = 0; raster && y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            pixels.push_back(raster->GetPixel(x, y));
-    return pixels;
-}
 
 class DialogBossTest : public testing::Test {
 protected:

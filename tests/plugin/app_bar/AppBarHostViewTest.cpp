@@ -15,7 +15,6 @@
 #include "hostlib/session/ISecondaryUsageRecorder.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/text/TextField.h"
@@ -38,6 +37,7 @@
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 #include "plugin/utilities/panel_utilities/api/ILearnPanelUtils.h"
+#include "tests/support/StubHomeScreenUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -89,14 +89,9 @@ std::vector<std::string>& Launches()
     return launches;
 }
 
-class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+class TestHomeScreen final : public StubHomeScreenUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    using StubHomeScreenUtils::StubHomeScreenUtils;
     void RequestHomeScreen(std::int32_t requester) override
     {
         Launches().push_back("request " + std::to_string(requester));

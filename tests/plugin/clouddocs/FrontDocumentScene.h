@@ -5,8 +5,8 @@
 #include "hostlib/document/IDocument.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "tests/platform/zek/ScriptFixture.h"
+#include "tests/support/StubHomeScreenUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +57,9 @@ public:
     }
 };
 
-class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+class TestHomeScreen final : public StubHomeScreenUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return TheFront().homeScreen; }
 };
 

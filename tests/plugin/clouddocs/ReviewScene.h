@@ -20,13 +20,13 @@
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "plugin/clouddocs/api/CloudServiceEnvironment.h"
 #include "plugin/shell/FrontisPlugin.h"
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferences.h"
 #include "tests/plugin/clouddocs/FrontDocumentScene.h"
+#include "tests/support/StubHomeScreenUtils.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -106,13 +106,9 @@ public:
     UID GetCurrentSpread(const IZqUnknown*) const override { return SpreadUID(TheScene().shownSpread); }
 };
 
-class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+class TestHomeScreen final : public StubHomeScreenUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return TheScene().homeScreen; }
 };
 

@@ -3,12 +3,12 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/windows/window/Windows.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubHomeScreenUtils.h"
 
 #include <functional>
 #include <vector>
@@ -34,13 +34,9 @@ public:
 const AddIn kUsageLogOnSession{kSessionBoss, {Implementation<TestUsageLog>()}};
 
 /// The start screen, shown until a panel is.
-class TestHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+class TestHomeScreen final : public StubHomeScreenUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return shown; }
     void ShowHomeScreen(bool show) override { shown = show; }
 

@@ -23,6 +23,16 @@ namespace {
 
 class PrivateDocumentUIUtilsTest : public testing::Test {
 protected:
+    /// A document window of that class for the warning dialog to open over, the dialogs of document feedback at hand.
+    static HWND OpenWarningOwner(const char16_t* windowClass)
+    {
+        const HWND owner = OpenOwnerWindow(windowClass, u"Document");
+        const auto manager = FromApplication<IDialogManager>();
+        manager->SetOwnerWindow(owner);
+        manager->AddResourceFolder(kFrontisPluginID, "document_feedback");
+        return owner;
+    }
+
     ExecutionContext context_;
     Utils<IPrivateDocumentUIUtils> utils_;
 };
@@ -64,10 +74,7 @@ TEST_F(PrivateDocumentUIUtilsTest, SpaceInTheWarningPressesItsDefaultButtonRathe
     static constexpr char16_t kClass[] = u"WarningOwner";
     display::OffscreenDisplay display;
     display::InputInjector hands{display};
-    const HWND owner = OpenOwnerWindow(kClass, u"Document");
-    const auto manager = FromApplication<IDialogManager>();
-    manager->SetOwnerWindow(owner);
-    manager->AddResourceFolder(kFrontisPluginID, "document_feedback");
+    const HWND owner = OpenWarningOwner(kClass);
     const std::size_t opened = windows::ShellOpenedAddresses().size();
 
     DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
@@ -99,10 +106,7 @@ TEST_F(PrivateDocumentUIUtilsTest, TheWarningDialogShowsTheIconOfItsKind)
     static constexpr char16_t kClass[] = u"IconOwner";
     display::OffscreenDisplay display;
     display::InputInjector hands{display};
-    const HWND owner = OpenOwnerWindow(kClass, u"Document");
-    const auto manager = FromApplication<IDialogManager>();
-    manager->SetOwnerWindow(owner);
-    manager->AddResourceFolder(kFrontisPluginID, "document_feedback");
+    const HWND owner = OpenWarningOwner(kClass);
 
     // Kinds 1 to 4 are the alerts' icons; any other number names no icon of the application's.
     for (const auto& [kind, shown] : {std::pair{1, true}, {2, true}, {3, true}, {4, true}, {99, false}}) {

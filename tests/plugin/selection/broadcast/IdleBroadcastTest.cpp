@@ -15,6 +15,7 @@
 #include "plugin/selection/api/SelectionIDs.h"
 #include "plugin/selection/broadcast/api/BroadcastIDs.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubCSBSelection.h"
 #include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +49,11 @@ public:
 };
 
 /// Stands for a concrete selection: it notes the mode of each notification it is asked for.
-class NotingCSB final : public CZqUnknown<ICSBSelection> {
+class NotingCSB final : public StubCSBSelection {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubCSBSelection::StubCSBSelection;
 
-    void Shutdown() override { }
-    bool NotifyPending(const IdleInterruption*) override { return true; }
-    void DeselectAll() override { }
-    void SelectAll(const IZqUnknown*) override { }
     [[nodiscard]] bool IsEnabled() const override { return enabled; }
-    void AfterUndoRedo() override { }
     void RequestNotification(int32_t mode) override { modes.push_back(mode); }
 
     bool enabled = false;

@@ -4,7 +4,6 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
-#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
@@ -15,10 +14,11 @@
 #include "platform/windows/input/Input.h"
 #include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/window/Windows.h"
-#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
+#include "tests/support/StubDocumentUIUtils.h"
+#include "tests/support/StubHomeScreenUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -97,53 +97,17 @@ NotingPresentation* gFrontWindow = nullptr;
 bool gHomeScreenShown = false;
 
 /// Gives the front document window; nothing else is asked of it here.
-class FrontWindowUtils final : public CZqUnknown<IDocumentUIUtils> {
+class FrontWindowUtils final : public StubDocumentUIUtils {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubDocumentUIUtils::StubDocumentUIUtils;
 
     IDocumentPresentation* GetActiveDocumentPresentation() override { return gFrontWindow; }
     IDocumentPresentation* GetOSActivatedDocumentPresentation() override { return gFrontWindow; }
-    IDocumentPresentation* FindPresentationForDocument(IDocument*, PresCriterion, const PresCriteria&) override
-    {
-        return nullptr;
-    }
-    int32_t FindPresentationsForDocument(IDocument*, std::vector<IDocumentPresentation*>&, PresCriterion,
-                                         const PresCriteria&) override
-    {
-        return 0;
-    }
-    IDocumentPresentation* GetFrontPresentationOfDocument(IDocument*) override { return nullptr; }
-    int32_t FindRelatedPresentations(IDocument*, IDocumentPresentation*, std::vector<IDocumentPresentation*>&,
-                                     RelatedPresCriterion, const RelatedPresCriteria&, bool) override
-    {
-        return 0;
-    }
-    void ActivateNextDocumentPresentation() override { }
-    void ActivatePreviousDocumentPresentation() override { }
-    IDocumentPresentation* GetNextLayoutPresentation() override { return nullptr; }
-    IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation*) override { return nullptr; }
-    bool CloseDocumentPresentation(IDocumentPresentation*) override { return false; }
-    bool CloseActiveDocumentPresentation() override { return false; }
-    std::int16_t CloseFrontDocument(std::int16_t, std::int32_t) override { return 0; }
-    void AdjustDocumentWindowBounds(IZqUnknown*, ClassID) override { }
-    void CascadeDocumentWindows() override { }
-    void TileDocumentWindows() override { }
-    void SuspendActivePresentationConsistencyCheck(bool) override { }
-    TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef, bool, bool) override { return {}; }
-    void SyncModifiedState(IDocument*) override { }
-    void RefreshDocumentPresentations(IDocument*) override { }
-    void ApplyToDocumentPresentations(IDocument*) override { }
-    ErrorCode SignalPresentationResponders(IDocument*, IDocumentPresentation*, ServiceID) override { return kSuccess; }
 };
 
-class SettableHomeScreen final : public CZqUnknown<IHomeScreenUtils> {
+class SettableHomeScreen final : public StubHomeScreenUtils {
 public:
-    using CZqUnknown::CZqUnknown;
-
-    ZqString GetStartExperienceWorkspaceName() const override { return {}; }
-    void SetStartupWorkspaceName(const ZqString&) override { }
-    ZqString GetStartupWorkspaceName() const override { return {}; }
-    bool IsSpecialWorkspaceName(const ZqString&) const override { return false; }
+    using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return gHomeScreenShown; }
 };
 

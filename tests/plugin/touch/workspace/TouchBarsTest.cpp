@@ -16,7 +16,6 @@
 #include "platform/lumo/theme/Theme.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Painting.h"
-#include "plugin/feedback/document/api/IDocumentUIUtils.h"
 #include "plugin/touch/TouchControl.h"
 #include "plugin/touch/TouchControlInitializer.h"
 #include "plugin/touch/TyTouchAppBarView.h"
@@ -35,6 +34,7 @@
 #include "tests/support/IdleRunAllocations.h"
 #include "tests/support/PosterDocument.h"
 #include "tests/support/StubDocumentPresentation.h"
+#include "tests/support/StubDocumentUIUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -76,9 +76,9 @@ IDocumentPresentation* gActivePresentation = nullptr;
 /// The close options of each close of the front document, in order.
 std::vector<std::pair<std::int16_t, std::int32_t>> gFrontDocumentCloses;
 
-class TestDocumentUIUtils final : public CZqUnknown<IDocumentUIUtils> {
+class TestDocumentUIUtils final : public StubDocumentUIUtils {
 public:
-    using CZqUnknown::CZqUnknown;
+    using StubDocumentUIUtils::StubDocumentUIUtils;
 
     IDocumentPresentation* GetActiveDocumentPresentation() override { return gActivePresentation; }
     IDocumentPresentation* GetOSActivatedDocumentPresentation() override { return gActivePresentation; }
@@ -92,32 +92,16 @@ public:
     {
         return static_cast<int32_t>(found.size());
     }
-    IDocumentPresentation* GetFrontPresentationOfDocument(IDocument*) override { return nullptr; }
     int32_t FindRelatedPresentations(IDocument*, IDocumentPresentation*, std::vector<IDocumentPresentation*>& found,
                                      RelatedPresCriterion, const RelatedPresCriteria&, bool) override
     {
         return static_cast<int32_t>(found.size());
     }
-    void ActivateNextDocumentPresentation() override { }
-    void ActivatePreviousDocumentPresentation() override { }
-    IDocumentPresentation* GetNextLayoutPresentation() override { return nullptr; }
-    IDocumentPresentation* GetLayoutPresentationOf(IDocumentPresentation*) override { return nullptr; }
-    bool CloseDocumentPresentation(IDocumentPresentation*) override { return false; }
-    bool CloseActiveDocumentPresentation() override { return false; }
     std::int16_t CloseFrontDocument(std::int16_t askMode, std::int32_t closeKind) override
     {
         gFrontDocumentCloses.emplace_back(askMode, closeKind);
         return 0;
     }
-    void AdjustDocumentWindowBounds(IZqUnknown*, ClassID) override { }
-    void CascadeDocumentWindows() override { }
-    void TileDocumentWindows() override { }
-    void SuspendActivePresentationConsistencyCheck(bool) override { }
-    TarnControlRef GetNextDocumentPresentationSibling(TarnControlRef, bool, bool) override { return nullptr; }
-    void SyncModifiedState(IDocument*) override { }
-    void RefreshDocumentPresentations(IDocument*) override { }
-    void ApplyToDocumentPresentations(IDocument*) override { }
-    ErrorCode SignalPresentationResponders(IDocument*, IDocumentPresentation*, ServiceID) override { return kSuccess; }
 };
 
 const AddIn kTestDocumentUIUtils{kUtilsBoss, {Implementation<TestDocumentUIUtils>()}};

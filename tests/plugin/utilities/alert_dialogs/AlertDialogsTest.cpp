@@ -13,6 +13,7 @@
 #include "platform/lumo/controls/pictures/ImageView.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/utilities/alert_dialogs/api/AlertDialogIDs.h"
+#include "tests/support/ImagePixels.h"
 #include "tests/support/OwnerWindow.h"
 
 #include <gtest/gtest.h>
@@ -162,18 +163,6 @@ TEST_F(AlertDialogsTest, TheDontShowAgainBoxIsClearWhenTheSameDialogOpensAgain)
     };
     EXPECT_EQ(answer({kSpace, kEnter}), 2);
     EXPECT_EQ(answer({kEnter}), 1) << "the box ticked last time is clear again";
-}
-
-/// The picture's pixels at the size an alert shows it.
-std::vector<std::uint32_t> PixelsOf(lumoui::scrivet::ImageInterface& image)
-{
-    constexpr int kSide = 32;
-    std::vector<std::uint32_t> pixels;
-    const auto raster = image.GetRasterFor({kSide, kSide});
-    for (int y = 0; raster && y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            pixels.push_back(raster->GetPixel(x, y));
-    return pixels;
 }
 
 TEST_F(AlertDialogsTest, EachShowsThePictureOfItsKindBeforeItsMessage)
