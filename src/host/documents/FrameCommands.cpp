@@ -521,6 +521,26 @@ UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& n
     return frame;
 }
 
+ErrorCode PlacePictureInto(const UIDRef& frame, const ZqString& name, std::string bytes)
+{
+    if (const InterfacePtr<IPageItemLock> lock(frame); lock && lock->IsLocked())
+        return kFailure;
+    const InterfacePtr<IFrameContent> content(frame);
+    const InterfacePtr<IPlacedPicture> picture(frame);
+    IDataBase* dataBase = frame.GetDataBase();
+    if (!content || !picture || !dataBase || content->GetKind() != IFrameContent::Kind::kEmpty)
+        return kFailure;
+    const UIDRef document(dataBase, dataBase->GetRootUID());
+    {
+        const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
+        DBUtils::AnnounceOnUndoAndRedo(document, kContentProtocol, AnnounceContentChange);
+        content->SetContent(IFrameContent::Kind::kPicture, name);
+        picture->SetBytes(std::move(bytes));
+    }
+    AnnounceContentChange(document, kContentProtocol);
+    return kSuccess;
+}
+
 ErrorCode DeleteItems(const UIDList& items)
 {
     return CmdUtils::ProcessCommand(CommandOn(kDeletePageItemsCmdBoss, items));

@@ -42,6 +42,9 @@ ErrorCode SetTextStyle(const UIDList& frames, const std::string& family, ZqReal 
 /// A new frame that shows a placed picture, its file's name and bytes, made in one step named "Place"; an empty
 /// reference when the command failed.
 UIDRef PlacePicture(const UIDRef& layer, const ZqRect& bounds, const ZqString& name, std::string bytes);
+/// The picture placed into `frame`, an empty frame that keeps its bounds, as one undo step; fails for a frame that is
+/// locked, holds something already or cannot hold a picture.
+ErrorCode PlacePictureInto(const UIDRef& frame, const ZqString& name, std::string bytes);
 /// A page after the spread's last, of the same size, to its right; answers the new page's bounds, or an empty
 /// rectangle when the command failed.
 ZqRect AddPage(const UIDRef& spread);

@@ -789,6 +789,23 @@ void DocumentMenus::PlaceText(IDocument& document, const std::filesystem::path& 
         options->ShowOptionsForText(UIDList(frame), IOnCanvasOptionsWidgetHelper::kImportTextAsFrame, {}, true, false);
 }
 
+namespace {
+
+/// A placed picture linked to its file, unless the user chose to copy placed pictures into documents.
+void LinkPlaced(IDataBase& dataBase, const UIDRef& frame, const std::filesystem::path& file)
+{
+    int32_t option = ILinkEmbedUtils::kLinkToResource;
+    if (const Utils<ILinkEmbedUtils> links; links)
+        links->GetLinkCreationOption(option);
+    if (option != ILinkEmbedUtils::kLinkToResource)
+        return;
+    std::error_code error;
+    const UIDRef resource = Links::ResourceFor(dataBase, LinkFiles::FileURI(std::filesystem::absolute(file, error)));
+    Links::SetItemResource(frame, resource.GetUID());
+}
+
+} // namespace
+
 void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::path& file)
 {
     // A picture larger than this is no picture for a page, and is not read at all.
@@ -816,6 +833,17 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
     }
     IDataBase* dataBase = DocumentList::DataBaseOf(document);
     const auto pixels = picture->GetPixels();
+    // One empty frame selected takes the picture, at the frame's own bounds.
+    LayoutView* front = LayoutView::Front();
+    if (front && front->GetDocument() == &document) {
+        const auto selection = front->Selection();
+        const UIDList items = selection ? selection->GetItems() : UIDList(dataBase);
+        if (items.Length() == 1
+            && FrameCommands::PlacePictureInto(items.GetRef(0), ZqString::Literal(name), bytes) == kSuccess) {
+            LinkPlaced(*dataBase, items.GetRef(0), file);
+            return;
+        }
+    }
     const CmdUtils::SequenceContext sequence(ZqString::Literal("Place"));
     const UIDRef frame =
         FrameCommands::PlacePicture(DocumentModel::TargetLayer(*dataBase),
@@ -823,15 +851,7 @@ void DocumentMenus::PlacePicture(IDocument& document, const std::filesystem::pat
                                     ZqString::Literal(name), std::move(bytes));
     if (!frame)
         return;
-    // Linked to its file, unless the user chose to copy placed pictures into documents.
-    int32_t option = ILinkEmbedUtils::kLinkToResource;
-    if (const Utils<ILinkEmbedUtils> links; links)
-        links->GetLinkCreationOption(option);
-    if (option == ILinkEmbedUtils::kLinkToResource) {
-        const UIDRef resource =
-            Links::ResourceFor(*dataBase, LinkFiles::FileURI(std::filesystem::absolute(file, error)));
-        Links::SetItemResource(frame, resource.GetUID());
-    }
+    LinkPlaced(*dataBase, frame, file);
     // Selected, as a frame that the user has just made is.
     if (LayoutView* view = LayoutView::Front(); view && view->GetDocument() == &document) {
         if (const auto selection = view->Selection())

@@ -9,6 +9,7 @@
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnWorkspace.h"
 #include "platform/tarn/app/ApplicationContainer.h"
+#include "platform/windows/input/Cursors.h"
 #include "platform/windows/window/Windows.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ protected:
             return TarnWorkspaceContextClick(at.x, at.y);
         if (event.button != lumoui::ui::MouseButton::kLeft)
             return false;
+        resizing_ = TarnWorkspaceIsOnResizeEdge(at.x, at.y);
         if (!TarnWorkspaceMouseDown(at.x, at.y))
             return false;
         // Escape cancels a drag wherever the keyboard focus is.
@@ -76,6 +78,9 @@ protected:
     {
         const auto at = ScreenPoint(frame_, *this, event.position);
         const bool tracking = TarnWorkspaceIsTrackingMouse();
+        // Over a dock column's edge, and while it is dragged, the pointer shows that it resizes the column.
+        if (TarnWorkspaceIsOnResizeEdge(at.x, at.y) || (tracking && resizing_))
+            SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
         if (TarnWorkspaceMouseMove(at.x, at.y))
             InvalidateDamage();
         return tracking;
@@ -134,6 +139,8 @@ private:
     }
 
     HWND frame_;
+    /// Whether the press being followed began on a dock column's edge.
+    bool resizing_ = false;
 };
 
 } // namespace

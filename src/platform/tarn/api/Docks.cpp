@@ -4,6 +4,7 @@
 #include "platform/tarn/api/TarnDocks.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/tarn/api/TarnEvents.h"
+#include "platform/tarn/drag/DockDrag.h"
 #include "platform/tarn/view/DocumentTabsView.h"
 #include "platform/tarn/view/PaletteTabArea.h"
 #include "platform/tarn/view/PaletteView.h"
@@ -102,7 +103,9 @@ TARNResult TarnWorkspacePaintDocks(lumoui::scrivet::Scrivet& target, float origi
 
 bool TarnWorkspaceIsOnDockChrome(float screenX, float screenY)
 {
-    return View().IsOnDockChrome({screenX, screenY}) || DocumentTabs().IsOnStrip({screenX, screenY});
+    // The inner edge of a side dock's column resizes the column: a press there is the docks' own.
+    return View().IsOnDockChrome({screenX, screenY}) || DocumentTabs().IsOnStrip({screenX, screenY})
+           || tarn::DockDrag::DockEdgeAt(Library::Get().tree(), {screenX, screenY});
 }
 
 bool TarnWorkspaceClickDocks(float screenX, float screenY)

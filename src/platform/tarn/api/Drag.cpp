@@ -390,7 +390,8 @@ bool TarnWorkspaceIsTrackingMouse()
 
 bool TarnWorkspaceIsOnResizeEdge(float screenX, float screenY)
 {
-    return DockDrag::IsOnFloatingEdge(Library::Get().tree(), {screenX, screenY});
+    const tarn::Tree& tree = Library::Get().tree();
+    return DockDrag::IsOnFloatingEdge(tree, {screenX, screenY}) || DockDrag::DockEdgeAt(tree, {screenX, screenY});
 }
 
 TARNResult TarnWorkspaceTakeDamage(TarnRect* damage)

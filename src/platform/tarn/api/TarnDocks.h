@@ -36,8 +36,9 @@ void TarnWorkspaceMouseLeave();
 bool TarnWorkspaceContextClick(float screenX, float screenY);
 /// Whether a press on the docks is being followed, so that its moves and release belong to the library.
 bool TarnWorkspaceIsTrackingMouse();
-/// Whether a press at that point of the screen would resize a floating palette by its edge. What the host shows in
-/// the palette reaches to that edge: it lets the mouse through there, to the palette's window.
+/// Whether a press at that point of the screen would resize a floating palette, or a side dock's column, by its edge.
+/// What the host shows in the palette reaches to that edge: it lets the mouse through there, to the palette's window
+/// or the frame's docks.
 bool TarnWorkspaceIsOnResizeEdge(float screenX, float screenY);
 /// The screen area that the mouse changed since the last call, in `damage`; empty when nothing did.
 TARNResult TarnWorkspaceTakeDamage(TarnRect* damage);
