@@ -6,6 +6,8 @@
 #include "platform/windows/system/Monitors.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace PaletteRefUtils {
@@ -258,16 +260,26 @@ TarnControlRef FloatingDockOf(const PaletteRef& ref)
     return dock && LocationOfDock(dock) == DockLocation::kFloating ? dock : nullptr;
 }
 
+/// The floating dock that holds the palette, with its bounds; none when the palette floats in none or has no size.
+std::optional<std::pair<TarnControlRef, TarnIntRect>> FloatingDockWithBounds(const PaletteRef& ref)
+{
+    const TarnControlRef dock = FloatingDockOf(ref);
+    if (!dock)
+        return std::nullopt;
+    const TarnIntRect bounds = FloatingDockBounds(dock);
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return std::nullopt;
+    return std::pair{dock, bounds};
+}
+
 } // namespace
 
 void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
 {
-    const TarnControlRef dock = FloatingDockOf(ref);
-    if (!dock)
+    const auto floating = FloatingDockWithBounds(ref);
+    if (!floating)
         return;
-    const TarnIntRect bounds = FloatingDockBounds(dock);
-    if (bounds.width <= 0 || bounds.height <= 0)
-        return;
+    const auto& [dock, bounds] = *floating;
     const TarnRect moved{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bounds.width),
                          static_cast<float>(bounds.height)};
     TARN_CHECKRESULT(TarnWidgetChangeGlobalBounds(dock, &moved));
@@ -275,12 +287,10 @@ void SetPalettePosition(const PaletteRef& ref, std::int32_t x, std::int32_t y)
 
 void CenterPaletteOnScreen(const PaletteRef& ref)
 {
-    const TarnControlRef dock = FloatingDockOf(ref);
-    if (!dock)
+    const auto floating = FloatingDockWithBounds(ref);
+    if (!floating)
         return;
-    const TarnIntRect bounds = FloatingDockBounds(dock);
-    if (bounds.width <= 0 || bounds.height <= 0)
-        return;
+    const TarnIntRect& bounds = floating->second;
     // The screen of the application's frame, or the main one before there is a frame.
     const auto frame = static_cast<HWND>(GetApplicationContainer().control);
     const HMONITOR monitor = frame ? MonitorFromWindow(frame, MONITOR_DEFAULTTOPRIMARY)
