@@ -14,6 +14,7 @@
 #include "hostlib/extensions/IZekController.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/extensions/TutorialFeatureUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/idle/IIdleTaskManager.h"
@@ -274,9 +275,16 @@ void ZekClientHelper::OpenTryTutorial(const std::string& text)
                 collaboration->RunTryCommand();
             return;
         }
-        if (text == "TryFlexLayout" || text == "ConvertPDFSampleFile") {
-            // Flexible layouts and the conversion of PDF files are features that this host does not have, so it
-            // has no utility to run their try commands.
+        // Flexible layouts and the conversion of PDF files are features that this host does not have: it registers
+        // neither utility, so these two tutorials do nothing here.
+        if (text == "TryFlexLayout") {
+            if (const Utils<ILayoutFeatureUtils> layout; layout)
+                layout->RunTryCommand();
+            return;
+        }
+        if (text == "ConvertPDFSampleFile") {
+            if (const Utils<IPdfSampleUtils> pdf; pdf)
+                pdf->RunSampleConversion();
             return;
         }
         if (text == "TryGenEffect") {

@@ -22,6 +22,7 @@
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/extensions/IZekHomeScreenUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
+#include "hostlib/extensions/TutorialFeatureUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
 #include "hostlib/identity/IIdentityService.h"
@@ -1208,18 +1209,40 @@ public:
     }
 };
 
-const AddIn kTriedCollaborationOnUtils{kUtilsBoss, {Implementation<TriedCollaboration>()}};
+/// A host with flexible layouts and PDF conversion, whose try commands note their names.
+std::vector<std::string>& TriedFeatures()
+{
+    static std::vector<std::string> tried;
+    return tried;
+}
 
-// Trying copy collaboration runs the collaboration utility's try command and opens nothing; the tutorials of features
-// that the host lacks do nothing at all.
+class TriedLayout final : public CZqUnknown<ILayoutFeatureUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void RunTryCommand() override { TriedFeatures().push_back("layout"); }
+};
+
+class TriedPdf final : public CZqUnknown<IPdfSampleUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void RunSampleConversion() override { TriedFeatures().push_back("pdf"); }
+};
+
+const AddIn kTriedCollaborationOnUtils{
+    kUtilsBoss, {Implementation<TriedCollaboration>(), Implementation<TriedLayout>(), Implementation<TriedPdf>()}};
+
+// Trying copy collaboration runs the collaboration utility's try command and opens nothing; the layout and PDF
+// tutorials run their utilities' commands, where the host has those utilities.
 TEST_F(ZekClientHelperTest, TryingCopyCollaborationRunsItsTryCommandAndOpensNothing)
 {
     TriedCollaboration::Tried().clear();
+    TriedFeatures().clear();
     Opened().clear();
     Run("host.action(17, 'TryCopyCollaboration'); host.general.action(6, 'TryCopyCollaboration');"
         "host.action(17, 'TryFlexLayout'); host.action(17, 'ConvertPDFSampleFile')");
     Settle();
     EXPECT_THAT(TriedCollaboration::Tried(), testing::ElementsAre(true, true));
+    EXPECT_THAT(TriedFeatures(), testing::ElementsAre("layout", "pdf"));
     EXPECT_THAT(Opened(), testing::IsEmpty());
 }
 
