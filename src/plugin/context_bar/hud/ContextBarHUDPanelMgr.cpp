@@ -6,6 +6,7 @@
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
+#include "hostlib/links/ILinkUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
@@ -30,6 +31,7 @@
 #include "platform/windows/window/Windows.h"
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 #include "plugin/context_bar/hud/CBTextStyleObserver.h"
+#include "plugin/context_bar/hud/ContextBarItemTests.h"
 #include "plugin/context_bar/hud/ContextKindRules.h"
 #include "plugin/context_bar/hud/FrontLayoutView.h"
 #include "plugin/context_bar/hud/api/ContextBarHUDHelperDecls.h"
@@ -235,9 +237,10 @@ bool ContextBarHUDPanelMgr::ReadGenAIOff()
 bool ContextBarHUDPanelMgr::IsContextBarEnabled() const
 {
     const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
-    if (const Utils<ITouchWSUtils> touch; touch && touch->IsAppInTouchWSMode())
+    if (!prefs || !prefs->GetIsVisible())
         return false;
-    return prefs && prefs->GetIsVisible();
+    const Utils<ITouchWSUtils> touch;
+    return !touch || !touch->IsAppInTouchWSMode();
 }
 
 void ContextBarHUDPanelMgr::HideContextBar()
@@ -562,15 +565,19 @@ ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList& items) const
     // The front view full screen without the interface is the layout's presentation mode, which shows no bar.
     const Utils<IPrivateTarnUtils> tarn;
     facts.presentationMode = tarn && tarn->IsTargetFullScreenWithoutUI();
-    // The page-item tests single out items that this document model does not have (placed content, items held by
-    // others), so each answers no. A page item keeps no generation prompt of its own.
+    const UIDRef first = items.IsEmpty() ? kInvalidUIDRef : items.GetRef(0);
+    facts.itemTest2 = ContextBarItemTests::IsPlacedPicture(first);
+    facts.itemTest3 = facts.itemTest4 = ContextBarItemTests::IsExcluded(first);
+    facts.storedGenerationPrompt = ContextBarItemTests::HasStoredGenerationPrompt(first);
     const Utils<IZekGenAIUtils> generative;
     if (!generative)
         return facts;
-    const UIDRef first = items.IsEmpty() ? kInvalidUIDRef : items.GetRef(0);
+    // A generated image whose source is gone can no longer be told from its variations.
+    const Utils<IItemLinkUtils> links;
+    const bool linkRefused = first && links && links->IsLinkSourceMissing(first);
     facts.genAIUnavailable = generative->IsGenAIRegionRestricted();
     facts.selectionCategory = generative->GetGenerativeEffectTarget(nullptr);
-    facts.generatedAsset = generative->IsGenAIPageItem(first);
+    facts.generatedAsset = generative->IsGenAIPageItem(first) && !linkRefused;
     facts.hasExpandArea = generative->FrameHasAreaToExpand(first, true);
     facts.expandableImage = generative->IsImageEligibleForGenAI(first);
     facts.effectApplicable = generative->IsGenerativeEffectAsset(kInvalidUIDRef);

@@ -1,0 +1,208 @@
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/document/IPageItemKindTests.h"
+#include "hostlib/generative/IGeneratedImageData.h"
+#include "hostlib/links/ILinkUtils.h"
+#include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/session/ISession.h"
+#include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
+#include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/StubZekGenAIUtils.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using namespace ContextKinds;
+
+/// The page items of one document: which is a picture frame, which holds which, which is left out of the layout,
+/// whose record marks a stored prompt, which shows a generated image, and whose link's source is gone.
+struct Items {
+    std::shared_ptr<IDataBase> dataBase = DBUtils::CreateDataBase({"TEST"});
+    std::map<UID, UID> parents;
+    std::set<UID> pictureFrames, excluded, storedPrompt, generated, sourceMissing;
+    bool expandable = false;
+};
+
+Items* gItems = nullptr;
+
+Items& TheItems()
+{
+    return *gItems;
+}
+
+UID UIDOf(const IZqUnknown* object)
+{
+    return GetUIDRef(object).GetUID();
+}
+
+class TestHierarchy final : public CZqUnknown<IPageItemHierarchy> {
+public:
+    using CZqUnknown::CZqUnknown;
+    UID GetParentUID() const override
+    {
+        const auto found = TheItems().parents.find(UIDOf(this));
+        return found != TheItems().parents.end() ? found->second : kInvalidUID;
+    }
+    int32_t GetChildCount() const override { return 0; }
+    UID GetChildUID(int32_t) const override { return kInvalidUID; }
+    int32_t GetChildIndex(UID) const override { return -1; }
+    void AddChild(UID, int32_t) override { }
+    void RemoveChild(UID) override { }
+};
+
+class TestImageData final : public CZqUnknown<IGeneratedImageData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsGenerated() const override { return TheItems().storedPrompt.contains(UIDOf(this)); }
+};
+
+class TestKindTests final : public CZqUnknown<IPageItemKindTests> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsExcluded(const UIDRef& item) const override { return TheItems().excluded.contains(item.GetUID()); }
+    bool IsPictureFrame(const UIDRef& item) const override { return TheItems().pictureFrames.contains(item.GetUID()); }
+    bool IsEmptyGraphicFrame(const UIDRef&) const override { return false; }
+    bool IsTextFrame(const UIDRef&) const override { return false; }
+};
+
+class TestLinks final : public CZqUnknown<IItemLinkUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    UIDRef GetLink(const UIDRef&) const override { return {}; }
+    UIDRef GetLinkResource(const UIDRef&) const override { return {}; }
+    bool GetLinkedFile(const UIDRef&, TyFile&) const override { return false; }
+    bool IsLinkSourceMissing(const UIDRef& item) const override
+    {
+        return TheItems().sourceMissing.contains(item.GetUID());
+    }
+    std::unique_ptr<IZqStream> QueryStoredDataStream(const UIDRef&) const override { return nullptr; }
+    ErrorCode WriteEmbeddedData(const UIDRef&, const TyFile&) const override { return kFailure; }
+};
+
+/// Generative features offered; what an item is, the items above say.
+class TestGenAI final : public StubZekGenAIUtils {
+public:
+    using StubZekGenAIUtils::StubZekGenAIUtils;
+    bool IsGenAIRegionRestricted() const override { return false; }
+    bool IsGenAIPageItem(const UIDRef& item) const override { return TheItems().generated.contains(item.GetUID()); }
+    bool FrameHasAreaToExpand(const UIDRef&, bool) const override { return TheItems().expandable; }
+    bool IsImageEligibleForGenAI(const UIDRef&) const override { return TheItems().expandable; }
+};
+
+constexpr auto kItemBoss = IdFromName<ClassID>("ContextBarKindFactsItemBoss");
+const BossClass kItemClass{kItemBoss, {Implementation<TestHierarchy>(), Implementation<TestImageData>()}};
+const AddIn kOnUtils{kUtilsBoss,
+                     {Implementation<TestKindTests>(), Implementation<TestLinks>(), Implementation<TestGenAI>()}};
+
+class ContextBarKindFactsTest : public testing::Test {
+protected:
+    ContextBarKindFactsTest()
+    {
+        gItems = &items_;
+        session_.Open(folder_ / "Session.tydb");
+    }
+    ~ContextBarKindFactsTest() override
+    {
+        // The items go before the session that made them.
+        FromSession<IContextBarActiveContext>()->SetContext(0, 0, UIDList());
+        items_.dataBase.reset();
+        session_.Close();
+        gItems = nullptr;
+    }
+
+    UID NewItem() { return items_.dataBase->NewUID(kItemBoss); }
+
+    /// What the selection side does on a change, with the one item selected; answers the kind settled.
+    ContextKind Select(ContextKind kind, UID item)
+    {
+        const UIDList selected(items_.dataBase.get(), {item});
+        FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kind), 0, selected);
+        const Utils<IContextBarHUDPanelMgr> manager;
+        manager->SetWidgetState(kDefaultWidgetState);
+        return manager->RefreshContextKind(selected);
+    }
+
+    static WidgetState State() { return Utils<IContextBarHUDPanelMgr>()->GetWidgetState(); }
+    static ContextKind Written() { return ContextKind(FromSession<IContextBarActiveContext>()->GetContextKind()); }
+
+    Items items_;
+    TempFolder folder_;
+    SessionOnFile session_;
+};
+
+TEST_F(ContextBarKindFactsTest, AGeneratedImageWithAStoredPromptIsOfferedItsExpansionsVariations)
+{
+    const UID frame = NewItem();
+    items_.pictureFrames.insert(frame);
+    items_.generated.insert(frame);
+    items_.storedPrompt.insert(frame);
+    EXPECT_EQ(Select(kGeneratedImage, frame), kGenExpand);
+    EXPECT_EQ(Written(), kGenExpand);
+    EXPECT_EQ(State(), 3u);
+
+    // Without a stored prompt, the image that cannot grow and takes no effect keeps its kind.
+    items_.storedPrompt.clear();
+    EXPECT_EQ(Select(kGeneratedImage, frame), kGeneratedImage);
+    EXPECT_EQ(State(), 3u);
+}
+
+TEST_F(ContextBarKindFactsTest, APicturePlacedInAFrameIsNeitherExpandedNorAskedForItsPrompt)
+{
+    const UID frame = NewItem();
+    const UID picture = NewItem();
+    items_.pictureFrames.insert(frame);
+    items_.parents[picture] = frame;
+    items_.storedPrompt.insert(picture);
+    items_.expandable = true;
+    EXPECT_EQ(Select(kGeneratedImage, picture), kGeneratedImage);
+    EXPECT_EQ(State(), 3u);
+    // The frame itself can grow.
+    EXPECT_EQ(Select(kGeneratedImage, frame), kGenExpand);
+    EXPECT_EQ(State(), kDefaultWidgetState);
+}
+
+TEST_F(ContextBarKindFactsTest, ItemsLeftOutOfTheLayoutAndStaleGeneratedImagesSettleAsTheirTestsSay)
+{
+    const UID item = NewItem();
+    struct Case {
+        const char* what;
+        ContextKind written;
+        bool excluded;
+        bool generated;
+        bool sourceMissing;
+        ContextKind settled;
+    };
+    const Case cases[] = {
+        {"a graphic left out", kGraphic, true, false, false, kNothing},
+        {"an unsettled graphic left out", kGraphicUnsettled, true, false, false, kNothing},
+        {"a text frame left out", kTextFrame, true, false, false, kNothing},
+        {"a text frame", kTextFrame, false, false, false, kTextFrame},
+        {"a generated image", kGraphic, false, true, false, kGeneratedImage},
+        {"a generated image whose source is gone", kGraphic, false, true, true, kGraphic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        items_.excluded.clear();
+        items_.generated.clear();
+        items_.sourceMissing.clear();
+        if (c.excluded)
+            items_.excluded.insert(item);
+        if (c.generated)
+            items_.generated.insert(item);
+        if (c.sourceMissing)
+            items_.sourceMissing.insert(item);
+        EXPECT_EQ(Select(c.written, item), c.settled);
+        EXPECT_EQ(Written(), c.settled);
+    }
+}
+
+} // namespace
