@@ -480,8 +480,18 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
         if (!genAIOff_)
             add(Actions::kOpenGenAIPanel);
         add(Actions::kHide);
-        if (full && !genAIOff_)
-            add(Actions::kGuidelines);
+        if (!full || genAIOff_)
+            break;
+        add(Actions::kGuidelines);
+        // A generated image that the user is choosing among its variations may be rated.
+        const UIDRef item = items.Length() == 1 ? items.GetRef(0) : kInvalidUIDRef;
+        if (items.Length() == 1
+            && (ContextBarItemTests::IsPictureFrame(item) || ContextBarItemTests::IsPlacedPicture(item)) && generative
+            && generative->IsGenAIPageItem(item) && GetWidgetState() == 3) {
+            add(Actions::kLikeVariation);
+            add(Actions::kDislikeVariation);
+            add(Actions::kReportVariation);
+        }
         break;
     }
     case kTextFrame:

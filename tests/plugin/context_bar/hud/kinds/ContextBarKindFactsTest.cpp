@@ -3,13 +3,20 @@
 #include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/generative/IGeneratedImageData.h"
 #include "hostlib/links/ILinkUtils.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/ISelectionDataSuite.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "tests/hostlib/session/SessionOnFile.h"
+#include "tests/support/StubCSBSelection.h"
+#include "tests/support/StubSelectionManager.h"
 #include "tests/support/StubZekGenAIUtils.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -30,6 +38,8 @@ struct Items {
     std::map<UID, UID> parents;
     std::set<UID> pictureFrames, excluded, storedPrompt, generated, sourceMissing;
     bool expandable = false;
+    /// What the front view's layout selection holds.
+    std::vector<UID> selected;
 };
 
 Items* gItems = nullptr;
@@ -97,6 +107,43 @@ public:
     bool FrameHasAreaToExpand(const UIDRef&, bool) const override { return TheItems().expandable; }
     bool IsImageEligibleForGenAI(const UIDRef&) const override { return TheItems().expandable; }
 };
+
+/// The front view's layout selection: the items above that are selected.
+class TestLayoutItems final : public CZqUnknown<ISelectionDataSuitePrivate> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqRect GetBounds(ZqRect& bounds, const IZqUnknown*) const override { return bounds = kEmptyRect; }
+    void GetItems(UIDList& items) const override { items = UIDList(TheItems().dataBase.get(), TheItems().selected); }
+};
+
+constexpr auto kSelectionBoss = IdFromName<ClassID>("ContextBarKindFactsSelectionBoss");
+
+class TestSelection final : public StubSelectionManager {
+public:
+    using StubSelectionManager::StubSelectionManager;
+    InterfacePtr<ICSBSelection> QueryCSB(ClassID csb) const override
+    {
+        return csb == kLayoutCSBBoss ? CreateObject<ICSBSelection>(kLayoutCSBBoss) : nullptr;
+    }
+};
+
+class TestContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return CreateObject<ISelectionManager>(kSelectionBoss);
+    }
+    ZqRect GetContextViewBounds() const override { return kEmptyRect; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+const BossClass kLayoutCSBClass{kLayoutCSBBoss,
+                                {Implementation<StubCSBSelection>(), Implementation<TestLayoutItems>()}};
+const BossClass kSelectionClass{kSelectionBoss, {Implementation<TestSelection>()}};
+const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
 
 constexpr auto kItemBoss = IdFromName<ClassID>("ContextBarKindFactsItemBoss");
 const BossClass kItemClass{kItemBoss, {Implementation<TestHierarchy>(), Implementation<TestImageData>()}};
@@ -203,6 +250,45 @@ TEST_F(ContextBarKindFactsTest, ItemsLeftOutOfTheLayoutAndStaleGeneratedImagesSe
         EXPECT_EQ(Select(c.written, item), c.settled);
         EXPECT_EQ(Written(), c.settled);
     }
+}
+
+TEST_F(ContextBarKindFactsTest, TheOptionsMenuRatesAGeneratedImageOnlyWhileItsVariationsAreShown)
+{
+    namespace Actions = ContextBarActions;
+    ApplicationMenus application;
+    for (const ActionID action : {Actions::kOpenGenAIPanel, Actions::kGuidelines, Actions::kLikeVariation,
+                                  Actions::kDislikeVariation, Actions::kReportVariation, Actions::kHide, Actions::kPin})
+        application.actions.AddAction({.id = action, .name = u"Item", .perform = [] {}});
+    const UID frame = NewItem();
+    items_.pictureFrames.insert(frame);
+    items_.generated.insert(frame);
+    items_.selected = {frame};
+    const Utils<IContextBarHUDPanelMgr> manager;
+    const auto menuFor = [&](WidgetState state, bool full) {
+        FromSession<IContextBarActiveContext>()->SetContextKind(std::int32_t(kGeneratedImage));
+        manager->SetWidgetState(state);
+        manager->UpdateOptionsMenu(full);
+        std::vector<ActionID> shown;
+        for (const auto& item : application.menus.ShowMenu(kContextBarOptionsMenu))
+            shown.push_back(item.action);
+        return shown;
+    };
+    const std::vector<ActionID> rated{Actions::kOpenGenAIPanel,
+                                      Actions::kGuidelines,
+                                      Actions::kLikeVariation,
+                                      Actions::kDislikeVariation,
+                                      Actions::kReportVariation,
+                                      Actions::kHide,
+                                      Actions::kPin};
+    const std::vector<ActionID> unrated{Actions::kOpenGenAIPanel, Actions::kGuidelines, Actions::kHide, Actions::kPin};
+    const std::vector<ActionID> brief{Actions::kOpenGenAIPanel, Actions::kHide, Actions::kPin};
+    EXPECT_EQ(menuFor(3, true), rated);
+    EXPECT_EQ(menuFor(1, true), unrated);
+    EXPECT_EQ(menuFor(3, false), brief);
+    // An image that the generative service did not make is not rated.
+    items_.generated.clear();
+    EXPECT_EQ(menuFor(3, true), unrated);
+    items_.selected.clear();
 }
 
 } // namespace
