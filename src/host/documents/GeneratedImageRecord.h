@@ -10,6 +10,10 @@ public:
     using CZqUnknown::CZqUnknown;
 
     [[nodiscard]] bool IsGenerated() const override { return !pictures_.empty(); }
+    [[nodiscard]] std::string GetStoredPrompt(std::string_view uri) const override
+    {
+        return Find(uri) ? prompt_ : std::string();
+    }
     [[nodiscard]] const std::string& GetPrompt() const override { return prompt_; }
     [[nodiscard]] const std::vector<Picture>& GetPictures() const override { return pictures_; }
     [[nodiscard]] int32_t GetCurrentId() const override { return currentId_; }

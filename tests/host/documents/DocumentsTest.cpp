@@ -332,6 +332,9 @@ TEST_F(DocumentsTest, GeneratedPicturesFillAFrameInStepsThatUndoAndAreSavedWithT
 
     ASSERT_EQ(FrameCommands::ShowGeneratedPictures(frame, "a red sky", pictures), kSuccess);
     EXPECT_TRUE(InterfacePtr<IGeneratedImageData>(frame)->IsGenerated());
+    // The prompt is kept for each of its pictures, and for no other.
+    EXPECT_EQ(InterfacePtr<IGeneratedImageData>(frame)->GetStoredPrompt("generated:f/2"), "a red sky");
+    EXPECT_EQ(InterfacePtr<IGeneratedImageData>(frame)->GetStoredPrompt("generated:g/1"), "");
     EXPECT_EQ(InterfacePtr<IFrameContent>(frame)->GetKind(), Kind::kPicture);
     EXPECT_EQ(shown(frame).GetUTF8String(), "generated:f/1");
     ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 2), kSuccess);

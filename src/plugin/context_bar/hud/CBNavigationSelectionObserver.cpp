@@ -3,6 +3,7 @@
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
 
 #include "plugin/context_bar/hud/ActiveContextKind.h"
+#include "plugin/context_bar/hud/ContextBarItemTests.h"
 
 #include "hostlib/base/StringUtils.h"
 #include "hostlib/document/IDocument.h"
@@ -11,6 +12,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/ISelectionForwardingUtils.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
@@ -85,6 +87,9 @@ std::optional<UIDRef> SingleGenerativeImage()
     if (items.Length() != 1 || !generative)
         return std::nullopt;
     const UIDRef item = items.GetRef(0);
+    // A frame that shows a picture, or the picture placed in one.
+    if (!ContextBarItemTests::IsPictureFrame(item) && !ContextBarItemTests::IsPlacedPicture(item))
+        return std::nullopt;
     if (!generative->IsGenAIPageItem(item))
         return std::nullopt;
     return item;
@@ -161,8 +166,17 @@ private:
     {
         if (protocol == kSelectionMessageProtocol) {
             const auto* message = static_cast<const SelectionMessage*>(changedBy);
-            if (message) // A change of the selection and one of what is selected are answered alike.
-                HandleSelectionChanged();
+            if (!message)
+                return;
+            // The host's own followers of the selection hear of it first.
+            if (const Utils<ISelectionForwardingUtils> forwarding; forwarding) {
+                if (message->GetMessageType() == SelectionMessage::Type::kSelectionAttributesChanged)
+                    forwarding->ForwardSelectionAttributeChanged(message);
+                else
+                    forwarding->ForwardSelectionChanged(message);
+            }
+            // A change of the selection and one of what is selected are answered alike.
+            HandleSelectionChanged();
             return;
         }
         const InterfacePtr<IControlView> view(subject);
@@ -306,8 +320,19 @@ private:
     void ShowPrompt(ZqString text) const
     {
         text.SetTranslatable(false);
-        if (!text.IsEmpty() && CurrentContextKind() == kGenExpand)
-            text = ZqString();
+        if (!text.IsEmpty()) {
+            const UIDList items = ContextItems();
+            const UIDRef first = items.IsEmpty() ? kInvalidUIDRef : items.GetRef(0);
+            // A placed picture's prompt is kept with its frame.
+            const UIDRef item = ContextBarItemTests::FrameOf(first);
+            if (CurrentContextKind() == kGenExpand)
+                text = ZqString();
+            // What the picture was made from, as its frame keeps it, stands over what the service remembers.
+            if (const auto stored = ContextBarItemTests::StoredGenerationPrompt(item, LinkURI(item))) {
+                text = ZqString::Literal(*stored);
+                text.SetTranslatable(false);
+            }
+        }
         const InterfacePtr<ITextControlData> prompt(Find(Widgets::kPrompt).get());
         if (prompt)
             prompt->SetString(text, true, false, false);

@@ -12,13 +12,13 @@ namespace {
 
 bool IsItem(const UIDRef& item)
 {
-    return item.GetDataBase() && item.GetUID() != kInvalidUID;
+    return item.GetUID() != kInvalidUID;
 }
 
 UIDRef ParentOf(const UIDRef& item)
 {
     const InterfacePtr<IPageItemHierarchy> hierarchy(item);
-    const UID parent = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    const UID parent = item.GetDataBase() && hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
     return parent != kInvalidUID ? UIDRef(item.GetDataBase(), parent) : kInvalidUIDRef;
 }
 
@@ -54,6 +54,12 @@ bool HasStoredGenerationPrompt(const UIDRef& item)
         return false;
     const InterfacePtr<IGeneratedImageData> data(item);
     return data && data->IsGenerated();
+}
+
+std::optional<std::string> StoredGenerationPrompt(const UIDRef& item, std::string_view uri)
+{
+    const InterfacePtr<IGeneratedImageData> data(item);
+    return data && data->IsGenerated() ? std::optional(data->GetStoredPrompt(uri)) : std::nullopt;
 }
 
 } // namespace ContextBarItemTests

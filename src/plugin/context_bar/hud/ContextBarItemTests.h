@@ -2,6 +2,10 @@
 
 #include "hostlib/database/UIDRef.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// The questions that the bar asks the page-item utility about the first item it works on, in the utility's order.
 /// An invalid reference (nothing selected) passes none of them.
 namespace ContextBarItemTests {
@@ -17,5 +21,7 @@ namespace ContextBarItemTests {
 /// The item's generated-image record marks a stored generation prompt: its last flag, the one that says the content is
 /// the generated one. A placed picture answers for its frame through the frame's own record, not here.
 [[nodiscard]] bool HasStoredGenerationPrompt(const UIDRef& item);
+/// The prompt that the item's record keeps for the picture of `uri`, while it marks one stored; none otherwise.
+[[nodiscard]] std::optional<std::string> StoredGenerationPrompt(const UIDRef& item, std::string_view uri);
 
 } // namespace ContextBarItemTests

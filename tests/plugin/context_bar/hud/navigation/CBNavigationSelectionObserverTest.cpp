@@ -1,11 +1,17 @@
 #include "plugin/context_bar/hud/CBNavigationSelectionObserver.h"
+#include "hostlib/database/DBUtils.h"
+#include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/IGeneratedImageData.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/ISelectionForwardingUtils.h"
+#include "hostlib/selection/SelectionIds.h"
+#include "hostlib/selection/SelectionMessage.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
@@ -27,6 +33,8 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +51,12 @@ struct GeneratedAssets {
     std::vector<std::string> events;
     std::vector<std::string> placed;
     std::vector<std::string> requests;
+    /// Items that are no picture frame; every other one is.
+    std::set<UID> notFrames;
+    /// The prompts that the items' own records keep, by the URI of the picture.
+    std::map<std::string, std::string> storedPrompts;
+    /// What the host's followers of the selection heard.
+    std::vector<std::string> forwarded;
 
     /// Three images of one prompt, "sky/1" to "sky/3", shown by item 7 at `shown`.
     void ShowSky(int32_t shown)
@@ -134,7 +148,43 @@ private:
     }
 };
 
-const AddIn kServices{kUtilsBoss, {Implementation<TestVariations>(), Implementation<TestGenAI>()}};
+class TestKindTests final : public CZqUnknown<IPageItemKindTests> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsExcluded(const UIDRef&) const override { return false; }
+    bool IsPictureFrame(const UIDRef& item) const override { return !Assets().notFrames.contains(item.GetUID()); }
+    bool IsEmptyGraphicFrame(const UIDRef&) const override { return false; }
+    bool IsTextFrame(const UIDRef&) const override { return false; }
+};
+
+class TestForwarding final : public CZqUnknown<ISelectionForwardingUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void ForwardSelectionChanged(const SelectionMessage*) override { Assets().forwarded.emplace_back("changed"); }
+    void ForwardSelectionAttributeChanged(const SelectionMessage*) override
+    {
+        Assets().forwarded.emplace_back("attributes");
+    }
+};
+
+const AddIn kServices{kUtilsBoss,
+                      {Implementation<TestVariations>(), Implementation<TestGenAI>(), Implementation<TestKindTests>(),
+                       Implementation<TestForwarding>()}};
+
+/// A frame whose own record keeps the prompts of its generated pictures.
+class TestImageData final : public CZqUnknown<IGeneratedImageData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsGenerated() const override { return true; }
+    std::string GetStoredPrompt(std::string_view uri) const override
+    {
+        const auto found = Assets().storedPrompts.find(std::string(uri));
+        return found != Assets().storedPrompts.end() ? found->second : std::string();
+    }
+};
+
+constexpr auto kRecordedFrameBoss = IdFromName<ClassID>("NavigationTestRecordedFrame");
+const BossClass kRecordedFrameClass{kRecordedFrameBoss, {Implementation<TestImageData>()}};
 
 // The generative panel, loaded under action 137325, and whether the panel manager shows it.
 bool gGenAIPanelShown = false;
@@ -207,7 +257,12 @@ protected:
 
     void Show(ContextKind kind, std::vector<UID> items, std::uint32_t resource)
     {
-        FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kind), 0, UIDList(nullptr, std::move(items)));
+        ShowItems(kind, UIDList(nullptr, std::move(items)), resource);
+    }
+
+    void ShowItems(ContextKind kind, const UIDList& items, std::uint32_t resource)
+    {
+        FromSession<IContextBarActiveContext>()->SetContext(std::int32_t(kind), 0, items);
         window_ = ContextBarHUDViews::Load(ResourceID{7021});
         ASSERT_TRUE(window_);
         const InterfacePtr<IPanelControlData> window(window_.get());
@@ -504,6 +559,56 @@ TEST_F(NavigationTest, OpenPanelAsksForTheTextToImageDialogAndReportsTheClick)
     Click(Widgets::kOpenPanel);
     EXPECT_THAT(Assets().requests, ElementsAre("InvokeTextToImageModal:"));
     EXPECT_THAT(Assets().events, ElementsAre("Text To Image/click/modal"));
+}
+
+TEST_F(NavigationTest, OnlyAFrameThatShowsAPictureIsNavigated)
+{
+    Assets().ShowSky(2);
+    Assets().notFrames.insert(UID{7});
+    Show(ContextKinds::kGeneratedImage, {UID{7}}, 7079);
+    EXPECT_NE(Counter(), "2/3");
+    observer_->AutoDetach();
+    Show(ContextKinds::kGeneratedImage, {UID{7}}, 7081);
+    EXPECT_EQ(Prompt(), "");
+    observer_->AutoDetach();
+    Assets().notFrames.clear();
+    Show(ContextKinds::kGeneratedImage, {UID{7}}, 7079);
+    EXPECT_EQ(Counter(), "2/3");
+    observer_->AutoDetach();
+    Show(ContextKinds::kGeneratedImage, {UID{7}}, 7081);
+    EXPECT_EQ(Prompt(), "a red sky");
+}
+
+TEST_F(NavigationTest, TheFramesOwnRecordOfThePromptStandsOverTheServicesEvenForAnExpansion)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    const UID frame = dataBase->NewUID(kRecordedFrameBoss);
+    Assets().ShowSky(2);
+    Assets().links[frame] = "sky/2";
+    for (const ContextKind kind : {ContextKinds::kGeneratedImage, ContextKinds::kGenExpand}) {
+        SCOPED_TRACE(kind);
+        Assets().storedPrompts.clear();
+        ShowItems(kind, UIDList(dataBase.get(), {frame}), 7081);
+        // Marked stored, yet none kept for this picture: the prompt shows empty.
+        EXPECT_EQ(Prompt(), "");
+        observer_->AutoDetach();
+        Assets().storedPrompts["sky/2"] = "a stormy sea";
+        ShowItems(kind, UIDList(dataBase.get(), {frame}), 7081);
+        EXPECT_EQ(Prompt(), "a stormy sea");
+        observer_->AutoDetach();
+    }
+    observer_.reset();
+    FromSession<IContextBarActiveContext>()->SetContext(0, 0, UIDList());
+}
+
+TEST_F(NavigationTest, TheHostsFollowersOfTheSelectionHearEachMessageFirst)
+{
+    Show(ContextKinds::kGraphic, {UID{7}}, 7075);
+    SelectionMessage changed(SelectionMessage::Type::kSelectionChanged);
+    SelectionMessage attributes(SelectionMessage::Type::kSelectionAttributesChanged);
+    observer_->Update(ClassID{}, nullptr, kSelectionMessageProtocol, &changed);
+    observer_->Update(ClassID{}, nullptr, kSelectionMessageProtocol, &attributes);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "attributes"));
 }
 
 } // namespace
