@@ -1,10 +1,10 @@
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
 
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/IContextBarActiveContext.h"
 
@@ -39,12 +39,10 @@ std::string GetContextBarViewType()
 
 void LogContextBarClick(std::string_view name, std::string_view viewType)
 {
-    const auto usage = FromSession<IUsageEventLogger>();
-    if (!usage || !usage->IsEnabled())
-        return;
-    std::string value = "click|";
-    value.append(name).append("|ui.view_type=").append(viewType).append("|doc.id=").append(FrontDocumentId());
-    usage->LogEvent("Creation", "Context Bar", value);
+    TySDMEvent event("Creation", "Context Bar", "click", std::string(name));
+    event.AddSDMData("ui.view_type", std::string(viewType));
+    event.AddDocID(FrontDocumentId());
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
 }
 
 } // namespace ContextBarUsage

@@ -5,13 +5,13 @@
 #include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
-#include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IApplicationMessenger.h"
 #include "hostlib/session/services/IStartupShutdownService.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
@@ -33,22 +33,25 @@
 
 namespace {
 
-std::vector<std::string>& Logged()
+/// The clicks on the bar that the host's usage log holds, each as "CATEGORY/SUBCATEGORY/TYPE|WORKFLOW|ui.view_type=
+/// VALUE|doc.id=ID".
+std::vector<std::string> Logged()
 {
-    static std::vector<std::string> events;
+    std::vector<std::string> events;
+    for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events()) {
+        std::string text =
+            event.GetCategory() + "/" + event.GetSubcategory() + "/" + event.GetType() + "|" + event.GetWorkflow();
+        for (const auto& [key, value] : event.GetData())
+            text += "|" + key + "=" + value;
+        events.push_back(text + "|doc.id=" + event.GetDocID());
+    }
     return events;
 }
 
-/// Keeps each event as "CATEGORY/NAME/VALUE".
-class RecordingLogger final : public CZqUnknown<IUsageEventLogger> {
-public:
-    using CZqUnknown::CZqUnknown;
-    bool IsEnabled() const override { return true; }
-    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
-    {
-        Logged().push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
-    }
-};
+void ClearLogged()
+{
+    SDMUsageLoggingManager::GetInstance().Clear();
+}
 
 /// Keeps each generative event as "TYPE/WORKFLOW/ui.view_type=VALUE", after checking its category and subcategory.
 std::vector<std::string>& GenerativeLogged()
@@ -179,9 +182,7 @@ public:
     }
 };
 
-const AddIn kLogger{
-    kSessionBoss,
-    {Implementation<RecordingLogger>(), Implementation<RecordingMessenger>(), Implementation<TestExtensions>()}};
+const AddIn kLogger{kSessionBoss, {Implementation<RecordingMessenger>(), Implementation<TestExtensions>()}};
 const AddIn kFront{kUtilsBoss,
                    {Implementation<TestFront>(), Implementation<RecordingGenerativeService>(),
                     Implementation<RecordingAssistant>(), Implementation<RecordingAssistantUsage>()}};
@@ -194,7 +195,7 @@ protected:
     ContextBarUsageTest()
     {
         session_.Open(folder_ / "Session.tydb");
-        Logged().clear();
+        ClearLogged();
         GenerativeLogged().clear();
         Messages().clear();
         Asked().clear();
@@ -437,7 +438,7 @@ TEST_F(ContextBarUsageTest, EnterInAFontFieldIsReportedAsItsClickAndEnterAndEsca
     };
     for (const auto& [node, event, taken, reported] : cases) {
         SCOPED_TRACE(event.key);
-        Logged().clear();
+        ClearLogged();
         bool handled = false;
         EXPECT_EQ(ContextBarHUDPanelWindow::HandleDialogKeyEvent(*formatting, node, event, handled), taken);
         EXPECT_EQ(handled, taken);
