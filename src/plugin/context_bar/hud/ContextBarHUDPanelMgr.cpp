@@ -17,6 +17,7 @@
 #include "hostlib/selection/ITool.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/IFontControlPrefs.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
@@ -134,11 +135,12 @@ void SetFrame(const IControlView& view, ZqReal left, ZqReal top, ZqReal width, Z
         node->SetBounds({float(left), float(top), float(width), float(height)});
 }
 
-/// Of each pair of font controls, the menu or the type-in field, exactly one shows and takes input. The fields are
-/// for those who type font names; this application keeps no preference for them, so the menus show.
+/// Of each pair of font controls, the menu or the type-in field, exactly one shows and takes input, as the user's
+/// preference says; without one, the menus.
 void ConfigureTextFormatControls(const IPanelControlData* group)
 {
-    constexpr bool kTypeFontNames = false;
+    const auto prefs = FromWorkspace<IFontControlPrefs>();
+    const bool typeFontNames = prefs && prefs->GetTypesFontNames();
     const auto show = [group](WidgetID widget, bool shown) {
         const auto view = Find(group, widget);
         if (!view)
@@ -146,10 +148,10 @@ void ConfigureTextFormatControls(const IPanelControlData* group)
         view->Enable(shown, true);
         view->Show(shown);
     };
-    show(Widgets::kFontName, kTypeFontNames);
-    show(Widgets::kFontStyle, kTypeFontNames);
-    show(Widgets::kFontNameMenu, !kTypeFontNames);
-    show(Widgets::kFontStyleMenu, !kTypeFontNames);
+    show(Widgets::kFontName, typeFontNames);
+    show(Widgets::kFontStyle, typeFontNames);
+    show(Widgets::kFontNameMenu, !typeFontNames);
+    show(Widgets::kFontStyleMenu, !typeFontNames);
 }
 
 /// A group that shows or hides some of its children is fitted to those that show, so that the ribbon closes up.

@@ -5,6 +5,8 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/IFontControlPrefs.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/display/InputInjector.h"
@@ -81,7 +83,18 @@ public:
     void NoteSelectionTakesGeneration() override { }
 };
 
+/// Whether the user types font names, as the tests set it.
+bool gTypesFontNames = false;
+
+class TestFontControlPrefs final : public CZqUnknown<IFontControlPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetTypesFontNames() const override { return gTypesFontNames; }
+    void SetTypesFontNames(bool types) override { gTypesFontNames = types; }
+};
+
 const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
+const AddIn kFontControls{kSessionWorkspaceBoss, {Implementation<TestFontControlPrefs>()}};
 const AddIn kToolBox{kUtilsBoss, {Implementation<TestToolBox>(), Implementation<TestFeatureUtils>()}};
 
 /// The node of a widget in the bar's window, by its id; null when it is not there.
@@ -263,6 +276,30 @@ TEST_F(ContextBarManagerTest, TheOptionsMenuOffersHidingOnlyWhereTheKindHasIt)
     EXPECT_EQ(menuFor(ContextKinds::kGraphic), pinOnly);
     EXPECT_EQ(menuFor(ContextKinds::kGenFill), pinOnly);
     EXPECT_EQ(menuFor(ContextKinds::kNothing), pinOnly);
+}
+
+TEST_F(ContextBarManagerTest, TheFontControlsAreFieldsOrMenusAsTheUserPrefers)
+{
+    for (const bool types : {false, true}) {
+        SCOPED_TRACE(types);
+        gTypesFontNames = types;
+        // A window of its own, so that the text's formatting is made afresh.
+        Manager().HideContextBar();
+        Manager().ForgetWindow();
+        Select(ContextKinds::kTextFrame);
+        const auto panel = Manager().GetWindowPanel();
+        ASSERT_TRUE(panel);
+        for (const auto& [widget, field] : {std::pair{ContextBarWidgets::kFontName, true},
+                                            {ContextBarWidgets::kFontStyle, true},
+                                            {ContextBarWidgets::kFontNameMenu, false},
+                                            {ContextBarWidgets::kFontStyleMenu, false}}) {
+            const auto view = panel->FindWidget(widget, kSearchAllLevels);
+            ASSERT_TRUE(view) << ToNumber(widget);
+            EXPECT_EQ(view->IsVisible(), field == types) << ToNumber(widget);
+            EXPECT_EQ(view->IsEnabled(), field == types) << ToNumber(widget);
+        }
+    }
+    gTypesFontNames = false;
 }
 
 TEST_F(ContextBarManagerTest, KindsWithoutAListReportAndLeaveTheBarAlone)
