@@ -2,7 +2,9 @@
 #include "plugin/context_bar/hud/ContextBarCache.h"
 
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
+#include "hostlib/widgets/IViewAdjustmentUtils.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/context_bar/hud/ContextBarHUDPanelGripperView.h"
 #include "plugin/context_bar/hud/ContextBarHUDViews.h"
@@ -35,6 +37,8 @@ public:
             ASSERT_FAIL("view");
             return {};
         }
+        if (const Utils<IViewAdjustmentUtils> adjust; adjust && adjust->CanAdjustLayout(view.get()))
+            adjust->AdjustLayout(view.get());
         if (widget == ContextBarWidgets::kGripper)
             if (const InterfacePtr<IHostedWidgetNode> hosted(view.get()); hosted && hosted->GetNode())
                 ContextBarHUDPanelGripperView::Install(*hosted->GetNode());

@@ -24,6 +24,7 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/IViewAdjustmentUtils.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/containers/Box.h"
@@ -353,6 +354,10 @@ void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
         }
     }
     UpdateOptionsMenu(true);
+    // The expansion's prompt fits the bar around it first; the bar is sized after.
+    if (kind == ContextKinds::kGenExpand && widgetState_ == 2)
+        if (const Utils<IViewAdjustmentUtils> adjust; adjust && adjust->CanAdjustLayout(main.get()))
+            adjust->AdjustLayout(main.get());
     SizeToView(filled);
 }
 
