@@ -24,7 +24,6 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/IViewAdjustmentUtils.h"
 #include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/containers/Box.h"
@@ -155,7 +154,6 @@ void ConfigureTextFormatControls(const IPanelControlData* group)
     show(Widgets::kFontStyleMenu, !typeFontNames);
 }
 
-/// A group that shows or hides some of its children is fitted to those that show, so that the ribbon closes up.
 /// The generative service's count for the generated-text group: from 2 to 4 the group offers the text-to-copy button,
 /// otherwise the way to the generative panel. Without the service, 0.
 std::uint32_t VariantCount()
@@ -164,6 +162,8 @@ std::uint32_t VariantCount()
     return service ? service->GetTextToCopyState() : 0;
 }
 
+/// A group that showed or hid some of its children is fitted to those that show, so that the ribbon closes up. The
+/// view-adjustment utility would also lay out the ribbon around it, which the manager does itself.
 void FitToContent(const IControlView& view)
 {
     auto* node = NodeOf(view);
@@ -354,10 +354,8 @@ void ContextBarHUDPanelMgr::BuildContextBarWidgets(ContextKind kind)
         }
     }
     UpdateOptionsMenu(true);
-    // The expansion's prompt fits the bar around it first; the bar is sized after.
-    if (kind == ContextKinds::kGenExpand && widgetState_ == 2)
-        if (const Utils<IViewAdjustmentUtils> adjust; adjust && adjust->CanAdjustLayout(main.get()))
-            adjust->AdjustLayout(main.get());
+    // The view-adjustment utility is not asked to fit the bar, not even around an expansion's prompt: it would lay the
+    // ribbon out again by its row's rules and undo the tops that each widget keeps there. The bar is sized below.
     SizeToView(filled);
 }
 
