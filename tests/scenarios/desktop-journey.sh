@@ -50,8 +50,7 @@ click $(($1 + 40 * scale)) $(($2 + 16 * scale))
 state opened "New opened no document"
 shot 03-new-document
 
-set -- $(centre "$opened" FrameToolButton) || fail "no frame tool: $opened"
-click "$@"
+click_on "$opened" FrameToolButton "no frame tool"
 # The page lies in the middle of the frame.
 drag $((frame_x + 600 * scale)) $((frame_y + 300 * scale)) $((frame_x + 800 * scale)) $((frame_y + 450 * scale))
 state drawn "the frame tool drew no frame"
@@ -71,7 +70,7 @@ drag $(($1 + 40 * scale)) $(($2 - 8 * scale)) $((frame_x + 600 * scale)) $((fram
 state floated "Pages did not float"
 shot 07-floated
 set -- $(panel "$floated" Pages)
-[ "$*" != "$docked" ] || fail "Pages did not move: $floated"
+[ $# -eq 4 ] && [ "$*" != "$docked" ] || fail "Pages did not move: $floated"
 # Layers, now first in the right dock's strip, dropped at the frame's left edge: a dock of its own there.
 set -- $(panel "$floated" Layers)
 [ $# -eq 4 ] || fail "Layers is not shown: $floated"
@@ -102,8 +101,7 @@ state naming "New Workspace opened no dialog"
 shot 11-new-workspace
 xdotool type --delay 120 Journey
 sleep 0.3
-set -- $(centre "$naming" ok) || fail "the dialog has no OK: $naming"
-click "$@"
+click_on "$naming" ok "the dialog has no OK"
 state named "the workspace was not made"
 shot 12-workspace-made
 
@@ -121,12 +119,10 @@ shot 13-preferences-menu
 click $(($1 + 30 * scale)) $(($2 + 16 * scale))
 state interface "Interface opened no dialog"
 shot 14-interface-dark
-set -- $(centre "$interface" 137222) || fail "no Light choice: $interface"
-click "$@"
+click_on "$interface" 137222 "no Light choice"
 state light "Light did not change the theme"
 shot 15-interface-light
-set -- $(centre "$interface" ok) || fail "the dialog has no OK: $interface"
-click "$@"
+click_on "$interface" ok "the dialog has no OK"
 
 # Quitting asks about the document: Save, and the document named.
 state confirmed "OK did not close the preferences"
@@ -134,17 +130,14 @@ shot 16-light
 keys ctrl+q
 state question "quitting asked nothing"
 shot 17-question
-set -- $(centre "$question" button-1) || fail "the question has no Save: $question"
-click "$@"
+click_on "$question" button-1 "the question has no Save"
 state saving "Save opened no save dialog"
 shot 18-save-dialog
-set -- $(centre "$saving" name) || fail "the save dialog has no name: $saving"
-click "$@"
+click_on "$saving" name "the save dialog has no name"
 keys ctrl+a
 xdotool type --delay 120 journey.tysd
 sleep 0.3
-set -- $(centre "$saving" confirm) || fail "the save dialog has no Save: $saving"
-click "$@"
+click_on "$saving" confirm "the save dialog has no Save"
 finish "$saving"
 [ -s "$work/journey.tysd" ] || fail "the document was not saved: $(ls "$work")"
 

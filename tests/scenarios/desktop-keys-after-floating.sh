@@ -14,14 +14,12 @@ set -- $(view_bounds "$start")
 [ $# -eq 4 ] || fail "no layout view: $start"
 view_x=$1
 view_y=$2
-set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
-click "$@"
+click_on "$start" FrameToolButton "no frame tool"
 left=$((view_x + 500))
 top=$((view_y + 100))
 drag "$left" "$top" $((left + 200)) $((top + 150))
 next_state drawn "the frame tool drew no frame"
-set -- $(centre "$drawn" SelectionToolButton) || fail "no selection tool: $drawn"
-click "$@"
+click_on "$drawn" SelectionToolButton "no selection tool"
 next_state selecting "the selection tool did not become the tool"
 # Pages' tab dragged onto the documents, below the frame.
 set -- $(panel "$selecting" Pages)
@@ -54,7 +52,6 @@ xdotool key t
 next_state type_tool "T did not choose the type tool once the dialog that saves had closed"
 xdotool key ctrl+q
 next_state asking "Ctrl+Q did not ask whether to save the document after Pages floated"
-set -- $(centre "$asking" button-2) || fail "the question has no Don't Save: $asking"
-click "$@"
+click_on "$asking" button-2 "the question has no Don't Save"
 finish "$asking"
 echo "after Pages floated, a click on the canvas gave the frame the arrows, Delete, F, Alt+F, Ctrl+S and Ctrl+Q"

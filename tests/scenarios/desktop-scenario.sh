@@ -9,6 +9,20 @@ window_manager=openbox
 . "$here/desktop-hand.sh"
 . "$here/desktop-view.sh"
 
+# centre_of STATE NODE WHAT: sets `at_x` and `at_y` to the middle of the control, as the state gives it; fails, saying
+# WHAT and the state, when the state does not show the control.
+centre_of() {
+    set -- "$1" "$2" "$3" $(centre "$1" "$2")
+    [ $# -eq 5 ] || fail "$3: $1"
+    at_x=$4
+    at_y=$5
+}
+# click_on STATE NODE WHAT: a click in the middle of the control; fails as centre_of does.
+click_on() {
+    centre_of "$1" "$2" "$3"
+    click "$at_x" "$at_y"
+}
+
 # start_with_frame_kit: reads the program's first state into `start`, in which a layout view shows and the window
 # manager a palette called Frame Kit, and sets `left` and `top` to the point 400,300 inside the view; fails otherwise.
 start_with_frame_kit() {

@@ -10,8 +10,7 @@ set -u
 
 start_program desktop-selection-tool.drive
 next_state start "no state from the program"
-set -- $(centre "$start" FrameToolButton) || fail "no frame tool: $start"
-click "$@"
+click_on "$start" FrameToolButton "no frame tool"
 set -- $(view_bounds "$start")
 [ $# -eq 4 ] || fail "no layout view: $start"
 view_x=$1
@@ -23,8 +22,7 @@ next_state drawn "the frame tool drew no frame"
 set -- $(item_bounds "$drawn" 1)
 [ "$*" = "$left $top 200 150" ] || fail "the frame is not where it was drawn: $*"
 
-set -- $(centre "$drawn" SelectionToolButton) || fail "no selection tool: $drawn"
-click "$@"
+click_on "$drawn" SelectionToolButton "no selection tool"
 next_state selecting "the selection tool did not become the tool"
 # Four pixels beyond the corner, outside the handle's square, the handle still takes the press.
 drag $((left + 204)) $((top + 154)) $((left + 264)) $((top + 194))

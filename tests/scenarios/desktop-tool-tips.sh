@@ -8,9 +8,9 @@ set -u
 
 start_program desktop-tool-tips.drive
 next_state opened "New opened no document"
-set -- $(centre "$opened" FrameToolButton) || fail "no frame tool: $opened"
-point $(($1 + 1)) "$2"
-point "$@"
+centre_of "$opened" FrameToolButton "no frame tool"
+point $((at_x + 1)) "$at_y"
+point "$at_x" "$at_y"
 next_state resting "no tip shows while the mouse rests on the Frame tool"
 set -- $(bounds "$resting" ToolTip)
 [ $# -eq 4 ] || fail "the tip is not among the controls shown: $resting"

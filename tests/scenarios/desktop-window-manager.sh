@@ -113,8 +113,7 @@ set -- $(bounds "$file" 'menu:Main:&File')
 [ $# -eq 4 ] || fail "File's menu is not shown: $file"
 click $(($1 + 40)) $(($2 + 16))
 next_state opened "New opened no document"
-set -- $(centre "$opened" FrameToolButton) || fail "no frame tool: $opened"
-click "$@"
+click_on "$opened" FrameToolButton "no frame tool"
 drag $((frame_x + 600)) $((frame_y + 300)) $((frame_x + 800)) $((frame_y + 450))
 next_state drawn "the frame tool drew no frame"
 bar=$(window 'Context Bar')
@@ -147,6 +146,7 @@ stacked_above "$(frame_of "$palette")" "$(frame_of "$frame")" || fail "the palet
 # the pointer already is moves nothing, and xdotool waits for a move): the tab's tip shows as a pop-up, and the
 # program says so.
 set -- $(geometry "$palette")
+[ $# -eq 4 ] || fail "the palette's window has no geometry: $palette"
 rest_on "$palette" 28 12 "no tip shows as a pop-up over the floating palette's tab"
 next_state resting "the program shows no tip over the floating palette's tab"
 # The tab drags the palette; the tip goes as it is pressed, and shows again once the mouse rests on the tab.
@@ -154,7 +154,9 @@ drag $(($1 + 30)) $(($2 + 12)) $(($1 + 170)) $(($2 + 112))
 shot 03-dragged
 rest_on "$palette" 28 12 "no tip shows as a pop-up over the tab"
 next_state dragged "the program shows no tip over the tab once the palette was dragged by it"
-[ "$(panel "$dragged" Pages)" != "$(panel "$resting" Pages)" ] || fail "the palette did not follow its tab: $dragged"
+dragged_at=$(panel "$dragged" Pages)
+[ -n "$dragged_at" ] && [ "$dragged_at" != "$(panel "$resting" Pages)" ] \
+    || fail "the palette did not follow its tab: $dragged"
 # The window manager restacked the frame with its palette: the context bar stays over the frame.
 stacked_above "$bar" "$(frame_of "$frame")" || fail "the context bar went behind the frame"
 shot 03-tip

@@ -414,6 +414,8 @@ void ReleaseAppBarViews()
         auto container = std::move(view->container);
         root = nullptr;
         container = nullptr;
+        // The window is the frame's host view, not the bar's: a bar made again builds its views afresh.
+        view->window = nullptr;
     }
     askedWidth = 0;
     searchWidth = 0;

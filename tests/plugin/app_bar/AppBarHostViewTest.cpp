@@ -294,6 +294,16 @@ TEST_F(AppBarHostViewTest, TheShareButtonIsPressedAndMarkedAsItIsTold)
     EXPECT_FALSE(share->HasIndicator());
 }
 
+TEST_F(AppBarHostViewTest, ABarReleasedAndMadeAgainBuildsItsViewsAfresh)
+{
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    ReleaseAppBarViews();
+    EXPECT_FALSE(GetAppBarRootView());
+    ASSERT_TRUE(bar_->CreateAppBarHostView());
+    EXPECT_TRUE(GetAppBarRootView());
+    EXPECT_TRUE(GetAppBarHostContainer());
+}
+
 TEST_F(AppBarHostViewTest, TheAvatarAreaHidesAndTheAssistantsDotFollowsOnlyWhileTheAssistantIsOn)
 {
     ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());

@@ -36,12 +36,26 @@ HRESULT FloatingDropTarget::QueryInterface(const IID& iid, void** object)
     return E_NOINTERFACE;
 }
 
+ULONG FloatingDropTarget::Release()
+{
+    const ULONG left = --references_;
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+void FloatingDropTarget::Detach()
+{
+    dock_ = nullptr;
+    Release();
+}
+
 bool FloatingDropTarget::Ask(TarnHostEventType kind, IDataObject* data, POINTL) const
 {
-    if (!data)
+    if (!data || !dock_)
         return false;
     ScopedDictionary arguments;
-    Widget* group = DocumentGroupOf(dock_);
+    Widget* group = DocumentGroupOf(*dock_);
     void* parent = group;
     void* document = group ? group->selected : nullptr;
     void* drag = data;

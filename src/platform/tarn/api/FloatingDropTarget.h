@@ -15,14 +15,20 @@ namespace tarn {
 class FloatingDropTarget final : public IDropTarget {
 public:
     explicit FloatingDropTarget(const Widget& dock)
-        : dock_(dock)
+        : dock_(&dock)
     {
     }
 
     HRESULT QueryInterface(const IID& iid, void** object) override;
-    // The floating window's record owns it: it lives until the window goes.
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
+    // The floating window's record holds one reference, and a drag holds another while it is over the window: the
+    // host may close the window while it answers a drop (with an alert, say, that the user quits under), and the
+    // target must outlive that call.
+    ULONG AddRef() override { return ++references_; }
+    ULONG Release() override;
+
+    /// The window's record lets go: its dock may go with it, so the target takes nothing more. Releases the
+    /// record's reference.
+    void Detach();
 
     HRESULT DragEnter(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) override;
     HRESULT DragOver(DWORD keyState, POINTL point, DWORD* effect) override;
@@ -36,7 +42,8 @@ private:
     /// The frame's target while it has this window's share of the application's own drag.
     [[nodiscard]] static IDropTarget* FrameTarget();
 
-    const Widget& dock_;
+    const Widget* dock_;
+    ULONG references_ = 1;
     IDataObject* data_ = nullptr;
     IDropTarget* lent_ = nullptr;
 };

@@ -447,7 +447,7 @@ HWND FloatingWindows::WindowFor(const Widget& dock, HWND owner)
         return nullptr;
     made_.push_back(&dock);
     auto& target = dropTargets_[&dock];
-    target = std::make_unique<FloatingDropTarget>(dock);
+    target.reset(new FloatingDropTarget(dock));
     RegisterDragDrop(window, target.get());
     MoveToDock(window, dock.bounds);
     return window;

@@ -51,7 +51,11 @@ private:
     /// The docks whose window was made since the last `Sync`, which tells of them.
     std::vector<const Widget*> made_;
     /// Each window takes drops from other programs through its own target.
-    std::map<const Widget*, std::unique_ptr<FloatingDropTarget>> dropTargets_;
+    /// Lets go of the record's reference to a floating window's drop target.
+    struct DetachTarget {
+        void operator()(FloatingDropTarget* target) const { target->Detach(); }
+    };
+    std::map<const Widget*, std::unique_ptr<FloatingDropTarget, DetachTarget>> dropTargets_;
     /// The windows draw in the theme's colours: another theme repaints them all.
     lumoui::theme::ThemeManager::Subscription themeSubscription_;
 };

@@ -55,9 +55,12 @@ double InterfaceScale()
     return display ? display->Scale() : 1.0;
 }
 
+/// The program's version in the one form that it is given everywhere (`--version`, the client's version facts):
+/// major, minor and patch number joined by points. Major and minor alone would name two releases alike.
 std::string ProductVersionText()
 {
-    return std::to_string(ProductSettings::kMajorVersion) + "." + std::to_string(ProductSettings::kMinorVersion);
+    return std::to_string(ProductSettings::kMajorVersion) + "." + std::to_string(ProductSettings::kMinorVersion) + "."
+           + std::to_string(ProductSettings::kPatchVersion);
 }
 
 } // namespace

@@ -12,5 +12,5 @@ bool ShowAboutBox(HWND parent);
 /// Hands the box every text and setting it shows, the short credits instead of the full ones when asked.
 void FillAboutBoxContent(PlvAboutBoxRef box, bool shortCredits);
 
-/// "1.0 x64 (Mainline CI #abcdef1)", or "1.0 x64 (Mainline )" when the build's revision is not known.
+/// "1.0.2 x64 (Mainline CI #abcdef1)", or "1.0.2 x64 (Mainline )" when the build's revision is not known.
 [[nodiscard]] std::string AboutBuildText(std::string_view version, std::string_view revision);

@@ -1,6 +1,10 @@
 #include "TarnFixture.h"
 
+#include "platform/display/InputInjector.h"
+#include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/messages/Messages.h"
+
+#include <utility>
 
 #include <vector>
 
@@ -345,6 +349,44 @@ TEST_F(TarnWidgets, AFloatingPaletteIsATopLevelWindowOfItsOwnThatFollowsItsDock)
     EXPECT_TRUE(IsWindowVisible(window));
     TarnWidgetDestroy(dock);
     EXPECT_FALSE(IsWindow(window));
+}
+
+/// The floating dock that the workspace's drop handler closes, as the application does when the user quits while
+/// the alert about a dropped file is up; and what the handlers heard.
+TarnControlRef gDockToClose = nullptr;
+std::vector<TarnHostEventType> gDropKinds;
+
+std::int32_t CloseOnDrop(TarnHostEventType kind, void*, void*, TarnDictionary arguments)
+{
+    gDropKinds.push_back(kind);
+    if (kind == TarnHostEvent_WorkspaceDrop && gDockToClose)
+        TarnWidgetDestroy(std::exchange(gDockToClose, nullptr));
+    const bool accepted = true;
+    TarnDictionaryPutValue(arguments, TarnEventParam_Result, TarnDataTypeID_Boolean, sizeof accepted, &accepted);
+    return kTarnEventHandled;
+}
+
+TEST_F(TarnWidgets, AFloatingWindowClosedWhileItsDropIsAnsweredOutlivesTheDrop)
+{
+    TarnHostEventTarget target = nullptr;
+    TarnWidgetGetHostEventTarget(workspace, &target);
+    const TarnHostEventHandler handler{nullptr, CloseOnDrop};
+    const TarnHostEventType kinds[] = {TarnHostEvent_WorkspaceWouldAcceptDrop, TarnHostEvent_WorkspaceDrop};
+    TarnHostEventInstallHandler(target, &handler, 2, kinds);
+
+    TarnControlRef pane = nullptr;
+    NewPalette(NewGroup(TarnDockLocation_Floating, &pane), {200, 100});
+    TarnWidgetGetParent(pane, &gDockToClose);
+    const TarnRect placed{300, 200, 260, 180};
+    TarnWidgetChangeGlobalBounds(gDockToClose, &placed);
+    windows::DispatchPendingMessages();
+
+    gDropKinds.clear();
+    display::InputInjector hands{display};
+    hands.DropFiles({400, 300}, {"/d/unreadable.png"});
+    windows::DispatchPendingMessages();
+    EXPECT_EQ(gDropKinds, (std::vector{TarnHostEvent_WorkspaceWouldAcceptDrop, TarnHostEvent_WorkspaceDrop}));
+    EXPECT_EQ(gDockToClose, nullptr) << "the window went during the drop";
 }
 
 /// Where the palette's window stands, as a palette's host sees it when told that the palette moved.

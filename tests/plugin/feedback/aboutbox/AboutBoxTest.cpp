@@ -92,10 +92,8 @@ TEST_F(AboutBoxContentTest, HandsOverItsTexts)
     EXPECT_EQ(box.artworkCredits, u" ");
     EXPECT_EQ(box.credits, u"CreditsText");
     EXPECT_EQ(box.legal, u"LegalText");
-    // The version is the program's own, the one --version gives, in major and minor.
-    const std::string version =
-        std::to_string(ProductSettings::kMajorVersion) + "." + std::to_string(ProductSettings::kMinorVersion);
-    EXPECT_EQ(version + ".", std::string(FRONTIS_PROJECT_VERSION).substr(0, version.size() + 1));
+    // The version is the program's own, in the form that --version gives it.
+    const std::string version = FRONTIS_PROJECT_VERSION;
     EXPECT_TRUE(box.build.starts_with(lumocore::ToUTF16(version + " x64 (Mainline ")))
         << std::string(box.build.begin(), box.build.end());
     EXPECT_FALSE(box.appName.empty());

@@ -163,6 +163,13 @@ TEST_F(SuppliedWorkspacesTest, ASuppliedWorkspaceTakesInTheExtensionFilesUnlessS
 
 TEST_F(SuppliedWorkspacesTest, ASessionStartsWithThePalettesInSight)
 {
+    // The log is the process's: only the starts of this test are counted.
+    const auto startsLogged = [] {
+        return std::ranges::count_if(PerformanceLogger::LoggedEntries(), [](const PerformanceLogger::Entry& entry) {
+            return entry.group == "kGroup_Startup" && entry.key == "LoadWorkspaceTime";
+        });
+    };
+    const auto before = startsLogged();
     Workspaces().LoadInitialWorkspace();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
     ASSERT_TRUE(PaletteRefUtils::IsEntirePaletteSystemHidden());
@@ -171,12 +178,7 @@ TEST_F(SuppliedWorkspacesTest, ASessionStartsWithThePalettesInSight)
     Workspaces().LoadInitialWorkspace();
     EXPECT_FALSE(PaletteRefUtils::IsEntirePaletteSystemHidden());
     // Each start says how long its workspace took.
-    const auto logged = PerformanceLogger::LoggedEntries();
-    EXPECT_EQ(std::ranges::count_if(logged,
-                                    [](const PerformanceLogger::Entry& entry) {
-                                        return entry.group == "kGroup_Startup" && entry.key == "LoadWorkspaceTime";
-                                    }),
-              2);
+    EXPECT_EQ(startsLogged(), before + 2);
 }
 
 TEST_F(SuppliedWorkspacesTest, TheEditorialProductReportsASuppliedWorkspaceWithoutItsMenuSet)
