@@ -6,6 +6,7 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/ViewPreferences.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
@@ -96,24 +97,75 @@ struct CellSource {
     bool missing;
 };
 
-// Each view option and screen mode is the checked state of the host's action of the same name.
-const std::array<CellSource, 15> kActionCells{{
-    {&cells::kShowRulers, 13313, true},
-    {&cells::kShowGuides, 24325, false},
-    {&cells::kShowFrameEdges, 24331, false},
-    {&cells::kShowBaselineGrid, 24327, false},
-    {&cells::kShowSmartGuides, 24349, false},
-    {&cells::kShowHiddenCharacters, 119553, false},
-    {&cells::kShowParagraphBreakMarks, 137092, false},
-    {&cells::kShowNotes, 47897, true},
-    {&cells::kShowTrackChanges, 42254, false},
-    {&cells::kShowDepthRuler, 137105, true},
+// Each screen mode is the checked state of the host's action of the same name.
+const std::array<CellSource, 5> kActionCells{{
     {&cells::kNormal, 118829, true},
     {&cells::kPreview, 118830, false},
     {&cells::kBleed, 118838, false},
     {&cells::kSlug, 118839, false},
     {&cells::kFullScreen, 118864, false},
 }};
+
+/// A preference of the active context. The context's preferences are the session's workspace: the host keeps what
+/// its views show for the session, and none for a document of its own.
+template <class Preference>
+InterfacePtr<Preference> ContextPreference()
+{
+    return FromWorkspace<Preference>();
+}
+
+/// A preference of the session's workspace.
+template <class Preference>
+InterfacePtr<Preference> SessionPreference()
+{
+    return FromWorkspace<Preference>();
+}
+
+/// A view option's cell from its preference; none for another cell.
+std::optional<bool> ViewOptionState(name_t cell)
+{
+    if (cell == cells::kShowRulers) {
+        const auto prefs = ContextPreference<IRulersViewPrefs>();
+        return !prefs || prefs->GetRulersShown();
+    }
+    if (cell == cells::kShowGuides) {
+        const auto prefs = ContextPreference<IGuidesViewPrefs>();
+        return prefs && prefs->GetGuidesShown();
+    }
+    if (cell == cells::kShowFrameEdges) {
+        const auto prefs = ContextPreference<IFrameEdgesViewPrefs>();
+        return prefs && prefs->GetFrameEdgesShown();
+    }
+    if (cell == cells::kShowBaselineGrid) {
+        const auto prefs = ContextPreference<IBaselineGridViewPrefs>();
+        return prefs && prefs->GetBaselineGridShown();
+    }
+    if (cell == cells::kShowSmartGuides) {
+        const auto prefs = SessionPreference<ISmartGuidesViewPrefs>();
+        return prefs && prefs->GetSmartGuidesShown() != 0;
+    }
+    if (cell == cells::kShowHiddenCharacters) {
+        const auto prefs = ContextPreference<ITextEditingPrefs>();
+        return prefs && prefs->GetHiddenCharactersShown();
+    }
+    if (cell == cells::kShowParagraphBreakMarks) {
+        const auto prefs = SessionPreference<IEditorialViewPrefs>();
+        return prefs && prefs->GetParagraphBreakMarksShown();
+    }
+    if (cell == cells::kShowNotes) {
+        const auto prefs = SessionPreference<INotesViewPrefs>();
+        return prefs && !prefs->GetNotesHidden();
+    }
+    if (cell == cells::kShowTrackChanges) {
+        const auto prefs = SessionPreference<ITrackChangesViewPrefs>();
+        return prefs && prefs->GetTrackChangesShown();
+    }
+    if (cell == cells::kShowDepthRuler) {
+        const auto prefs = SessionPreference<IEditorialViewPrefs>();
+        return !prefs || prefs->GetDepthRulerShown();
+    }
+    return std::nullopt;
+}
 
 /// Counts no further than `most`: the cells tell only up to six windows, and the count is made each time a document
 /// opens, so that counting them all would make opening many documents cost the square of their number.
@@ -185,6 +237,8 @@ bool GetAppBarCellState(name_t cell)
 {
     if (cell == cells::kLayoutMenu)
         return HasFrontLayoutView();
+    if (const auto shown = ViewOptionState(cell))
+        return *shown;
     for (const CellSource& source : kActionCells) {
         if (*source.cell != cell)
             continue;

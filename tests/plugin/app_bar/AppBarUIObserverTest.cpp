@@ -2,6 +2,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/document/ViewPreferences.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
@@ -10,6 +11,7 @@
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/graphics/IViewScale.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
@@ -71,6 +73,82 @@ private:
 const auto kTestViewBoss = IdFromName<ClassID>("AppBarObserverTestViewBoss");
 const BossClass kTestView{kTestViewBoss, {Implementation<TestViewScale>(), kSubjectImpl}};
 const AddIn kTestFrontContext{kSessionBoss, {Implementation<TestFrontContext>()}};
+
+/// The view preferences of the session, each flag as the tests set it.
+struct ViewFlags {
+    bool rulers = false, guides = false, frameEdges = false, baselineGrid = false, hiddenCharacters = false,
+         paragraphMarks = false, depthRuler = false, notesHidden = false, trackChanges = false;
+    int32_t smartGuides = 0;
+};
+
+ViewFlags& Flags()
+{
+    static ViewFlags flags;
+    return flags;
+}
+
+class TestRulers final : public CZqUnknown<IRulersViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetRulersShown() const override { return Flags().rulers; }
+    void SetRulersShown(bool shown) override { Flags().rulers = shown; }
+};
+class TestGuides final : public CZqUnknown<IGuidesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetGuidesShown() const override { return Flags().guides; }
+    void SetGuidesShown(bool shown) override { Flags().guides = shown; }
+};
+class TestFrameEdges final : public CZqUnknown<IFrameEdgesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetFrameEdgesShown() const override { return Flags().frameEdges; }
+    void SetFrameEdgesShown(bool shown) override { Flags().frameEdges = shown; }
+};
+class TestBaselineGrid final : public CZqUnknown<IBaselineGridViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetBaselineGridShown() const override { return Flags().baselineGrid; }
+    void SetBaselineGridShown(bool shown) override { Flags().baselineGrid = shown; }
+};
+class TestSmartGuides final : public CZqUnknown<ISmartGuidesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetSmartGuidesShown() const override { return Flags().smartGuides; }
+    void SetSmartGuidesShown(int32_t shown) override { Flags().smartGuides = shown; }
+};
+class TestTextEditing final : public CZqUnknown<ITextEditingPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetHiddenCharactersShown() const override { return Flags().hiddenCharacters; }
+    void SetHiddenCharactersShown(bool shown) override { Flags().hiddenCharacters = shown; }
+};
+class TestEditorial final : public CZqUnknown<IEditorialViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetParagraphBreakMarksShown() const override { return Flags().paragraphMarks; }
+    void SetParagraphBreakMarksShown(bool shown) override { Flags().paragraphMarks = shown; }
+    bool GetDepthRulerShown() const override { return Flags().depthRuler; }
+    void SetDepthRulerShown(bool shown) override { Flags().depthRuler = shown; }
+};
+class TestNotes final : public CZqUnknown<INotesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetNotesHidden() const override { return Flags().notesHidden; }
+    void SetNotesHidden(bool hidden) override { Flags().notesHidden = hidden; }
+};
+class TestTrackChanges final : public CZqUnknown<ITrackChangesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetTrackChangesShown() const override { return Flags().trackChanges; }
+    void SetTrackChangesShown(bool shown) override { Flags().trackChanges = shown; }
+};
+
+const AddIn kTestViewPrefs{
+    kSessionWorkspaceBoss,
+    {Implementation<TestRulers>(), Implementation<TestGuides>(), Implementation<TestFrameEdges>(),
+     Implementation<TestBaselineGrid>(), Implementation<TestSmartGuides>(), Implementation<TestTextEditing>(),
+     Implementation<TestEditorial>(), Implementation<TestNotes>(), Implementation<TestTrackChanges>()}};
 
 /// The resolution at which views show their documents, as the tests set it; a screen's 72 at scale 1 by default.
 class TestMonitorInfo final : public CZqUnknown<IMonitorInfo> {
@@ -338,6 +416,39 @@ TEST_F(AppBarUIObserverTest, AViewPreferenceChangedInTheSessionRefreshesTheViewO
     workspace->PostLazyNotification(AppBarUIObserver::kRulersViewPrefs);
     DeliverLazyNotifications();
     EXPECT_EQ(Cell(app_bar_cells::kLayoutMenu), any_regular_t(true));
+}
+
+TEST_F(AppBarUIObserverTest, TheViewOptionCellsAreTheSessionsViewPreferences)
+{
+    // Each flag alone is set, so that a cell read from the wrong preference shows.
+    struct Case {
+        const char* cell;
+        void (*set)(ViewFlags&);
+    };
+    const Case cases[] = {
+        {"show_rulers", [](ViewFlags& f) { f.rulers = true; }},
+        {"show_guides", [](ViewFlags& f) { f.guides = true; }},
+        {"show_frameedges", [](ViewFlags& f) { f.frameEdges = true; }},
+        {"show_baselinegrid", [](ViewFlags& f) { f.baselineGrid = true; }},
+        {"show_smartguides", [](ViewFlags& f) { f.smartGuides = 7; }},
+        {"show_hiddencharacters", [](ViewFlags& f) { f.hiddenCharacters = true; }},
+        {"show_paragraphbreakmarks", [](ViewFlags& f) { f.paragraphMarks = true; }},
+        {"show_trackchanges", [](ViewFlags& f) { f.trackChanges = true; }},
+        {"show_depthruler", [](ViewFlags& f) { f.depthRuler = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        // Notes show while the preference does not hide them.
+        Flags() = {.notesHidden = true};
+        c.set(Flags());
+        UpdateAppBarViewOptionCells();
+        for (const Case& other : cases)
+            EXPECT_EQ(Cell(corvane::name_t(other.cell)), any_regular_t(other.cell == c.cell)) << other.cell;
+        EXPECT_EQ(Cell(app_bar_cells::kShowNotes), any_regular_t(false));
+    }
+    Flags() = {};
+    UpdateAppBarViewOptionCells();
+    EXPECT_EQ(Cell(app_bar_cells::kShowNotes), any_regular_t(true));
 }
 
 TEST_F(AppBarUIObserverTest, DetachingLeavesEverySubject)
