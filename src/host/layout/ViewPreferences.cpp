@@ -182,11 +182,11 @@ private:
     bool shown_ = false;
 };
 
-const AddIn kViewPreferencesOnWorkspace{
-    kSessionWorkspaceBoss,
-    {Implementation<RulersViewPrefs>(), Implementation<GuidesViewPrefs>(), Implementation<FrameEdgesViewPrefs>(),
-     Implementation<BaselineGridViewPrefs>(), Implementation<SmartGuidesViewPrefs>(),
-     Implementation<TextEditingPrefs>(), Implementation<EditorialViewPrefs>(), Implementation<NotesViewPrefs>(),
-     Implementation<TrackChangesViewPrefs>()}};
+const AddIn kViewPreferencesOnWorkspace{kSessionWorkspaceBoss,
+                                        {Implementation<RulersViewPrefs>(), Implementation<GuidesViewPrefs>(),
+                                         Implementation<FrameEdgesViewPrefs>(), Implementation<BaselineGridViewPrefs>(),
+                                         Implementation<SmartGuidesViewPrefs>(), Implementation<TextEditingPrefs>(),
+                                         Implementation<EditorialViewPrefs>(), Implementation<NotesViewPrefs>(),
+                                         Implementation<TrackChangesViewPrefs>()}};
 
 } // namespace
