@@ -13,6 +13,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "libs/torv_layout/TorvLib.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/windows/window/Windows.h"
@@ -30,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace cells = app_bar_cells;
 using corvane::any_regular_t;
@@ -330,6 +332,7 @@ void UpdatePublishDocumentState()
 {
     // Nothing publishes documents in this application: the buttons take a press only while there is a document.
     SetPublishButtonPanelDisabled(!HasOpenDocument());
+    StyleAppBarPublishButtons();
     const Synchronising batch;
     SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, false, 1);
 }
@@ -339,6 +342,30 @@ void SetPublishButtonPanelDisabled(std::int16_t disabled)
     if (const auto container = GetAppBarHostContainer())
         if (const auto panel = FindAppBarNodeByID(container, "PublishButtonPanelID"))
             panel->UI_SetDisabled(disabled != 0);
+}
+
+void StyleAppBarPublishButtons()
+{
+    const auto container = GetAppBarHostContainer();
+    if (!container)
+        return;
+    const auto publishing = FindAppBarNodeByID(container, "PublishingButtonID");
+    const auto publish = FindAppBarNodeByID(container, "PublishButtonID");
+    if (!publishing || !publish)
+        return;
+    const auto asButton = [](lumoui::ui::UI_Node& node) -> lumoui::controls::Button& {
+        auto* button = dynamic_cast<lumoui::controls::Button*>(&node);
+        if (!button)
+            throw std::runtime_error("$$$/lumocore/utility/Error/InvalidTypeConversion=Invalid type conversion.");
+        return *button;
+    };
+    // The framework's commit appearance is the face of the button that confirms. Its push buttons draw their outline
+    // whenever they are not drawn so, and draw themselves, so there is no border to show and no drawing of the
+    // layout's to take away.
+    for (lumoui::controls::Button* button : {&asButton(*publishing), &asButton(*publish)})
+        button->SetDefault(true);
+    if (const auto panel = FindAppBarNodeByID(container, "PublishButtonPanelID"))
+        panel->Invalidate();
 }
 
 void UpdatePublishDocumentVisible()
@@ -380,6 +407,7 @@ void UpdateAppBarDataModel()
     }
     FitAppBarLayoutToContainer(1);
     UpdateAppBarPresence({}, {});
+    StyleAppBarPublishButtons();
 }
 
 void SetAppBarEnabled(bool on)

@@ -40,6 +40,8 @@ void UpdatePublishDocumentState();
 void UpdatePublishDocumentVisible();
 /// The publish buttons take no press while `disabled` is non-zero.
 void SetPublishButtonPanelDisabled(std::int16_t disabled);
+/// Draws both publish buttons as buttons that confirm, in the accent colour.
+void StyleAppBarPublishButtons();
 
 /// Turns the bar on (building it the first time) or off.
 void SetAppBarEnabled(bool on);

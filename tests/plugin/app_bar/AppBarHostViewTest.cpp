@@ -17,6 +17,7 @@
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
@@ -422,6 +423,20 @@ TEST_F(AppBarHostViewTest, TheLaunchButtonsReachTheHomeScreenTheLearnPanelAndThe
     const std::string folder = FileUtils::GetAppDocumentFolder().GetPath().generic_string();
     EXPECT_EQ(windows::ShellOpenedAddresses().back().substr(0, 7), "file://");
     EXPECT_NE(windows::ShellOpenedAddresses().back().find(folder.substr(folder.rfind('/'))), std::string::npos);
+}
+
+TEST_F(AppBarHostViewTest, BothPublishButtonsAreDrawnAsButtonsThatConfirm)
+{
+    ASSERT_TRUE(bar_->CreateAppBarHostView());
+    const auto button = [](const char* id) {
+        return dynamic_cast<lumoui::controls::Button*>(FindAppBarNodeByID(GetAppBarHostContainer(), id).get());
+    };
+    ASSERT_TRUE(button("PublishButtonID") && button("PublishingButtonID"));
+    for (const char* id : {"PublishButtonID", "PublishingButtonID"})
+        button(id)->SetDefault(false);
+    UpdatePublishDocumentState();
+    for (const char* id : {"PublishButtonID", "PublishingButtonID"})
+        EXPECT_TRUE(button(id)->IsDefault()) << id;
 }
 
 TEST_F(AppBarHostViewTest, AMonitoredCellOfTheWrongTypeIsRaisedToTheCaller)
