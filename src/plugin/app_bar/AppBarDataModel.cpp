@@ -11,6 +11,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/lumo/controls/buttons/Button.h"
@@ -235,6 +236,12 @@ bool HasOpenDocument()
     return documents && documents->GetDocCount() > 0;
 }
 
+bool IsAppBarHomeScreenShown()
+{
+    const Utils<IHomeScreenUtils> home;
+    return home && home->IsHomeScreenShown();
+}
+
 bool GetAppBarCellState(name_t cell)
 {
     if (cell == cells::kLayoutMenu)
@@ -247,10 +254,13 @@ bool GetAppBarCellState(name_t cell)
         const auto state = HostActionState(source.action);
         return state ? state->checked : source.missing;
     }
-    // The assistant is offered in the layout application's interface; there is no home screen here to hide it.
-    if (cell == cells::kAIAssistantVisible)
+    // The assistant is offered in the layout application's interface, and not over the start screen.
+    if (cell == cells::kAIAssistantVisible) {
+        const Utils<IHomeScreenUtils> home;
         return FeatureFlagStatus::IsCreativeAssistantEnabled()
-               && WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary);
+               && WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary) && home
+               && !home->IsHomeScreenShown();
+    }
     // Nothing here counts the assistant's uses, so its blue dot stays hidden.
     return false;
 }
@@ -395,9 +405,10 @@ void UpdateAppBarDataModel()
     UpdatePublishDocumentVisible();
     {
         const Synchronising batch;
-        // The switch to the touch workspace shows where that workspace is offered; there is no home screen here.
+        // The switch to the touch workspace shows where that workspace is offered, and not over the start screen.
         const Utils<ITouchWSUtils> touch;
-        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, touch && touch->IsTouchWorkspaceRelevant(), 1);
+        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible,
+                          touch && touch->IsTouchWorkspaceRelevant() && !IsAppBarHomeScreenShown(), 1);
     }
     UpdateAppBarHomeButton();
     UpdateAppBarTextShareButton();

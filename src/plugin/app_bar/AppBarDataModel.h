@@ -58,6 +58,8 @@ void RefreshAIAssistantBlueDot(bool recompute);
 /// Hides the account avatar's area of the bar.
 void HideUAMAvatarContainerPanel();
 
+/// Whether the start screen shows in place of the workspace; not without the host's home-screen utilities.
+[[nodiscard]] bool IsAppBarHomeScreenShown();
 /// The bar's front layout view, and whether a document is open at all.
 [[nodiscard]] bool HasFrontLayoutView();
 [[nodiscard]] bool HasOpenDocument();

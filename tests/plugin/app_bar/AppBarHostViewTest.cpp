@@ -723,6 +723,26 @@ TEST_F(AppBarHostViewTest, TheAccountAvatarAndItsAreaShowOnlyWhileAskedAndItsFea
     TestAccountAvatar::view = nullptr;
 }
 
+TEST_F(AppBarHostViewTest, OverTheStartScreenTheBarOffersNeitherTheAssistantNorTheAccountAvatar)
+{
+    TestAccountAvatar::view = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    TyFeatureManager::SetFeature(kAccountAvatarFeature, {});
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    bar_->InstallUAMAvatarView();
+    const auto& view = TestAccountAvatar::view;
+    ASSERT_TRUE(view->GetParent());
+    for (const bool home : {false, true, false}) {
+        SCOPED_TRACE(home ? "start screen" : "workspace");
+        TestHomeScreen::shown = home;
+        EXPECT_EQ(GetAppBarCellState(app_bar_cells::kAIAssistantVisible), !home);
+        UpdateUAMAvatarVisibility(true);
+        EXPECT_EQ(Visible("UAMAvatarContainerPanelID"), !home);
+        EXPECT_EQ(view->IsVisible(), !home);
+    }
+    TestAccountAvatar::view = nullptr;
+}
+
 TEST_F(AppBarHostViewTest, APressOutsideTheSearchBoxTakesTheKeyboardFromIt)
 {
     TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
