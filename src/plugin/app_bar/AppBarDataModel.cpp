@@ -7,6 +7,7 @@
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
 #include "hostlib/document/ViewPreferences.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
@@ -340,11 +341,14 @@ void UpdateAppBarGpuIconStateCell()
 
 void UpdatePublishDocumentState()
 {
-    // Nothing publishes documents in this application: the buttons take a press only while there is a document.
-    SetPublishButtonPanelDisabled(!HasOpenDocument());
+    const bool noDocument = !HasOpenDocument();
+    const auto publishing = FromSession<IOnlinePublishingService>();
+    const std::int32_t state = publishing ? publishing->GetPublishState() : 0;
+    const bool busy = publishing && publishing->IsBusy();
+    SetPublishButtonPanelDisabled(busy || noDocument);
     StyleAppBarPublishButtons();
     const Synchronising batch;
-    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, false, 1);
+    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, state == 1, 1);
 }
 
 void SetPublishButtonPanelDisabled(std::int16_t disabled)
@@ -380,8 +384,12 @@ void StyleAppBarPublishButtons()
 
 void UpdatePublishDocumentVisible()
 {
-    const Synchronising batch;
-    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentVisible, false, 1);
+    const auto publishing = FromSession<IOnlinePublishingService>();
+    const bool visible = publishing && !IsAppBarHomeScreenShown() && publishing->GetAvailability() == 1;
+    {
+        const Synchronising batch;
+        SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentVisible, visible, 1);
+    }
     FitAppBarLayoutToContainer(1);
 }
 

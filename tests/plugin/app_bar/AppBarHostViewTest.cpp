@@ -16,6 +16,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "libs/property_model/sheet/Sheet.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/text/TextField.h"
@@ -136,6 +137,11 @@ public:
     void HandlePanelEvent(const ZekEvent&) override { }
     void PanelUnloaded(const std::string&) override { }
     void StartPublishing() override { Launches().push_back("publish"); }
+    int32_t GetAvailability() const override { return availability; }
+    int32_t GetPublishState() const override { return state; }
+
+    static inline int32_t availability = 0;
+    static inline int32_t state = 0;
 };
 
 class TestPublishData final : public CZqUnknown<IPublishData> {
@@ -437,6 +443,34 @@ TEST_F(AppBarHostViewTest, BothPublishButtonsAreDrawnAsButtonsThatConfirm)
     UpdatePublishDocumentState();
     for (const char* id : {"PublishButtonID", "PublishingButtonID"})
         EXPECT_TRUE(button(id)->IsDefault()) << id;
+}
+
+TEST_F(AppBarHostViewTest, ThePublishButtonsShowWhilePublishingIsOfferedAndTellWhetherItIsUnderWay)
+{
+    ASSERT_TRUE(bar_->CreateAppBarHostView());
+    const auto cell = [](const corvane::name_t& name) { return GetAppBarRootView()->GetSheet()->get(name); };
+    struct Case {
+        int32_t availability;
+        bool home;
+        int32_t state;
+        bool visible;
+        bool publishing;
+    };
+    for (const Case& c :
+         {Case{0, false, 0, false, false}, Case{1, false, 0, true, false}, Case{1, false, 1, true, true},
+          Case{1, true, 1, false, true}, Case{2, false, 2, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.availability) + (c.home ? " home " : " ") + std::to_string(c.state));
+        TestPublishing::availability = c.availability;
+        TestPublishing::state = c.state;
+        TestHomeScreen::shown = c.home;
+        UpdatePublishDocumentVisible();
+        UpdatePublishDocumentState();
+        EXPECT_EQ(cell(app_bar_cells::kPublishDocumentVisible), corvane::any_regular_t(c.visible));
+        EXPECT_EQ(cell(app_bar_cells::kPublishDocumentState), corvane::any_regular_t(c.publishing));
+    }
+    TestPublishing::availability = 0;
+    TestPublishing::state = 0;
+    TestHomeScreen::shown = false;
 }
 
 TEST_F(AppBarHostViewTest, AMonitoredCellOfTheWrongTypeIsRaisedToTheCaller)
