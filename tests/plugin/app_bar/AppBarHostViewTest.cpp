@@ -777,6 +777,23 @@ TEST_F(AppBarHostViewTest, OverTheStartScreenTheBarOffersNeitherTheAssistantNorT
     TestAccountAvatar::view = nullptr;
 }
 
+TEST_F(AppBarHostViewTest, TheSearchBarIsTheSearchBoxWhereverItStandsAndOtherNamesAreNodeIDs)
+{
+    RECT rect{};
+    EXPECT_FALSE(bar_->GetAppBarNodeGlobalRect(rect, "Search Bar")) << "no search box yet";
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarSearchView() && bar_->CreateAppBarHostView());
+    const AppBarSearchablePopup* box = GetAppBarSearchPopup();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(bar_->GetAppBarNodeGlobalRect(rect, "Search Bar"));
+    const float scale = GetAppBarSearchContainer()->GetScale();
+    EXPECT_EQ(rect.right - rect.left,
+              std::lround(box->GetBoundsInRoot().Right() * scale) - std::lround(box->GetBoundsInRoot().x * scale));
+    // The same words with a trailing blank are some node's id, which none has.
+    EXPECT_FALSE(bar_->GetAppBarNodeGlobalRect(rect, "Search Bar "));
+    EXPECT_TRUE(bar_->GetAppBarNodeGlobalRect(rect, "ZoomLevelNodeID"));
+}
+
 TEST_F(AppBarHostViewTest, APressOutsideTheSearchBoxTakesTheKeyboardFromIt)
 {
     TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
