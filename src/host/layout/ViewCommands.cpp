@@ -20,6 +20,7 @@
 namespace {
 
 constexpr auto kViewSpreadCmdBoss = IdFromName<ClassID>("ViewSpreadCmdBoss");
+constexpr auto kViewZoomCmdBoss = IdFromName<ClassID>("ViewZoomCmdBoss");
 
 class ViewCmdData final : public CZqUnknown<IViewCmdData> {
 public:
@@ -210,6 +211,25 @@ private:
     }
 };
 
+/// Zooms the view about its centre to the scale that the command carries.
+class ViewZoomCmd final : public ViewCmd {
+public:
+    using ViewCmd::ViewCmd;
+
+private:
+    void Do() override
+    {
+        LayoutView* view = TargetView(this);
+        const InterfacePtr<IRealValue> scale(this);
+        if (!view || !scale || !(scale->Get() > 0)) {
+            ErrorUtils::ZqSetGlobalErrorCode(kFailure);
+            return;
+        }
+        view->SetZoom(scale->Get());
+    }
+    ZqString CreateName() override { return ZqString::Literal("Zoom"); }
+};
+
 const BossClass kShowSpreadCmd{
     kShowSpreadCmdBoss,
     {Implementation<ShowSpreadCmd>(), Implementation<ViewCmdData>(), Implementation<ShowSpreadOptions>()}};
@@ -222,6 +242,8 @@ const BossClass kSetPreviewModeCmd{
 const BossClass kViewSpreadCmd{
     kViewSpreadCmdBoss,
     {Implementation<ViewSpreadCmd>(), Implementation<ViewCmdData>(), Implementation<ShowSpreadOptions>()}};
+const BossClass kViewZoomCmd{kViewZoomCmdBoss,
+                             {Implementation<ViewZoomCmd>(), Implementation<ViewCmdData>(), kRealValueImpl}};
 const AddIn kPreviewOnLayoutView{kLayoutViewBoss, {Implementation<ViewPreviewMode>()}};
 const AddIn kPreviewPreferenceOnWorkspace{kSessionWorkspaceBoss, {Implementation<PreviewFlag>()}};
 
@@ -238,5 +260,18 @@ InterfacePtr<ICommand> MakeViewSpreadCommand(const IZqUnknown* view, int32_t wha
         data->Set(UIDRef(dataBase, dataBase->GetRootUID()), view);
     if (const InterfacePtr<IShowSpreadOptions> options(command.get()); options)
         options->Set(what, fit);
+    return command;
+}
+
+InterfacePtr<ICommand> MakeViewZoomCommand(const IZqUnknown* view, ZqReal scale)
+{
+    const LayoutView* shown = LayoutView::FromBoss(view);
+    if (!shown || !shown->GetDocument())
+        return {};
+    auto command = CmdUtils::CreateCommand(kViewZoomCmdBoss);
+    IDataBase* dataBase = shown->GetSpread().GetDataBase();
+    if (const InterfacePtr<IViewCmdData> data(command.get()); data)
+        data->Set(UIDRef(dataBase, dataBase->GetRootUID()), view);
+    (void)SetData<IRealValue>(command.get(), scale);
     return command;
 }

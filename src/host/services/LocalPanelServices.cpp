@@ -55,6 +55,12 @@ public:
     // The publishing dialog is a page of the maker's publishing site, which this machine cannot reach: the start is
     // noted as the dialog's events are.
     void StartPublishing() override { Note("start", ""); }
+    [[nodiscard]] int32_t GetAvailability() const override
+    {
+        return LocalPanelServices::Instance().publishAvailability;
+    }
+    [[nodiscard]] int32_t GetPublishState() const override { return LocalPanelServices::Instance().publishState; }
+    [[nodiscard]] bool IsBusy() const override { return LocalPanelServices::Instance().publishBusy; }
 };
 
 class LocalHtmlExport final : public CZqUnknown<IHtmlExportService> {

@@ -2,6 +2,7 @@
 
 #include "hostlib/extensions/IZekEventManager.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     /// The publishing and HTML5-export dialogs' events as "what type", where "what" is dialog, dialog-unloaded,
     /// panel, panel-unloaded or html5.
     std::vector<std::string> dialogEvents;
+    /// What the publishing service reports. Publishing is a page of the maker's site, so it is not offered by default.
+    int32_t publishAvailability = 0;
+    int32_t publishState = 0;
+    bool publishBusy = false;
 
     void Reset() { *this = LocalPanelServices(); }
 };

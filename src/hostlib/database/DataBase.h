@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool IsModified() const override { return savedRevision_ != revision_; }
     void SetModified(bool modified) override;
 
+    /// Its file is written through streams, whose numbers are little-endian on every machine.
+    [[nodiscard]] ByteOrder GetByteOrder() const override { return kLittleEndian; }
     [[nodiscard]] UndoSupport GetUndoSupport() const override { return options_.undoSupport; }
     [[nodiscard]] ISecondPhaseUndoRegistry& GetSecondPhaseUndoRegistry() override { return history_; }
 

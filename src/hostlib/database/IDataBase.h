@@ -14,6 +14,8 @@ class ISecondPhaseUndoRegistry;
 class IDataBase : public std::enable_shared_from_this<IDataBase> {
 public:
     enum UndoSupport { kNoUndoSupport, kFullUndoSupport };
+    /// The order of the bytes of a number in the database's file.
+    enum ByteOrder : int32_t { kUnknownByteOrder = 0, kLittleEndian = 1, kBigEndian = 2 };
 
     virtual ~IDataBase() = default;
 
@@ -49,6 +51,8 @@ public:
     /// Undoing back to the saved state makes this false again.
     [[nodiscard]] virtual bool IsModified() const = 0;
     virtual void SetModified(bool modified) = 0;
+
+    [[nodiscard]] virtual ByteOrder GetByteOrder() const = 0;
 
     [[nodiscard]] virtual UndoSupport GetUndoSupport() const = 0;
     [[nodiscard]] virtual ISecondPhaseUndoRegistry& GetSecondPhaseUndoRegistry() = 0;

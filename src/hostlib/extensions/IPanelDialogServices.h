@@ -20,6 +20,13 @@ public:
     virtual void PanelUnloaded(const std::string& panelEvent) = 0;
     /// Starts publishing the front document: the publishing dialog opens.
     virtual void StartPublishing() { }
+
+    /// Whether publishing is offered: 1 when it is.
+    [[nodiscard]] virtual int32_t GetAvailability() const { return 0; }
+    /// 1 while a document is being published.
+    [[nodiscard]] virtual int32_t GetPublishState() const { return 0; }
+    /// An upload is under way, which a second publishing must not start over.
+    [[nodiscard]] virtual bool IsBusy() const { return false; }
 };
 
 /// On the session: the export of a document as HTML5, whose dialog is an extension panel.

@@ -57,6 +57,12 @@ public:
     {
         return {};
     }
+    /// A command that zooms the view, a layout view's boss, about its centre to `scale` (its `IViewScale`), as far as
+    /// the view can show it. Empty for what is no layout view of a document.
+    [[nodiscard]] virtual InterfacePtr<ICommand> MakeZoomCommand(const IZqUnknown* /*view*/, ZqReal /*scale*/) const
+    {
+        return {};
+    }
     /// Whether `presentation` (the `IDocumentPresentation` around the front view, or null) shows text set vertically,
     /// over which the I-beam lies on its side. This program sets no text vertically.
     [[nodiscard]] virtual bool ShowsVerticalText(const IZqUnknown* /*presentation*/) const { return false; }

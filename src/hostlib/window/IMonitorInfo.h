@@ -24,4 +24,7 @@ public:
     [[nodiscard]] virtual int32_t GetMonitorCount() const = 0;
     /// Dots per inch; with `useCustom`, the user's own resolution when the preference asks for it.
     [[nodiscard]] virtual double GetScreenResolution(bool useCustom) const = 0;
+    /// Pixels per inch at which `view` (a view's boss) shows its document at a scale of 1, so that the view's scale
+    /// times 72 over this is its zoom on paper; with `useCustom`, as `GetScreenResolution`.
+    [[nodiscard]] virtual double GetViewResolution(const IZqUnknown* view, bool useCustom) const = 0;
 };

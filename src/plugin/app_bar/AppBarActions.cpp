@@ -158,6 +158,7 @@ void PublishFromAppBar()
         (void)SetData<IIntegerValue>(command.get(), count + 1);
         (void)CmdUtils::ProcessCommand(command.get());
     }
+    StyleAppBarPublishButtons();
 }
 
 void ToggleLearnPanel()

@@ -6,12 +6,16 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/IPresentationList.h"
+#include "hostlib/document/ViewPreferences.h"
+#include "hostlib/extensions/IPanelDialogServices.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/ITouchWSUtils.h"
 #include "libs/torv_layout/TorvLib.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/TarnDocuments.h"
 #include "platform/windows/window/Windows.h"
@@ -29,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace cells = app_bar_cells;
 using corvane::any_regular_t;
@@ -96,24 +101,75 @@ struct CellSource {
     bool missing;
 };
 
-// Each view option and screen mode is the checked state of the host's action of the same name.
-const std::array<CellSource, 15> kActionCells{{
-    {&cells::kShowRulers, 13313, true},
-    {&cells::kShowGuides, 24325, false},
-    {&cells::kShowFrameEdges, 24331, false},
-    {&cells::kShowBaselineGrid, 24327, false},
-    {&cells::kShowSmartGuides, 24349, false},
-    {&cells::kShowHiddenCharacters, 119553, false},
-    {&cells::kShowParagraphBreakMarks, 137092, false},
-    {&cells::kShowNotes, 47897, true},
-    {&cells::kShowTrackChanges, 42254, false},
-    {&cells::kShowDepthRuler, 137105, true},
+// Each screen mode is the checked state of the host's action of the same name.
+const std::array<CellSource, 5> kActionCells{{
     {&cells::kNormal, 118829, true},
     {&cells::kPreview, 118830, false},
     {&cells::kBleed, 118838, false},
     {&cells::kSlug, 118839, false},
     {&cells::kFullScreen, 118864, false},
 }};
+
+/// A preference of the active context. The context's preferences are the session's workspace: the host keeps what
+/// its views show for the session, and none for a document of its own.
+template <class Preference>
+InterfacePtr<Preference> ContextPreference()
+{
+    return FromWorkspace<Preference>();
+}
+
+/// A preference of the session's workspace.
+template <class Preference>
+InterfacePtr<Preference> SessionPreference()
+{
+    return FromWorkspace<Preference>();
+}
+
+/// A view option's cell from its preference; none for another cell.
+std::optional<bool> ViewOptionState(name_t cell)
+{
+    if (cell == cells::kShowRulers) {
+        const auto prefs = ContextPreference<IRulersViewPrefs>();
+        return !prefs || prefs->GetRulersShown();
+    }
+    if (cell == cells::kShowGuides) {
+        const auto prefs = ContextPreference<IGuidesViewPrefs>();
+        return prefs && prefs->GetGuidesShown();
+    }
+    if (cell == cells::kShowFrameEdges) {
+        const auto prefs = ContextPreference<IFrameEdgesViewPrefs>();
+        return prefs && prefs->GetFrameEdgesShown();
+    }
+    if (cell == cells::kShowBaselineGrid) {
+        const auto prefs = ContextPreference<IBaselineGridViewPrefs>();
+        return prefs && prefs->GetBaselineGridShown();
+    }
+    if (cell == cells::kShowSmartGuides) {
+        const auto prefs = SessionPreference<ISmartGuidesViewPrefs>();
+        return prefs && prefs->GetSmartGuidesShown() != 0;
+    }
+    if (cell == cells::kShowHiddenCharacters) {
+        const auto prefs = ContextPreference<ITextEditingPrefs>();
+        return prefs && prefs->GetHiddenCharactersShown();
+    }
+    if (cell == cells::kShowParagraphBreakMarks) {
+        const auto prefs = SessionPreference<IEditorialViewPrefs>();
+        return prefs && prefs->GetParagraphBreakMarksShown();
+    }
+    if (cell == cells::kShowNotes) {
+        const auto prefs = SessionPreference<INotesViewPrefs>();
+        return prefs && !prefs->GetNotesHidden();
+    }
+    if (cell == cells::kShowTrackChanges) {
+        const auto prefs = SessionPreference<ITrackChangesViewPrefs>();
+        return prefs && prefs->GetTrackChangesShown();
+    }
+    if (cell == cells::kShowDepthRuler) {
+        const auto prefs = SessionPreference<IEditorialViewPrefs>();
+        return !prefs || prefs->GetDepthRulerShown();
+    }
+    return std::nullopt;
+}
 
 /// Counts no further than `most`: the cells tell only up to six windows, and the count is made each time a document
 /// opens, so that counting them all would make opening many documents cost the square of their number.
@@ -181,20 +237,31 @@ bool HasOpenDocument()
     return documents && documents->GetDocCount() > 0;
 }
 
+bool IsAppBarHomeScreenShown()
+{
+    const Utils<IHomeScreenUtils> home;
+    return home && home->IsHomeScreenShown();
+}
+
 bool GetAppBarCellState(name_t cell)
 {
     if (cell == cells::kLayoutMenu)
         return HasFrontLayoutView();
+    if (const auto shown = ViewOptionState(cell))
+        return *shown;
     for (const CellSource& source : kActionCells) {
         if (*source.cell != cell)
             continue;
         const auto state = HostActionState(source.action);
         return state ? state->checked : source.missing;
     }
-    // The assistant is offered in the layout application's interface; there is no home screen here to hide it.
-    if (cell == cells::kAIAssistantVisible)
+    // The assistant is offered in the layout application's interface, and not over the start screen.
+    if (cell == cells::kAIAssistantVisible) {
+        const Utils<IHomeScreenUtils> home;
         return FeatureFlagStatus::IsCreativeAssistantEnabled()
-               && WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary);
+               && WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary) && home
+               && !home->IsHomeScreenShown();
+    }
     // Nothing here counts the assistant's uses, so its blue dot stays hidden.
     return false;
 }
@@ -274,10 +341,14 @@ void UpdateAppBarGpuIconStateCell()
 
 void UpdatePublishDocumentState()
 {
-    // Nothing publishes documents in this application: the buttons take a press only while there is a document.
-    SetPublishButtonPanelDisabled(!HasOpenDocument());
+    const bool noDocument = !HasOpenDocument();
+    const auto publishing = FromSession<IOnlinePublishingService>();
+    const std::int32_t state = publishing ? publishing->GetPublishState() : 0;
+    const bool busy = publishing && publishing->IsBusy();
+    SetPublishButtonPanelDisabled(busy || noDocument);
+    StyleAppBarPublishButtons();
     const Synchronising batch;
-    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, false, 1);
+    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentState, state == 1, 1);
 }
 
 void SetPublishButtonPanelDisabled(std::int16_t disabled)
@@ -287,10 +358,38 @@ void SetPublishButtonPanelDisabled(std::int16_t disabled)
             panel->UI_SetDisabled(disabled != 0);
 }
 
+void StyleAppBarPublishButtons()
+{
+    const auto container = GetAppBarHostContainer();
+    if (!container)
+        return;
+    const auto publishing = FindAppBarNodeByID(container, "PublishingButtonID");
+    const auto publish = FindAppBarNodeByID(container, "PublishButtonID");
+    if (!publishing || !publish)
+        return;
+    const auto asButton = [](lumoui::ui::UI_Node& node) -> lumoui::controls::Button& {
+        auto* button = dynamic_cast<lumoui::controls::Button*>(&node);
+        if (!button)
+            throw std::runtime_error("$$$/lumocore/utility/Error/InvalidTypeConversion=Invalid type conversion.");
+        return *button;
+    };
+    // The framework's commit appearance is the face of the button that confirms. Its push buttons draw their outline
+    // whenever they are not drawn so, and draw themselves, so there is no border to show and no drawing of the
+    // layout's to take away.
+    for (lumoui::controls::Button* button : {&asButton(*publishing), &asButton(*publish)})
+        button->SetDefault(true);
+    if (const auto panel = FindAppBarNodeByID(container, "PublishButtonPanelID"))
+        panel->Invalidate();
+}
+
 void UpdatePublishDocumentVisible()
 {
-    const Synchronising batch;
-    SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentVisible, false, 1);
+    const auto publishing = FromSession<IOnlinePublishingService>();
+    const bool visible = publishing && !IsAppBarHomeScreenShown() && publishing->GetAvailability() == 1;
+    {
+        const Synchronising batch;
+        SetAppBarBoolCell(GetAppBarRootView(), cells::kPublishDocumentVisible, visible, 1);
+    }
     FitAppBarLayoutToContainer(1);
 }
 
@@ -314,9 +413,10 @@ void UpdateAppBarDataModel()
     UpdatePublishDocumentVisible();
     {
         const Synchronising batch;
-        // The switch to the touch workspace shows where that workspace is offered; there is no home screen here.
+        // The switch to the touch workspace shows where that workspace is offered, and not over the start screen.
         const Utils<ITouchWSUtils> touch;
-        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible, touch && touch->IsTouchWorkspaceRelevant(), 1);
+        SetAppBarBoolCell(view, cells::kTouchWorkspaceVisible,
+                          touch && touch->IsTouchWorkspaceRelevant() && !IsAppBarHomeScreenShown(), 1);
     }
     UpdateAppBarHomeButton();
     UpdateAppBarTextShareButton();
@@ -326,6 +426,7 @@ void UpdateAppBarDataModel()
     }
     FitAppBarLayoutToContainer(1);
     UpdateAppBarPresence({}, {});
+    StyleAppBarPublishButtons();
 }
 
 void SetAppBarEnabled(bool on)

@@ -40,6 +40,8 @@ void UpdatePublishDocumentState();
 void UpdatePublishDocumentVisible();
 /// The publish buttons take no press while `disabled` is non-zero.
 void SetPublishButtonPanelDisabled(std::int16_t disabled);
+/// Draws both publish buttons as buttons that confirm, in the accent colour.
+void StyleAppBarPublishButtons();
 
 /// Turns the bar on (building it the first time) or off.
 void SetAppBarEnabled(bool on);
@@ -56,6 +58,8 @@ void RefreshAIAssistantBlueDot(bool recompute);
 /// Hides the account avatar's area of the bar.
 void HideUAMAvatarContainerPanel();
 
+/// Whether the start screen shows in place of the workspace; not without the host's home-screen utilities.
+[[nodiscard]] bool IsAppBarHomeScreenShown();
 /// The bar's front layout view, and whether a document is open at all.
 [[nodiscard]] bool HasFrontLayoutView();
 [[nodiscard]] bool HasOpenDocument();

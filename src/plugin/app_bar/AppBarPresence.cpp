@@ -445,8 +445,8 @@ void InstallSearchViewUAMAvatarView()
 
 void UpdateUAMAvatarVisibility(bool visible)
 {
-    // There is no home screen here to hide the avatar behind.
-    const bool show = visible && TyFeatureManager::IsFeatureEnabled(kAccountAvatarFeature);
+    const bool show =
+        TyFeatureManager::IsFeatureEnabled(kAccountAvatarFeature) && visible && !IsAppBarHomeScreenShown();
     lumocore::IntrusivePtr<lumoui::ui::UI_Node> view;
     if (const auto service = FromSession<IAccountAvatarService>(); service && service->IsViewInstalled())
         view = service->GetView();

@@ -335,6 +335,8 @@ void InstallAppBarSearchPopup()
         return;
     searchPopup = lumocore::MakeRef<AppBarSearchablePopup>(helpOnly);
     searchPopup->SetNodeId("AppBarSearchBoxID");
+    // The box takes the placeholder's width: it holds the modes' drop-down beside its field, and the layout gives it
+    // room for both. It is no higher than the drop-down, centred on its row.
     lumoui::RectF frame = placeholder->GetBounds();
     frame.height = std::min(frame.height, kBoxHeight);
     const lumoui::ui::UI_Node* parent = placeholder->GetParent();

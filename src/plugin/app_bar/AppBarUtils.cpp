@@ -13,6 +13,7 @@
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarPresence.h"
+#include "plugin/app_bar/AppBarSearch.h"
 #include "plugin/app_bar/AppBarSpinIcon.h"
 #include "plugin/app_bar/AppBarUIObserver.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
@@ -23,8 +24,28 @@
 #include "plugin/workspaces/preferences/api/IUserInterfacePreferencesFacade.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view kSearchBoxName = "Search Bar";
+
+/// Where the node of the container lies on the screen, in pixels; false while the container shows in no window.
+bool ScreenRectOf(AppBarViewContainer& container, const lumoui::ui::UI_Node& node, RECT& rect)
+{
+    const HWND window = container.GetPlatformWindow();
+    if (!window)
+        return false;
+    const lumoui::RectF local = node.GetBoundsInRoot();
+    const float scale = container.GetScale();
+    POINT origin{};
+    ClientToScreen(window, &origin);
+    rect = {origin.x + static_cast<LONG>(std::lround(local.x * scale)),
+            origin.y + static_cast<LONG>(std::lround(local.y * scale)),
+            origin.x + static_cast<LONG>(std::lround(local.Right() * scale)),
+            origin.y + static_cast<LONG>(std::lround(local.Bottom() * scale))};
+    return true;
+}
 
 class AppBarUtils final : public CZqUnknown<IAppBarUtils> {
 public:
@@ -65,20 +86,16 @@ public:
 
     bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& id) override
     {
+        // "Search Bar" names the search box, whichever node id it has.
+        if (id == kSearchBoxName) {
+            const auto container = GetAppBarSearchContainer();
+            AppBarSearchablePopup* box = GetAppBarSearchPopup();
+            return container && box && ScreenRectOf(*container, *box, rect);
+        }
         for (const auto& container : {GetAppBarHostContainer(), GetAppBarSearchContainer(), GetAppBarHomeContainer()}) {
-            const HWND window = container ? container->GetPlatformWindow() : nullptr;
-            const auto node = window ? FindAppBarNodeByID(container, id) : nullptr;
-            if (!node)
-                continue;
-            const lumoui::RectF local = node->GetBoundsInRoot();
-            const float scale = container->GetScale();
-            POINT origin{};
-            ClientToScreen(window, &origin);
-            rect = {origin.x + static_cast<LONG>(std::lround(local.x * scale)),
-                    origin.y + static_cast<LONG>(std::lround(local.y * scale)),
-                    origin.x + static_cast<LONG>(std::lround(local.Right() * scale)),
-                    origin.y + static_cast<LONG>(std::lround(local.Bottom() * scale))};
-            return true;
+            const auto node = container ? FindAppBarNodeByID(container, id) : nullptr;
+            if (node && ScreenRectOf(*container, *node, rect))
+                return true;
         }
         return false;
     }

@@ -1,13 +1,17 @@
 #include "plugin/app_bar/AppBarZoomText.h"
 
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/alerts/CAlert.h"
 #include "hostlib/widgets/graphics/IViewScale.h"
+#include "hostlib/window/IMonitorInfo.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/core/Unicode.h"
+#include "platform/windows/system/Monitors.h"
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarViewContainer.h"
@@ -24,16 +28,37 @@ constexpr double kLargestFraction = 40.00000001;
 constexpr char kZoomFieldID[] = "ZoomLevelNodeID";
 constexpr char kRangeMessage[] = "The value must be between ^1 % and ^2 %.";
 
-/// The scale of the view in front; none while no layout view is there.
-InterfacePtr<IViewScale> FrontViewScale()
+/// The view in front; null while no layout view is there.
+IZqUnknown* FrontView()
 {
     const auto context = FromSession<IActiveContext>();
-    return context ? InterfacePtr<IViewScale>(context->GetContextView()) : InterfacePtr<IViewScale>{};
+    return context ? context->GetContextView() : nullptr;
 }
 
-std::string ZoomText(double fraction)
+/// Pixels per inch at which the view shows its document at a scale of 1; 0 when nobody tells.
+double ViewResolution(const IZqUnknown* view)
 {
-    return ZqString::AsNumber(fraction * 100, 1).GetUTF8String() + "%";
+    const auto monitors = FromApplication<IMonitorInfo>();
+    return monitors ? monitors->GetViewResolution(view, true) : 0;
+}
+
+/// Pixels to a unit of the interface, as the interface is drawn in every window.
+double ViewScaleFactor()
+{
+    const UINT dpi = GetDpiForSystem();
+    return dpi > 0 ? static_cast<double>(dpi) / USER_DEFAULT_SCREEN_DPI : 1.0;
+}
+
+/// The zoom of the view, in per cent of its document's size on paper.
+double ZoomPercent(const IZqUnknown* view, const IViewScale& scale)
+{
+    const double resolution = ViewResolution(view);
+    if (!(resolution > 0))
+        return 100.0;
+    double zoom = scale.GetScale() * (72 / resolution) * 100;
+    if (const double factor = ViewScaleFactor(); factor != 1.0)
+        zoom *= factor;
+    return zoom;
 }
 
 } // namespace
@@ -42,8 +67,12 @@ corvane::any_regular_t FormatAppBarZoomText(corvane::name_t cell)
 {
     if (cell != app_bar_cells::kZoomLevel)
         return {};
-    const auto scale = FrontViewScale();
-    return corvane::string_t(ZoomText(scale ? scale->GetScale() : 1.0));
+    double zoom = 100.0;
+    IZqUnknown* view = FrontView();
+    if (const InterfacePtr<IViewScale> scale(view); scale)
+        zoom = ZoomPercent(view, *scale);
+    const ZqString text = ZqString::AsNumber(zoom, 1, true, true);
+    return corvane::string_t(StringUtils::WithParameters(ZqString::Literal("^1%"), {text}).GetUTF8String());
 }
 
 bool ParseAppBarZoomText(ZqString text, double& fraction, ZqString& message, bool hasLayoutView)
@@ -76,12 +105,22 @@ void ApplyAppBarZoomText(const corvane::any_regular_t& value)
         text = value.cast<corvane::string_t>().c_str();
     double fraction = 0;
     ZqString message;
-    const auto scale = FrontViewScale();
-    if (!ParseAppBarZoomText(ZqString::Literal(text), fraction, message, scale != nullptr))
+    IZqUnknown* view = FrontView();
+    if (!ParseAppBarZoomText(ZqString::Literal(text), fraction, message, InterfacePtr<IViewScale>(view) != nullptr))
         return;
-    scale->SetScale(fraction);
+    const double resolution = ViewResolution(view);
+    const Utils<FrontDocumentUtils> documents;
+    if (!(resolution > 0) || !documents)
+        return;
+    double scale = resolution * fraction / 72;
+    if (const double factor = ViewScaleFactor(); factor != 1.0)
+        scale /= factor;
+    // The command zooms once the current event is over. Commands are scheduled here in the order they come, all at
+    // the one priority, so there is none to give.
+    if (const auto command = documents->MakeZoomCommand(view, scale))
+        (void)CmdUtils::ScheduleCommand(command.get());
     ReleaseAppBarKeyboardFocus();
-    // The field shows the zoom that the view took, once this change is over.
+    // The field shows the zoom that the view took, once the zoom is done.
     if (const Utils<IAppBarUtils> bar; bar)
         bar->ScheduleAppBarUpdate();
 }
@@ -90,7 +129,8 @@ bool CommitZoomLevelEdit(lumoui::controls::TextField& field)
 {
     double fraction = 0;
     ZqString message;
-    if (ParseAppBarZoomText(ZqString::Literal(field.GetText()), fraction, message, FrontViewScale() != nullptr))
+    if (ParseAppBarZoomText(ZqString::Literal(field.GetText()), fraction, message,
+                            InterfacePtr<IViewScale>(FrontView()) != nullptr))
         return true;
     (void)CAlert::WarningAlert(message);
     // The alert had the keyboard; it comes back to the field, for a better entry.

@@ -16,7 +16,9 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "libs/property_model/sheet/Sheet.h"
 #include "platform/display/OffscreenDisplay.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/controls/text/TextField.h"
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_NodeManager.h"
@@ -135,6 +137,11 @@ public:
     void HandlePanelEvent(const ZekEvent&) override { }
     void PanelUnloaded(const std::string&) override { }
     void StartPublishing() override { Launches().push_back("publish"); }
+    int32_t GetAvailability() const override { return availability; }
+    int32_t GetPublishState() const override { return state; }
+
+    static inline int32_t availability = 0;
+    static inline int32_t state = 0;
 };
 
 class TestPublishData final : public CZqUnknown<IPublishData> {
@@ -434,6 +441,48 @@ TEST_F(AppBarHostViewTest, TheLaunchButtonsReachTheHomeScreenTheLearnPanelAndThe
     EXPECT_NE(windows::ShellOpenedAddresses().back().find(folder.substr(folder.rfind('/'))), std::string::npos);
 }
 
+TEST_F(AppBarHostViewTest, BothPublishButtonsAreDrawnAsButtonsThatConfirm)
+{
+    ASSERT_TRUE(bar_->CreateAppBarHostView());
+    const auto button = [](const char* id) {
+        return dynamic_cast<lumoui::controls::Button*>(FindAppBarNodeByID(GetAppBarHostContainer(), id).get());
+    };
+    ASSERT_TRUE(button("PublishButtonID") && button("PublishingButtonID"));
+    for (const char* id : {"PublishButtonID", "PublishingButtonID"})
+        button(id)->SetDefault(false);
+    UpdatePublishDocumentState();
+    for (const char* id : {"PublishButtonID", "PublishingButtonID"})
+        EXPECT_TRUE(button(id)->IsDefault()) << id;
+}
+
+TEST_F(AppBarHostViewTest, ThePublishButtonsShowWhilePublishingIsOfferedAndTellWhetherItIsUnderWay)
+{
+    ASSERT_TRUE(bar_->CreateAppBarHostView());
+    const auto cell = [](const corvane::name_t& name) { return GetAppBarRootView()->GetSheet()->get(name); };
+    struct Case {
+        int32_t availability;
+        bool home;
+        int32_t state;
+        bool visible;
+        bool publishing;
+    };
+    for (const Case& c :
+         {Case{0, false, 0, false, false}, Case{1, false, 0, true, false}, Case{1, false, 1, true, true},
+          Case{1, true, 1, false, true}, Case{2, false, 2, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.availability) + (c.home ? " home " : " ") + std::to_string(c.state));
+        TestPublishing::availability = c.availability;
+        TestPublishing::state = c.state;
+        TestHomeScreen::shown = c.home;
+        UpdatePublishDocumentVisible();
+        UpdatePublishDocumentState();
+        EXPECT_EQ(cell(app_bar_cells::kPublishDocumentVisible), corvane::any_regular_t(c.visible));
+        EXPECT_EQ(cell(app_bar_cells::kPublishDocumentState), corvane::any_regular_t(c.publishing));
+    }
+    TestPublishing::availability = 0;
+    TestPublishing::state = 0;
+    TestHomeScreen::shown = false;
+}
+
 TEST_F(AppBarHostViewTest, AMonitoredCellOfTheWrongTypeIsRaisedToTheCaller)
 {
     EXPECT_THROW(HandleAppBarCellChange(corvane::name_t("zoom_level"), corvane::any_regular_t(150.0)),
@@ -716,6 +765,43 @@ TEST_F(AppBarHostViewTest, TheAccountAvatarAndItsAreaShowOnlyWhileAskedAndItsFea
     EXPECT_FALSE(Visible("UAMAvatarContainerPanelID")) << "the feature is off";
     EXPECT_FALSE(view->IsVisible());
     TestAccountAvatar::view = nullptr;
+}
+
+TEST_F(AppBarHostViewTest, OverTheStartScreenTheBarOffersNeitherTheAssistantNorTheAccountAvatar)
+{
+    TestAccountAvatar::view = lumocore::MakeRef<lumoui::ui::UI_Node>();
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarHostView());
+    TyFeatureManager::SetFeature(kAccountAvatarFeature, {});
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    bar_->InstallUAMAvatarView();
+    const auto& view = TestAccountAvatar::view;
+    ASSERT_TRUE(view->GetParent());
+    for (const bool home : {false, true, false}) {
+        SCOPED_TRACE(home ? "start screen" : "workspace");
+        TestHomeScreen::shown = home;
+        EXPECT_EQ(GetAppBarCellState(app_bar_cells::kAIAssistantVisible), !home);
+        UpdateUAMAvatarVisibility(true);
+        EXPECT_EQ(Visible("UAMAvatarContainerPanelID"), !home);
+        EXPECT_EQ(view->IsVisible(), !home);
+    }
+    TestAccountAvatar::view = nullptr;
+}
+
+TEST_F(AppBarHostViewTest, TheSearchBarIsTheSearchBoxWhereverItStandsAndOtherNamesAreNodeIDs)
+{
+    RECT rect{};
+    EXPECT_FALSE(bar_->GetAppBarNodeGlobalRect(rect, "Search Bar")) << "no search box yet";
+    TessarySessionDataManager::GetInstance().Insert(TessarySessionDataStoreKeyType{48}, std::string("US"));
+    ASSERT_TRUE(bar_ && bar_->CreateAppBarSearchView() && bar_->CreateAppBarHostView());
+    const AppBarSearchablePopup* box = GetAppBarSearchPopup();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(bar_->GetAppBarNodeGlobalRect(rect, "Search Bar"));
+    const float scale = GetAppBarSearchContainer()->GetScale();
+    EXPECT_EQ(rect.right - rect.left,
+              std::lround(box->GetBoundsInRoot().Right() * scale) - std::lround(box->GetBoundsInRoot().x * scale));
+    // The same words with a trailing blank are some node's id, which none has.
+    EXPECT_FALSE(bar_->GetAppBarNodeGlobalRect(rect, "Search Bar "));
+    EXPECT_TRUE(bar_->GetAppBarNodeGlobalRect(rect, "ZoomLevelNodeID"));
 }
 
 TEST_F(AppBarHostViewTest, APressOutsideTheSearchBoxTakesTheKeyboardFromIt)

@@ -1,15 +1,21 @@
 #include "plugin/app_bar/AppBarUIObserver.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/document/ViewPreferences.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/IPreferenceWorkspace.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/graphics/IViewScale.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
+#include "hostlib/window/IMonitorInfo.h"
 #include "libs/property_model/sheet/Sheet.h"
 #include "libs/torv_layout/TorvLib.h"
 #include "platform/display/OffscreenDisplay.h"
@@ -17,6 +23,7 @@
 #include "plugin/app_bar/AppBarCells.h"
 #include "plugin/app_bar/AppBarDataModel.h"
 #include "plugin/app_bar/AppBarViews.h"
+#include "plugin/app_bar/AppBarZoomText.h"
 #include "plugin/app_bar/UITorvPlimView.h"
 #include "plugin/app_bar/api/IAppBarUtils.h"
 
@@ -66,6 +73,137 @@ private:
 const auto kTestViewBoss = IdFromName<ClassID>("AppBarObserverTestViewBoss");
 const BossClass kTestView{kTestViewBoss, {Implementation<TestViewScale>(), kSubjectImpl}};
 const AddIn kTestFrontContext{kSessionBoss, {Implementation<TestFrontContext>()}};
+
+/// The view preferences of the session, each flag as the tests set it.
+struct ViewFlags {
+    bool rulers = false, guides = false, frameEdges = false, baselineGrid = false, hiddenCharacters = false,
+         paragraphMarks = false, depthRuler = false, notesHidden = false, trackChanges = false;
+    int32_t smartGuides = 0;
+};
+
+ViewFlags& Flags()
+{
+    static ViewFlags flags;
+    return flags;
+}
+
+class TestRulers final : public CZqUnknown<IRulersViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetRulersShown() const override { return Flags().rulers; }
+    void SetRulersShown(bool shown) override { Flags().rulers = shown; }
+};
+class TestGuides final : public CZqUnknown<IGuidesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetGuidesShown() const override { return Flags().guides; }
+    void SetGuidesShown(bool shown) override { Flags().guides = shown; }
+};
+class TestFrameEdges final : public CZqUnknown<IFrameEdgesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetFrameEdgesShown() const override { return Flags().frameEdges; }
+    void SetFrameEdgesShown(bool shown) override { Flags().frameEdges = shown; }
+};
+class TestBaselineGrid final : public CZqUnknown<IBaselineGridViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetBaselineGridShown() const override { return Flags().baselineGrid; }
+    void SetBaselineGridShown(bool shown) override { Flags().baselineGrid = shown; }
+};
+class TestSmartGuides final : public CZqUnknown<ISmartGuidesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    int32_t GetSmartGuidesShown() const override { return Flags().smartGuides; }
+    void SetSmartGuidesShown(int32_t shown) override { Flags().smartGuides = shown; }
+};
+class TestTextEditing final : public CZqUnknown<ITextEditingPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetHiddenCharactersShown() const override { return Flags().hiddenCharacters; }
+    void SetHiddenCharactersShown(bool shown) override { Flags().hiddenCharacters = shown; }
+};
+class TestEditorial final : public CZqUnknown<IEditorialViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetParagraphBreakMarksShown() const override { return Flags().paragraphMarks; }
+    void SetParagraphBreakMarksShown(bool shown) override { Flags().paragraphMarks = shown; }
+    bool GetDepthRulerShown() const override { return Flags().depthRuler; }
+    void SetDepthRulerShown(bool shown) override { Flags().depthRuler = shown; }
+};
+class TestNotes final : public CZqUnknown<INotesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetNotesHidden() const override { return Flags().notesHidden; }
+    void SetNotesHidden(bool hidden) override { Flags().notesHidden = hidden; }
+};
+class TestTrackChanges final : public CZqUnknown<ITrackChangesViewPrefs> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool GetTrackChangesShown() const override { return Flags().trackChanges; }
+    void SetTrackChangesShown(bool shown) override { Flags().trackChanges = shown; }
+};
+
+const AddIn kTestViewPrefs{
+    kSessionWorkspaceBoss,
+    {Implementation<TestRulers>(), Implementation<TestGuides>(), Implementation<TestFrameEdges>(),
+     Implementation<TestBaselineGrid>(), Implementation<TestSmartGuides>(), Implementation<TestTextEditing>(),
+     Implementation<TestEditorial>(), Implementation<TestNotes>(), Implementation<TestTrackChanges>()}};
+
+/// The resolution at which views show their documents, as the tests set it; a screen's 72 at scale 1 by default.
+class TestMonitorInfo final : public CZqUnknown<IMonitorInfo> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    RECT GetMainWorkArea() const override { return {}; }
+    RECT GetWorkAreaAtPoint(POINT) const override { return {}; }
+    RECT GetPaletteAreaRectAtPoint(POINT) const override { return {}; }
+    RECT GetPaletteAreaRect() const override { return {}; }
+    RECT GetDocumentArea() const override { return {}; }
+    RECT GetMinimumDocumentArea() const override { return {}; }
+    RECT GetWorkAreaForRect(const RECT&) const override { return {}; }
+    int32_t GetMonitorCount() const override { return 1; }
+    double GetScreenResolution(bool) const override { return 96; }
+    double GetViewResolution(const IZqUnknown*, bool) const override { return viewResolution; }
+
+    static inline double viewResolution = 72;
+};
+
+const AddIn kTestMonitorInfo{kApplicationBoss, {Implementation<TestMonitorInfo>()}};
+
+const auto kTestZoomCmdBoss = IdFromName<ClassID>("AppBarObserverTestZoomCmdBoss");
+
+/// Sets the scale that it carries on the view that it names.
+class TestZoomCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override
+    {
+        const InterfacePtr<IPointerValue> view(this);
+        const InterfacePtr<IRealValue> scale(this);
+        InterfacePtr<IViewScale>(view->Get())->SetScale(scale->Get());
+    }
+};
+
+const BossClass kTestZoomCmd{kTestZoomCmdBoss, {Implementation<TestZoomCmd>(), kPointerValueImpl, kRealValueImpl}};
+
+class TestFrontDocumentUtils final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    const IZqUnknown* GetFrontView() const override { return TheFront().view.get(); }
+    InterfacePtr<ICommand> MakeZoomCommand(const IZqUnknown* view, ZqReal scale) const override
+    {
+        auto command = CmdUtils::CreateCommand(kTestZoomCmdBoss);
+        (void)SetData<IPointerValue>(command.get(), const_cast<IZqUnknown*>(view));
+        (void)SetData<IRealValue>(command.get(), scale);
+        return command;
+    }
+};
+
+const AddIn kTestFrontDocumentUtils{kUtilsBoss, {Implementation<TestFrontDocumentUtils>()}};
 
 void AnnounceScale(IZqUnknown& view, std::initializer_list<ClassID> changes)
 {
@@ -161,6 +299,42 @@ TEST_F(AppBarUIObserverTest, AnotherViewInFrontBringsTheWholeBarInLineOnceAfterT
     EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("100%")));
 }
 
+TEST_F(AppBarUIObserverTest, TheZoomIsTheViewsSizeOnPaperAtTheResolutionItShowsAt)
+{
+    struct Case {
+        double resolution;
+        ZqReal scale;
+        const char* text;
+    };
+    // A view that shows its document at 144 pixels to the inch shows it at half its size at a scale of 1.
+    for (const Case& c : {Case{72, 1, "100%"}, Case{72, 1.505, "150.5%"}, Case{144, 1, "50%"}, Case{144, 3, "150%"},
+                          Case{96, 1, "75%"}, Case{0, 2, "100%"}}) {
+        SCOPED_TRACE(std::to_string(c.resolution) + " " + c.text);
+        TestMonitorInfo::viewResolution = c.resolution;
+        BringViewToFront(c.scale);
+        EXPECT_STREQ(FormatAppBarZoomText(app_bar_cells::kZoomLevel).cast<string_t>().c_str(), c.text);
+    }
+    TestMonitorInfo::viewResolution = 72;
+}
+
+TEST_F(AppBarUIObserverTest, AZoomTypedInTheFieldIsAScheduledCommandAtTheViewsResolution)
+{
+    const auto view = BringViewToFront(1);
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    const InterfacePtr<IViewScale> scale(view.get());
+    TestMonitorInfo::viewResolution = 144;
+    ApplyAppBarZoomText(any_regular_t(string_t(" 75 %")));
+    EXPECT_EQ(scale->GetScale(), 1) << "the view zooms once the current event is over";
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_DOUBLE_EQ(scale->GetScale(), 1.5);
+    EXPECT_EQ(Cell(app_bar_cells::kZoomLevel), any_regular_t(string_t("75%")));
+    // A rejected entry schedules nothing.
+    ApplyAppBarZoomText(any_regular_t(string_t("4001")));
+    EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kSuccess);
+    EXPECT_DOUBLE_EQ(scale->GetScale(), 1.5);
+    TestMonitorInfo::viewResolution = 72;
+}
+
 TEST_F(AppBarUIObserverTest, ABatchOfWritesSolvesTheSheetOnceAtItsEnd)
 {
     const auto view = GetAppBarRootView();
@@ -242,6 +416,39 @@ TEST_F(AppBarUIObserverTest, AViewPreferenceChangedInTheSessionRefreshesTheViewO
     workspace->PostLazyNotification(AppBarUIObserver::kRulersViewPrefs);
     DeliverLazyNotifications();
     EXPECT_EQ(Cell(app_bar_cells::kLayoutMenu), any_regular_t(true));
+}
+
+TEST_F(AppBarUIObserverTest, TheViewOptionCellsAreTheSessionsViewPreferences)
+{
+    // Each flag alone is set, so that a cell read from the wrong preference shows.
+    struct Case {
+        const char* cell;
+        void (*set)(ViewFlags&);
+    };
+    const Case cases[] = {
+        {"show_rulers", [](ViewFlags& f) { f.rulers = true; }},
+        {"show_guides", [](ViewFlags& f) { f.guides = true; }},
+        {"show_frameedges", [](ViewFlags& f) { f.frameEdges = true; }},
+        {"show_baselinegrid", [](ViewFlags& f) { f.baselineGrid = true; }},
+        {"show_smartguides", [](ViewFlags& f) { f.smartGuides = 7; }},
+        {"show_hiddencharacters", [](ViewFlags& f) { f.hiddenCharacters = true; }},
+        {"show_paragraphbreakmarks", [](ViewFlags& f) { f.paragraphMarks = true; }},
+        {"show_trackchanges", [](ViewFlags& f) { f.trackChanges = true; }},
+        {"show_depthruler", [](ViewFlags& f) { f.depthRuler = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        // Notes show while the preference does not hide them.
+        Flags() = {.notesHidden = true};
+        c.set(Flags());
+        UpdateAppBarViewOptionCells();
+        for (const Case& other : cases)
+            EXPECT_EQ(Cell(corvane::name_t(other.cell)), any_regular_t(other.cell == c.cell)) << other.cell;
+        EXPECT_EQ(Cell(app_bar_cells::kShowNotes), any_regular_t(false));
+    }
+    Flags() = {};
+    UpdateAppBarViewOptionCells();
+    EXPECT_EQ(Cell(app_bar_cells::kShowNotes), any_regular_t(true));
 }
 
 TEST_F(AppBarUIObserverTest, DetachingLeavesEverySubject)

@@ -107,6 +107,10 @@ public:
     {
         return MakeViewSpreadCommand(view, what, fit != 0);
     }
+    [[nodiscard]] InterfacePtr<ICommand> MakeZoomCommand(const IZqUnknown* view, ZqReal scale) const override
+    {
+        return MakeViewZoomCommand(view, scale);
+    }
     void SyncPreviewMode(IZqUnknown*) override
     {
         // Each view keeps its own mode once it shows a document; only its drawing may be behind.

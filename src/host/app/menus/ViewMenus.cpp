@@ -4,6 +4,7 @@
 #include "host/layout/LayoutView.h"
 #include "hostlib/document/IOpenDocumentList.h"
 #include "hostlib/document/ViewModeChanges.h"
+#include "hostlib/document/ViewPreferences.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ISession.h"
@@ -19,24 +20,112 @@ constexpr double kViewPosition = 270;
 constexpr double kScreenModePosition = 10;
 constexpr double kOptionsPosition = 20;
 
+/// Whether the option shows, and how it is changed: a preference of the session's workspace.
 struct ViewOption {
     ActionID action;
     const char16_t* name;
-    bool shownAtFirst;
+    bool (*shown)();
+    void (*show)(bool);
 };
 
-// Rulers, guides, frame edges, smart guides, notes and the depth ruler are shown in a new profile.
-constexpr std::array<ViewOption, 10> kViewOptions{{
-    {ViewMenus::kRulersAction, u"&Rulers", true},
-    {ViewMenus::kGuidesAction, u"&Guides", true},
-    {ViewMenus::kFrameEdgesAction, u"&Frame Edges", true},
-    {ViewMenus::kBaselineGridAction, u"&Baseline Grid", false},
-    {ViewMenus::kSmartGuidesAction, u"&Smart Guides", true},
-    {ViewMenus::kHiddenCharactersAction, u"&Hidden Characters", false},
-    {ViewMenus::kParagraphBreakMarksAction, u"&Paragraph Break Marks", false},
-    {ViewMenus::kNotesAction, u"&Notes", true},
-    {ViewMenus::kTrackChangesAction, u"&Track Changes", false},
-    {ViewMenus::kDepthRulerAction, u"&Depth Ruler", true},
+/// The preference on the session's workspace; its state is what a new profile starts with.
+template <class Preference>
+InterfacePtr<Preference> Workspace()
+{
+    return FromWorkspace<Preference>();
+}
+
+const std::array<ViewOption, 10> kViewOptions{{
+    {ViewMenus::kRulersAction, u"&Rulers",
+     [] {
+         const auto prefs = Workspace<IRulersViewPrefs>();
+         return !prefs || prefs->GetRulersShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<IRulersViewPrefs>())
+             prefs->SetRulersShown(shown);
+     }},
+    {ViewMenus::kGuidesAction, u"&Guides",
+     [] {
+         const auto prefs = Workspace<IGuidesViewPrefs>();
+         return prefs && prefs->GetGuidesShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<IGuidesViewPrefs>())
+             prefs->SetGuidesShown(shown);
+     }},
+    {ViewMenus::kFrameEdgesAction, u"&Frame Edges",
+     [] {
+         const auto prefs = Workspace<IFrameEdgesViewPrefs>();
+         return prefs && prefs->GetFrameEdgesShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<IFrameEdgesViewPrefs>())
+             prefs->SetFrameEdgesShown(shown);
+     }},
+    {ViewMenus::kBaselineGridAction, u"&Baseline Grid",
+     [] {
+         const auto prefs = Workspace<IBaselineGridViewPrefs>();
+         return prefs && prefs->GetBaselineGridShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<IBaselineGridViewPrefs>())
+             prefs->SetBaselineGridShown(shown);
+     }},
+    {ViewMenus::kSmartGuidesAction, u"&Smart Guides",
+     [] {
+         const auto prefs = Workspace<ISmartGuidesViewPrefs>();
+         return prefs && prefs->GetSmartGuidesShown() != 0;
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<ISmartGuidesViewPrefs>())
+             prefs->SetSmartGuidesShown(shown ? 1 : 0);
+     }},
+    {ViewMenus::kHiddenCharactersAction, u"&Hidden Characters",
+     [] {
+         const auto prefs = Workspace<ITextEditingPrefs>();
+         return prefs && prefs->GetHiddenCharactersShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<ITextEditingPrefs>())
+             prefs->SetHiddenCharactersShown(shown);
+     }},
+    {ViewMenus::kParagraphBreakMarksAction, u"&Paragraph Break Marks",
+     [] {
+         const auto prefs = Workspace<IEditorialViewPrefs>();
+         return prefs && prefs->GetParagraphBreakMarksShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<IEditorialViewPrefs>())
+             prefs->SetParagraphBreakMarksShown(shown);
+     }},
+    {ViewMenus::kNotesAction, u"&Notes",
+     [] {
+         const auto prefs = Workspace<INotesViewPrefs>();
+         return !prefs || !prefs->GetNotesHidden();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<INotesViewPrefs>())
+             prefs->SetNotesHidden(!shown);
+     }},
+    {ViewMenus::kTrackChangesAction, u"&Track Changes",
+     [] {
+         const auto prefs = Workspace<ITrackChangesViewPrefs>();
+         return prefs && prefs->GetTrackChangesShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<ITrackChangesViewPrefs>())
+             prefs->SetTrackChangesShown(shown);
+     }},
+    {ViewMenus::kDepthRulerAction, u"&Depth Ruler",
+     [] {
+         const auto prefs = Workspace<IEditorialViewPrefs>();
+         return !prefs || prefs->GetDepthRulerShown();
+     },
+     [](bool shown) {
+         if (const auto prefs = Workspace<IEditorialViewPrefs>())
+             prefs->SetDepthRulerShown(shown);
+     }},
 }};
 
 constexpr std::array<std::pair<ActionID, const char16_t*>, 5> kScreenModes{{
@@ -95,19 +184,18 @@ void ViewMenus::AddViewOptions()
 {
     for (std::size_t k = 0; k < kViewOptions.size(); ++k) {
         const ViewOption& option = kViewOptions[k];
-        shown_[k] = option.shownAtFirst;
         application_.actions.AddAction({
             .id = option.action,
             .name = option.name,
             .perform =
-                [this, k] {
-                    shown_[k] = !shown_[k];
+                [&option] {
+                    option.show(!option.shown());
                     AnnounceChange();
                 },
             .update =
-                [this, k](ActionState& state) {
+                [&option](ActionState& state) {
                     state.enabled = LayoutViewInFront();
-                    state.checked = shown_[k];
+                    state.checked = option.shown();
                 },
             .area = kArea,
         });

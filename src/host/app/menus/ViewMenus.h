@@ -9,8 +9,8 @@ class ApplicationMenus;
 /// The View menu: what the layout view in front shows besides its frames (rulers, guides, frame edges and the other
 /// aids, each on or off) and its screen mode (normal, preview, bleed or slug, one at a time), with presentation, the
 /// front document full screen without the interface, over them. The items are enabled while a layout view is in
-/// front; their checks are the application's state, which the application bar reads and changes through these
-/// actions, and each change is announced on the application's subject.
+/// front. The options are preferences of the session's workspace and the mode is the application's; the application
+/// bar shows both and changes them through these actions, and each change is announced on the application's subject.
 class ViewMenus {
 public:
     static constexpr ActionID kRulersAction{13313};
@@ -43,6 +43,5 @@ private:
     static constexpr int kPresentationMode = 4;
 
     ApplicationMenus& application_;
-    std::array<bool, 10> shown_{};
     int screenMode_ = 0;
 };

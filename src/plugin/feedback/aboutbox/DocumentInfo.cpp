@@ -23,9 +23,6 @@ constexpr std::size_t kMaxLogBaseName = 23;
 constexpr std::size_t kShownLogLines = 12;
 constexpr std::string_view kSeparator = ",\n";
 
-/// Every number in a document file is little-endian, whatever machine wrote it.
-constexpr int32_t kLittleEndian = 1;
-
 const char* ByteOrderKey(int32_t order)
 {
     switch (order) {
@@ -148,7 +145,7 @@ std::vector<std::pair<WidgetID, std::string>> DocumentInfoFields(IDocument* docu
     return {
         {kDocumentName, document->GetName().GetUTF8String()},
         {kDocumentObjects, count(static_cast<std::size_t>(dataBase->GetObjectCount()))},
-        {kByteOrder, ZqString(ByteOrderKey(kLittleEndian)).Translated().GetUTF8String()},
+        {kByteOrder, ZqString(ByteOrderKey(dataBase->GetByteOrder())).Translated().GetUTF8String()},
         {kFormatVersion, std::to_string(kDataBaseFormatVersion) + ".0"},
         {kSpreadCount, spreads ? std::to_string(spreads->GetSpreadCount()) : ""},
         {kPageItemCount, spreads ? std::to_string(CountSpreadItems(*dataBase, *spreads)) : ""},

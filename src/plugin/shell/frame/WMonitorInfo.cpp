@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int32_t kMinimumDocumentWidth = 150;
+/// A view lays its document out a point to a unit of the interface.
+constexpr double kViewUnitsPerInch = 72;
 constexpr int32_t kMinimumDocumentHeight = 102;
 constexpr char16_t kProbeClass[] = u"Q7:FakeOverlapWindowClass";
 
@@ -124,4 +126,12 @@ double WMonitorInfo::GetScreenResolution(bool) const
     const double resolution = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     return resolution;
+}
+
+double WMonitorInfo::GetViewResolution(const IZqUnknown*, bool) const
+{
+    // A view's window draws each unit of the interface as so many pixels as the interface scale says, and every
+    // window here is drawn at the system's scale. The screen's own pixels to the inch are no measure of the view:
+    // they count that scale already, over the 96 of a screen at scale 1.
+    return kViewUnitsPerInch * GetDpiForSystem() / USER_DEFAULT_SCREEN_DPI;
 }

@@ -17,4 +17,5 @@ public:
     [[nodiscard]] RECT GetWorkAreaForRect(const RECT& rect) const override;
     [[nodiscard]] int32_t GetMonitorCount() const override;
     [[nodiscard]] double GetScreenResolution(bool useCustom) const override;
+    [[nodiscard]] double GetViewResolution(const IZqUnknown* view, bool useCustom) const override;
 };

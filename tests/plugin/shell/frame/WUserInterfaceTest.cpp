@@ -136,6 +136,15 @@ TEST_F(WUserInterfaceTest, MonitorsAnswerForTheirOwnWorkAreas)
     EXPECT_EQ(monitors->GetMonitorCount(), 2);
 }
 
+TEST_F(WUserInterfaceTest, AViewShowsItsDocumentAt72PixelsAnInchTimesTheInterfaceScale)
+{
+    // The screen's resolution holds the interface scale over the 96 of a screen at scale 1; a view lays a point out
+    // as a unit of the interface, so that its scale of 1 is the document's size on paper.
+    const double scale = monitors->GetScreenResolution(true) / 96;
+    EXPECT_GT(scale, 0);
+    EXPECT_DOUBLE_EQ(monitors->GetViewResolution(nullptr, true), 72 * scale);
+}
+
 TEST_F(WUserInterfaceTest, TheMinimumDocumentAreaHasAMinimumSize)
 {
     const RECT area = monitors->GetMinimumDocumentArea();

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] RECT GetWorkAreaForRect(const RECT&) const override { return paletteArea; }
     [[nodiscard]] int32_t GetMonitorCount() const override { return 1; }
     [[nodiscard]] double GetScreenResolution(bool) const override { return 72; }
+    [[nodiscard]] double GetViewResolution(const IZqUnknown*, bool) const override { return 72; }
 
     static inline RECT paletteArea{0, 0, 1600, 1000};
     static inline RECT documentArea{0, 0, 1600, 1000};
