@@ -145,9 +145,12 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
             shown["keyboard"] = true;
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             shown["text"] = lumocore::ToUTF8(field->GetText());
-        else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node))
+        else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node)) {
             shown["text"] = lumocore::ToUTF8(label->GetText());
-        else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
+            // Its text ends in an ellipsis where it shows.
+            if (label->IsShortened())
+                shown["shortened"] = true;
+        } else if (const auto* link = dynamic_cast<const lumoui::controls::Link*>(&node))
             shown["text"] = lumocore::ToUTF8(link->GetText());
         else if (const auto* button = dynamic_cast<const lumoui::controls::Button*>(&node))
             shown["text"] = lumocore::ToUTF8(button->GetTitle());

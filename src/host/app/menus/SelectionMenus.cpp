@@ -8,6 +8,7 @@
 #include "host/selection/ILayoutSelection.h"
 #include "host/selection/ItemActions.h"
 #include "host/selection/PlaceGun.h"
+#include "hostlib/actions/KeyChord.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/LayoutActionIds.h"
@@ -268,6 +269,13 @@ void SelectionMenus::AddItemActions()
     for (ActionDefinition& action : ItemActions::Definitions(context))
         application_.actions.AddAction(std::move(action));
     application_.menus.AddSubmenu(kObjectMenu, kObjectPosition);
+    // Grouping, after the stacking order.
+    application_.menus.AddSeparator(kObjectMenu, 120);
+    application_.menus.AddMenuItem(ItemActions::kGroupAction, kObjectMenu, 130);
+    application_.menus.AddMenuItem(ItemActions::kUngroupAction, kObjectMenu, 140);
+    application_.menus.AddSeparator(kObjectMenu, 190);
+    application_.shortcuts.AddShortcut(ItemActions::kGroupAction, *KeyChord::Parse("Ctrl+G"));
+    application_.shortcuts.AddShortcut(ItemActions::kUngroupAction, *KeyChord::Parse("Ctrl+Shift+G"));
     application_.menus.AddSubmenu(kFittingMenu, 200);
     application_.menus.AddMenuItem(kFillFrameAction, kFittingMenu, 100);
     application_.menus.AddMenuItem(kFitContentProportionallyAction, kFittingMenu, 110);

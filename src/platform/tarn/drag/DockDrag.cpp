@@ -199,6 +199,12 @@ std::vector<Widget*> ColumnPalettes(const Tree& tree, const Widget& dock)
     return palettes;
 }
 
+/// A palette whose panel takes one width only.
+bool FixedWidth(const Widget& palette)
+{
+    return palette.limits.maximum.width > 0 && palette.limits.maximum.width <= palette.limits.minimum.width;
+}
+
 } // namespace
 
 Widget* DockDrag::DockEdgeAt(const Tree& tree, Point point)
@@ -237,19 +243,27 @@ void DockDrag::WidenTo(Point point)
     Widget& dock = *resized_;
     const float moved = point.x - pressed_.x;
     float width = widthStart_ + (dock.location == DockLocation::kRight ? -moved : moved);
-    // Every palette of the column takes the width: the largest of their minimums, the smallest of their maximums.
+    // The column is never narrower than the largest minimum of its palettes, so that none is cut off. A palette of
+    // one fixed width keeps it in a wider column; the others take the width, up to the smallest of their maximums.
     float least = 0, most = 0;
+    bool resizable = false;
     for (const auto& [palette, was] : widthsWas_) {
         least = std::max(least, palette->limits.minimum.width);
+        if (FixedWidth(*palette))
+            continue;
+        resizable = true;
         if (palette->limits.maximum.width > 0)
             most = most > 0 ? std::min(most, palette->limits.maximum.width) : palette->limits.maximum.width;
     }
     // Never wider than leaves the documents nothing.
     const float room = tree_.DocumentArea().width + dock.bounds.width;
     most = most > 0 ? std::min(most, room) : room;
+    if (!resizable)
+        most = least;
     width = std::max(least, std::min(width, std::max(least, most)));
     for (const auto& [palette, was] : widthsWas_)
-        palette->limits.preferred.width = width;
+        if (!FixedWidth(*palette))
+            palette->limits.preferred.width = width;
     Damage(tree_.Frame());
     tree_.PerformLayout();
 }

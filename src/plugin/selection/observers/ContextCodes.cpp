@@ -179,6 +179,9 @@ ContextItemFacts ItemFactsFromDocument(const UIDRef& item)
     facts.firstChildContainer = true;
     facts.hasChildren = true;
     const UIDRef firstChild(item.GetDataBase(), hierarchy->GetChildUID(0));
-    facts.firstChildIsFrame = InterfacePtr<IFrameContent>(firstChild) != nullptr;
+    // The first child is asked the same plain-frame question as an item selected on its own: a frame here always
+    // holds a picture, text or nothing yet, and so is a graphic or a text frame, never a plain one. A group of frames
+    // is therefore a selection of a kind of its own, which the context bar offers the properties of.
+    facts.firstChildIsFrame = ItemFactsFromDocument(firstChild).plainFrame;
     return facts;
 }

@@ -382,4 +382,27 @@ TEST_F(DockDragTest, ASideDocksInnerEdgeWidensItsColumnWithinItsPalettesLimits)
     EXPECT_EQ(right->bounds.width, 400);
 }
 
+// A palette of one fixed width (a panel that does not resize) neither holds the column at its width nor stretches:
+// the others widen past it, and the column narrows no further than it.
+TEST_F(DockDragTest, AFixedWidthPaletteKeepsItsWidthInAColumnThatWidens)
+{
+    swatches->limits = {{240, 250}, {240, 250}, {240, 250}};
+    tree.PerformLayout();
+    ASSERT_EQ(right->bounds.width, 240);
+    struct Step {
+        float by;
+        float column;
+    };
+    for (const Step& step : {Step{-100, 340}, Step{200, 240}}) {
+        const tarn::Point at{right->bounds.left + 1, 300};
+        ASSERT_TRUE(Drag().Press(at));
+        Drag().Move({at.x + step.by / 2, 300});
+        Drag().Release({at.x + step.by, 300});
+        EXPECT_EQ(right->bounds.width, step.column) << "by " << step.by;
+        EXPECT_EQ(pages->bounds.width, step.column) << "by " << step.by;
+        EXPECT_EQ(swatches->bounds.width, 240) << "by " << step.by;
+        EXPECT_EQ(swatches->limits.preferred.width, 240) << "by " << step.by;
+    }
+}
+
 } // namespace

@@ -277,7 +277,8 @@ TEST_F(ContextBarObserverTest, TheCodeFollowsTheSelectionOfTheDocumentsItems)
         {"a text frame", {text}, 24},
         {"a picture frame", {Frame(IFrameContent::Kind::kPicture)}, 4},
         {"an empty frame", {Frame(IFrameContent::Kind::kEmpty)}, 4},
-        {"a group of frames", {Group({text})}, 5},
+        {"a group of frames", {Group({text})}, 6},
+        {"a group of an empty frame", {Group({Frame(IFrameContent::Kind::kEmpty)})}, 6},
         {"a group of groups", {Group({Group({text})})}, 6},
         {"two frames", {text, Frame(IFrameContent::Kind::kEmpty)}, 39},
     };
