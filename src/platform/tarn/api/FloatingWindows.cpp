@@ -509,10 +509,11 @@ void FloatingWindows::Forget(const Widget& dock)
 
 void FloatingWindows::Destroy(const Widget* dock, HWND window)
 {
-    if (IsWindow(window)) {
-        RevokeDragDrop(window);
+    // The registration holds a reference to the window's drop target: it goes also when the window went first, with
+    // the owner that took it along.
+    RevokeDragDrop(window);
+    if (IsWindow(window))
         DestroyWindow(window);
-    }
     dropTargets_.erase(dock);
 }
 
