@@ -137,21 +137,22 @@ int32_t PrivatePageSizePresetUtils::StoreEditedPresets(const PageSizePresets& pr
 namespace {
 
 /// Fills the dialog's data lists and fields, before it opens.
-void PrepareDialog(IDialog& dialog, const IPrivatePageSizePresetUtils::DialogPresets& presets, uint32_t intentMask,
-                   const ZqPageSize& pageSize, ClassID unit)
+void PrepareDialog(IDialog& dialog, IPanelControlData& panel, const IPrivatePageSizePresetUtils::DialogPresets& presets,
+                   uint32_t intentMask, const ZqPageSize& pageSize, ClassID unit, bool forceUnit)
 {
-    SetData<IStringVectorData>(&dialog, presets.custom.names);
-    SetData<IPageSizeVectorData>(&dialog, presets.custom.sizes);
-    SetData<IStringVectorData>(&dialog, presets.builtInNames, kBuiltInPresetNamesIID);
-    SetData<IIntegerValue>(&dialog, int32_t(intentMask), kIntentMaskIID);
+    // The lists that the dialog edits and checks its names against lie on its panel, whose controller reads them.
+    SetData<IStringVectorData>(&panel, presets.custom.names);
+    SetData<IPageSizeVectorData>(&panel, presets.custom.sizes);
+    SetData<IStringVectorData>(&panel, presets.builtInNames, kBuiltInPresetNamesIID);
+    SetData<IIntegerValue>(&panel, int32_t(intentMask), kIntentMaskIID);
     // Until it is confirmed, the dialog counts as cancelled.
-    SetData<IBooleanValue>(&dialog, false);
+    SetData<IBooleanValue>(&panel, false);
 
-    const auto panel = dialog.GetDialogPanel();
+    // No measurement preferences are kept here, so without a unit given or forced the fields keep their own, points.
     for (const WidgetID field : {kPresetWidthWidget, kPresetHeightWidget}) {
-        const InterfacePtr<IMeasureClassControlData> measure(panel->FindWidget(field, kSearchAllLevels).get());
+        const InterfacePtr<IMeasureClassControlData> measure(panel.FindWidget(field, kSearchAllLevels).get());
         ASSERT_MSG(measure, "Couldn't get IID_IMEASURECLASSCONTROLDATA from widget!");
-        if (measure && unit != ClassID{})
+        if (measure && (unit != ClassID{} || forceUnit))
             measure->SetMeasureClass(unit);
     }
     const InterfacePtr<IDialogController> controller(&dialog);
@@ -165,7 +166,7 @@ void PrepareDialog(IDialog& dialog, const IPrivatePageSizePresetUtils::DialogPre
 
 int32_t PrivatePageSizePresetUtils::EditCustomPageSizes(ZqPageSize& pageSize, uint32_t intentMask,
                                                         IPageSizeListOwner* listOwner, WidgetID listWidget,
-                                                        std::span<const ClassID> order, ClassID unit, bool)
+                                                        std::span<const ClassID> order, ClassID unit, bool forceUnit)
 {
     const auto presets = CollectDialogPresets(intentMask, order);
     const auto manager = FromApplication<IDialogManager>();
@@ -174,17 +175,19 @@ int32_t PrivatePageSizePresetUtils::EditCustomPageSizes(ZqPageSize& pageSize, ui
     ASSERT_MSG(dialog, "dialog");
     if (!dialog)
         return kEditCancelled;
-    ASSERT_MSG(dialog->GetDialogPanel(), "dlgData");
-    // No measurement preferences are kept here: without a unit, the fields show points.
-    PrepareDialog(*dialog, presets, intentMask, pageSize, unit);
+    const auto panel = dialog->GetDialogPanel();
+    ASSERT_MSG(panel, "dlgData");
+    if (!panel)
+        return kEditCancelled;
+    PrepareDialog(*dialog, *panel, presets, intentMask, pageSize, unit, forceUnit);
     dialog->Open();
 
-    const InterfacePtr<IBooleanValue> confirmed(dialog.get());
+    const InterfacePtr<IBooleanValue> confirmed(panel.get());
     ASSERT_MSG(confirmed, "boolData");
     if (!confirmed || !confirmed->Get())
         return kEditCancelled;
-    const PageSizePresets edited{GetData<IStringVectorData>(dialog.get()), GetData<IPageSizeVectorData>(dialog.get())};
-    const bool presetEdited = GetData<IBooleanValue>(dialog.get(), kPresetEditFlagIID);
+    const PageSizePresets edited{GetData<IStringVectorData>(panel.get()), GetData<IPageSizeVectorData>(panel.get())};
+    const bool presetEdited = GetData<IBooleanValue>(panel.get(), kPresetEditFlagIID);
     const InterfacePtr<IDialogController> controller(dialog.get());
     const ZqReal width = controller ? controller->GetTextValue(kPresetWidthWidget) : pageSize.width;
     const ZqReal height = controller ? controller->GetTextValue(kPresetHeightWidget) : pageSize.height;
