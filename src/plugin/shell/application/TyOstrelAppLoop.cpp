@@ -11,9 +11,11 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ILaunchReportedFlag.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
@@ -30,6 +32,7 @@
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/UsageEvents.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -199,6 +202,30 @@ void LogLaunchTime()
     RealTimeMark::DisplayTime("Farlight Startup Finished");
 }
 
+/// Once per process, the first time the idle tasks leave the loop a real wait: the launch is over as the user sees
+/// it, unless the start screen's own workspace is what the user sees.
+void ReportStartupFinished()
+{
+    static bool reported = false;
+    if (std::exchange(reported, true))
+        return;
+    const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+    const ZqString workspace = workspaces ? workspaces->GetActiveWorkspaceName() : ZqString{};
+    const Utils<IHomeScreenUtils> home;
+    if (const auto launch = FromSession<ILaunchReportedFlag>();
+        launch && !launch->IsReported() && !(home && home->IsSpecialWorkspaceName(workspace))) {
+        launch->SetReported();
+        RealTimeMark::DisplayTime("PerceivedLoadingTime");
+        PerformanceLogger::LogToGroup("kGroup_PeceivedLaunch", "PerceivedLoadingTime",
+                                      PerformanceLogger::GetElapsedTimeForKey("kPerceivedLaunchStart", true));
+        PerformanceLogger::EndLogGroup("kGroup_PeceivedLaunch", "PerceivedLaunchPerformance",
+                                       "PerceivedLaunchPerformance", "PerceivedLaunchPerformanceData");
+    }
+    // The session keeps no reference clock of earlier launches to measure this one's processor time against, so
+    // the point is marked and nothing is recorded beside it.
+    RealTimeMark::DisplayTime("Startup Finished");
+}
+
 bool IsKeyboardMessage(UINT message)
 {
     return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
@@ -221,6 +248,8 @@ int TyOstrelApp::RunMainLoop()
         Drain(services, IsSecondaryQueueBlocked());
         LogLaunchTime();
         ASSERT_MSG(lumocore::threads::CurrentThreadIsMainThread(), "TyThreading::IsMainThreadDomain()");
+        if (timeout >= 2)
+            ReportStartupFinished();
 
         message = MSG{};
         bool gotMessage = false;

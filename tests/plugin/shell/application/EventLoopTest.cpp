@@ -4,7 +4,9 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ILaunchReportedFlag.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
@@ -16,6 +18,7 @@
 #include "platform/windows/window/Windows.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
 #include "tests/support/StubDocumentUIUtils.h"
 #include "tests/support/StubHomeScreenUtils.h"
@@ -109,6 +112,7 @@ class SettableHomeScreen final : public StubHomeScreenUtils {
 public:
     using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return gHomeScreenShown; }
+    bool IsSpecialWorkspaceName(const ZqString& name) const override;
 };
 
 bool gFullScreen = false;
@@ -121,9 +125,45 @@ public:
     bool IsFrontDocumentFullScreen() const override { return gFullScreen; }
 };
 
+bool SettableHomeScreen::IsSpecialWorkspaceName(const ZqString& name) const
+{
+    return name.GetWideString() == u"Start";
+}
+
 const AddIn kFrontWindowUtils{kUtilsBoss,
                               {Implementation<FrontWindowUtils>(), Implementation<SettableHomeScreen>(),
                                Implementation<SettableFrontDocument>()}};
+
+/// The workspace that the palettes are in; the start screen's is a special one.
+class ActiveWorkspace final : public CZqUnknown<IPaletteWorkspace> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    static inline ZqString name = ZqString::Literal("Essentials");
+    static inline ZqString special = ZqString::Literal("Start");
+
+    std::int32_t GetWorkspaceCount(std::int32_t) override { return 0; }
+    ZqString GetNthWorkspaceName(std::int32_t, std::int32_t) override { return {}; }
+    NameCheck CheckWorkspaceName(const ZqString&, ZqString*) override { return kNameUsable; }
+    bool SaveWorkspace(const TyFile&, bool, bool) override { return false; }
+    bool SaveWorkspace(const ZqString&, bool, bool, std::int32_t) override { return false; }
+    bool LoadWorkspace(const TyFile&) override { return false; }
+    bool LoadWorkspace(const ZqString&, std::int32_t, bool) override { return false; }
+    bool DeleteWorkspace(const ZqString&, std::int32_t) override { return false; }
+    void SaveActiveWorkspaceState() override { }
+    bool LoadActiveWorkspace() override { return false; }
+    ZqString GetActiveWorkspaceName() override { return name; }
+    void SetActiveWorkspaceName(const ZqString&) override { }
+    bool LoadStartupWorkspace(bool) override { return false; }
+    bool IsLoadingWorkspace() const override { return false; }
+    ZqString AddRunningStateSuffix(const ZqString& workspace) override { return workspace; }
+    ZqString RemoveRunningStateSuffix(const ZqString& workspace) override { return workspace; }
+    void LoadInitialWorkspace() override { }
+    bool MigrateEssentialsRunningState() override { return false; }
+    bool IsNewEssentialsWorkspaceShown() override { return false; }
+};
+
+const BossClass kWorkspacesOfThePanels{kPanelMgrBoss, {Implementation<ActiveWorkspace>()}};
 
 class EventLoopTest : public testing::Test {
 protected:
@@ -396,6 +436,51 @@ TEST_F(EventLoopTest, TheLaunchTimeIsLoggedOnceAProcess)
                                     }),
               1);
     EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "Farlight Startup Finished"), 1);
+}
+
+/// Runs the loop until the idle tasks have had `passes` passes, and notes at each whether the start-up was over.
+std::vector<bool> StartupOverAtEachPass(TyOstrelApp& app, Timeline& timeline)
+{
+    std::vector<bool> over;
+    const auto note = [&over] {
+        over.push_back(std::ranges::count(RealTimeMark::MarkedPoints(), "Startup Finished") > 0);
+    };
+    // The first pass leaves the loop a wait of 1 ms; the next ones wait for the steps to come due.
+    timeline.Start({{0ms, note}, {40ms, note}, {80ms, [] { PostQuitMessage(0); }}});
+    EXPECT_EQ(app.RunMainLoop(), 0);
+    return over;
+}
+
+TEST_F(EventLoopTest, TheLaunchIsOverAsTheUserSeesItAtTheFirstRealWaitAndIsReportedOnce)
+{
+    PerformanceLogger::SetStartTimeForKey("kPerceivedLaunchStart");
+    EXPECT_THAT(StartupOverAtEachPass(app_, *timeline_), ElementsAre(false, true));
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "PerceivedLoadingTime"), 1);
+    EXPECT_TRUE(FromSession<ILaunchReportedFlag>()->IsReported());
+    const auto reports = PerformanceLogger::EndedGroups();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].group, "kGroup_PeceivedLaunch");
+    EXPECT_EQ(reports[0].event, "PerceivedLaunchPerformance");
+    EXPECT_EQ(reports[0].subCategory, "PerceivedLaunchPerformance");
+    EXPECT_EQ(reports[0].dataName, "PerceivedLaunchPerformanceData");
+    ASSERT_EQ(reports[0].entries.size(), 1u);
+    EXPECT_EQ(reports[0].entries[0].key, "PerceivedLoadingTime");
+    EXPECT_GE(reports[0].entries[0].milliseconds, 1) << "measured from the launch to the first real wait";
+
+    PostQuitMessage(0);
+    EXPECT_EQ(app_.RunMainLoop(), 0);
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "Startup Finished"), 1) << "once a process";
+    EXPECT_EQ(PerformanceLogger::EndedGroups().size(), 1u);
+}
+
+TEST_F(EventLoopTest, TheStartScreensWorkspaceEndsTheStartupWithoutReportingTheLaunchAsSeen)
+{
+    ActiveWorkspace::name = ActiveWorkspace::special;
+    EXPECT_THAT(StartupOverAtEachPass(app_, *timeline_), ElementsAre(false, true));
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "PerceivedLoadingTime"), 0);
+    EXPECT_FALSE(FromSession<ILaunchReportedFlag>()->IsReported());
+    EXPECT_TRUE(PerformanceLogger::EndedGroups().empty());
+    ActiveWorkspace::name = ZqString::Literal("Essentials");
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)
