@@ -163,7 +163,10 @@ public:
     bool IsNewEssentialsWorkspaceShown() override { return false; }
 };
 
-const BossClass kWorkspacesOfThePanels{kPanelMgrBoss, {Implementation<ActiveWorkspace>()}};
+/// Declared only where the loop runs here: the program's own panel manager is declared by the plug-in's module, which
+/// some tests of this program load.
+ModuleRecords gPanelsModule;
+const BossClass kWorkspacesOfThePanels{kPanelMgrBoss, {Implementation<ActiveWorkspace>()}, gPanelsModule};
 
 class EventLoopTest : public testing::Test {
 protected:
@@ -176,6 +179,7 @@ protected:
     }
 
     ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(PluginID{91137}, gPanelsModule), true);
     display::OffscreenDisplay display_;
     InterfacePtr<IIdleTaskManager> idle_ = FromSession<IIdleTaskManager>();
     InterfacePtr<Timeline> timeline_ = CreateObject<Timeline>(kTimelineBoss);
