@@ -1,6 +1,7 @@
 #include "plugin/utilities/page_sizes/PrivatePageSizePresetUtils.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/MenuManager.h"
 #include "hostlib/object_model/Utils.h"
@@ -9,6 +10,8 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/control_data/IDropDownSelection.h"
+#include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "hostlib/widgets/control_data/IMeasureClassControlData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/utilities/page_sizes/PageSizeIDs.h"
@@ -80,13 +83,23 @@ void PrivatePageSizePresetUtils::GetPageSizeProviders(Providers& ordered, Provid
     std::ranges::move(named, std::back_inserter(ordered));
 }
 
-void PrivatePageSizePresetUtils::EnsureCustomEntry(std::vector<ZqString>* rows)
+void PrivatePageSizePresetUtils::EnsureCustomEntry(IZqUnknown* dropDown)
 {
+    const InterfacePtr<IDropDownStrings> rows(dropDown);
     if (!rows)
         return;
     const ZqString custom(kCustomRowKey);
-    if (rows->empty() || rows->back().GetWideString() != custom.GetWideString())
-        rows->push_back(custom);
+    if (const int32_t count = rows->Length();
+        count == 0 || rows->GetString(count - 1).GetWideString() != custom.Translated().GetWideString())
+        rows->AddString(custom);
+
+    const InterfacePtr<IDropDownSelection> selection(dropDown);
+    if (!selection || selection->GetSelected() >= 0)
+        return;
+    const auto product = static_cast<uint16_t>(WLocaleSetting::GetLocale().featureSet >> 8);
+    const ZqIID defaultRow = product == 0x02 || product == 0xFF ? kAlternateDefaultRowIndexIID : kDefaultRowIndexIID;
+    if (const InterfacePtr<IIntegerValue> row{dropDown, defaultRow})
+        selection->Select(row->Get());
 }
 
 ErrorCode PrivatePageSizePresetUtils::WritePageSizePresetFile(const TyFile& file, const std::vector<ZqString>& names,
