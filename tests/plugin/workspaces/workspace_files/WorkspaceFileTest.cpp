@@ -201,6 +201,9 @@ TEST_F(WorkspaceFileTest, OnlyAFileOfAnotherVersionOrFormatAsksTheConversionProv
         {R"(<user-workspace application-version="21.3" build-number="12">)", "", {{21, 3, 12, 21, 4, 44}}},
         {R"(<user-workspace>)", R"(version="0")", {{21, 4, 44, 21, 4, 44}}},
         {R"(<user-workspace>)", R"(feature-set="512" version="1")", {{21, 4, 44, 21, 4, 44}}},
+        // Numbers are read as far as they go; one that is not there is 0.
+        {R"(<user-workspace application-version=" 21.3 beta" build-number="12a">)", "", {{21, 3, 12, 21, 4, 44}}},
+        {R"(<user-workspace application-version="beta" build-number="">)", "", {{0, 0, 0, 21, 4, 44}}},
     };
     for (const Row& row : rows) {
         Conversions().clear();
