@@ -280,7 +280,7 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
     reached.clear();
     WNDCLASSW windowClass;
     windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message == WM_USER)
+        if (message == WM_USER || message == WM_PAINT)
             reached.push_back(window);
         return DefWindowProcW(window, message, wParam, lParam);
     };
@@ -301,10 +301,20 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
         const MSG message{window, WM_USER, 0, 0};
         EXPECT_TRUE(app_.ProcessMessage(message));
     }
+    // Painting goes on everywhere; a message of the thread, which no window has, waits too.
+    static int timerCalls = 0;
+    timerCalls = 0;
+    const TIMERPROC timer = [](HWND, UINT, UINT_PTR, DWORD) { ++timerCalls; };
+    const MSG threadTimer{nullptr, WM_TIMER, 1, reinterpret_cast<LPARAM>(timer)};
+    EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_PAINT, 0, 0}));
+    EXPECT_TRUE(app_.ProcessMessage(threadTimer));
+    EXPECT_EQ(timerCalls, 0);
     SettableStoryEditor::active = {};
     EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_USER, 0, 0}));
+    EXPECT_TRUE(app_.ProcessMessage(threadTimer));
+    EXPECT_EQ(timerCalls, 1);
     EXPECT_TRUE(app_.DoQuitRequest());
-    EXPECT_THAT(reached, ElementsAre(inside, around, other));
+    EXPECT_THAT(reached, ElementsAre(inside, around, other, other));
 
     DestroyWindow(inside);
     DestroyWindow(editor);
