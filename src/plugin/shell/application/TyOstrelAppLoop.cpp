@@ -336,6 +336,8 @@ bool TyOstrelApp::DoQuitRequest()
         if (state == ApplicationState::kQuitting || state == ApplicationState::kShuttingDown)
             return true;
     }
+    // Utility 351 is the host's document handler here; its only operation of that form closes every document and
+    // answers whether they all closed, which is no veto of the quit, so it is not asked.
     DrainHostQueues();
     return true;
 }
