@@ -1,7 +1,13 @@
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ILaunchReportedFlag.h"
@@ -495,6 +501,91 @@ TEST_F(EventLoopTest, TheStartScreensWorkspaceEndsTheStartupWithoutReportingTheL
     EXPECT_FALSE(FromSession<ILaunchReportedFlag>()->IsReported());
     EXPECT_TRUE(PerformanceLogger::EndedGroups().empty());
     ActiveWorkspace::name = ZqString::Literal("Essentials");
+}
+
+/// Leaves an error in the host's global error state, numbered by its data, as a scheduled command that failed does.
+class FailingCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override
+    {
+        ErrorUtils::ZqSetGlobalErrorCode(kFailure,
+                                         ZqString::Literal("Failure " + std::to_string(GetData<IIntegerValue>(this))));
+    }
+};
+
+constexpr auto kFailingCmdBoss = IdFromName<ClassID>("EventLoopTestFailingCmdBoss");
+const BossClass kFailingCmd{kFailingCmdBoss, {Implementation<FailingCmd>(), kIntegerValueImpl}};
+
+/// What the application was told on its own protocol.
+class ApplicationListener final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol == IHostApplication::kIID)
+            heard.push_back(ToNumber(change));
+    }
+    static inline std::vector<std::uint32_t> heard;
+};
+
+const BossClass kApplicationListener{IdFromName<ClassID>("EventLoopTestApplicationListenerBoss"),
+                                     {Implementation<ApplicationListener>(IObserver::kIID)}};
+
+TEST_F(EventLoopTest, EachErrorThatTheQueuedWorkLeavesIsShownBeforeTheNextWorkRuns)
+{
+    std::vector<std::string> told;
+    const auto presenter = CAlert::SetPresenter([&told](const ZqString& message) {
+        told.push_back(message.Translated().GetUTF8String());
+        return 1;
+    });
+    for (const std::int32_t number : {1, 2}) {
+        const auto command = CreateObject<ICommand>(kFailingCmdBoss);
+        InterfacePtr<IIntegerValue>(command.get())->Set(number);
+        ASSERT_EQ(CmdUtils::ScheduleCommand(command.get()), kSuccess);
+    }
+    app_.DrainHostQueues();
+    CAlert::SetPresenter(presenter);
+    EXPECT_THAT(told, ElementsAre(testing::HasSubstr("Failure 1"), testing::HasSubstr("Failure 2")));
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+}
+
+TEST_F(EventLoopTest, APassWithoutAMessageSendsTheNullEvent)
+{
+    timeline_->Start({{30ms, [] { PostQuitMessage(0); }}});
+    EXPECT_EQ(app_.RunMainLoop(), 0);
+    EXPECT_GE(NullEvents(), 1u);
+}
+
+TEST_F(EventLoopTest, TheApplicationAnnouncesItsActivationAndAQuitItIsAlreadyMakingGoesAhead)
+{
+    const auto application = FromApplication<IHostApplication>();
+    const auto listener = CreateObject<IObserver>(kApplicationListener.bossClass);
+    const InterfacePtr<ISubject> subject(application.get());
+    ASSERT_TRUE(subject && listener);
+    subject->AttachObserver(listener.get(), IHostApplication::kIID);
+    ApplicationListener::heard.clear();
+    app_.DoAppActiveStateChanged(true);
+    app_.DoAppActiveStateChanged(false);
+    subject->DetachObserver(listener.get(), IHostApplication::kIID);
+    EXPECT_THAT(ApplicationListener::heard, ElementsAre(257u, 258u));
+
+    // While a story editor is active only a quit already under way goes ahead.
+    SettableStoryEditor::active = {PaletteRefType::kTabGroup, reinterpret_cast<void*>(1)};
+    EXPECT_FALSE(app_.DoQuitRequest());
+    SettableStoryEditor::active = {};
+    for (const auto state : {ApplicationState::kQuitting, ApplicationState::kShuttingDown}) {
+        application->SetState(state);
+        const auto command = CreateObject<ICommand>(kFailingCmdBoss);
+        ASSERT_EQ(CmdUtils::ScheduleCommand(command.get()), kSuccess);
+        EXPECT_TRUE(app_.DoQuitRequest());
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess) << "the queued work waits";
+        EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kFailure) << "it was still queued, and runs now";
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+    application->SetState(ApplicationState::kRunning);
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)
