@@ -394,8 +394,11 @@ TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasT
         nullptr, GetCurrentThreadId());
     EXPECT_FALSE(goesOn(WM_KEYDOWN, 'A'));
     EXPECT_TRUE(goesOn(WM_SYSKEYDOWN, 'A')) << "the system's keys still reach the framework";
+    EXPECT_FALSE(goesOn(WM_SYSKEYUP, 'A')) << "but only as they go down";
+    EXPECT_FALSE(goesOn(WM_CHAR, 'a'));
+    EXPECT_FALSE(goesOn(WM_KEYUP, 'A'));
     EXPECT_TRUE(goesOn(WM_CHAR, ' '));
-    EXPECT_EQ(filtered, 2);
+    EXPECT_EQ(filtered, 5);
     UnhookWindowsHookEx(hook);
 
     app_.CloseMainFrame();
