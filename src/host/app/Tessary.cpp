@@ -366,6 +366,7 @@ int RunTessary(int argc, char** argv)
             return 0;
         }
         PerformanceLogger::SetStartTimeForKey("kLaunchStart");
+        PerformanceLogger::SetStartTimeForKey("kPerceivedLaunchStart");
         const int exitCode = Run(line);
         if (exitCode != 0 || !app_restart::IsRestartPending())
             return exitCode;

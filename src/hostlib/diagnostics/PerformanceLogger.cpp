@@ -14,6 +14,9 @@ struct Log {
     std::vector<Entry> entries;
     std::map<std::string, std::int64_t, std::less<>> starts;
     std::vector<std::string> points;
+    std::vector<Report> reports;
+    /// For each group that has ended: how many entries had been logged, of every group, when it last ended.
+    std::map<std::string, std::size_t, std::less<>> ends;
 };
 
 Log& TheLog()
@@ -70,6 +73,34 @@ std::vector<Entry> LoggedEntries()
     Log& log = TheLog();
     const std::scoped_lock lock(log.mutex);
     return log.entries;
+}
+
+void EndLogGroup(std::string_view group, std::string_view event, std::string_view subCategory,
+                 std::string_view dataName)
+{
+    Log& log = TheLog();
+    Report report{std::string(group), std::string(event), std::string(subCategory), std::string(dataName), {}};
+    {
+        const std::scoped_lock lock(log.mutex);
+        const auto ended = log.ends.find(group);
+        const std::size_t from = ended == log.ends.end() ? 0 : ended->second;
+        for (std::size_t i = from; i < log.entries.size(); ++i)
+            if (log.entries[i].group == group)
+                report.entries.push_back(log.entries[i]);
+        log.ends.insert_or_assign(std::string(group), log.entries.size());
+        log.reports.push_back(report);
+    }
+    std::string text = report.event + " " + report.subCategory + " " + report.dataName + ":";
+    for (const Entry& entry : report.entries)
+        text += " " + entry.key + " " + std::to_string(entry.milliseconds) + " ms";
+    lumocore::debug::Trace(1, "Performance", text);
+}
+
+std::vector<Report> EndedGroups()
+{
+    Log& log = TheLog();
+    const std::scoped_lock lock(log.mutex);
+    return log.reports;
 }
 
 } // namespace PerformanceLogger

@@ -32,6 +32,24 @@ void LogToGroup(std::string_view group, std::string_view key, std::int64_t milli
 /// What was logged, oldest first.
 [[nodiscard]] std::vector<Entry> LoggedEntries();
 
+/// A group's entries sent out together, as one event of a category with the entries as its named data.
+struct Report {
+    std::string group;
+    std::string event;
+    std::string subCategory;
+    std::string dataName;
+    std::vector<Entry> entries;
+
+    friend bool operator==(const Report&, const Report&) = default;
+};
+
+/// Ends a group: what was logged to it since it last ended goes out as one report, traced on the channel
+/// "Performance" at level 1.
+void EndLogGroup(std::string_view group, std::string_view event, std::string_view subCategory,
+                 std::string_view dataName);
+/// The reports of the groups ended, oldest first.
+[[nodiscard]] std::vector<Report> EndedGroups();
+
 } // namespace PerformanceLogger
 
 /// Points in the program's life as they happen in real time, traced on the channel "RealTime" at level 1 with the

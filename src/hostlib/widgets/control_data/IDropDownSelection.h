@@ -13,3 +13,8 @@ public:
     /// -1 when none is chosen.
     [[nodiscard]] virtual int32_t GetSelected() const = 0;
 };
+
+/// On a drop-down whose list has a default row, an `IIntegerValue`: the index of the row that it shows until one is
+/// chosen. The first holds for the products whose feature sets are 0x02 and 0xFF, the second for the others.
+inline constexpr ZqIID kAlternateDefaultRowIndexIID{98854};
+inline constexpr ZqIID kDefaultRowIndexIID{24867};

@@ -145,6 +145,9 @@ private:
     InterfacePtr<IControlView> Internal_QueryPanelViewFromPanelEntry(PanelEntry& entry);
     IControlView* PanelOfEntry(std::int32_t index);
     [[nodiscard]] InterfacePtr<IControlView> WrapperOf(const PanelEntry& entry) const;
+    /// The placeholders that a workspace left for panels not made yet; none once the manager has shut down. On this
+    /// manager's own boss, so it lives as long as the manager does.
+    [[nodiscard]] IDelayedPanelCreationData* DelayedCreationData() const;
 
     // Showing and hiding.
     void Internal_ShowPanelByIndex(std::int32_t index, bool activate);
@@ -179,8 +182,6 @@ private:
     float brightness_ = 0;
     std::set<WidgetID> openedPanels_;
     std::set<WidgetID> closedPanels_;
-    /// On this manager's own boss, so not counted: it lives as long as the manager does.
-    IDelayedPanelCreationData* delayedCreationData_ = nullptr;
     WidgetID restoringWidgetID_{};
     /// Keeps wrappers that live in no database, by their panel's widget id.
     std::map<WidgetID, InterfacePtr<IControlView>> wrappers_;

@@ -235,7 +235,7 @@ bool PanelMgr::Internal_AdoptWaitingPanel(WidgetID widget)
     wrappers_[widget] = wrapper;
     // A palette that a workspace saved for it keeps the state the workspace gives it; a new one waits, hidden, as
     // an adopted panel that nobody has shown does.
-    const bool placed = delayedCreationData_ && delayedCreationData_->GetDelayedPanelLeafControl(widget);
+    const bool placed = DelayedCreationData() && DelayedCreationData()->GetDelayedPanelLeafControl(widget);
     Internal_EmbedPanelInTarnParent(entry);
     SetAdoptingPanels(false);
     entry = EntryAt(FindEntryByWidgetID(widget));
@@ -288,7 +288,7 @@ void PanelMgr::Internal_EmbedPanelInTarnParent(PanelEntry* entry)
     void* palette = nullptr;
     switch (entry->paletteType) {
     case PaletteRefType::kTabPanelContainer:
-        if (void* saved = delayedCreationData_ ? delayedCreationData_->GetDelayedPanelLeafControl(widget) : nullptr) {
+        if (void* saved = DelayedCreationData() ? DelayedCreationData()->GetDelayedPanelLeafControl(widget) : nullptr) {
             palette = saved;
             Internal_ApplyPanelToSavedPalette(palette, panel);
         } else {
@@ -491,7 +491,12 @@ InterfacePtr<IControlView> PanelMgr::Internal_QueryPanelViewFromPanelEntry(Panel
 {
     if (!entry.instance && entry.make) {
         const WidgetID widget = entry.widgetID;
-        Internal_AdoptWaitingPanel(widget);
+        // One that a workspace left a placeholder for is made into it, and then takes the state saved with it.
+        const Utils<IPrivatePanelMgrUtils> utils;
+        if (utils && DelayedCreationData() && DelayedCreationData()->GetDelayedPanelLeafControl(widget))
+            utils->CreateDelayedPanel(widget);
+        else
+            Internal_AdoptWaitingPanel(widget);
         // Adopting it may have reordered the registry.
         PanelEntry* found = EntryAt(FindEntryByWidgetID(widget));
         return found ? found->instance : nullptr;
@@ -510,6 +515,11 @@ InterfacePtr<IControlView> PanelMgr::Internal_QueryPanelViewFromPanelEntry(Panel
         return found ? found->instance : nullptr;
     }
     return entry.instance;
+}
+
+IDelayedPanelCreationData* PanelMgr::DelayedCreationData() const
+{
+    return disabled_ ? nullptr : InterfacePtr<IDelayedPanelCreationData>(this).get();
 }
 
 InterfacePtr<IControlView> PanelMgr::WrapperOf(const PanelEntry& entry) const

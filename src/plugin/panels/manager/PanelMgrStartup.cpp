@@ -191,7 +191,6 @@ void PanelMgr::Startup()
 
     DropUnrestorableEntries();
     if (restoredFromSaved_) {
-        delayedCreationData_ = InterfacePtr<IDelayedPanelCreationData>(this).get();
         SetAdoptingPanels(true);
         // Bars are shown at once; tab panels wait for their first use or the idle task, unless the installation's
         // cookie asks for every panel at once. Restoring one runs the library's handlers, which may reorder the
@@ -311,7 +310,6 @@ void PanelMgr::Shutdown()
         entry.instance.reset();
     }
     wrappers_.clear();
-    delayedCreationData_ = nullptr;
     disabled_ = true;
     PreDirty();
     // The application bar stands in the frame that the palettes share; it goes with them.

@@ -18,6 +18,15 @@ struct PaletteRestoreResult {
     bool sized = false;
 };
 
+/// Where the library restores a tab panel's palette: the widget it goes into and the size it is to have there.
+struct PaletteRestoreParent {
+    void* widget = nullptr;
+    float width = 0;
+    float height = 0;
+};
+
 /// Puts the panel that `text` names into a container of `type`, as the library restores a palette of that kind.
-[[nodiscard]] PaletteRestoreResult RestorePalettePersistData(std::u16string_view text, PaletteRefType type,
-                                                             bool closed);
+/// A closed tab panel's palette whose panel is not made yet, under `parent`, gets a placeholder leaf in its place
+/// instead, which the panel takes once it is made; `sized` is then set.
+[[nodiscard]] PaletteRestoreResult RestorePalettePersistData(std::u16string_view text, PaletteRefType type, bool closed,
+                                                             const PaletteRestoreParent* parent = nullptr);

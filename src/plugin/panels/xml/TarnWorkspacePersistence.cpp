@@ -40,10 +40,20 @@ std::int32_t Restore(TarnHostEventType kind, TarnDictionary arguments)
     }
     const PaletteRefType type = KindOfRestore(kind);
     bool closed = false;
-    if (type == PaletteRefType::kTabPanelContainer)
+    PaletteRestoreParent parent;
+    if (type == PaletteRefType::kTabPanelContainer) {
         TarnDictionaryGetValue(arguments, TarnEventParam_Closed, TarnDataTypeID_Boolean, sizeof closed, nullptr,
                                &closed);
-    const PaletteRestoreResult restored = RestorePalettePersistData(text, type, closed);
+        TarnDictionaryGetValue(arguments, TarnEventParam_ParentView, TarnDataTypeID_TarnControlRef,
+                               sizeof parent.widget, nullptr, &parent.widget);
+        TarnSize size{};
+        TarnDictionaryGetValue(arguments, TarnEventParam_UnconstrainedSize, TarnDataTypeID_Size, sizeof size, nullptr,
+                               &size);
+        parent.width = size.width;
+        parent.height = size.height;
+    }
+    const PaletteRestoreResult restored =
+        RestorePalettePersistData(text, type, closed, parent.widget ? &parent : nullptr);
     if (!restored.palette.IsValid())
         return kTarnEventHandled;
     void* leaf = restored.palette.control;

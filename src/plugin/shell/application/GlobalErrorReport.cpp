@@ -19,6 +19,8 @@ void ReportGlobalError(IGlobalErrorState* errorState, const WarningAlert& alert)
     if (!errorState || errorState->GetErrorCode() == kSuccess)
         return;
 
+    // The host's document alerts (utility 91269) neither say which codes they would report themselves nor report an
+    // error state, so the layout product's codes are shown here as every other product's are.
     // The code is read before the state is cleared, so that the warning names the error and not success.
     const ErrorCode code = errorState->GetErrorCode();
     const ZqString text = errorState->GetErrorString();

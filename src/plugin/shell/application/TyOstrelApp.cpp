@@ -158,7 +158,8 @@ void TyOstrelApp::TerminateApplication()
 
 bool TyOstrelApp::DoMyCommand(std::uint32_t /*command*/)
 {
-    // The framework's commands become the host's actions through its menu manager, which this build lacks.
+    // The framework here sends no commands of its own to the application object: the host's actions run through
+    // its menus and shortcuts, so there is no command number to map to one.
     return false;
 }
 

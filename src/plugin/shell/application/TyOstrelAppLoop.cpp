@@ -11,9 +11,11 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/session/ILaunchReportedFlag.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/progress/IActiveStoryEditorWindow.h"
 #include "platform/display/clock/Clock.h"
 #include "platform/lumo/core/Assertions.h"
@@ -30,6 +32,7 @@
 #include "plugin/shell/application/TyOstrelApp.h"
 #include "plugin/shell/application/UsageEvents.h"
 #include "plugin/shell/frame/api/FrameClipboard.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -70,13 +73,13 @@ bool HasActiveStoryEditor()
 }
 
 /// While a story editor is active, only paint messages and the messages of windows inside it or around it go through;
-/// the editor's own window is neither, so its messages wait too.
+/// the editor's own window is neither, so its messages wait too, as do the thread's, which no window has.
 bool IsHeldBackByStoryEditor(const MSG& message)
 {
     const HWND editor = ActiveStoryEditor();
-    if (!editor || message.message == WM_PAINT || !message.hwnd)
+    if (!editor || message.message == WM_PAINT)
         return false;
-    return !IsChild(editor, message.hwnd) && !IsChild(message.hwnd, editor);
+    return !message.hwnd || (!IsChild(editor, message.hwnd) && !IsChild(message.hwnd, editor));
 }
 
 /// Reports the usage events "IdleState" after five inactive minutes, and "ActiveState" at the first pass after them
@@ -128,16 +131,15 @@ struct LoopServices {
 
 void Drain(const LoopServices& services, bool secondaryBlocked)
 {
-    if (!services.work)
-        return;
+    // Without a work queue there is nothing left to do, and each drain still reports the error once.
     do
         services.ReportError();
-    while (!services.work->ProcessPrimary());
+    while (services.work && !services.work->ProcessPrimary());
     if (secondaryBlocked)
         return;
     do
         services.ReportError();
-    while (!services.work->ProcessSecondary());
+    while (services.work && !services.work->ProcessSecondary());
 }
 
 void SetIdleMode(IIdleTaskManager::Mode mode)
@@ -199,6 +201,30 @@ void LogLaunchTime()
     RealTimeMark::DisplayTime("Farlight Startup Finished");
 }
 
+/// Once per process, the first time the idle tasks leave the loop a real wait: the launch is over as the user sees
+/// it, unless the start screen's own workspace is what the user sees.
+void ReportStartupFinished()
+{
+    static bool reported = false;
+    if (std::exchange(reported, true))
+        return;
+    const auto workspaces = FromSingleton<IPaletteWorkspace>(kPanelMgrBoss);
+    const ZqString workspace = workspaces ? workspaces->GetActiveWorkspaceName() : ZqString{};
+    const Utils<IHomeScreenUtils> home;
+    if (const auto launch = FromSession<ILaunchReportedFlag>();
+        launch && !launch->IsReported() && !(home && home->IsSpecialWorkspaceName(workspace))) {
+        launch->SetReported();
+        RealTimeMark::DisplayTime("PerceivedLoadingTime");
+        PerformanceLogger::LogToGroup("kGroup_PeceivedLaunch", "PerceivedLoadingTime",
+                                      PerformanceLogger::GetElapsedTimeForKey("kPerceivedLaunchStart", true));
+        PerformanceLogger::EndLogGroup("kGroup_PeceivedLaunch", "PerceivedLaunchPerformance",
+                                       "PerceivedLaunchPerformance", "PerceivedLaunchPerformanceData");
+    }
+    // The session keeps no reference clock of earlier launches to measure this one's processor time against, so
+    // the point is marked and nothing is recorded beside it.
+    RealTimeMark::DisplayTime("Startup Finished");
+}
+
 bool IsKeyboardMessage(UINT message)
 {
     return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
@@ -210,42 +236,47 @@ int TyOstrelApp::RunMainLoop()
 {
     using lumocore::appstatemanager::State;
     const LoopServices services;
-    lumocore::appstatemanager::SetState(State::kRunning);
-    const lumocore::appstatemanager::ScSetStateWhenDestroyed finished(State::kEventLoopFinished);
-
-    DWORD timeout = 1;
-    ActivityTracker activity(display::Clock::now());
     MSG message{};
-    for (;;) {
-        MainThreadTimer::UpdateMainThreadTimestamp();
-        Drain(services, IsSecondaryQueueBlocked());
-        LogLaunchTime();
-        ASSERT_MSG(lumocore::threads::CurrentThreadIsMainThread(), "TyThreading::IsMainThreadDomain()");
+    {
+        lumocore::appstatemanager::SetState(State::kRunning);
+        // The loop has finished by the time the default workspace is saved.
+        const lumocore::appstatemanager::ScSetStateWhenDestroyed finished(State::kEventLoopFinished);
 
-        message = MSG{};
-        bool gotMessage = false;
-        // A failed wait is tried again at the next pass; WM_QUIT is seen by ProcessMessage.
-        WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, timeout, gotMessage);
-        // The floating-point control word that the loop restores after each wait is the x87 word of the Windows
-        // runtime; here the compiler's default environment is never changed, and there is nothing to restore.
-        services.ReportError();
+        DWORD timeout = 1;
+        ActivityTracker activity(display::Clock::now());
+        for (;;) {
+            MainThreadTimer::UpdateMainThreadTimestamp();
+            Drain(services, IsSecondaryQueueBlocked());
+            LogLaunchTime();
+            ASSERT_MSG(lumocore::threads::CurrentThreadIsMainThread(), "TyThreading::IsMainThreadDomain()");
+            if (timeout >= 2)
+                ReportStartupFinished();
 
-        const bool inactive = services.idle && (services.idle->GetFlags() & IIdleTaskManager::kInBackground);
-        activity.Note(inactive, display::Clock::now());
+            message = MSG{};
+            bool gotMessage = false;
+            // A failed wait is tried again at the next pass; WM_QUIT is seen by ProcessMessage.
+            WaitForMessageOrHandles({}, message, nullptr, 0, 0, PM_REMOVE, timeout, gotMessage);
+            // The floating-point control word that the loop restores after each wait is the x87 word of the Windows
+            // runtime; here the compiler's default environment is never changed, and there is nothing to restore.
+            services.ReportError();
 
-        if (!gotMessage)
-            DispatchHostEvent(EventType::kNull);
-        if (!ProcessMessage(message))
-            break;
+            const bool inactive = services.idle && (services.idle->GetFlags() & IIdleTaskManager::kInBackground);
+            activity.Note(inactive, display::Clock::now());
 
-        services.ReportError();
-        DWORD idleTasks = windows::IdleWork::Run(IsUserInputPending);
-        // A task that is due but held back while the user presses a button or types waits for the next input, which
-        // wakes the loop; it does not spin it.
-        if (idleTasks == 0 && IsUserInputPending())
-            idleTasks = INFINITE;
-        // Nothing else wakes an idle loop in time to log "IdleState".
-        timeout = std::min(idleTasks, activity.MillisecondsUntilIdle(display::Clock::now()));
+            if (!gotMessage)
+                DispatchHostEvent(EventType::kNull);
+            if (!ProcessMessage(message))
+                break;
+
+            services.ReportError();
+            DWORD idleTasks = windows::IdleWork::Run(IsUserInputPending);
+            // A task that is due but held back while the user presses a button or types waits for the next input,
+            // which wakes the loop; it does not spin it.
+            if (idleTasks == 0 && IsUserInputPending())
+                idleTasks = INFINITE;
+            // Nothing else wakes an idle loop in time to log "IdleState".
+            timeout = std::min(idleTasks, activity.MillisecondsUntilIdle(display::Clock::now()));
+        }
     }
     SaveDefaultWorkSpace();
     return static_cast<int>(message.wParam);
@@ -305,6 +336,8 @@ bool TyOstrelApp::DoQuitRequest()
         if (state == ApplicationState::kQuitting || state == ApplicationState::kShuttingDown)
             return true;
     }
+    // Utility 351 is the host's document handler here; its only operation of that form closes every document and
+    // answers whether they all closed, which is no veto of the quit, so it is not asked.
     DrainHostQueues();
     return true;
 }

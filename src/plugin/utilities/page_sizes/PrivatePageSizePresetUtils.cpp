@@ -1,6 +1,7 @@
 #include "plugin/utilities/page_sizes/PrivatePageSizePresetUtils.h"
 
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/MenuManager.h"
 #include "hostlib/object_model/Utils.h"
@@ -9,6 +10,8 @@
 #include "hostlib/session/plug_ins/IPlugIn.h"
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/control_data/IDropDownSelection.h"
+#include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "hostlib/widgets/control_data/IMeasureClassControlData.h"
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/utilities/page_sizes/PageSizeIDs.h"
@@ -80,13 +83,23 @@ void PrivatePageSizePresetUtils::GetPageSizeProviders(Providers& ordered, Provid
     std::ranges::move(named, std::back_inserter(ordered));
 }
 
-void PrivatePageSizePresetUtils::EnsureCustomEntry(std::vector<ZqString>* rows)
+void PrivatePageSizePresetUtils::EnsureCustomEntry(IZqUnknown* dropDown)
 {
+    const InterfacePtr<IDropDownStrings> rows(dropDown);
     if (!rows)
         return;
     const ZqString custom(kCustomRowKey);
-    if (rows->empty() || rows->back().GetWideString() != custom.GetWideString())
-        rows->push_back(custom);
+    if (const int32_t count = rows->Length();
+        count == 0 || rows->GetString(count - 1).GetWideString() != custom.Translated().GetWideString())
+        rows->AddString(custom);
+
+    const InterfacePtr<IDropDownSelection> selection(dropDown);
+    if (!selection || selection->GetSelected() >= 0)
+        return;
+    const auto product = static_cast<uint16_t>(WLocaleSetting::GetLocale().featureSet >> 8);
+    const ZqIID defaultRow = product == 0x02 || product == 0xFF ? kAlternateDefaultRowIndexIID : kDefaultRowIndexIID;
+    if (const InterfacePtr<IIntegerValue> row{dropDown, defaultRow})
+        selection->Select(row->Get());
 }
 
 ErrorCode PrivatePageSizePresetUtils::WritePageSizePresetFile(const TyFile& file, const std::vector<ZqString>& names,
@@ -137,21 +150,22 @@ int32_t PrivatePageSizePresetUtils::StoreEditedPresets(const PageSizePresets& pr
 namespace {
 
 /// Fills the dialog's data lists and fields, before it opens.
-void PrepareDialog(IDialog& dialog, const IPrivatePageSizePresetUtils::DialogPresets& presets, uint32_t intentMask,
-                   const ZqPageSize& pageSize, ClassID unit)
+void PrepareDialog(IDialog& dialog, IPanelControlData& panel, const IPrivatePageSizePresetUtils::DialogPresets& presets,
+                   uint32_t intentMask, const ZqPageSize& pageSize, ClassID unit, bool forceUnit)
 {
-    SetData<IStringVectorData>(&dialog, presets.custom.names);
-    SetData<IPageSizeVectorData>(&dialog, presets.custom.sizes);
-    SetData<IStringVectorData>(&dialog, presets.builtInNames, kBuiltInPresetNamesIID);
-    SetData<IIntegerValue>(&dialog, int32_t(intentMask), kIntentMaskIID);
+    // The lists that the dialog edits and checks its names against lie on its panel, whose controller reads them.
+    SetData<IStringVectorData>(&panel, presets.custom.names);
+    SetData<IPageSizeVectorData>(&panel, presets.custom.sizes);
+    SetData<IStringVectorData>(&panel, presets.builtInNames, kBuiltInPresetNamesIID);
+    SetData<IIntegerValue>(&panel, int32_t(intentMask), kIntentMaskIID);
     // Until it is confirmed, the dialog counts as cancelled.
-    SetData<IBooleanValue>(&dialog, false);
+    SetData<IBooleanValue>(&panel, false);
 
-    const auto panel = dialog.GetDialogPanel();
+    // No measurement preferences are kept here, so without a unit given or forced the fields keep their own, points.
     for (const WidgetID field : {kPresetWidthWidget, kPresetHeightWidget}) {
-        const InterfacePtr<IMeasureClassControlData> measure(panel->FindWidget(field, kSearchAllLevels).get());
+        const InterfacePtr<IMeasureClassControlData> measure(panel.FindWidget(field, kSearchAllLevels).get());
         ASSERT_MSG(measure, "Couldn't get IID_IMEASURECLASSCONTROLDATA from widget!");
-        if (measure && unit != ClassID{})
+        if (measure && (unit != ClassID{} || forceUnit))
             measure->SetMeasureClass(unit);
     }
     const InterfacePtr<IDialogController> controller(&dialog);
@@ -165,7 +179,7 @@ void PrepareDialog(IDialog& dialog, const IPrivatePageSizePresetUtils::DialogPre
 
 int32_t PrivatePageSizePresetUtils::EditCustomPageSizes(ZqPageSize& pageSize, uint32_t intentMask,
                                                         IPageSizeListOwner* listOwner, WidgetID listWidget,
-                                                        std::span<const ClassID> order, ClassID unit, bool)
+                                                        std::span<const ClassID> order, ClassID unit, bool forceUnit)
 {
     const auto presets = CollectDialogPresets(intentMask, order);
     const auto manager = FromApplication<IDialogManager>();
@@ -174,17 +188,19 @@ int32_t PrivatePageSizePresetUtils::EditCustomPageSizes(ZqPageSize& pageSize, ui
     ASSERT_MSG(dialog, "dialog");
     if (!dialog)
         return kEditCancelled;
-    ASSERT_MSG(dialog->GetDialogPanel(), "dlgData");
-    // No measurement preferences are kept here: without a unit, the fields show points.
-    PrepareDialog(*dialog, presets, intentMask, pageSize, unit);
+    const auto panel = dialog->GetDialogPanel();
+    ASSERT_MSG(panel, "dlgData");
+    if (!panel)
+        return kEditCancelled;
+    PrepareDialog(*dialog, *panel, presets, intentMask, pageSize, unit, forceUnit);
     dialog->Open();
 
-    const InterfacePtr<IBooleanValue> confirmed(dialog.get());
+    const InterfacePtr<IBooleanValue> confirmed(panel.get());
     ASSERT_MSG(confirmed, "boolData");
     if (!confirmed || !confirmed->Get())
         return kEditCancelled;
-    const PageSizePresets edited{GetData<IStringVectorData>(dialog.get()), GetData<IPageSizeVectorData>(dialog.get())};
-    const bool presetEdited = GetData<IBooleanValue>(dialog.get(), kPresetEditFlagIID);
+    const PageSizePresets edited{GetData<IStringVectorData>(panel.get()), GetData<IPageSizeVectorData>(panel.get())};
+    const bool presetEdited = GetData<IBooleanValue>(panel.get(), kPresetEditFlagIID);
     const InterfacePtr<IDialogController> controller(dialog.get());
     const ZqReal width = controller ? controller->GetTextValue(kPresetWidthWidget) : pageSize.width;
     const ZqReal height = controller ? controller->GetTextValue(kPresetHeightWidget) : pageSize.height;

@@ -13,7 +13,7 @@ public:
     void FillPageSizeList(std::vector<ZqString>& rows, uint32_t intentMask, std::vector<PageSizeListEntry>& entries,
                           std::span<const ClassID> order) override;
     void GetPageSizeProviders(Providers& ordered, Providers& others, std::span<const ClassID> order) override;
-    void EnsureCustomEntry(std::vector<ZqString>* rows) override;
+    void EnsureCustomEntry(IZqUnknown* dropDown) override;
     [[nodiscard]] ErrorCode WritePageSizePresetFile(const TyFile& file, const std::vector<ZqString>& names,
                                                     const std::vector<ZqPageSize>& sizes) override;
     [[nodiscard]] DialogPresets CollectDialogPresets(uint32_t intentMask, std::span<const ClassID> order) override;

@@ -1,4 +1,5 @@
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/dialogs/CDialogController.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -39,15 +40,22 @@ ScalingValues Read(const IUIScalingPrefs& prefs)
 void LogChanges(const ScalingValues& before, const ScalingValues& after)
 {
     const auto logger = FromSession<IUsageEventLogger>();
-    if (!logger || !logger->IsEnabled())
+    const bool cursorChanged = before.cursorOption != after.cursorOption;
+    const bool boxChanged = std::abs(before.boundingBoxSlider - after.boundingBoxSlider) >= kRealTolerance;
+    if (!logger || !logger->IsEnabled() || (!cursorChanged && !boxChanged))
         return;
-    if (before.cursorOption != after.cursorOption)
-        logger->LogEvent("UIScaling", "CursorCheckboxChangeEvent", after.cursorOption ? "Checked" : "UnChecked");
-    if (std::abs(before.boundingBoxSlider - after.boundingBoxSlider) >= kRealTolerance) {
+    // The changes of one apply go out together, as one event of their group.
+    QK_GroupEvent event;
+    std::int32_t group = 0;
+    if (!logger->NewDataGroup("UIScaling", "UIScaling", "UIScaling", group, event))
+        return;
+    if (cursorChanged)
+        logger->AddToGroup(group, "CursorCheckboxChangeEvent", after.cursorOption ? "Checked" : "UnChecked", event);
+    if (boxChanged) {
         // The positions are reported as 1 to 4.
         char value[32];
         std::snprintf(value, sizeof value, "%f", double(float(after.boundingBoxSlider + 1.0)));
-        logger->LogEvent("UIScaling", "BoundingBoxSliderChangeEvent", value);
+        logger->AddToGroup(group, "BoundingBoxSliderChangeEvent", value, event);
     }
 }
 

@@ -1,7 +1,10 @@
+#include "hostlib/cursors/ICursorMgr.h"
 #include "hostlib/dialogs/CDialogObserver.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/session/scaling/ScalingUtils.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/control_data/IRealValueData.h"
+#include "hostlib/widgets/control_data/ITriStateControlData.h"
 #include "plugin/workspaces/preferences_panel/RunningScale.h"
 #include "plugin/workspaces/preferences_panel/ScalingPrefsPanelIDs.h"
 #include "plugin/workspaces/preferences_panel/ScalingPreview.h"
@@ -38,6 +41,12 @@ public:
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
     {
         CDialogObserver::Update(change, subject, protocol, changedBy);
+        // The cursors follow the cursor option at once, while the panel is still open.
+        if (protocol == ITriStateControlData::kIID && (change == kTrueStateMessage || change == kFalseStateMessage)) {
+            if (const auto cursors = FromApplication<ICursorMgr>())
+                cursors->RefreshCursor();
+            return;
+        }
         if (protocol != IRealValueData::kIID || change != kRealValueChangedMessage)
             return;
         // Once the slider has moved, a restart is mentioned even when it came back to the running scale.

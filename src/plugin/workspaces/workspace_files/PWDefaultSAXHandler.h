@@ -1,7 +1,8 @@
 #pragma once
 
 // The second reading of a workspace file, beside the palette readers: the application version and build that wrote
-// it, and, for a file of another version, build, feature set or arrangement format, the conversion providers.
+// it, and, for a file of another version, build, feature set or arrangement format, the conversion providers. The
+// version and build are read as the C library reads numbers: as far as the text holds one, and 0 where it holds none.
 
 #include "hostlib/xml/SAXContentHandler.h"
 

@@ -6,8 +6,10 @@
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/xml/SAXServices.h"
+#include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/api/IKit.h"
+#include "plugin/panels/xml/PalettePersistData.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 #include "tests/plugin/panels/PanelMgrFixture.h"
 #include "tests/support/ExpectedAssertions.h"
@@ -211,6 +213,19 @@ TEST_F(PaletteLeafReader, AStateThePanelHasIsRestoredWithTheLeafAndOneItLacksIsN
     EXPECT_EQ(levels->GetDetailLevel(), 2) << "a level equal to the count of states is dropped";
     ReadLeaf(R"(<palette-leaf id="265" detail-level="1"/>)", Type::kControlBar);
     EXPECT_EQ(levels->GetDetailLevel(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaletteLeafReader, APalettesOwnDataKeepsCharactersBeyondTheBasicPlaneAsSurrogatePairs)
+{
+    const InterfacePtr<IControlView> panel = Adopt(267, PaletteRefType::kTabPanelContainer,
+                                                   "Gl\xC3\xBC"
+                                                   "ck \xF0\x9F\x98\x80");
+    const std::u16string text = GeneratePalettePersistData(Manager().GetPaletteRefContainingPanel(panel.get()));
+    EXPECT_NE(text.find(u"Gl\u00FCck \xD83D\xDE00"), std::u16string::npos) << lumocore::ToUTF8(text);
 }
 
 } // namespace

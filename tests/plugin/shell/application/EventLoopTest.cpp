@@ -1,10 +1,18 @@
+#include "hostlib/commands/CmdUtils.h"
+#include "hostlib/commands/Command.h"
+#include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/diagnostics/PerformanceLogger.h"
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/idle/CIdleTask.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ExecutionContext.h"
+#include "hostlib/session/ILaunchReportedFlag.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/core/Configuration.h"
 #include "platform/tarn/app/ApplicationContainer.h"
@@ -16,6 +24,7 @@
 #include "platform/windows/window/Windows.h"
 #include "plugin/shell/application/MessageWait.h"
 #include "plugin/shell/application/TyOstrelApp.h"
+#include "plugin/workspaces/workspaces/api/IPaletteWorkspace.h"
 #include "tests/plugin/shell/application/HostDoubles.h"
 #include "tests/support/StubDocumentUIUtils.h"
 #include "tests/support/StubHomeScreenUtils.h"
@@ -109,6 +118,7 @@ class SettableHomeScreen final : public StubHomeScreenUtils {
 public:
     using StubHomeScreenUtils::StubHomeScreenUtils;
     bool IsHomeScreenShown() const override { return gHomeScreenShown; }
+    bool IsSpecialWorkspaceName(const ZqString& name) const override;
 };
 
 bool gFullScreen = false;
@@ -121,9 +131,48 @@ public:
     bool IsFrontDocumentFullScreen() const override { return gFullScreen; }
 };
 
+bool SettableHomeScreen::IsSpecialWorkspaceName(const ZqString& name) const
+{
+    return name.GetWideString() == u"Start";
+}
+
 const AddIn kFrontWindowUtils{kUtilsBoss,
                               {Implementation<FrontWindowUtils>(), Implementation<SettableHomeScreen>(),
                                Implementation<SettableFrontDocument>()}};
+
+/// The workspace that the palettes are in; the start screen's is a special one.
+class ActiveWorkspace final : public CZqUnknown<IPaletteWorkspace> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    static inline ZqString name = ZqString::Literal("Essentials");
+    static inline ZqString special = ZqString::Literal("Start");
+
+    std::int32_t GetWorkspaceCount(std::int32_t) override { return 0; }
+    ZqString GetNthWorkspaceName(std::int32_t, std::int32_t) override { return {}; }
+    NameCheck CheckWorkspaceName(const ZqString&, ZqString*) override { return kNameUsable; }
+    bool SaveWorkspace(const TyFile&, bool, bool) override { return false; }
+    bool SaveWorkspace(const ZqString&, bool, bool, std::int32_t) override { return false; }
+    bool LoadWorkspace(const TyFile&) override { return false; }
+    bool LoadWorkspace(const ZqString&, std::int32_t, bool) override { return false; }
+    bool DeleteWorkspace(const ZqString&, std::int32_t) override { return false; }
+    void SaveActiveWorkspaceState() override { }
+    bool LoadActiveWorkspace() override { return false; }
+    ZqString GetActiveWorkspaceName() override { return name; }
+    void SetActiveWorkspaceName(const ZqString&) override { }
+    bool LoadStartupWorkspace(bool) override { return false; }
+    bool IsLoadingWorkspace() const override { return false; }
+    ZqString AddRunningStateSuffix(const ZqString& workspace) override { return workspace; }
+    ZqString RemoveRunningStateSuffix(const ZqString& workspace) override { return workspace; }
+    void LoadInitialWorkspace() override { }
+    bool MigrateEssentialsRunningState() override { return false; }
+    bool IsNewEssentialsWorkspaceShown() override { return false; }
+};
+
+/// Declared only where the loop runs here: the program's own panel manager is declared by the plug-in's module, which
+/// some tests of this program load.
+ModuleRecords gPanelsModule;
+const BossClass kWorkspacesOfThePanels{kPanelMgrBoss, {Implementation<ActiveWorkspace>()}, gPanelsModule};
 
 class EventLoopTest : public testing::Test {
 protected:
@@ -136,6 +185,7 @@ protected:
     }
 
     ExecutionContext context_;
+    bool registered_ = (context_.Model().RegisterModule(PluginID{91137}, gPanelsModule), true);
     display::OffscreenDisplay display_;
     InterfacePtr<IIdleTaskManager> idle_ = FromSession<IIdleTaskManager>();
     InterfacePtr<Timeline> timeline_ = CreateObject<Timeline>(kTimelineBoss);
@@ -236,7 +286,7 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
     reached.clear();
     WNDCLASSW windowClass;
     windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message == WM_USER)
+        if (message == WM_USER || message == WM_PAINT)
             reached.push_back(window);
         return DefWindowProcW(window, message, wParam, lParam);
     };
@@ -257,10 +307,20 @@ TEST_F(EventLoopTest, AnActiveStoryEditorHoldsBackOtherWindowsMessagesAndTheQuit
         const MSG message{window, WM_USER, 0, 0};
         EXPECT_TRUE(app_.ProcessMessage(message));
     }
+    // Painting goes on everywhere; a message of the thread, which no window has, waits too.
+    static int timerCalls = 0;
+    timerCalls = 0;
+    const TIMERPROC timer = [](HWND, UINT, UINT_PTR, DWORD) { ++timerCalls; };
+    const MSG threadTimer{nullptr, WM_TIMER, 1, reinterpret_cast<LPARAM>(timer)};
+    EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_PAINT, 0, 0}));
+    EXPECT_TRUE(app_.ProcessMessage(threadTimer));
+    EXPECT_EQ(timerCalls, 0);
     SettableStoryEditor::active = {};
     EXPECT_TRUE(app_.ProcessMessage(MSG{other, WM_USER, 0, 0}));
+    EXPECT_TRUE(app_.ProcessMessage(threadTimer));
+    EXPECT_EQ(timerCalls, 1);
     EXPECT_TRUE(app_.DoQuitRequest());
-    EXPECT_THAT(reached, ElementsAre(inside, around, other));
+    EXPECT_THAT(reached, ElementsAre(inside, around, other, other));
 
     DestroyWindow(inside);
     DestroyWindow(editor);
@@ -334,8 +394,11 @@ TEST_F(EventLoopTest, KeysGoToThePaletteLibrarysFilterAndToTheMenuBarWhileItHasT
         nullptr, GetCurrentThreadId());
     EXPECT_FALSE(goesOn(WM_KEYDOWN, 'A'));
     EXPECT_TRUE(goesOn(WM_SYSKEYDOWN, 'A')) << "the system's keys still reach the framework";
+    EXPECT_FALSE(goesOn(WM_SYSKEYUP, 'A')) << "but only as they go down";
+    EXPECT_FALSE(goesOn(WM_CHAR, 'a'));
+    EXPECT_FALSE(goesOn(WM_KEYUP, 'A'));
     EXPECT_TRUE(goesOn(WM_CHAR, ' '));
-    EXPECT_EQ(filtered, 2);
+    EXPECT_EQ(filtered, 5);
     UnhookWindowsHookEx(hook);
 
     app_.CloseMainFrame();
@@ -396,6 +459,136 @@ TEST_F(EventLoopTest, TheLaunchTimeIsLoggedOnceAProcess)
                                     }),
               1);
     EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "Farlight Startup Finished"), 1);
+}
+
+/// Runs the loop until the idle tasks have had `passes` passes, and notes at each whether the start-up was over.
+std::vector<bool> StartupOverAtEachPass(TyOstrelApp& app, Timeline& timeline)
+{
+    std::vector<bool> over;
+    const auto note = [&over] {
+        over.push_back(std::ranges::count(RealTimeMark::MarkedPoints(), "Startup Finished") > 0);
+    };
+    // The first pass leaves the loop a wait of 1 ms; the next ones wait for the steps to come due.
+    timeline.Start({{0ms, note}, {40ms, note}, {80ms, [] { PostQuitMessage(0); }}});
+    EXPECT_EQ(app.RunMainLoop(), 0);
+    return over;
+}
+
+TEST_F(EventLoopTest, TheLaunchIsOverAsTheUserSeesItAtTheFirstRealWaitAndIsReportedOnce)
+{
+    PerformanceLogger::SetStartTimeForKey("kPerceivedLaunchStart");
+    EXPECT_THAT(StartupOverAtEachPass(app_, *timeline_), ElementsAre(false, true));
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "PerceivedLoadingTime"), 1);
+    EXPECT_TRUE(FromSession<ILaunchReportedFlag>()->IsReported());
+    const auto reports = PerformanceLogger::EndedGroups();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].group, "kGroup_PeceivedLaunch");
+    EXPECT_EQ(reports[0].event, "PerceivedLaunchPerformance");
+    EXPECT_EQ(reports[0].subCategory, "PerceivedLaunchPerformance");
+    EXPECT_EQ(reports[0].dataName, "PerceivedLaunchPerformanceData");
+    ASSERT_EQ(reports[0].entries.size(), 1u);
+    EXPECT_EQ(reports[0].entries[0].key, "PerceivedLoadingTime");
+    EXPECT_GE(reports[0].entries[0].milliseconds, 1) << "measured from the launch to the first real wait";
+
+    PostQuitMessage(0);
+    EXPECT_EQ(app_.RunMainLoop(), 0);
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "Startup Finished"), 1) << "once a process";
+    EXPECT_EQ(PerformanceLogger::EndedGroups().size(), 1u);
+}
+
+TEST_F(EventLoopTest, TheStartScreensWorkspaceEndsTheStartupWithoutReportingTheLaunchAsSeen)
+{
+    ActiveWorkspace::name = ActiveWorkspace::special;
+    EXPECT_THAT(StartupOverAtEachPass(app_, *timeline_), ElementsAre(false, true));
+    EXPECT_EQ(std::ranges::count(RealTimeMark::MarkedPoints(), "PerceivedLoadingTime"), 0);
+    EXPECT_FALSE(FromSession<ILaunchReportedFlag>()->IsReported());
+    EXPECT_TRUE(PerformanceLogger::EndedGroups().empty());
+    ActiveWorkspace::name = ZqString::Literal("Essentials");
+}
+
+/// Leaves an error in the host's global error state, numbered by its data, as a scheduled command that failed does.
+class FailingCmd final : public Command {
+public:
+    using Command::Command;
+
+private:
+    void Do() override
+    {
+        ErrorUtils::ZqSetGlobalErrorCode(kFailure,
+                                         ZqString::Literal("Failure " + std::to_string(GetData<IIntegerValue>(this))));
+    }
+};
+
+constexpr auto kFailingCmdBoss = IdFromName<ClassID>("EventLoopTestFailingCmdBoss");
+const BossClass kFailingCmd{kFailingCmdBoss, {Implementation<FailingCmd>(), kIntegerValueImpl}};
+
+/// What the application was told on its own protocol.
+class ApplicationListener final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void*) override
+    {
+        if (protocol == IHostApplication::kIID)
+            heard.push_back(ToNumber(change));
+    }
+    static inline std::vector<std::uint32_t> heard;
+};
+
+const BossClass kApplicationListener{IdFromName<ClassID>("EventLoopTestApplicationListenerBoss"),
+                                     {Implementation<ApplicationListener>(IObserver::kIID)}};
+
+TEST_F(EventLoopTest, EachErrorThatTheQueuedWorkLeavesIsShownBeforeTheNextWorkRuns)
+{
+    std::vector<std::string> told;
+    const auto presenter = CAlert::SetPresenter([&told](const ZqString& message) {
+        told.push_back(message.Translated().GetUTF8String());
+        return 1;
+    });
+    for (const std::int32_t number : {1, 2}) {
+        const auto command = CreateObject<ICommand>(kFailingCmdBoss);
+        InterfacePtr<IIntegerValue>(command.get())->Set(number);
+        ASSERT_EQ(CmdUtils::ScheduleCommand(command.get()), kSuccess);
+    }
+    app_.DrainHostQueues();
+    CAlert::SetPresenter(presenter);
+    EXPECT_THAT(told, ElementsAre(testing::HasSubstr("Failure 1"), testing::HasSubstr("Failure 2")));
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
+}
+
+TEST_F(EventLoopTest, APassWithoutAMessageSendsTheNullEvent)
+{
+    timeline_->Start({{30ms, [] { PostQuitMessage(0); }}});
+    EXPECT_EQ(app_.RunMainLoop(), 0);
+    EXPECT_GE(NullEvents(), 1u);
+}
+
+TEST_F(EventLoopTest, TheApplicationAnnouncesItsActivationAndAQuitItIsAlreadyMakingGoesAhead)
+{
+    const auto application = FromApplication<IHostApplication>();
+    const auto listener = CreateObject<IObserver>(kApplicationListener.bossClass);
+    const InterfacePtr<ISubject> subject(application.get());
+    ASSERT_TRUE(subject && listener);
+    subject->AttachObserver(listener.get(), IHostApplication::kIID);
+    ApplicationListener::heard.clear();
+    app_.DoAppActiveStateChanged(true);
+    app_.DoAppActiveStateChanged(false);
+    subject->DetachObserver(listener.get(), IHostApplication::kIID);
+    EXPECT_THAT(ApplicationListener::heard, ElementsAre(257u, 258u));
+
+    // While a story editor is active only a quit already under way goes ahead.
+    SettableStoryEditor::active = {PaletteRefType::kTabGroup, reinterpret_cast<void*>(1)};
+    EXPECT_FALSE(app_.DoQuitRequest());
+    SettableStoryEditor::active = {};
+    for (const auto state : {ApplicationState::kQuitting, ApplicationState::kShuttingDown}) {
+        application->SetState(state);
+        const auto command = CreateObject<ICommand>(kFailingCmdBoss);
+        ASSERT_EQ(CmdUtils::ScheduleCommand(command.get()), kSuccess);
+        EXPECT_TRUE(app_.DoQuitRequest());
+        EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess) << "the queued work waits";
+        EXPECT_EQ(CmdUtils::ProcessScheduledCommands(), kFailure) << "it was still queued, and runs now";
+        ErrorUtils::ZqSetGlobalErrorCode(kSuccess);
+    }
+    application->SetState(ApplicationState::kRunning);
 }
 
 TEST_F(EventLoopTest, AQuitFoundAfterTheWaitEndsThePassAtOnce)

@@ -1,12 +1,18 @@
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/commands/ErrorUtils.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/services/CServiceProvider.h"
 #include "hostlib/streams/StreamUtil.h"
+#include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/alerts/CAlert.h"
+#include "hostlib/widgets/control_data/IDropDownSelection.h"
+#include "hostlib/widgets/control_data/IDropDownStrings.h"
 #include "platform/bus/Bus.h"
+#include "platform/lumo/controls/popups/DropDown.h"
 #include "plugin/interface_bus/api/WOQClient.h"
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 #include "plugin/utilities/page_sizes/api/IPrivatePageSizePresetUtils.h"
@@ -329,20 +335,61 @@ TEST_F(PageSizePresetsTest, AProviderWithoutRowsAddsNoSeparator)
     EXPECT_THAT(Fill(1u << 20).first, ElementsAre("A4", "-", "Tabloid", "-", "Define…", "Custom"));
 }
 
-TEST_F(PageSizePresetsTest, TheCustomRowIsMadeLastOnlyWhenItIsNot)
+/// A page-size drop-down of a document-setup dialog, with its default rows: 1 for most products, 2 for the others.
+constexpr auto kPageSizeDropDownBoss = IdFromName<ClassID>("PageSizesTestDropDownBoss");
+const BossClass kPageSizeDropDown{
+    kPageSizeDropDownBoss,
+    kDropDownWidgetBoss,
+    {kIntegerValueImpl.As(kDefaultRowIndexIID), kIntegerValueImpl.As(kAlternateDefaultRowIndexIID)}};
+
+InterfacePtr<IControlView> MakePageSizeDropDown(const std::vector<std::string>& rows, int32_t chosen)
 {
+    auto dropDown =
+        WidgetFactory::MakeWidget(lumoui::MakeRef<lumoui::controls::DropDown>(), WidgetID{4711}, kPageSizeDropDownBoss);
+    const InterfacePtr<IDropDownStrings> strings(dropDown.get());
+    for (const auto& row : rows)
+        strings->AddString(ZqString(row.c_str()));
+    InterfacePtr<IIntegerValue>(dropDown.get(), kDefaultRowIndexIID)->Set(1);
+    InterfacePtr<IIntegerValue>(dropDown.get(), kAlternateDefaultRowIndexIID)->Set(2);
+    InterfacePtr<IDropDownSelection>(dropDown.get())->Select(chosen, false, false);
+    return dropDown;
+}
+
+std::vector<std::string> Rows(IZqUnknown* dropDown)
+{
+    const InterfacePtr<IDropDownStrings> strings(dropDown);
+    std::vector<std::string> texts;
+    for (int32_t row = 0; row < strings->Length(); ++row)
+        texts.push_back(strings->GetString(row).GetUTF8String());
+    return texts;
+}
+
+TEST_F(PageSizePresetsTest, TheCustomRowIsMadeLastOnlyWhenItIsNotAndTheDefaultRowIsChosenWhenNoneIs)
+{
+    const ZqLocaleId locale = WLocaleSetting::GetLocale();
     const struct {
-        std::vector<ZqString> rows;
+        std::vector<std::string> rows;
+        int32_t chosen;
+        ProductFeatureSet product;
         std::vector<std::string> expected;
+        int32_t nowChosen;
     } cases[] = {
-        {{}, {"Custom"}},
-        {{ZqString::Literal("A4")}, {"A4", "Custom"}},
-        {{ZqString::Literal("A4"), ZqString("New_Document_Custom")}, {"A4", "Custom"}},
+        {{}, -1, ProductFeatureSet::kTessary, {"Custom"}, -1},
+        {{"A4", "Letter"}, -1, ProductFeatureSet::kTessary, {"A4", "Letter", "Custom"}, 1},
+        {{"A4", "Letter", "New_Document_Custom"}, -1, ProductFeatureSet::kQuirel, {"A4", "Letter", "Custom"}, 2},
+        {{"A4", "Letter", "Tabloid"}, -1, ProductFeatureSet::kAllProducts, {"A4", "Letter", "Tabloid", "Custom"}, 2},
+        {{"A4", "Letter", "Tabloid"}, -1, ProductFeatureSet::kTessaryServer, {"A4", "Letter", "Tabloid", "Custom"}, 1},
+        {{"A4", "Letter"}, 0, ProductFeatureSet::kQuirel, {"A4", "Letter", "Custom"}, 0},
     };
-    for (auto [rows, expected] : cases) {
-        utils_->EnsureCustomEntry(&rows);
-        EXPECT_THAT(Texts(rows), ElementsAreArray(expected));
+    for (const auto& [rows, chosen, product, expected, nowChosen] : cases) {
+        WLocaleSetting::SetLocale(ZqLocaleId::Of(product, UILanguage::kEnglishUS));
+        const auto dropDown = MakePageSizeDropDown(rows, chosen);
+        utils_->EnsureCustomEntry(dropDown.get());
+        EXPECT_THAT(Rows(dropDown.get()), ElementsAreArray(expected)) << rows.size();
+        EXPECT_EQ(InterfacePtr<IDropDownSelection>(dropDown.get())->GetSelected(), nowChosen)
+            << rows.size() << " " << chosen;
     }
+    WLocaleSetting::SetLocale(locale);
     utils_->EnsureCustomEntry(nullptr);
 }
 

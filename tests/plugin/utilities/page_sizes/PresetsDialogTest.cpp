@@ -1,5 +1,7 @@
 #include "hostlib/base/FileUtils.h"
+#include "hostlib/base/Resources.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/MenuManager.h"
@@ -27,6 +29,7 @@
 #include "plugin/utilities/page_sizes/api/CustomPageSizes.h"
 #include "plugin/utilities/page_sizes/api/IPrivatePageSizePresetUtils.h"
 #include "tests/support/ClickWidget.h"
+#include "tests/support/ExpectedAssertions.h"
 #include "tests/support/OwnerWindow.h"
 #include "tests/support/PumpMessages.h"
 #include "tests/support/TempFolder.h"
@@ -520,6 +523,72 @@ TEST_F(PresetsDialogTest, OKWithoutAWidthOrHeightSaysSoAndKeepsTheFocusInThatFie
         EXPECT_NE(result, IPrivatePageSizePresetUtils::kEditCancelled);
         EXPECT_EQ(size, chosen);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A dialog whose view gives it no panel: nothing of the presets dialog can be put on it.
+class PanelLessDialog final : public CZqUnknown<IDialog> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void Open() override { ++opened; }
+    void CloseDialog(bool) override { }
+    [[nodiscard]] bool IsOpen() const override { return false; }
+    [[nodiscard]] bool WasCancelled() const override { return false; }
+    [[nodiscard]] InterfacePtr<IPanelControlData> GetDialogPanel() const override { return {}; }
+    [[nodiscard]] Kind GetKind() const override { return Kind::kModal; }
+    [[nodiscard]] HWND GetWindow() const override { return nullptr; }
+    void FitToContent() override { }
+    void SetOwnCancelAnswer(bool) override { }
+    [[nodiscard]] bool HasOwnCancelAnswer() const override { return false; }
+    void Prepare(Kind, HWND, std::u16string) override { }
+    void SetTitle(const ZqString&) override { }
+    [[nodiscard]] ZqString GetTitle() const override { return {}; }
+
+    static inline int opened = 0;
+};
+
+const BossClass kPanelLessDialogBoss{
+    IdFromName<ClassID>("PanelLessPresetsDialogBoss"), kDialogBoss, {Implementation<PanelLessDialog>(IDialog::kIID)}};
+
+/// The plug-in's presets view as a broken installation might hold it, found before the sound one.
+class PanelLessPresetsDialogTest : public PresetsDialogTest {
+protected:
+    void SetUp() override
+    {
+        views_.Write("1900.view", "dialog class=PanelLessPresetsDialogBoss\n  button id=ok text=\"OK\"\n");
+        const auto manager = FromApplication<IDialogManager>();
+        ASSERT_TRUE(manager);
+        manager->AddResourceFolder(kFrontisPluginID,
+                                   std::filesystem::relative(views_.Path(), Resources::GetFolder().GetPath()).string());
+        PresetsDialogTest::SetUp();
+    }
+
+    TempFolder views_;
+};
+
+TEST_F(PanelLessPresetsDialogTest, ADialogWithoutItsPanelIsReportedAndCountsAsCancelled)
+{
+    SavePresets({{ZqString::Literal("Old")}, {{100, 200, {300, 300}}}});
+    std::string before;
+    ASSERT_EQ(StreamUtil::ReadFile(utils_->GetPresetFile(), before), kSuccess);
+    RecordingListOwner owner;
+    gHeard.clear();
+    ZqPageSize size{612, 792};
+    {
+        const ExpectedAssertions reported{"dlgData"};
+        EXPECT_EQ(utils_->EditCustomPageSizes(size, kAll, &owner, kOwnersList, BuiltInOrder()),
+                  IPrivatePageSizePresetUtils::kEditCancelled);
+    }
+    EXPECT_EQ(PanelLessDialog::opened, 0);
+    EXPECT_EQ(size, (ZqPageSize{612, 792}));
+    EXPECT_TRUE(gHeard.empty());
+    std::string after;
+    ASSERT_EQ(StreamUtil::ReadFile(utils_->GetPresetFile(), after), kSuccess);
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/IUndoHistory.h"
+#include "hostlib/cursors/ICursorMgr.h"
+#include "hostlib/diagnostics/CorvaneQTLTyWrapper.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -28,6 +30,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +49,78 @@ constexpr WidgetID kScaleRow{137233};
 constexpr WidgetID kAutoSwitch{91354};
 constexpr WidgetID kLightTheme{137222};
 
-const AddIn kSessionUsage{kSessionBoss, {Implementation<NotedUsage>()}};
+/// The usage log, which also keeps groups: each of their entries is noted as "GROUP CATEGORY/KEY/VALUE".
+class GroupedUsage final : public CZqUnknown<IUsageEventLogger> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    [[nodiscard]] bool IsEnabled() const override { return NotedUsage::enabled; }
+    void LogEvent(std::string_view category, std::string_view name, std::string_view value) override
+    {
+        NotedUsage::events.push_back(std::string(category) + "/" + std::string(name) + "/" + std::string(value));
+    }
+    bool NewDataGroup(std::string_view category, std::string_view subcategory, std::string_view subtype,
+                      std::int32_t& group, QK_GroupEvent&) override
+    {
+        group = ++groups_;
+        opened_[group] = std::string(category) + ":" + std::string(subcategory) + ":" + std::string(subtype);
+        return true;
+    }
+    bool AddToGroup(std::int32_t group, std::string_view key, std::string_view value, QK_GroupEvent&) override
+    {
+        NotedUsage::events.push_back(std::to_string(group) + " " + opened_[group] + "/" + std::string(key) + "/"
+                                     + std::string(value));
+        return true;
+    }
+
+private:
+    std::int32_t groups_ = 0;
+    std::map<std::int32_t, std::string> opened_;
+};
+
+/// The application's cursors, which count how often they were asked to look again.
+class CountingCursors final : public CZqUnknown<ICursorMgr> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t RefreshCursor() override { return ++refreshes; }
+    static inline std::int32_t refreshes = 0;
+
+    std::int32_t GetCurrentCursorId() const override { return 0; }
+    CursorSpec GetCurrentCursor() const override { return {}; }
+    void SetToolCursorProvider(ICursorProvider*) override { }
+    void SetLockedState(bool) override { }
+    CursorSpec GetSnapCursor(const CursorSpec& spec, std::int32_t) override { return spec; }
+    void BeginModalCursor(const ModalCursorKey&, const CursorSpec&) override { }
+    void BeginModalPointerCursor(const ModalCursorKey&) override { }
+    void ChangeModalCursor(const ModalCursorKey&, const CursorSpec&) override { }
+    void EndModalCursor(const ModalCursorKey&) override { }
+    void BeginWaitCursor(const ModalCursorKey&) override { }
+    void AnimateWaitCursor() override { }
+    void AnimateWaitCursor(const ModalCursorKey&) override { }
+    void EndWaitCursor(const ModalCursorKey&) override { }
+    void SetCursor(ICursorProvider*, IControlView*, POINT, std::uint32_t) override { }
+    ICursorProvider* GetUseToolCursorProvider() const override { return nullptr; }
+    void HideCursor() override { }
+    void UnhideCursor() override { }
+    bool IsCursorHidden() const override { return false; }
+    void BeginPointerCursor() override { }
+    bool IsPointerCursorUp() const override { return false; }
+    void EndPointerCursor() override { }
+    void SuspendCursorChanges() override { }
+    void Startup() override { }
+    void Shutdown() override { }
+    void PurgeCursorCaches() override { }
+    void ObscureCursor() override { }
+    void UnobscureCursor() override { }
+    bool ModifiersAffectCursor(IControlView*) override { return false; }
+    bool LocationAffectsCursor(IControlView*) override { return false; }
+    bool ModifierStateChanged(std::uint32_t, std::uint32_t) const override { return false; }
+    std::int32_t ResetLockedState() override { return 0; }
+};
+
+const AddIn kSessionUsage{kSessionBoss, {Implementation<GroupedUsage>()}};
+const AddIn kApplicationCursors{kApplicationBoss, {Implementation<CountingCursors>()}};
 const AddIn kTouchWorkspaceUtils{kUtilsBoss, {Implementation<TestTouchWSUtils>()}};
 
 /// The UI Scaling and Touch Workspace panels as the user meets them: chosen from the menus over a window on the
@@ -160,7 +235,9 @@ TEST_F(ScalingAndTouchPanelsTest, BackAtTheRunningScaleNeedsNoRestartAndTheOther
         Press(display::Key::Left);
         // Once moved, the note stays.
         EXPECT_TRUE(Widget(kRestartNote)->IsVisible());
+        CountingCursors::refreshes = 0;
         Click(kCursorOption);
+        EXPECT_EQ(CountingCursors::refreshes, 1) << "the cursors follow the option at once";
         Click(kBoundingBoxSlider);
         Press(display::Key::Home);
         Press(display::Key::Right, 2);
@@ -169,8 +246,9 @@ TEST_F(ScalingAndTouchPanelsTest, BackAtTheRunningScaleNeedsNoRestartAndTheOther
     EXPECT_FALSE(Scaling()->GetRestartPending());
     EXPECT_FALSE(Scaling()->GetCursorOption());
     EXPECT_DOUBLE_EQ(Scaling()->GetBoundingBoxSlider(), 2.0);
-    EXPECT_EQ(NotedUsage::events, (std::vector<std::string>{"UIScaling/CursorCheckboxChangeEvent/UnChecked",
-                                                            "UIScaling/BoundingBoxSliderChangeEvent/3.000000"}));
+    EXPECT_EQ(NotedUsage::events,
+              (std::vector<std::string>{"1 UIScaling:UIScaling:UIScaling/CursorCheckboxChangeEvent/UnChecked",
+                                        "1 UIScaling:UIScaling:UIScaling/BoundingBoxSliderChangeEvent/3.000000"}));
 }
 
 TEST_F(ScalingAndTouchPanelsTest, ANewSizeOffersOneRestartWhichRestartNowAsksOfTheHost)

@@ -6,6 +6,7 @@
 #include "platform/tarn/api/Tarn.h"
 #include "platform/windows/system/Monitors.h"
 #include "plugin/menus/menu_sets/api/IMenuCustomizationData.h"
+#include "plugin/panels/api/IDelayedPanelCreationData.h"
 #include "plugin/panels/api/PaletteWorkspaceXML.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 #include "plugin/workspaces/workspace_files/api/IPaletteWorkspaceConversion.h"
@@ -200,6 +201,9 @@ TEST_F(WorkspaceFileTest, OnlyAFileOfAnotherVersionOrFormatAsksTheConversionProv
         {R"(<user-workspace application-version="21.3" build-number="12">)", "", {{21, 3, 12, 21, 4, 44}}},
         {R"(<user-workspace>)", R"(version="0")", {{21, 4, 44, 21, 4, 44}}},
         {R"(<user-workspace>)", R"(feature-set="512" version="1")", {{21, 4, 44, 21, 4, 44}}},
+        // Numbers are read as far as they go; one that is not there is 0.
+        {R"(<user-workspace application-version=" 21.3 beta" build-number="12a">)", "", {{21, 3, 12, 21, 4, 44}}},
+        {R"(<user-workspace application-version="beta" build-number="">)", "", {{0, 0, 0, 21, 4, 44}}},
     };
     for (const Row& row : rows) {
         Conversions().clear();
@@ -282,6 +286,39 @@ TEST_F(WorkspaceFileTest, APaletteWhoseDataBreaksOffAfterItsOpeningTagStillLeave
 } // namespace
 
 namespace {
+
+TEST_F(WorkspaceFileTest, AClosedPaletteWhosePanelIsNotMadeYetKeepsItsPlaceUntilThePanelIsMade)
+{
+    // A third panel in the group at the right, closed there. In the file it names a panel that this run makes only
+    // on first use, as the next start of the program has it.
+    const PaletteRef group = PaletteRefUtils::GetParentOfPalette(Container(101));
+    panels_.push_back(Adopt(104, PaletteRefType::kTabPanelContainer, "Closed"));
+    Manager().MovePanel(group, panels_.back().get());
+    PaletteRefUtils::ShowHidePalette(Container(104), false);
+    ASSERT_TRUE(PaletteRefUtils::GetIsClosed(Container(104)));
+    Manager().AdoptPanelOnFirstUse(WidgetID{105}, true, ZqString::Literal("Later"), ActionOf(105),
+                                   [this] { return MakePanel(105); }, {});
+    const std::string document = Replaced(WorkspaceFile::Write(true, nullptr), "id=\\\"104\\\"", "id=\\\"105\\\"");
+
+    ASSERT_EQ(WorkspaceFile::Load(document, "Closed.xml", nullptr).result, kSuccess);
+    EXPECT_FALSE(Manager().IsPanelInstantiated(WidgetID{105})) << "a closed palette does not make its panel";
+    const auto records = FromSingleton<IDelayedPanelCreationData>(kPanelMgrBoss);
+    ASSERT_TRUE(records);
+    void* placeholder = records->GetDelayedPanelLeafControl(WidgetID{105});
+    ASSERT_TRUE(placeholder) << "a placeholder holds its place";
+    const PaletteRef standIn = PaletteRefUtils::GetPaletteRefFromTarnPalette(placeholder);
+    EXPECT_TRUE(PaletteRefUtils::GetIsClosed(standIn));
+    EXPECT_EQ(PaletteRefUtils::GetParentOfPalette(standIn), PaletteRefUtils::GetParentOfPalette(Container(101)));
+
+    // Shown, the panel is made into the placeholder, beside the two it was saved with.
+    Manager().ShowPanel(ActionOf(105), true);
+    ASSERT_TRUE(Manager().IsPanelInstantiated(WidgetID{105}));
+    const PaletteRef shown = Manager().GetPaletteRefContainingPanel(Manager().GetPanelFromWidgetID(WidgetID{105}));
+    EXPECT_EQ(shown.control, placeholder);
+    EXPECT_EQ(PaletteRefUtils::GetDockLocation(shown), PaletteRefUtils::DockLocation::kRight);
+    EXPECT_FALSE(records->GetDelayedPanelLeafControl(WidgetID{105})) << "the placeholder has served";
+    EXPECT_TRUE(Manager().IsPanelWithWidgetIDShown(WidgetID{105}));
+}
 
 TEST_F(WorkspaceFileTest, AFailedSaveIsReportedAsAFailure)
 {

@@ -289,3 +289,36 @@ TEST_F(SuppliedWorkspacesTest, EachRangeHasItsOwnSeparatorAndTheReviewWorkspaceN
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SuppliedWorkspacesTest, TheMenuListsAtMost51UserWorkspacesFromPosition100AndTheSuppliedOnesFrom300)
+{
+    SupplyWithExtensions({});
+    for (int number = 0; number < 52; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "W%02d.xml", number);
+        WriteFile(name, "");
+    }
+    (void)MenuTitles();
+    std::vector<std::pair<std::uint32_t, double>> users;
+    std::vector<double> supplied;
+    for (const auto& entry : ApplicationMenus::Current()->menus.GetEntries("Main:&Window:&Workspace")) {
+        const auto id = std::uint32_t(entry.action);
+        if (entry.kind == ShownMenuItem::Kind::kSeparator)
+            continue;
+        if (id >= 91140 && id <= 91190)
+            users.emplace_back(id, entry.position);
+        else if (id >= 91192 && id <= 91212)
+            supplied.push_back(entry.position);
+    }
+    ASSERT_EQ(users.size(), 51u) << "the 52nd user workspace has no item";
+    EXPECT_EQ(users.front(), (std::pair<std::uint32_t, double>{91140, 100}));
+    EXPECT_EQ(users.back(), (std::pair<std::uint32_t, double>{91190, 150}));
+    EXPECT_EQ(ApplicationMenus::Current()->actions.GetName(ActionID{91190}), u"W50") << "the last that has one";
+    ASSERT_FALSE(supplied.empty());
+    std::ranges::sort(supplied);
+    EXPECT_EQ(supplied.front(), 300);
+}
+
+} // namespace

@@ -31,8 +31,9 @@ public:
     /// of the service registry.
     virtual void GetPageSizeProviders(Providers& ordered, Providers& others, std::span<const ClassID> order) = 0;
 
-    /// Makes the Custom row the last row of a drop-down.
-    virtual void EnsureCustomEntry(std::vector<ZqString>* rows) = 0;
+    /// Makes the Custom row the last row of a drop-down (its `IDropDownStrings`), and chooses the drop-down's default
+    /// row when none is chosen. Nothing for a null drop-down.
+    virtual void EnsureCustomEntry(IZqUnknown* dropDown) = 0;
 
     /// Writes the presets, replacing the file only once the whole of it is written. A file that is there but cannot
     /// be read as presets is first set aside, so that nothing of it is lost.
