@@ -18,6 +18,15 @@ add_link_options(-pthread -fuse-ld=mold)
 # A shared library calls its own functions directly rather than through a look-up across every library loaded, which
 # was much of the start's relocation work. Data, and so every static and singleton, is still found across them.
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+# An optimised build puts the functions that a start runs first in each library, side by side: a start then maps the
+# few pages that hold them, not most pages of every library (the kernel maps the neighbours of each page that it reads
+# in). scripts/startup-order lists them; mold takes no such list.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(FRONTIS_STARTUP_ORDER "${PROJECT_SOURCE_DIR}/cmake/startup-order.txt")
+    add_compile_options(-ffunction-sections)
+    add_link_options(-fuse-ld=lld "LINKER:--symbol-ordering-file=${FRONTIS_STARTUP_ORDER}"
+                     LINKER:--no-warn-symbol-ordering)
+endif()
 include_directories("${PROJECT_SOURCE_DIR}/src")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

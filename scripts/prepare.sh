@@ -4,7 +4,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(
-    ccache cmake g++ mold ninja-build pkg-config
+    ccache cmake g++ lld mold ninja-build pkg-config
     fonts-dejavu-core fonts-inter
     libboost-dev libboost-thread-dev libcairo2-dev libcurl4-openssl-dev libexpat1-dev libicu-dev libjpeg-dev
     libjavascriptcoregtk-4.1-dev libgl1-mesa-dri libwpebackend-fdo-1.0-dev libwpewebkit-1.1-dev libwayland-dev

@@ -22,10 +22,16 @@ std::optional<TyFile> Resources::Find(std::string_view owner, std::string_view n
 namespace {
 
 /// Every file below the resources' folder, sorted by path. The installation's resources do not change while the
-/// program runs, so the tree is walked once rather than for each look-up.
-const std::vector<TyFile>& AllFiles()
+/// program runs, so the tree is walked once rather than for each look-up. The paths are kept as plain text: a path
+/// object keeps each of its parts besides, several times the room.
+const std::vector<std::string>& AllFiles()
 {
-    static const std::vector<TyFile> files = FileUtils::FindFiles(Resources::GetFolder(), "");
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (const TyFile& file : FileUtils::FindFiles(Resources::GetFolder(), ""))
+            names.push_back(file.GetPath().native());
+        return names;
+    }();
     return files;
 }
 
@@ -34,9 +40,9 @@ const std::vector<TyFile>& AllFiles()
 std::vector<TyFile> Resources::FindAll(std::string_view suffix)
 {
     std::vector<TyFile> found;
-    for (const TyFile& file : AllFiles()) {
-        if (file.GetPath().native().ends_with(suffix))
-            found.push_back(file);
+    for (const std::string& name : AllFiles()) {
+        if (name.ends_with(suffix))
+            found.emplace_back(std::filesystem::path(name));
     }
     return found;
 }

@@ -12,6 +12,11 @@ Bitmap::Bitmap(int width, int height)
 {
 }
 
+Bitmap::Bitmap(cairo_surface_t* surface)
+    : surface_(surface, cairo_surface_destroy)
+{
+}
+
 int Bitmap::Width() const
 {
     return cairo_image_surface_get_width(surface_.get());

@@ -17,6 +17,9 @@ using CairoContext = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
 class Bitmap {
 public:
     Bitmap(int width, int height);
+    /// Takes over an ARGB32 image surface that Cairo made, over memory of the caller's for one: the memory must last
+    /// as long as the surface, which says when it goes by the destroy function of its user data.
+    explicit Bitmap(cairo_surface_t* surface);
 
     [[nodiscard]] int Width() const;
     [[nodiscard]] int Height() const;

@@ -59,6 +59,7 @@ DesktopDisplay::DesktopDisplay(SdlWindow hiddenWindow, bool inputMethodHeldBack,
     SDL_AddEventWatch(&WatchEvent, this);
     context_.x11 = x11_;
     context_.managed = WindowManagerRuns(x11_);
+    context_.sharedImages = CanShareImages(x11_);
     // A press keeps the X server's own grab on the window pressed: SDL would move it to the window that has the
     // keyboard.
     if (FollowsPresses())

@@ -3,10 +3,13 @@
 #include "platform/lumo/core/Unicode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cairo.h>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <utility>
 
 namespace display::detail {
@@ -61,7 +64,61 @@ void MapRow(const SDL_PixelFormat& format, const std::uint32_t* from, std::uint3
         to[x] = SDL_MapRGB(&format, (from[x] >> 16) & 0xFF, (from[x] >> 8) & 0xFF, from[x] & 0xFF);
 }
 
+/// Runs X calls and says whether the server took them without complaint.
+template <typename Calls>
+bool ServerTakes(::Display* x11, Calls&& calls)
+{
+    static bool complained;
+    complained = false;
+    XSync(x11, False);
+    auto* const previous = XSetErrorHandler([](::Display*, XErrorEvent*) {
+        complained = true;
+        return 0;
+    });
+    calls();
+    XSync(x11, False);
+    XSetErrorHandler(previous);
+    return !complained;
+}
+
+const cairo_user_data_key_t kSharedMemory{};
+
 } // namespace
+
+bool CanShareImages(::Display* x11)
+{
+    // Memory is shared only with a server on this machine; a number for it means nothing to one elsewhere.
+    const std::string_view name = XDisplayString(x11);
+    const bool local = name.starts_with(':') || name.starts_with("unix:");
+    const int ours = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    return local && XShmQueryExtension(x11) && ImageByteOrder(x11) == ours;
+}
+
+/// A window's pixels in a segment of shared memory that the server has attached. The program's mapping of the segment
+/// goes with the last of the pixels that Cairo holds over it; the server's, with this.
+struct DesktopSurface::SharedImage {
+    ::Display* x11;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+    bool attached = false;
+
+    explicit SharedImage(::Display* x11)
+        : x11(x11)
+    {
+        segment.shmid = -1;
+    }
+    SharedImage(const SharedImage&) = delete;
+    SharedImage& operator=(const SharedImage&) = delete;
+    ~SharedImage()
+    {
+        if (attached)
+            XShmDetach(x11, &segment);
+        if (image) {
+            image->data = nullptr;
+            XDestroyImage(image);
+        }
+    }
+};
 
 ::Window X11WindowOf(SDL_Window* window)
 {
@@ -110,6 +167,13 @@ DesktopSurface::DesktopSurface(SurfaceId id, const SurfaceOptions& options, SDL_
         XSetTransientForHint(context_.x11, X11Window(), X11WindowOf(owner));
     if (options.kind != SurfaceKind::Popup)
         PlaceByClientArea();
+}
+
+DesktopSurface::~DesktopSurface()
+{
+    image_.reset();
+    if (gc_)
+        XFreeGC(context_.x11, gc_);
 }
 
 void DesktopSurface::FitToWorkArea()
@@ -404,10 +468,100 @@ std::vector<XRectangle> DesktopSurface::XRectanglesOf(const Region& region)
     return rects;
 }
 
+Bitmap DesktopSurface::MakePixels(int width, int height)
+{
+    // The old image goes before the new one is made: the server never holds both.
+    image_.reset();
+    if (width > 0 && height > 0)
+        image_ = MakeSharedImage(width, height);
+    if (!image_)
+        return Bitmap(width, height);
+    auto* data = reinterpret_cast<unsigned char*>(image_->segment.shmaddr);
+    auto* surface =
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, image_->image->bytes_per_line);
+    if (cairo_surface_set_user_data(surface, &kSharedMemory, data, [](void* memory) { shmdt(memory); })
+        != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        shmdt(data);
+        image_.reset();
+        return Bitmap(width, height);
+    }
+    return Bitmap(surface);
+}
+
+std::unique_ptr<DesktopSurface::SharedImage> DesktopSurface::MakeSharedImage(int width, int height)
+{
+    auto* x11 = context_.x11;
+    if (!context_.sharedImages)
+        return nullptr;
+    XWindowAttributes attributes;
+    if (!takesCairoPixels_) {
+        // A window of 24 bits of colour, red above green above blue, in 32 bits to a pixel, shows Cairo's pixels as
+        // they are: the top byte, alpha, goes unread. SDL gives a window of direct colour a ramp that leaves each
+        // value as it is.
+        const auto kind = XGetWindowAttributes(x11, X11Window(), &attributes) ? attributes.visual->c_class : -1;
+        takesCairoPixels_ = (kind == TrueColor || kind == DirectColor) && attributes.depth == 24
+                            && attributes.visual->red_mask == 0xFF0000 && attributes.visual->green_mask == 0xFF00
+                            && attributes.visual->blue_mask == 0xFF;
+        if (*takesCairoPixels_)
+            visual_ = attributes.visual;
+    }
+    if (!*takesCairoPixels_)
+        return nullptr;
+    auto made = std::make_unique<SharedImage>(x11);
+    made->image = XShmCreateImage(x11, visual_, 24, ZPixmap, nullptr, &made->segment, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height));
+    if (!made->image || made->image->bits_per_pixel != 32
+        || made->image->bytes_per_line != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width))
+        return nullptr;
+    const auto bytes = static_cast<std::size_t>(made->image->bytes_per_line) * static_cast<std::size_t>(height);
+    made->segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (made->segment.shmid < 0)
+        return nullptr;
+    void* memory = shmat(made->segment.shmid, nullptr, 0);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        shmctl(made->segment.shmid, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    made->segment.shmaddr = made->image->data = static_cast<char*>(memory);
+    made->segment.readOnly = False;
+    made->attached = ServerTakes(x11, [&] { XShmAttach(x11, &made->segment); });
+    // Marked for removal once both have attached it, the segment goes when both have let it go, however the
+    // program ends.
+    shmctl(made->segment.shmid, IPC_RMID, nullptr);
+    if (!made->attached) {
+        // The server would take no segment of ours: none is offered again.
+        context_.sharedImages = false;
+        shmdt(memory);
+        return nullptr;
+    }
+    return made;
+}
+
 void DesktopSurface::Upload(const Region& damage)
 {
     if (!shown_)
         return;
+    if (!image_) {
+        CopyToFramebuffer(damage);
+        return;
+    }
+    cairo_surface_flush(Pixels().Surface());
+    auto visible = damage;
+    visible &= Rect{0, 0, Pixels().Width(), Pixels().Height()};
+    if (visible.IsEmpty())
+        return;
+    if (!gc_)
+        gc_ = XCreateGC(context_.x11, X11Window(), 0, nullptr);
+    for (const auto& rect : visible.Rects())
+        XShmPutImage(context_.x11, X11Window(), gc_, image_->image, rect.x, rect.y, rect.x, rect.y,
+                     static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height), False);
+    // The server has read the pixels before the program draws the next ones there.
+    XSync(context_.x11, False);
+}
+
+void DesktopSurface::CopyToFramebuffer(const Region& damage)
+{
     // SDL drops and makes anew the window's framebuffer (a whole window of shared memory, which the server attaches
     // too) when it hears of the window's placement after mapping. Heard first, it is made once.
     if (std::exchange(freshlyMapped_, false)) {

@@ -29,7 +29,7 @@ void Surface::ResizePixels()
 {
     // The program repaints a resized surface whole, so the old pixels need not be kept.
     const auto& bounds = properties_.bounds;
-    pixels_ = Bitmap(bounds.width, bounds.height);
+    pixels_ = MakePixels(bounds.width, bounds.height);
     damage_ = Region(bounds.MovedTo({}));
 }
 

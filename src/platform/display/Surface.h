@@ -70,6 +70,8 @@ protected:
     virtual void OnPresent(const Region& /*damage*/) { }
     virtual void OnRaised() { }
     virtual void OnFocused() { }
+    /// The pixels for a new size, which the program then draws whole.
+    [[nodiscard]] virtual Bitmap MakePixels(int width, int height) { return Bitmap(width, height); }
 
 private:
     friend class Display;

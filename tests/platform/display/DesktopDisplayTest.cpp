@@ -690,3 +690,62 @@ TEST(DesktopDisplay, APopupLeavesTheScreenWhileItsOwnerIsAnIcon)
     EXPECT_TRUE(SettlesViewable(x11, barWindow, true)) << "the bar does not come back with its owner";
     XCloseDisplay(x11);
 }
+
+TEST(DesktopDisplay, APictureStaysThroughAResizeAMoveByTheDesktopAndHidingAndShowing)
+{
+    if (!Xvfb::IsInstalled())
+        GTEST_SKIP() << "needs Xvfb";
+    const Xvfb server(800, 600);
+    const auto display = display::OpenDesktopDisplay(1.0);
+    auto& surface = display->AddSurface(kWindow, {});
+    SurfaceProperties properties;
+    properties.bounds = {100, 100, 200, 150};
+    properties.title = u"Picture";
+    properties.visible = true;
+    surface.SetProperties(properties);
+    Paint(surface, {0, 0, 200, 150}, 0, 0, 1, true);
+    display->Present();
+    EXPECT_EQ(server.Pixel(290, 240), 0x0000FFu);
+
+    // Made bigger, the window is drawn whole again, the part that it grew by too.
+    properties.bounds = {100, 100, 320, 240};
+    surface.SetProperties(properties);
+    EXPECT_EQ(surface.Pixels().Width(), 320);
+    Paint(surface, {0, 0, 320, 240}, 0, 1, 0, true);
+    display->Present();
+    EXPECT_EQ(server.Pixel(110, 110), 0x00FF00u);
+    EXPECT_EQ(server.Pixel(410, 330), 0x00FF00u);
+
+    // Moved by the desktop, it keeps its picture, and what is drawn next goes beside it.
+    ::Display* x11 = XOpenDisplay(nullptr);
+    ASSERT_NE(x11, nullptr);
+    XSync(x11, False);
+    const auto window = WindowTitled(x11, "Picture");
+    ASSERT_NE(window, 0u);
+    XMoveWindow(x11, window, 300, 200);
+    XSync(x11, False);
+    const auto placed = WaitFor(*display, [](const Event& event) {
+        const auto* place = std::get_if<SurfacePlaced>(&event);
+        return place && place->bounds.Origin() == Point{300, 200};
+    });
+    ASSERT_TRUE(placed) << "the move was not reported";
+    properties.bounds = std::get<SurfacePlaced>(*placed).bounds;
+    surface.SetProperties(properties);
+    Paint(surface, {0, 0, 10, 10}, 1, 0, 0, true);
+    display->Present();
+    EXPECT_EQ(server.Pixel(305, 205), 0xFF0000u);
+    EXPECT_EQ(server.Pixel(610, 430), 0x00FF00u);
+
+    // Hidden and shown again, it shows all of its pixels once the desktop asks for them.
+    properties.visible = false;
+    surface.SetProperties(properties);
+    display->Present();
+    properties.visible = true;
+    surface.SetProperties(properties);
+    display->Present();
+    (void)WaitFor(
+        *display, [](const Event&) { return false; }, 600);
+    EXPECT_EQ(server.Pixel(305, 205), 0xFF0000u);
+    EXPECT_EQ(server.Pixel(610, 430), 0x00FF00u);
+    XCloseDisplay(x11);
+}

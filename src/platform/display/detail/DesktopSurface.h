@@ -9,8 +9,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #undef None
@@ -38,12 +40,23 @@ struct DesktopContext {
     bool managed = false;
     /// The pop-ups are to be stacked again among the other windows.
     bool restack = false;
+    /// The server and the program share memory: a window's pixels can be drawn where the server reads them.
+    bool sharedImages = false;
 };
 
-/// A real window of the desktop. Its pixels go to the window's own framebuffer, damaged rectangles only.
+/// Whether the server can read a window's pixels from memory that it shares with the program: it has the extension
+/// for it and runs on this machine, and takes images in the byte order of this machine's.
+bool CanShareImages(::Display* x11);
+
+/// A real window of the desktop. Its damaged rectangles only go to the window. Where the server can, it reads them from
+/// the very pixels that the program draws, in memory that the two share; elsewhere they are copied to the window's own
+/// framebuffer first.
 class DesktopSurface final : public Surface {
 public:
     DesktopSurface(SurfaceId id, const SurfaceOptions& options, SDL_Window* owner, DesktopContext& context);
+    ~DesktopSurface() override;
+    DesktopSurface(const DesktopSurface&) = delete;
+    DesktopSurface& operator=(const DesktopSurface&) = delete;
 
     [[nodiscard]] SDL_Window* Window() const { return window_.get(); }
     [[nodiscard]] ::Window X11Window() const { return X11WindowOf(window_.get()); }
@@ -88,7 +101,14 @@ protected:
     // took turns with it.
     void OnFocused() override;
 
+    Bitmap MakePixels(int width, int height) override;
+
 private:
+    struct SharedImage;
+
+    /// Pixels in memory that the server reads them from, or none where it cannot.
+    [[nodiscard]] std::unique_ptr<SharedImage> MakeSharedImage(int width, int height);
+
     [[nodiscard]] bool Decorated() const { return !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_BORDERLESS); }
 
     /// A position for the window is that of its pixels, whatever frame a window manager puts around them.
@@ -122,8 +142,11 @@ private:
 
     static std::vector<XRectangle> XRectanglesOf(const Region& region);
 
-    /// Copies damaged pixels to the window, opaque, and shows those rectangles only.
+    /// Shows the damaged rectangles of the pixels in the window, opaque.
     void Upload(const Region& damage);
+
+    /// Copies damaged pixels to the window's framebuffer, for a server that cannot read them where they are.
+    void CopyToFramebuffer(const Region& damage);
 
     SdlWindow window_;
     DesktopContext& context_;
@@ -137,6 +160,12 @@ private:
         Rect bounds;
         SurfaceState state = SurfaceState::Normal;
     } known_;
+    /// Where the pixels are: while there is one, Pixels() are the image's own.
+    std::unique_ptr<SharedImage> image_;
+    GC gc_ = nullptr;
+    /// Whether the window's visual takes Cairo's pixels as they stand; asked of the server once.
+    std::optional<bool> takesCairoPixels_;
+    Visual* visual_ = nullptr;
 };
 
 } // namespace display::detail
