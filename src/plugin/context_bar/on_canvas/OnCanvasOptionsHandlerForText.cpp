@@ -1,7 +1,9 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsHandlerForText.h"
 
 #include "hostlib/document/IFrameContent.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/IAutoStyleService.h"
 #include "hostlib/selection/IClipboardPreferences.h"
@@ -71,12 +73,21 @@ bool IsInAnotherDocument(const UIDList& items)
     return selection && selection->GetPersistentStore() != items.GetDataBase();
 }
 
+constexpr std::string_view kStylePacksExtension = "com.corvane.tessary.stylepackspanel";
+
+/// The style packs' panel, and the style-packs extension's own panel where that extension is loaded.
 void ShowStylePacksPanel()
 {
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels)
+        return;
     // Where no such panel is installed, nothing shows.
-    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-        panels && panels->GetPanelFromActionID(OnCanvasOptionsHandlerForText::kStylePacksPanel))
+    if (panels->GetPanelFromActionID(OnCanvasOptionsHandlerForText::kStylePacksPanel))
         panels->ShowPanel(OnCanvasOptionsHandlerForText::kStylePacksPanel, true);
+    const auto extensions = FromSession<IZekPanelManager>();
+    if (const auto panel = extensions ? extensions->QueryPanelByExtensionID(kStylePacksExtension)
+                                      : InterfacePtr<IZekPanel>{})
+        panels->ShowPanel(panel->GetActionID(), true);
 }
 
 } // namespace
@@ -279,6 +290,9 @@ void OnCanvasOptionsHandlerForText::ProcessDeferredOption(WidgetID widget)
     const auto service = FromSession<IAutoStyleService>();
     if (!service || service->Apply(items_, 2, trigger_) != kSuccess)
         return;
+    // The packs are brought up to date with the styles just applied before their panel lists them.
+    if (const auto packs = FromSession<IStylePackService>())
+        packs->PrepareStylePacks();
     // Once the style is in, the panel shows what was applied.
     lumocore::threads::AsyncCallFromMainThread(ShowStylePacksPanel, 1000);
 }

@@ -4,6 +4,7 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/IControllingUnknown.h"
@@ -97,6 +98,22 @@ public:
     }
 };
 
+class TestStylePacks final : public CZqUnknown<IStylePackService> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void PrepareStylePacks() override { Seen().calls.push_back("prepare style packs"); }
+    void GetStylePackText(const std::string&, std::string& answer) const override { answer.clear(); }
+    bool QueryStylePack(const std::string&, std::string& answer) const override
+    {
+        answer.clear();
+        return false;
+    }
+    void NewStylePack(const UIDList&) override { }
+    void EditStylePack(const std::string&) override { }
+    void DeleteStylePack(const std::string&) override { }
+    bool CheckStyleChange(const StyleEntry&) override { return false; }
+};
+
 class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -148,7 +165,8 @@ const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestGeometry>(), Impl
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
                         Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
-                        Implementation<TestUsageLog>(), Implementation<TestContext>()}};
+                        Implementation<TestUsageLog>(), Implementation<TestContext>(),
+                        Implementation<TestStylePacks>()}};
 
 class OnCanvasOptionsHandlerForTextTest : public testing::Test {
 protected:
@@ -311,7 +329,13 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleAloneIsSelectedAndAppliedOnly
     EXPECT_THAT(Seen().calls, ElementsAre("analyse 1")) << "nothing is applied while the tray is open";
     handler.ProcessDeferredOption(kPasteTextOnlyWidget);
     handler.ProcessDeferredOption(kAutoStyleWidget);
-    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "apply 2 0"));
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "apply 2 0", "prepare style packs"));
+
+    // A style that could not be applied leaves the packs as they were.
+    Seen().calls.clear();
+    Seen().applyResult = kFailure;
+    handler.ProcessDeferredOption(kAutoStyleWidget);
+    EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0"));
 }
 
 TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleIsAnalysedEvenWhenNotOfferedAndNeverOfferedWhenNothingIsFound)
