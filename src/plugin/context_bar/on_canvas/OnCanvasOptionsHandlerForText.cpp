@@ -1,8 +1,8 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsHandlerForText.h"
 
 #include "hostlib/document/IFrameContent.h"
-#include "hostlib/document/IStylePackService.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IStylePackService.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/IAutoStyleService.h"
@@ -85,8 +85,8 @@ void ShowStylePacksPanel()
     if (panels->GetPanelFromActionID(OnCanvasOptionsHandlerForText::kStylePacksPanel))
         panels->ShowPanel(OnCanvasOptionsHandlerForText::kStylePacksPanel, true);
     const auto extensions = FromSession<IZekPanelManager>();
-    if (const auto panel = extensions ? extensions->QueryPanelByExtensionID(kStylePacksExtension)
-                                      : InterfacePtr<IZekPanel>{})
+    if (const auto panel =
+            extensions ? extensions->QueryPanelByExtensionID(kStylePacksExtension) : InterfacePtr<IZekPanel>{})
         panels->ShowPanel(panel->GetActionID(), true);
 }
 

@@ -9,6 +9,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IAutoStyleService.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
@@ -20,6 +21,7 @@
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubTouchWSUtils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,6 +55,7 @@ struct World {
     /// The test's frames: their bounds, and those that hold a picture rather than text.
     std::map<UID, ZqRect> bounds;
     std::set<UID> pictures;
+    bool touchMode = false;
 };
 World& Seen()
 {
@@ -123,6 +126,13 @@ public:
         Seen().logged.push_back(std::string(category) + "|" + std::string(name) + "|" + std::string(value));
     }
 };
+
+class TestTouch final : public StubTouchWSUtils {
+public:
+    using StubTouchWSUtils::StubTouchWSUtils;
+    bool IsAppInTouchWSMode() const override { return Seen().touchMode; }
+};
+const AddIn kTouchOnUtils{kUtilsBoss, {Implementation<TestTouch>()}};
 
 /// The front view shows the pasteboard 1000 points right and 2000 down in its window, and is in no window itself.
 class TestContext final : public CZqUnknown<IActiveContext> {
@@ -377,4 +387,19 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, ImportedFramesPlaceTheNudgeBelowTheLas
     const ExpectedAssertions expected{"fUIDList.size() == fGraphicImportUIDList.size()"};
     OnCanvasOptionsHandlerForText mixed(frames, Helper::kImportTextAsFrame, {}, false);
     EXPECT_EQ(mixed.GetItemList().Length(), 2);
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, TheTouchWorkspaceOffersNoOptionsOnTheCanvas)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    UIDList pasted(dataBase.get());
+    pasted.Append(dataBase->NewUID(kTestFrameBoss));
+    const Utils<Helper> helper;
+    ASSERT_TRUE(helper);
+    for (const bool touch : {false, true}) {
+        Seen() = World{.autoStylePreference = true, .touchMode = touch};
+        helper->ShowOptionsForText(pasted, Helper::kPasteFrame, {}, false, true);
+        // Asked at all, the handler logs what it would offer.
+        EXPECT_EQ(Seen().logged.empty(), touch) << touch;
+    }
 }
