@@ -236,6 +236,8 @@ public:
             DetachFrom(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
             attachedToSession_ = false;
         }
+        if (const auto prompt = Find(NavigationWidgets::kPrompt))
+            prompt->Hide();
     }
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override

@@ -6,6 +6,7 @@
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/IObserver.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
@@ -470,4 +471,20 @@ TEST_F(ContextBarPanelObserverTest, WithItsExtensionInstalledTheAssistantsPanelC
         EXPECT_EQ(TheWorld().assistant[3], shown);
     }
     TyFeatureManager::ClearFeatures();
+}
+
+TEST_F(ContextBarPanelObserverTest, ThePromptBoxShowsWhileTheObserverIsAttached)
+{
+    Show(kGenExpand, 2);
+    const auto panel = Manager().GetWindowPanel();
+    ASSERT_TRUE(panel);
+    const auto main = panel->FindWidget(ContextBarWidgets::kMainPanel, 9999);
+    const auto prompt = panel->FindWidget(WidgetID{148996}, 9999);
+    const InterfacePtr<IObserver> observer(main.get());
+    ASSERT_TRUE(prompt && observer);
+    EXPECT_TRUE(prompt->IsVisible());
+    observer->AutoDetach();
+    EXPECT_FALSE(prompt->IsVisible());
+    observer->AutoAttach();
+    EXPECT_TRUE(prompt->IsVisible());
 }
