@@ -5,8 +5,10 @@
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IStylePackService.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -19,8 +21,10 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
+#include "platform/lumo/core/MainThread.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubPanelMgr.h"
 #include "tests/support/StubTouchWSUtils.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +60,7 @@ struct World {
     std::map<UID, ZqRect> bounds;
     std::set<UID> pictures;
     bool touchMode = false;
+    bool stylePacksExtensionLoaded = false;
 };
 World& Seen()
 {
@@ -117,6 +122,53 @@ public:
     bool CheckStyleChange(const StyleEntry&) override { return false; }
 };
 
+/// The style-packs extension's panel, under the action of the third extension panel.
+class TestStylePacksPanel final : public CZqUnknown<IZekPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ActionID GetActionID() const override { return ActionID{137325}; }
+    WidgetID GetWidgetID() const override { return WidgetID{137325}; }
+    std::uint32_t GetPanelNumber() const override { return 2; }
+    std::string_view GetExtensionID() const override { return "com.corvane.tessary.stylepackspanel"; }
+};
+constexpr auto kTestStylePacksPanelBoss = IdFromName<ClassID>("OnCanvasTestStylePacksPanelBoss");
+const BossClass kTestStylePacksPanel{kTestStylePacksPanelBoss, {Implementation<TestStylePacksPanel>()}};
+
+class TestZekPanels final : public CZqUnknown<IZekPanelManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<IZekPanel> QueryPanelByExtensionID(std::string_view extension) override
+    {
+        if (!Seen().stylePacksExtensionLoaded || extension != "com.corvane.tessary.stylepackspanel")
+            return {};
+        return CreateObject<IZekPanel>(kTestStylePacksPanelBoss);
+    }
+    InterfacePtr<IZekPanel> QueryPanel(std::string_view, std::string_view) override { return {}; }
+    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
+    void RefreshPanel(std::string_view) override { }
+};
+
+/// Knows no panel of its own, and hears which ones it is asked to show.
+class TestPanels final : public StubPanelMgr {
+public:
+    using StubPanelMgr::StubPanelMgr;
+    void ShowPanel(ActionID action, bool activate) override
+    {
+        Seen().calls.push_back("show panel " + std::to_string(ToNumber(action)) + (activate ? " forward" : ""));
+    }
+};
+const BossClass kTestPanelMgr{kPanelMgrBoss, {Implementation<TestPanels>()}};
+
+/// Keeps what is posted to the main thread, with its delay, until the test runs it.
+class HeldCalls final : public lumocore::threads::AsyncEventLoopAdaptor {
+public:
+    void Post(std::function<void()> call, unsigned delayMilliseconds) override
+    {
+        calls.emplace_back(std::move(call), delayMilliseconds);
+    }
+    std::vector<std::pair<std::function<void()>, unsigned>> calls;
+};
+
 class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -175,8 +227,8 @@ const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestGeometry>(), Impl
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
                         Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
-                        Implementation<TestUsageLog>(), Implementation<TestContext>(),
-                        Implementation<TestStylePacks>()}};
+                        Implementation<TestUsageLog>(), Implementation<TestContext>(), Implementation<TestStylePacks>(),
+                        Implementation<TestZekPanels>()}};
 
 class OnCanvasOptionsHandlerForTextTest : public testing::Test {
 protected:
@@ -402,4 +454,26 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, TheTouchWorkspaceOffersNoOptionsOnTheC
         // Asked at all, the handler logs what it would offer.
         EXPECT_EQ(Seen().logged.empty(), touch) << touch;
     }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, AppliedAutoStyleShowsTheStylePacksExtensionsPanelALittleLater)
+{
+    lumocore::threads::DiscardWaitingCalls();
+    const auto loop = std::make_shared<HeldCalls>();
+    lumocore::threads::RegisterMainThread(loop);
+    for (const bool loaded : {false, true}) {
+        Seen() = World{.autoStylePreference = true, .analysisFinds = true, .stylePacksExtensionLoaded = loaded};
+        loop->calls.clear();
+        auto handler = Handler(Helper::kImportText);
+        handler.ProcessDeferredOption(kAutoStyleWidget);
+        ASSERT_EQ(loop->calls.size(), 1u);
+        EXPECT_EQ(loop->calls.front().second, 1000u);
+        EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0", "prepare style packs")) << "nothing shows at once";
+        loop->calls.front().first();
+        if (loaded)
+            EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0", "prepare style packs", "show panel 137325 forward"));
+        else
+            EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0", "prepare style packs"));
+    }
+    lumocore::threads::RegisterMainThread(nullptr);
 }
