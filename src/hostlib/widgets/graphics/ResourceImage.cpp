@@ -28,9 +28,17 @@ lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceSVG(std::string_view
 
 lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource)
 {
+    return LoadResourceIcon(resource, false);
+}
+
+lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource, bool dark)
+{
     if (resource == ResourceID{})
         return {};
-    const auto files = Resources::FindAll("/icons/" + std::to_string(ToNumber(resource)) + ".svg");
+    const std::string number = std::to_string(ToNumber(resource));
+    auto files = dark ? Resources::FindAll("/icons/" + number + "_D.svg") : std::vector<TyFile>{};
+    if (files.empty())
+        files = Resources::FindAll("/icons/" + number + ".svg");
     auto text = !files.empty() ? ReadIconFile(files.front()) : std::nullopt;
     if (!text)
         return {};
