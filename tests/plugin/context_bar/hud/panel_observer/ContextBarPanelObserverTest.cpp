@@ -1,6 +1,7 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
@@ -54,6 +55,7 @@ struct World {
     /// installed, "launch" with the view type reported and "show" with the action of the panel shown.
     std::vector<std::string> assistant;
     bool assistantInstalled = false;
+    bool assistantOpened = false;
 };
 
 World& TheWorld()
@@ -132,6 +134,7 @@ public:
                                        + std::to_string(int(anchor.Width())));
     }
     void LogAssistantEvent(const TySDMEvent&) override { }
+    bool WasAssistantOpened() const override { return TheWorld().assistantOpened; }
 };
 
 constexpr ActionID kAssistantPanelAction{4711};
@@ -180,7 +183,9 @@ public:
     }
 };
 
-const AddIn kSession{kSessionBoss, {Implementation<TestContext>(), Implementation<TestExtensions>()}};
+const AddIn kSession{kSessionBoss,
+                     {Implementation<TestContext>(), Implementation<TestExtensions>(),
+                      Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IGenExpandFlag>>()}};
 const AddIn kUtils{kUtilsBoss,
                    {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>(),
                     Implementation<TestAssistant>(), Implementation<TestAssistantUsage>()}};
@@ -217,6 +222,22 @@ protected:
             button->Select();
         else
             button->Deselect();
+    }
+
+    /// The icon resource that the bar's button shows.
+    static ResourceID IconOf(WidgetID widget)
+    {
+        const auto panel = Manager().GetWindowPanel();
+        const auto view = panel ? panel->FindWidget(widget, 9999) : InterfacePtr<IControlView>{};
+        return view ? view->GetRsrcID() : ResourceID{};
+    }
+
+    static void SetFlag(ZqIID flag, bool set)
+    {
+        if (flag == IGenFillFlag::kIID)
+            FromSession<IGenFillFlag>()->Set(set);
+        else
+            FromSession<IGenExpandFlag>()->Set(set);
     }
 
     static InterfacePtr<IContextBarActiveContext> Context() { return FromSession<IContextBarActiveContext>(); }
@@ -487,4 +508,59 @@ TEST_F(ContextBarPanelObserverTest, ThePromptBoxShowsWhileTheObserverIsAttached)
     EXPECT_FALSE(prompt->IsVisible());
     observer->AutoAttach();
     EXPECT_TRUE(prompt->IsVisible());
+}
+
+TEST_F(ContextBarPanelObserverTest, GenFillAndGenExpandShowTheirPlainIconsOnceTakenUp)
+{
+    const auto button = [](WidgetID widget) { return Manager().GetWindowPanel()->FindWidget(widget, 9999); };
+    // The bar is filled with Gen Fill's icon of a fill asked for while its flag is set.
+    SetFlag(IGenFillFlag::kIID, true);
+    Show(kGenExpand, kDefaultWidgetState);
+    const auto fill = button(ContextBarWidgets::kGenFill);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->GetRsrcID(), ResourceID{7066});
+    EXPECT_EQ(IconOf(ContextBarWidgets::kGenExpand), ResourceID{7030});
+    Press(ContextBarWidgets::kGenFill, false);
+    EXPECT_FALSE(FromSession<IGenFillFlag>()->Get());
+    EXPECT_EQ(fill->GetRsrcID(), ResourceID{7065});
+    // The plain icon goes back even when the flag was clear.
+    Show(kGenExpand, kDefaultWidgetState);
+    const auto again = button(ContextBarWidgets::kGenFill);
+    again->SetRsrcID(ResourceID{7066});
+    Press(ContextBarWidgets::kGenFill, false);
+    EXPECT_EQ(again->GetRsrcID(), ResourceID{7065});
+
+    const ResourceID marked{7109};
+    for (const bool flagged : {false, true}) {
+        SCOPED_TRACE(flagged ? "flag set" : "flag clear");
+        Show(kGenExpand, kDefaultWidgetState);
+        const auto expand = button(ContextBarWidgets::kGenExpand);
+        ASSERT_TRUE(expand);
+        expand->SetRsrcID(marked);
+        SetFlag(IGenExpandFlag::kIID, flagged);
+        Press(ContextBarWidgets::kGenExpand);
+        EXPECT_FALSE(FromSession<IGenExpandFlag>()->Get());
+        // Only a set flag gives Gen Expand its plain icon again; its click is handled either way.
+        EXPECT_EQ(expand->GetRsrcID(), flagged ? ResourceID{7030} : marked);
+        EXPECT_TRUE(Logged("gen-expand"));
+    }
+}
+
+TEST_F(ContextBarPanelObserverTest, TheAssistantButtonsShowWhetherTheAssistantWasOpened)
+{
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened" : "not opened yet");
+        TheWorld().assistantOpened = opened;
+        const ResourceID assistant{opened ? 7116u : 7113u};
+        Show(kTextFrame, kDefaultWidgetState);
+        EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantSelected), assistant);
+        Show(kNoSelection, kDefaultWidgetState);
+        EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantUnselected), assistant);
+    }
+    // Asking for the assistant shows its plain icon again.
+    Show(kNoSelection, kDefaultWidgetState);
+    Press(ContextBarWidgets::kAssistantUnselected);
+    EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantUnselected), ResourceID{7113});
+    TyFeatureManager::ClearFeatures();
 }
