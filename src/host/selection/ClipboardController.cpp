@@ -264,6 +264,8 @@ private:
     bool cutting_ = false;
 };
 
-const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardController>(), Implementation<ClipboardPasteForm>()}};
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<ClipboardController>(), Implementation<ClipboardPasteForm>(),
+                        Implementation<DataHolder<IOnCanvasOptionsTrigger>>()}};
 
 } // namespace

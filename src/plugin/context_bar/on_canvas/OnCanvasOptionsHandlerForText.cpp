@@ -104,6 +104,8 @@ OnCanvasOptionsHandlerForText::OnCanvasOptionsHandlerForText(const UIDList& item
     }
     pasteOptionsShown_ = pasteOptions;
     nudgeRect_ = ConvertNudgeRectToGlobal(nudgeRect);
+    if (const auto lastTrigger = FromSession<IOnCanvasOptionsTrigger>())
+        lastTrigger->Set(trigger_);
     Record("Trigger", TriggerName(trigger_));
 }
 

@@ -228,7 +228,7 @@ const AddIn kOnSession{kSessionBoss,
                        {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
                         Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
                         Implementation<TestUsageLog>(), Implementation<TestContext>(), Implementation<TestStylePacks>(),
-                        Implementation<TestZekPanels>()}};
+                        Implementation<TestZekPanels>(), Implementation<DataHolder<IOnCanvasOptionsTrigger>>()}};
 
 class OnCanvasOptionsHandlerForTextTest : public testing::Test {
 protected:
@@ -288,6 +288,14 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, PasteOptionsShowOnlyForAPasteFromElsew
             continue;
         handler.PrepareTray();
         EXPECT_THAT(Options(handler), ElementsAre(kPasteTextOnlyWidget, kPasteWithFormattingWidget)) << each.what;
+    }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, TheSessionHearsWhatBroughtInTheContentOfEachNewHandler)
+{
+    for (const uint32_t trigger : {Helper::kImportText, Helper::kPasteFrameFromTessary, Helper::kPasteText}) {
+        const auto handler = Handler(trigger);
+        EXPECT_EQ(FromSession<IOnCanvasOptionsTrigger>()->Get(), trigger);
     }
 }
 
