@@ -6,6 +6,7 @@
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/selection/IAutoStyleService.h"
+#include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -276,11 +277,17 @@ void OnCanvasOptionsHandlerForText::RepasteWithMode(int32_t mode) const
 {
     if (IsInAnotherDocument(items_))
         return;
+    // The clipboard is read afresh for the paste again, and once more by the paste after it.
+    const auto clipboard = FromSession<IClipboardController>();
+    if (clipboard)
+        clipboard->ClipboardChanged(true);
     const auto prefs = FromSession<IPasteModePrefs>();
     if (prefs)
         prefs->SetPasteMode(mode);
     Perform(kUndoAction);
     Perform(kPasteAction);
+    if (clipboard)
+        clipboard->ClipboardChanged(true);
     if (prefs)
         prefs->SetPasteMode(IPasteModePrefs::kFollowPreferences);
 }

@@ -13,6 +13,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IAutoStyleService.h"
+#include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/ISelectionManager.h"
@@ -88,6 +89,27 @@ public:
     using CZqUnknown::CZqUnknown;
     int32_t GetPasteMode() const override { return Seen().pasteMode; }
     void SetPasteMode(int32_t mode) override { Seen().pasteMode = mode; }
+};
+
+/// Only hears that the clipboard changed.
+class TestClipboard final : public CZqUnknown<IClipboardController> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsValid() const override { return true; }
+    void SetCutting(bool) override { }
+    bool IsCutting() const override { return false; }
+    bool HasScrap() const override { return false; }
+    bool NeedsInternalize() const override { return false; }
+    ErrorCode PrepareToPaste() override { return kFailure; }
+    ErrorCode CopyItems(const UIDList&) override { return kFailure; }
+    ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
+    std::string GetScrap() const override { return {}; }
+    void SetScrap(std::string) override { }
+    ZqString GetClipboardDescription() const override { return {}; }
+    void ClipboardChanged(bool changed) override
+    {
+        Seen().calls.push_back(changed ? "clipboard changed" : "clipboard unchanged");
+    }
 };
 
 class TestAutoStyle final : public CZqUnknown<IAutoStyleService> {
@@ -228,7 +250,8 @@ const AddIn kOnSession{kSessionBoss,
                        {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
                         Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
                         Implementation<TestUsageLog>(), Implementation<TestContext>(), Implementation<TestStylePacks>(),
-                        Implementation<TestZekPanels>(), Implementation<DataHolder<IOnCanvasOptionsTrigger>>()}};
+                        Implementation<TestZekPanels>(), Implementation<DataHolder<IOnCanvasOptionsTrigger>>(),
+                        Implementation<TestClipboard>()}};
 
 class OnCanvasOptionsHandlerForTextTest : public testing::Test {
 protected:
@@ -353,8 +376,8 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, EachPasteOptionUndoesThePasteAndPastes
         auto handler = Handler();
         const int32_t mode = widget == kPasteTextOnlyWidget ? 1 : 0;
         EXPECT_EQ(handler.HandleTrayOption(widget), AbstractOnCanvasOptionsHandler::kCloseTray) << name;
-        EXPECT_THAT(Seen().calls,
-                    ElementsAre("undo in mode " + std::to_string(mode), "paste in mode " + std::to_string(mode)))
+        EXPECT_THAT(Seen().calls, ElementsAre("clipboard changed", "undo in mode " + std::to_string(mode),
+                                              "paste in mode " + std::to_string(mode), "clipboard changed"))
             << name;
         EXPECT_EQ(Seen().pasteMode, IPasteModePrefs::kFollowPreferences) << name;
         EXPECT_THAT(Seen().logged, ElementsAre(std::string("TextFromOther|TrayOptionClicked|") + name));
@@ -380,7 +403,8 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, WithTheLogOffNothingIsLoggedButTheOpti
     (void)handler.HandleTrayOption(kPasteTextOnlyWidget);
     handler.ReportNudgeClosed(true);
     EXPECT_THAT(Seen().logged, IsEmpty());
-    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "undo in mode 1", "paste in mode 1"));
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "clipboard changed", "undo in mode 1", "paste in mode 1",
+                                          "clipboard changed"));
 }
 
 TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleAloneIsSelectedAndAppliedOnlyOnceTheTrayHasClosed)
