@@ -3,6 +3,7 @@
 #include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
+#include "hostlib/generative/IEditImageFeedback.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
@@ -56,6 +57,7 @@ struct World {
     std::vector<std::string> assistant;
     bool assistantInstalled = false;
     bool assistantOpened = false;
+    bool editorUsed = false;
 };
 
 World& TheWorld()
@@ -137,6 +139,13 @@ public:
     bool WasAssistantOpened() const override { return TheWorld().assistantOpened; }
 };
 
+class TestEditorFirstUse final : public CZqUnknown<IEditImageFirstUseFlag> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool Get() const override { return TheWorld().editorUsed; }
+    void Set(bool used) override { TheWorld().editorUsed = used; }
+};
+
 constexpr ActionID kAssistantPanelAction{4711};
 
 class TestAssistantPanel final : public CZqUnknown<IExtensionPanel> {
@@ -185,7 +194,8 @@ public:
 
 const AddIn kSession{kSessionBoss,
                      {Implementation<TestContext>(), Implementation<TestExtensions>(),
-                      Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IGenExpandFlag>>()}};
+                      Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IGenExpandFlag>>(),
+                      Implementation<TestEditorFirstUse>()}};
 const AddIn kUtils{kUtilsBoss,
                    {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>(),
                     Implementation<TestAssistant>(), Implementation<TestAssistantUsage>()}};
@@ -563,4 +573,18 @@ TEST_F(ContextBarPanelObserverTest, TheAssistantButtonsShowWhetherTheAssistantWa
     Press(ContextBarWidgets::kAssistantUnselected);
     EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantUnselected), ResourceID{7113});
     TyFeatureManager::ClearFeatures();
+}
+
+TEST_F(ContextBarPanelObserverTest, TheOnlineEditorsButtonMarksTheEditorNewUntilItIsFirstUsed)
+{
+    // The editor's group is in the bar while its action can be performed.
+    ApplicationMenus menus;
+    menus.actions.AddAction({.id = ContextBarActions::kEditOnline, .name = u"x", .perform = [] {}});
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "used" : "not used yet");
+        TheWorld().editorUsed = used;
+        Show(kTextFrame, kDefaultWidgetState);
+        Show(kGraphic, kDefaultWidgetState);
+        EXPECT_EQ(IconOf(WidgetID{149094}), ResourceID{used ? 7109u : 3530u});
+    }
 }
