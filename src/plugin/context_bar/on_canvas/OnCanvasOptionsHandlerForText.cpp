@@ -3,13 +3,17 @@
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IStylePackService.h"
+#include "hostlib/document/ITextPositionUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IAutoStyleService.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -150,9 +154,21 @@ ZqRect OnCanvasOptionsHandlerForText::ConvertNudgeRectToGlobal(ZqRect rect)
 
 ZqRect OnCanvasOptionsHandlerForText::ComputeNudgeRect() const
 {
-    // Imported frames: the nudge goes below the right-bottom corner of the last of them.
     ZqRect rect;
-    if (trigger_ == IOnCanvasOptionsWidgetHelper::kImportTextAsFrame) {
+    const auto context = FromSession<IActiveContext>();
+    const auto selection = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+    if (selection && selection->SelectionExists(kTextCSBBoss, ISelectionManager::ExistsKind::kAny)) {
+        // Selected text: the nudge goes where the selection ends.
+        const auto text = InterfacePtr<ITextSelectionSuite>::Adopt(
+            static_cast<ITextSelectionSuite*>(selection->QuerySuite(ITextSelectionSuite::kIID, false)));
+        UIDRef story;
+        TextRange range;
+        if (!text)
+            ASSERT_FAIL("trackerAccess != nil");
+        else if (const Utils<ITextPositionUtils> positions; positions && text->GetTextTarget(story, range))
+            rect = positions->GetTextPositionRect(story, range.end);
+    } else if (trigger_ == IOnCanvasOptionsWidgetHelper::kImportTextAsFrame) {
+        // Imported frames: the nudge goes below the right-bottom corner of the last of them.
         for (int32_t i = 0; i < importedFrames_.Length(); ++i) {
             if (const InterfacePtr<IPageItemGeometry> geometry{importedFrames_.GetRef(i)}) {
                 const ZqRect bounds = geometry->GetBoundingBox();

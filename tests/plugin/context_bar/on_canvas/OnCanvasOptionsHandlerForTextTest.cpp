@@ -5,6 +5,7 @@
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
 #include "hostlib/document/IStylePackService.h"
+#include "hostlib/document/ITextPositionUtils.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
@@ -17,6 +18,8 @@
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
@@ -26,12 +29,14 @@
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubPanelMgr.h"
+#include "tests/support/StubSelectionManager.h"
 #include "tests/support/StubTouchWSUtils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +67,9 @@ struct World {
     std::set<UID> pictures;
     bool touchMode = false;
     bool stylePacksExtensionLoaded = false;
+    /// The text selected in the front view, and whether its selection offers the text suite.
+    std::optional<TextRange> selectedText;
+    bool textSuite = true;
 };
 World& Seen()
 {
@@ -209,11 +217,56 @@ public:
 const AddIn kTouchOnUtils{kUtilsBoss, {Implementation<TestTouch>()}};
 
 /// The front view shows the pasteboard 1000 points right and 2000 down in its window, and is in no window itself.
+class TestSelection final : public StubSelectionManager {
+public:
+    using StubSelectionManager::StubSelectionManager;
+    bool SelectionExists(ClassID csb, ExistsKind kind) const override
+    {
+        return csb == kTextCSBBoss && kind == ExistsKind::kAny && Seen().selectedText.has_value();
+    }
+};
+
+class TestTextSuite final : public CZqUnknown<ITextSelectionSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ClassID GetCSBClass() const override { return kTextCSBBoss; }
+    ErrorCode SelectTextRange(const UIDRef&, const TextRange&, int32_t, const TextRange&) override { return kFailure; }
+    bool GetTextTarget(UIDRef& story, TextRange& range) const override
+    {
+        story = UIDRef(nullptr, UID{7});
+        range = *Seen().selectedText;
+        return true;
+    }
+};
+
+constexpr auto kTestSelectionBoss = IdFromName<ClassID>("OnCanvasTestSelectionBoss");
+const BossClass kTestSelectionClass{kTestSelectionBoss,
+                                    {Implementation<TestSelection>(), Implementation<TestTextSuite>()}};
+constexpr auto kTestSuitelessSelectionBoss = IdFromName<ClassID>("OnCanvasTestSuitelessSelectionBoss");
+const BossClass kTestSuitelessSelection{kTestSuitelessSelectionBoss, {Implementation<TestSelection>()}};
+
+/// The caret before position N of any text stands N × 10 points from the left, 5 to 17 down.
+class TestTextPositions final : public CZqUnknown<ITextPositionUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqRect GetTextPositionRect(const UIDRef&, int32_t index) const override
+    {
+        return {index * 10.0, 5, index * 10.0, 17};
+    }
+};
+
+const AddIn kTextPositionsOnUtils{kUtilsBoss, {Implementation<TestTextPositions>()}};
+
 class TestContext final : public CZqUnknown<IActiveContext> {
 public:
     using CZqUnknown::CZqUnknown;
     IZqUnknown* GetContextView() const override { return nullptr; }
-    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        if (!Seen().selectedText)
+            return {};
+        return CreateObject<ISelectionManager>(Seen().textSuite ? kTestSelectionBoss : kTestSuitelessSelectionBoss);
+    }
     ZqRect GetContextViewBounds() const override { return {}; }
     ZqRect PasteboardToWindow(const ZqRect& rect) const override
     {
@@ -471,6 +524,27 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, ImportedFramesPlaceTheNudgeBelowTheLas
     const ExpectedAssertions expected{"fUIDList.size() == fGraphicImportUIDList.size()"};
     OnCanvasOptionsHandlerForText mixed(frames, Helper::kImportTextAsFrame, {}, false);
     EXPECT_EQ(mixed.GetItemList().Length(), 2);
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, SelectedTextPlacesTheNudgeWhereTheSelectionEnds)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    UIDList frames(dataBase.get());
+    const UID frame = dataBase->NewUID(kTestFrameBoss);
+    Seen().bounds[frame] = {200, 300, 260, 390};
+    frames.Append(frame);
+    // Even over imported frames, the end of the selected text wins; the nudge hangs 28 points below it.
+    Seen().selectedText = TextRange{1, 4};
+    OnCanvasOptionsHandlerForText handler(frames, Helper::kImportTextAsFrame, {}, false);
+    handler.PrepareTray();
+    EXPECT_EQ(handler.GetNudgePositionRect(), (ZqRect{1040, 2005, 1040, 2045}));
+
+    // A text selection without its suite is reported, and gives no place.
+    Seen().textSuite = false;
+    const ExpectedAssertions expected{"trackerAccess != nil"};
+    OnCanvasOptionsHandlerForText unplaced(frames, Helper::kPasteText, {}, false);
+    unplaced.PrepareTray();
+    EXPECT_EQ(unplaced.GetNudgePositionRect(), kEmptyRect);
 }
 
 TEST_F(OnCanvasOptionsHandlerForTextTest, TheTouchWorkspaceOffersNoOptionsOnTheCanvas)
