@@ -7,7 +7,6 @@
 #include "hostlib/widgets/graphics/ResourceImage.h"
 #include "platform/lumo/controls/Control.h"
 #include "platform/lumo/controls/buttons/Button.h"
-#include "platform/lumo/theme/ThemeManager.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Painting.h"
@@ -183,6 +182,5 @@ void CControlView::SetRsrcID(ResourceID resource)
     auto* button = dynamic_cast<controls::Button*>(Get_UI_Node());
     if (!button)
         return;
-    const bool dark = theme::CurrentTheme().Kind() == theme::ThemeKind::kDark;
-    button->SetPicture(LoadResourceIcon(resource, dark));
+    button->SetPicture(LoadThemedResourceIcon(resource));
 }

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] ZqPoint ConvertToWindow(ZqPoint local) const override;
     [[nodiscard]] ZqPoint ConvertFromWindow(ZqPoint inWindow) const override;
     void DoPostCreate() override { }
-    /// A push button takes the icon as its picture, drawn for the interface's theme of the moment.
+    /// A push button takes the icon as its picture, drawn for the theme in use whenever it is drawn.
     void SetRsrcID(ResourceID resource) override;
     [[nodiscard]] ResourceID GetRsrcID() const override { return resource_; }
 

@@ -4,6 +4,7 @@
 #include "hostlib/base/Resources.h"
 #include "hostlib/streams/StreamUtil.h"
 #include "libs/svgterse/SVGHandler.h"
+#include "platform/lumo/theme/ThemeManager.h"
 
 #include <string>
 
@@ -43,4 +44,48 @@ lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID reso
     if (!text)
         return {};
     return lumoui::MakeRef<lumoui::scrivet::SVGImage>(std::move(*text));
+}
+
+namespace {
+
+/// An icon with its drawing for a light interface and for a dark one.
+class ThemedIcon final : public lumoui::scrivet::ImageInterface {
+public:
+    ThemedIcon(lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> light,
+               lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> dark)
+        : light_(std::move(light))
+        , dark_(std::move(dark))
+    {
+    }
+
+    [[nodiscard]] lumoui::scrivet::ImageSourceType GetSourceType() const override
+    {
+        return lumoui::scrivet::ImageSourceType::kSVG;
+    }
+    [[nodiscard]] lumoui::SizeF GetSize() const override { return Current().GetSize(); }
+    [[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::RasterImage> GetRasterFor(lumoui::SizeF pixels) override
+    {
+        return Current().GetRasterFor(pixels);
+    }
+
+private:
+    [[nodiscard]] lumoui::scrivet::SVGImage& Current() const
+    {
+        const bool dark = lumoui::theme::CurrentTheme().Kind() == lumoui::theme::ThemeKind::kDark;
+        return dark ? *dark_ : *light_;
+    }
+
+    lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> light_;
+    lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> dark_;
+};
+
+} // namespace
+
+lumoui::IntrusivePtr<lumoui::scrivet::ImageInterface> LoadThemedResourceIcon(ResourceID resource)
+{
+    auto light = LoadResourceIcon(resource, false);
+    if (!light)
+        return {};
+    auto dark = LoadResourceIcon(resource, true);
+    return lumoui::MakeRef<ThemedIcon>(std::move(light), dark ? std::move(dark) : light);
 }

@@ -24,3 +24,6 @@
 /// The same, drawn for a dark interface when `dark` asks for it: the file "icons/<number>_D.svg" where an owner has
 /// one.
 [[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource, bool dark);
+/// The icon resource drawn for the theme in use each time it is drawn, so that it follows a change of theme; empty
+/// as `LoadResourceIcon` is.
+[[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::ImageInterface> LoadThemedResourceIcon(ResourceID resource);
