@@ -63,6 +63,18 @@ std::vector<int> LineStarts(ZqReal width, const std::string& text, const TextSty
     return starts;
 }
 
+ZqRect CaretBox(ZqReal width, const std::string& text, const TextStyle& style, int index)
+{
+    if (width <= 2 * kInset || index < 0 || index > static_cast<int>(text.size()))
+        return kEmptyRect;
+    const auto [context, layout] = LaidOut(width, text, style);
+    PangoRectangle caret{};
+    pango_layout_get_cursor_pos(layout.get(), index, &caret, nullptr);
+    const ZqReal left = kInset + ZqReal(caret.x) / PANGO_SCALE;
+    const ZqReal top = kInset + ZqReal(caret.y) / PANGO_SCALE;
+    return {left, top, left, top + ZqReal(caret.height) / PANGO_SCALE};
+}
+
 void Draw(cairo_t* cairo, const ZqRect& box, const std::string& text, const TextStyle& style, const double (&ink)[3])
 {
     if (text.empty() || box.Width() <= 2 * kInset)

@@ -18,6 +18,9 @@ inline constexpr ZqReal kInset = 4;
 /// Draws the text in `box`, a rectangle of the user space of `cairo` whose units are the document's points, clipped
 /// to the box. The style's colour, where it has one, else `ink` (red, green, blue from 0 to 1).
 void Draw(cairo_t* cairo, const ZqRect& box, const std::string& text, const TextStyle& style, const double (&ink)[3]);
+/// Where the caret before byte `index` of the text stands in a frame `width` points wide, in points from the frame's
+/// top left: no wider than nothing and a line high. Empty where the frame leaves the text no room.
+[[nodiscard]] ZqRect CaretBox(ZqReal width, const std::string& text, const TextStyle& style, int index);
 /// Where each line of the text starts, as a byte offset, in a frame `width` points wide.
 [[nodiscard]] std::vector<int> LineStarts(ZqReal width, const std::string& text, const TextStyle& style);
 

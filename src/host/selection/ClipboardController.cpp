@@ -104,7 +104,12 @@ public:
 
     [[nodiscard]] bool HasScrap() const override { return NeedsInternalize() || FrameScrap::Read(scrap_).has_value(); }
 
-    [[nodiscard]] bool NeedsInternalize() const override { return !ForeignText().empty(); }
+    [[nodiscard]] bool NeedsInternalize() const override
+    {
+        return (desktopChanged_ && fromDesktop_ && !windows::ClipboardText().empty()) || !ForeignText().empty();
+    }
+
+    void ClipboardChanged(bool changed) override { desktopChanged_ = changed; }
 
     [[nodiscard]] InterfacePtr<IHandlerPasteFlag> QueryActiveHandler() override
     {
@@ -125,6 +130,7 @@ public:
             return kFailure;
         scrap_ = FrameScrap::Write(taken);
         fromDesktop_ = false;
+        desktopChanged_ = false;
         copied_ = items;
         pastes_.clear();
         if (const std::u16string text = FrameScrap::TextOf(taken); !text.empty())
@@ -183,6 +189,7 @@ public:
     {
         scrap_ = std::move(scrap);
         fromDesktop_ = false;
+        desktopChanged_ = false;
         copied_ = {};
         pastes_.clear();
         desktopAtScrap_ = windows::ClipboardText();
@@ -243,10 +250,13 @@ private:
                              .kind = IFrameContent::Kind::kText,
                              .content = ZqString::Literal(text),
                              .style = ParseTextStyle(windows::ClipboardFormattedText())};
+        // The same text taken in afresh is still the same scrap: its pastes step on from the last one.
+        if (!fromDesktop_ || text != desktopAtScrap_)
+            pastes_.clear();
         scrap_ = FrameScrap::Write({item});
         fromDesktop_ = true;
+        desktopChanged_ = false;
         copied_ = {};
-        pastes_.clear();
         desktopAtScrap_ = std::move(text);
     }
 
@@ -261,9 +271,13 @@ private:
     std::u16string desktopAtScrap_;
     /// Whether the scrap is text taken in from another program, rather than items copied here.
     bool fromDesktop_ = false;
+    /// Told since the scrap was taken that the desktop's clipboard changed.
+    bool desktopChanged_ = false;
     bool cutting_ = false;
 };
 
-const AddIn kOnSession{kSessionBoss, {Implementation<ClipboardController>(), Implementation<ClipboardPasteForm>()}};
+const AddIn kOnSession{kSessionBoss,
+                       {Implementation<ClipboardController>(), Implementation<ClipboardPasteForm>(),
+                        Implementation<DataHolder<IOnCanvasOptionsTrigger>>()}};
 
 } // namespace

@@ -37,12 +37,18 @@ public:
                                     + Number(anchor.left) + "," + Number(anchor.top) + "," + Number(anchor.right) + ","
                                     + Number(anchor.bottom) + "]}";
         controller->ExecuteCommand(kCreativeAssistantExtension, "openAssistant", payload);
+        opened_ = true;
     }
+
+    [[nodiscard]] bool WasAssistantOpened() const override { return opened_; }
 
     void LogAssistantEvent(const TySDMEvent& event) override
     {
         LocalGenerativeService::Instance().assistantEvents.push_back(event);
     }
+
+private:
+    bool opened_ = false;
 };
 
 /// The address as the feedback service files it: without the spaces around it, and its domain, which is not case

@@ -318,7 +318,8 @@ const AddIn kOnUtils{kUtilsBoss,
                       Implementation<LocalTextGenerationUtils>(), Implementation<LocalTextFitUtils>(),
                       Implementation<LocalSelectionForwardingUtils>()}};
 const AddIn kOnSession{kSessionBoss,
-                       {Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IEffectRequestFlag>>()}};
+                       {Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IGenExpandFlag>>(),
+                        Implementation<DataHolder<IEffectRequestFlag>>()}};
 
 } // namespace
 

@@ -314,9 +314,9 @@ IntrusivePtr<ui::UI_Node> MakeControl(const Line& line, RadioGroups& groups)
 void CheckAttributes(const Line& line)
 {
     static const std::vector<std::string_view> known{
-        "id",      "text", "placeholder", "spacing", "padding", "min",  "max",    "decimals", "value", "checked",
-        "default", "rows", "class",       "title",   "group",   "tip",  "align",  "fill",     "items", "icon",
-        "toggle",  "wrap", "shrink",      "escape",  "lines",   "room", "lineup", "hidden"};
+        "id",      "text", "placeholder", "spacing", "padding", "min",  "max",    "decimals", "value",  "checked",
+        "default", "rows", "class",       "title",   "group",   "tip",  "align",  "fill",     "items",  "icon",
+        "toggle",  "wrap", "shrink",      "escape",  "lines",   "room", "lineup", "hidden",   "picture"};
     for (const auto& [key, value] : line.attributes) {
         if (std::find(known.begin(), known.end(), key) == known.end())
             throw Broken("no attribute is called \"" + key + "\"");
@@ -337,6 +337,18 @@ ClassID ClassFromName(const std::string& name)
     if (error == std::errc() && end == name.data() + name.size())
         return ClassID{number};
     return IdFromName<ClassID>(name);
+}
+
+/// A push button's icon resource: a number above nothing.
+ResourceID PictureOf(const Line& line, const std::string& number)
+{
+    if (line.type != "button")
+        throw Broken("\"picture\" gives a push button its icon");
+    std::uint32_t resource = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), resource);
+    if (error != std::errc() || end != number.data() + number.size() || resource == 0)
+        throw Broken("\"picture\" is no resource number");
+    return ResourceID{resource};
 }
 
 std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text, const std::string& name)
@@ -377,6 +389,8 @@ std::variant<ViewResource::Widgets, std::string> ParseTree(std::string_view text
             }
             if (const auto bossClass = line.attributes.find("class"); bossClass != line.attributes.end())
                 widgets.classes[node.get()] = ClassFromName(bossClass->second);
+            if (const auto picture = line.attributes.find("picture"); picture != line.attributes.end())
+                widgets.pictures[node.get()] = PictureOf(line, picture->second);
             if (line.type == "dialog" && top)
                 throw Broken("only the top control is a dialog");
             if (!top) {

@@ -25,7 +25,8 @@
 /// min, max, decimals, value, checked, default, escape (in a dialog without a Cancel button, the first shown button
 /// so marked is what Escape and the close box press), rows (of a list or a tree), group (the radio buttons of one
 /// choice share its name), tip (a tool tip's key), class, title, items (a drop-down's keys, separated by "|"), icon (an
-/// icon button's picture, by its file name), toggle (an icon button that stays on), wrap (the width a label wraps at),
+/// icon button's picture, by its file name), picture (a push button's icon resource, by its number, shown before its
+/// title), toggle (an icon button that stays on), wrap (the width a label wraps at),
 /// lines (the most lines a wrapping label shows, the last then ending in an ellipsis), shrink (a row or column short of
 /// room may make the control shorter, a label's text then ending in an ellipsis); a row or column also takes align
 /// (start, center, end or stretch: where its children sit across it) and fill (across, along or both: how it fills its
@@ -45,6 +46,8 @@ public:
         lumoui::IntrusivePtr<lumoui::ui::UI_Node> top;
         /// The controls that name a class.
         std::map<const lumoui::ui::UI_Node*, ClassID> classes;
+        /// The push buttons that name an icon resource.
+        std::map<const lumoui::ui::UI_Node*, ResourceID> pictures;
         /// The top line's `title`, translated.
         std::u16string title;
     };

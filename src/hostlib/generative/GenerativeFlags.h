@@ -10,6 +10,12 @@ public:
     static constexpr ZqIID kIID{143487};
 };
 
+/// Whether the context bar's Gen Expand button is to show its other icon, until the user next takes it up.
+class IGenExpandFlag : public IData<bool> {
+public:
+    static constexpr ZqIID kIID{143471};
+};
+
 /// Whether an effect request is waiting for its progress dialog, which clears it.
 class IEffectRequestFlag : public IData<bool> {
 public:

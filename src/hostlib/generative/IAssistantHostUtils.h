@@ -21,6 +21,8 @@ public:
     virtual void PrepareAssistant() = 0;
     /// Opens the assistant's panel next to `anchor`, a rectangle on the screen in pixels; empty when there is none.
     virtual void OpenAssistant(Source source, const ZqRect& anchor) = 0;
+    /// Whether the assistant has been opened yet; a host without an assistant never opens it.
+    [[nodiscard]] virtual bool WasAssistantOpened() const { return false; }
     /// Reports a usage event of the assistant, such as the user's feedback on it.
     virtual void LogAssistantEvent(const TySDMEvent& event) = 0;
 };

@@ -26,6 +26,10 @@ public:
     /// Whether another program put data on the desktop's clipboard since the scrap was taken, which a paste must
     /// take in first.
     [[nodiscard]] virtual bool NeedsInternalize() const = 0;
+    /// Told that the desktop's clipboard changed (`changed`) or not: a scrap that was taken in from another program is
+    /// then taken in afresh at the next paste, formatting and all, even where the text reads as it did. Items copied
+    /// here stay the scrap. A controller that takes nothing in from other programs has nothing to do.
+    virtual void ClipboardChanged(bool changed) { (void)changed; }
     /// Gets the scrap ready for a paste: takes in what another program put on the desktop's clipboard as the new
     /// scrap. kFailure when there is then no whole scrap to paste; a paste stops there and changes nothing.
     virtual ErrorCode PrepareToPaste() = 0;

@@ -4,7 +4,9 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/ISuppressedUI.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/graphics/ResourceImage.h"
 #include "platform/lumo/controls/Control.h"
+#include "platform/lumo/controls/buttons/Button.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/window/Painting.h"
@@ -173,3 +175,12 @@ public:
 REGISTER_IMPLEMENTATION(ControlView, kControlViewImpl);
 
 } // namespace
+
+void CControlView::SetRsrcID(ResourceID resource)
+{
+    resource_ = resource;
+    auto* button = dynamic_cast<controls::Button*>(Get_UI_Node());
+    if (!button)
+        return;
+    button->SetPicture(LoadThemedResourceIcon(resource));
+}

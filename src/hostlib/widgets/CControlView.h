@@ -26,6 +26,9 @@ public:
     [[nodiscard]] ZqPoint ConvertToWindow(ZqPoint local) const override;
     [[nodiscard]] ZqPoint ConvertFromWindow(ZqPoint inWindow) const override;
     void DoPostCreate() override { }
+    /// A push button takes the icon as its picture, drawn for the theme in use whenever it is drawn.
+    void SetRsrcID(ResourceID resource) override;
+    [[nodiscard]] ResourceID GetRsrcID() const override { return resource_; }
 
 protected:
     /// The node behind the widget; null before it has one.
@@ -34,4 +37,5 @@ protected:
 private:
     WidgetID widget_{};
     std::uint16_t binding_ = kBindNone;
+    ResourceID resource_{};
 };

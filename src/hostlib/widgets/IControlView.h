@@ -54,6 +54,11 @@ public:
     [[nodiscard]] virtual ZqPoint ConvertToWindow(ZqPoint local) const = 0;
     [[nodiscard]] virtual ZqPoint ConvertFromWindow(ZqPoint inWindow) const = 0;
 
+    /// The icon resource that the widget shows (see `LoadResourceIcon`): a push button shows it before its title, an
+    /// icon view as its icon. A widget that shows no icon keeps none.
+    virtual void SetRsrcID(ResourceID resource) { (void)resource; }
+    [[nodiscard]] virtual ResourceID GetRsrcID() const { return kInvalidResourceID; }
+
     /// Called once the widget's node is in place, so that a view that draws itself may dress the node.
     virtual void DoPostCreate() { }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostlib/base/ZqRect.h"
+#include "hostlib/commands/IData.h"
 #include "hostlib/database/UIDList.h"
 #include "hostlib/object_model/IZqUnknown.h"
 
@@ -31,4 +32,11 @@ public:
                                     bool pasteOptions) = 0;
     /// Takes the handler; it lives until its nudge has gone, or goes at once when nothing is to be shown.
     virtual void ShowOptions(std::unique_ptr<AbstractOnCanvasOptionsHandler> handler, bool deferred) = 0;
+};
+
+/// On the session: what brought in the content that options on the canvas were last made for (a
+/// `IOnCanvasOptionsWidgetHelper::TriggerKind`).
+class IOnCanvasOptionsTrigger : public IData<uint32_t> {
+public:
+    static constexpr ZqIID kIID{143443};
 };

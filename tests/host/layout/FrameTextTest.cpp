@@ -74,3 +74,26 @@ TEST(FrameTextTest, TextStaysWithinItsFrame)
     EXPECT_GE(ink.first, 20);
     EXPECT_LE(ink.second, 60);
 }
+
+TEST(FrameTextTest, TheCaretOfAPositionStandsWhereTheTextIsDrawn)
+{
+    const TextStyle style{.size = 12};
+    const std::string text = kParagraph;
+    const auto lines = FrameText::LineStarts(160, text, style);
+    ASSERT_GE(lines.size(), 2u);
+    const ZqRect first = FrameText::CaretBox(160, text, style, 0);
+    // The text starts at the inset, a line high.
+    EXPECT_EQ(first.left, FrameText::kInset);
+    EXPECT_EQ(first.top, FrameText::kInset);
+    EXPECT_EQ(first.Width(), 0);
+    EXPECT_GT(first.Height(), 12);
+    // Further along the first line it stands to the right; at the start of the second line, one line down.
+    const ZqRect along = FrameText::CaretBox(160, text, style, lines[1] - 2);
+    EXPECT_GT(along.left, first.left);
+    EXPECT_EQ(along.top, first.top);
+    const ZqRect below = FrameText::CaretBox(160, text, style, lines[1]);
+    EXPECT_NEAR(below.top, first.bottom, 1);
+    // No such position, or no room for text: no place.
+    EXPECT_EQ(FrameText::CaretBox(160, text, style, int(text.size()) + 1), kEmptyRect);
+    EXPECT_EQ(FrameText::CaretBox(2 * FrameText::kInset, text, style, 0), kEmptyRect);
+}

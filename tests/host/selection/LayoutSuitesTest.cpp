@@ -663,6 +663,36 @@ TEST_F(LayoutSuitesTest, TextFromAnotherProgramKeepsItsFormattingOnlyWhereThePas
     EXPECT_FALSE(scrap->CanPasteWithoutFormatting());
 }
 
+TEST_F(LayoutSuitesTest, TextFromAnotherProgramIsTakenInAfreshOnceTheClipboardIsSaidToHaveChanged)
+{
+    const display::OffscreenDisplay display;
+    const auto scrap = SuiteOf<IScrapSuite>();
+    const auto styleOfPaste = [&] {
+        EXPECT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
+        const UIDRef frame = selection_->GetItems().GetRef(0);
+        return InterfacePtr<IFrameTextStyle>(frame)->GetStyle();
+    };
+    windows::SetClipboardText(u"Figures", "font-size: 20pt");
+    EXPECT_EQ(styleOfPaste().size, 20);
+    // The same text with other formatting reads as the scrap already taken.
+    windows::SetClipboardText(u"Figures", "font-size: 30pt");
+    EXPECT_FALSE(clipboard_->NeedsInternalize());
+    EXPECT_EQ(styleOfPaste().size, 20);
+    clipboard_->ClipboardChanged(true);
+    EXPECT_TRUE(clipboard_->NeedsInternalize());
+    EXPECT_EQ(styleOfPaste().size, 30);
+    EXPECT_FALSE(clipboard_->NeedsInternalize());
+
+    // Frames copied here stay the scrap whatever the desktop's clipboard is said to have done.
+    const UIDRef empty = Frame({10, 20, 110, 70});
+    Select({empty});
+    ASSERT_EQ(scrap->Copy(clipboard_.get()), kSuccess);
+    clipboard_->ClipboardChanged(true);
+    EXPECT_FALSE(clipboard_->NeedsInternalize());
+    ASSERT_EQ(scrap->Paste(clipboard_.get(), nullptr), kSuccess);
+    EXPECT_EQ(InterfacePtr<IFrameContent>(selection_->GetItems().GetRef(0))->GetKind(), IFrameContent::Kind::kEmpty);
+}
+
 TEST_F(LayoutSuitesTest, AFramesTextStyleGoesWithItsCopiesAndIsKeptWithTheDocument)
 {
     const display::OffscreenDisplay display;

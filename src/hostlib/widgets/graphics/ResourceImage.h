@@ -21,3 +21,9 @@
 /// The icon resource of that number: the file "icons/<number>.svg" among every owner's icons, as views are found by
 /// theirs. Empty for no resource, or when no owner has such a file.
 [[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource);
+/// The same, drawn for a dark interface when `dark` asks for it: the file "icons/<number>_D.svg" where an owner has
+/// one.
+[[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::SVGImage> LoadResourceIcon(ResourceID resource, bool dark);
+/// The icon resource drawn for the theme in use each time it is drawn, so that it follows a change of theme; empty
+/// as `LoadResourceIcon` is.
+[[nodiscard]] lumoui::IntrusivePtr<lumoui::scrivet::ImageInterface> LoadThemedResourceIcon(ResourceID resource);

@@ -19,7 +19,9 @@ public:
     /// Moves the widget id and the resource through the stream.
     virtual void ReadWrite(IZqStream& stream, ImplementationID implementation);
 
-    [[nodiscard]] ResourceID GetRsrcID() const { return resource_; }
+    [[nodiscard]] ResourceID GetRsrcID() const override { return resource_; }
+    /// Keeps the resource; a view that shows it shows it anew.
+    void SetRsrcID(ResourceID resource) override { resource_ = resource; }
     [[nodiscard]] PluginID GetRsrcPluginID() const { return plugIn_; }
     void SetRsrcPluginID(PluginID plugIn) { plugIn_ = plugIn; }
 

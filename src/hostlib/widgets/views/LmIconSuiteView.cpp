@@ -15,3 +15,9 @@ bool LmIconSuiteView::LoadIconW(ResourceID resource, PluginID plugIn)
     SetIconImage(std::move(icon));
     return loaded_.found;
 }
+
+void LmIconSuiteView::SetRsrcID(ResourceID resource)
+{
+    LmIconSuiteBaseView::SetRsrcID(resource);
+    LoadIconW(resource, GetRsrcPluginID());
+}

@@ -14,6 +14,8 @@ public:
     /// Shows the icon of that resource (`LoadResourceIcon`); without such a file the view shows none. Answers whether
     /// it was found.
     bool LoadIconW(ResourceID resource, PluginID plugIn);
+    /// Shows the icon of the new resource at once.
+    void SetRsrcID(ResourceID resource) override;
 
     /// The resource that the icon was last loaded from, and whether it was found.
     struct LoadedIcon {

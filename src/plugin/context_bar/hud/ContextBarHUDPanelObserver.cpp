@@ -7,6 +7,7 @@
 #include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
+#include "hostlib/generative/IEditImageFeedback.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
@@ -64,6 +65,16 @@ constexpr int32_t kFillEntry = 2;
 /// The empty-selection drop-down's entries.
 constexpr int32_t kImportEntry = 0;
 constexpr int32_t kTextToImageEntry = 1;
+
+/// The buttons' icons: Gen Expand's, Gen Fill's plain one and the one it shows while a fill was asked for, the
+/// assistant's before and after it was first opened, and the online editor's before and after its first use.
+constexpr ResourceID kGenExpandIcon{7030};
+constexpr ResourceID kGenFillIcon{7065};
+constexpr ResourceID kGenFillAskedIcon{7066};
+constexpr ResourceID kAssistantIcon{7113};
+constexpr ResourceID kAssistantOpenedIcon{7116};
+constexpr ResourceID kEditOnlineNewIcon{3530};
+constexpr ResourceID kEditOnlineIcon{7109};
 
 constexpr WidgetState kGenerationWidgetState = 2;
 constexpr WidgetState kApplicableFillWidgetState = 3;
@@ -222,6 +233,7 @@ public:
                 if (const auto button = Find(widget))
                     button->Show();
         }
+        RefreshButtonIcons();
     }
 
     void AutoDetach() override
@@ -236,6 +248,8 @@ public:
             DetachFrom(GetExecutionContextSession(), IActiveContext::kContextViewProtocol);
             attachedToSession_ = false;
         }
+        if (const auto prompt = Find(NavigationWidgets::kPrompt))
+            prompt->Hide();
     }
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void*) override
@@ -301,13 +315,49 @@ private:
             LogContextBarClick("char-para-styles", "text-frame");
     }
 
+    void RefreshButtonIcons() const
+    {
+        if (const auto fill = Find(Widgets::kGenFill)) {
+            if (const auto flag = FromSession<IGenFillFlag>(); flag && flag->Get())
+                fill->SetRsrcID(kGenFillAskedIcon);
+        }
+        if (IsAssistantEnabled()) {
+            if (const Utils<IAssistantHostUtils> assistant; assistant && assistant->WasAssistantOpened())
+                SetAssistantIcons(kAssistantOpenedIcon);
+        }
+        if (const auto editOnline = EditOnlineButton()) {
+            const auto firstUse = FromSession<IEditImageFirstUseFlag>();
+            editOnline->SetRsrcID(firstUse && !firstUse->Get() ? kEditOnlineNewIcon : kEditOnlineIcon);
+        }
+    }
+
+    void SetAssistantIcons(ResourceID icon) const
+    {
+        for (const WidgetID widget : {Widgets::kAssistantSelected, Widgets::kAssistantUnselected})
+            if (const auto button = Find(widget))
+                button->SetRsrcID(icon);
+    }
+
+    /// The online editor's button stands alone in its group, which the bar shows while the editor can be used.
+    [[nodiscard]] InterfacePtr<IControlView> EditOnlineButton() const
+    {
+        const auto group = Find(Widgets::kEditOnline);
+        const InterfacePtr<IPanelControlData> panel(group.get());
+        if (!panel)
+            return group;
+        return panel->Length() > 0 ? panel->GetWidget(0) : InterfacePtr<IControlView>{};
+    }
+
     /// The assistant opens next to the button that asked for it, and hears which one that was. Where its extension is
     /// installed, its panel comes forward too, and the launch is reported with the button's place.
-    static void OpenAssistant(const IControlView& button)
+    void OpenAssistant(const IControlView& button) const
     {
         const bool selected = button.GetWidgetID() == Widgets::kAssistantSelected;
-        if (const Utils<IAssistantHostUtils> assistant; assistant) {
+        const Utils<IAssistantHostUtils> assistant;
+        if (assistant)
             assistant->PrepareAssistant();
+        SetAssistantIcons(kAssistantIcon);
+        if (assistant) {
             assistant->OpenAssistant(selected ? IAssistantHostUtils::Source::kContextBarSelected
                                               : IAssistantHostUtils::Source::kContextBarUnselected,
                                      ScreenFrameOf(button));
@@ -339,6 +389,11 @@ private:
 
     void GenExpand() const
     {
+        if (const auto flag = FromSession<IGenExpandFlag>(); flag && flag->Get()) {
+            flag->Set(false);
+            if (const auto button = Find(Widgets::kGenExpand))
+                button->SetRsrcID(kGenExpandIcon);
+        }
         UpdateBar(kGenerationWidgetState, std::nullopt);
         SelectGenerationEntry(kExpandEntry);
         if (const Utils<IContextBarHUDPanelMgr> manager; manager)
@@ -349,8 +404,11 @@ private:
     void GenFill() const
     {
         // The button shows its plain icon again once the fill that it asked for is under way.
-        if (const auto flag = FromSession<IGenFillFlag>())
+        if (const auto flag = FromSession<IGenFillFlag>()) {
             flag->Set(false);
+            if (const auto button = Find(Widgets::kGenFill))
+                button->SetRsrcID(kGenFillIcon);
+        }
         SetCurrentContextKind(kGenFill);
         UpdateBar(IsEffectApplicable() ? kApplicableFillWidgetState : kGenerationWidgetState, std::nullopt);
         SelectGenerationEntry(kFillEntry);

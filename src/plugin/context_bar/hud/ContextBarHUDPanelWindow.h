@@ -9,6 +9,10 @@ class IControlView;
 /// The floating window that carries the context bar: a pop-up over the main window that never takes the activation,
 /// shaped with rounded corners on the left, kept inside the front layout view when moved, and remembering each place
 /// it takes in the bar's preferences. Its content is the panel of view resource 7021.
+///
+/// It is not one of the host's framed windows (IWindow): it has no title bar to measure, so nothing asks it for a
+/// title-bar height, and it writes no persistent form of its own, its place being kept in the preferences. Making it
+/// one would change how the window is made and shown, on which the bar's look depends.
 class ContextBarHUDPanelWindow final : public CZqUnknown<IContextBarWindowOpener> {
 public:
     using CZqUnknown::CZqUnknown;

@@ -3,16 +3,18 @@
 #include "hostlib/base/ZqReal.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/document/IDocumentRecovery.h"
 #include "hostlib/events/LmEvent.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/WidgetIds.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/windows/input/Input.h"
 #include "platform/windows/system/Monitors.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
-#include "plugin/context_bar/hud/api/ContextBarUsage.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 
@@ -59,6 +61,24 @@ void PinBar()
     }
 }
 
+/// The front document's identifier; empty when no document is open.
+std::string FrontDocumentId()
+{
+    const Utils<FrontDocumentUtils> front;
+    const IZqUnknown* document = front ? front->GetFrontDocument() : nullptr;
+    const InterfacePtr<IDataBasePrivate> database(document);
+    return database ? database->GetDocumentIdentifier() : std::string();
+}
+
+/// A drag of the bar is reported at its start, to the application's usage log.
+void LogDragStarted()
+{
+    TySDMEvent event("Creation", "Context Bar", "click", "drag-and-drop");
+    event.AddSDMData("ui.view_type", "no-selection");
+    event.AddDocID(FrontDocumentId());
+    SDMUsageLoggingManager::GetInstance().LogUsageEvent(event, true);
+}
+
 constexpr ImplementationOf<IEventHandler> kContextBarHUDRibbonGripperEHImpl{137422};
 
 } // namespace
@@ -73,7 +93,7 @@ bool ContextBarHUDRibbonGripperEH::LButtonDn(IEvent* event)
         return true;
     }
     capture_.emplace(*this);
-    ContextBarUsage::LogContextBarClick("drag-and-drop", "no-selection");
+    LogDragStarted();
     return true;
 }
 

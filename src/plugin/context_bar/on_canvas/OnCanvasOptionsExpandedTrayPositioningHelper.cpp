@@ -19,16 +19,16 @@ bool OnCanvasOptionsExpandedTrayPositioningHelper::GetNextPosition(PointF& posit
     const float up = middle - size_.height + kHalfNudge;
     switch (kCandidates[static_cast<size_t>(index_)]) {
     case kRightDown:
-        position = {anchor_.Right() + kGap, down};
+        position = {anchor_.Right(), down};
         break;
     case kRightUp:
-        position = {anchor_.Right() + kGap, up};
+        position = {anchor_.Right(), up};
         break;
     case kLeftDown:
-        position = {anchor_.x - kGap - size_.width, down};
+        position = {anchor_.x - size_.width, down};
         break;
     case kLeftUp:
-        position = {anchor_.x - kGap - size_.width, up};
+        position = {anchor_.x - size_.width, up};
         break;
     }
     return index_ != last;

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-/// Where the options' window goes beside the place of the new content: to its right, first reaching down from just
-/// above its middle, then reaching up from just below it, then the same to its left; the first again is the last
-/// resort. All in one space, the screen's layout units.
+/// Where the options' window goes beside the place of the new content: against its right edge, first reaching down
+/// from just above its middle, then reaching up from just below it, then the same against its left edge; the first
+/// again is the last resort. All in one space, the screen's layout units.
 class OnCanvasOptionsExpandedTrayPositioningHelper {
 public:
     /// Starts again beside `anchor`, for a window of `size`.
@@ -23,8 +23,6 @@ public:
 
     /// How far the window reaches past the anchor's middle: half the nudge.
     static constexpr float kHalfNudge = 28.0f * 0.5f;
-    /// Between the anchor and the window, so that the handles on the edge of a selected frame stay within reach.
-    static constexpr float kGap = 6.0f;
 
 private:
     enum Candidate : uint32_t { kRightDown = 0, kRightUp = 1, kLeftDown = 2, kLeftUp = 3 };

@@ -2,11 +2,18 @@
 
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IStylePackService.h"
+#include "hostlib/document/ITextPositionUtils.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IAutoStyleService.h"
+#include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
@@ -71,12 +78,21 @@ bool IsInAnotherDocument(const UIDList& items)
     return selection && selection->GetPersistentStore() != items.GetDataBase();
 }
 
+constexpr std::string_view kStylePacksExtension = "com.corvane.tessary.stylepackspanel";
+
+/// The style packs' panel, and the style-packs extension's own panel where that extension is loaded.
 void ShowStylePacksPanel()
 {
+    const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
+    if (!panels)
+        return;
     // Where no such panel is installed, nothing shows.
-    if (const auto panels = FromSingleton<IPanelMgr>(kPanelMgrBoss);
-        panels && panels->GetPanelFromActionID(OnCanvasOptionsHandlerForText::kStylePacksPanel))
+    if (panels->GetPanelFromActionID(OnCanvasOptionsHandlerForText::kStylePacksPanel))
         panels->ShowPanel(OnCanvasOptionsHandlerForText::kStylePacksPanel, true);
+    const auto extensions = FromSession<IZekPanelManager>();
+    if (const auto panel =
+            extensions ? extensions->QueryPanelByExtensionID(kStylePacksExtension) : InterfacePtr<IZekPanel>{})
+        panels->ShowPanel(panel->GetActionID(), true);
 }
 
 } // namespace
@@ -93,6 +109,8 @@ OnCanvasOptionsHandlerForText::OnCanvasOptionsHandlerForText(const UIDList& item
     }
     pasteOptionsShown_ = pasteOptions;
     nudgeRect_ = ConvertNudgeRectToGlobal(nudgeRect);
+    if (const auto lastTrigger = FromSession<IOnCanvasOptionsTrigger>())
+        lastTrigger->Set(trigger_);
     Record("Trigger", TriggerName(trigger_));
 }
 
@@ -136,9 +154,21 @@ ZqRect OnCanvasOptionsHandlerForText::ConvertNudgeRectToGlobal(ZqRect rect)
 
 ZqRect OnCanvasOptionsHandlerForText::ComputeNudgeRect() const
 {
-    // Imported frames: the nudge goes below the right-bottom corner of the last of them.
     ZqRect rect;
-    if (trigger_ == IOnCanvasOptionsWidgetHelper::kImportTextAsFrame) {
+    const auto context = FromSession<IActiveContext>();
+    const auto selection = context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
+    if (selection && selection->SelectionExists(kTextCSBBoss, ISelectionManager::ExistsKind::kAny)) {
+        // Selected text: the nudge goes where the selection ends.
+        const auto text = InterfacePtr<ITextSelectionSuite>::Adopt(
+            static_cast<ITextSelectionSuite*>(selection->QuerySuite(ITextSelectionSuite::kIID, false)));
+        UIDRef story;
+        TextRange range;
+        if (!text)
+            ASSERT_FAIL("trackerAccess != nil");
+        else if (const Utils<ITextPositionUtils> positions; positions && text->GetTextTarget(story, range))
+            rect = positions->GetTextPositionRect(story, range.end);
+    } else if (trigger_ == IOnCanvasOptionsWidgetHelper::kImportTextAsFrame) {
+        // Imported frames: the nudge goes below the right-bottom corner of the last of them.
         for (int32_t i = 0; i < importedFrames_.Length(); ++i) {
             if (const InterfacePtr<IPageItemGeometry> geometry{importedFrames_.GetRef(i)}) {
                 const ZqRect bounds = geometry->GetBoundingBox();
@@ -263,11 +293,17 @@ void OnCanvasOptionsHandlerForText::RepasteWithMode(int32_t mode) const
 {
     if (IsInAnotherDocument(items_))
         return;
+    // The clipboard is read afresh for the paste again, and once more by the paste after it.
+    const auto clipboard = FromSession<IClipboardController>();
+    if (clipboard)
+        clipboard->ClipboardChanged(true);
     const auto prefs = FromSession<IPasteModePrefs>();
     if (prefs)
         prefs->SetPasteMode(mode);
     Perform(kUndoAction);
     Perform(kPasteAction);
+    if (clipboard)
+        clipboard->ClipboardChanged(true);
     if (prefs)
         prefs->SetPasteMode(IPasteModePrefs::kFollowPreferences);
 }
@@ -279,6 +315,9 @@ void OnCanvasOptionsHandlerForText::ProcessDeferredOption(WidgetID widget)
     const auto service = FromSession<IAutoStyleService>();
     if (!service || service->Apply(items_, 2, trigger_) != kSuccess)
         return;
+    // The packs are brought up to date with the styles just applied before their panel lists them.
+    if (const auto packs = FromSession<IStylePackService>())
+        packs->PrepareStylePacks();
     // Once the style is in, the panel shows what was applied.
     lumocore::threads::AsyncCallFromMainThread(ShowStylePacksPanel, 1000);
 }

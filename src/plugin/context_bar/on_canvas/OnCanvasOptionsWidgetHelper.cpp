@@ -4,6 +4,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/session/application/ITouchWSUtils.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/core/MainThread.h"
@@ -30,6 +31,10 @@ public:
             ASSERT_FAIL("onCanvasOptionsHandler");
             return;
         }
+        // The touch workspace offers no options on the canvas. (Extensions that take the canvas over would hold
+        // them back too; none of those runs in this host.)
+        if (const Utils<ITouchWSUtils> touch; touch && touch->IsAppInTouchWSMode())
+            return;
         if (deferred) {
             // Held by the call until it runs; a call that never runs lets it go with itself.
             auto later = std::make_shared<std::unique_ptr<AbstractOnCanvasOptionsHandler>>(std::move(handler));

@@ -1,4 +1,5 @@
 #include "hostlib/generative/IGenerativeFeatureUtils.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
@@ -341,7 +342,12 @@ TEST_F(ContextBarManagerTest, DraggingTheGripperMovesThePinnedBarInsideTheView)
         PumpMessages(display_);
     };
 
+    SDMUsageLoggingManager::GetInstance().Clear();
     dragBy({-40, -200});
+    // The drag is reported once, as it starts, to the application's usage log.
+    TySDMEvent started("Creation", "Context Bar", "click", "drag-and-drop");
+    started.AddSDMData("ui.view_type", "no-selection");
+    EXPECT_EQ(SDMUsageLoggingManager::GetInstance().Events(), std::vector{started});
     const auto moved = Manager().GetBarFrame();
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->left, before->left - 40);

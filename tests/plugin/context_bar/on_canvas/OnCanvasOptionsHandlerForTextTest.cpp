@@ -4,26 +4,39 @@
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/document/IFrameContent.h"
 #include "hostlib/document/IPageItemGeometry.h"
+#include "hostlib/document/IStylePackService.h"
+#include "hostlib/document/ITextPositionUtils.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/IControllingUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/IAutoStyleService.h"
+#include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardPreferences.h"
 #include "hostlib/selection/IPasteModePrefs.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextSelectionSuite.h"
+#include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/widgets/IOnCanvasOptionsWidgetHelper.h"
+#include "platform/lumo/core/MainThread.h"
 #include "plugin/context_bar/on_canvas/OnCanvasOptionsIds.h"
 #include "tests/support/ExpectedAssertions.h"
+#include "tests/support/StubPanelMgr.h"
+#include "tests/support/StubSelectionManager.h"
+#include "tests/support/StubTouchWSUtils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +65,11 @@ struct World {
     /// The test's frames: their bounds, and those that hold a picture rather than text.
     std::map<UID, ZqRect> bounds;
     std::set<UID> pictures;
+    bool touchMode = false;
+    bool stylePacksExtensionLoaded = false;
+    /// The text selected in the front view, and whether its selection offers the text suite.
+    std::optional<TextRange> selectedText;
+    bool textSuite = true;
 };
 World& Seen()
 {
@@ -81,6 +99,27 @@ public:
     void SetPasteMode(int32_t mode) override { Seen().pasteMode = mode; }
 };
 
+/// Only hears that the clipboard changed.
+class TestClipboard final : public CZqUnknown<IClipboardController> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsValid() const override { return true; }
+    void SetCutting(bool) override { }
+    bool IsCutting() const override { return false; }
+    bool HasScrap() const override { return false; }
+    bool NeedsInternalize() const override { return false; }
+    ErrorCode PrepareToPaste() override { return kFailure; }
+    ErrorCode CopyItems(const UIDList&) override { return kFailure; }
+    ErrorCode PasteInto(IDataBase*, const IZqUnknown*, UIDList&) override { return kFailure; }
+    std::string GetScrap() const override { return {}; }
+    void SetScrap(std::string) override { }
+    ZqString GetClipboardDescription() const override { return {}; }
+    void ClipboardChanged(bool changed) override
+    {
+        Seen().calls.push_back(changed ? "clipboard changed" : "clipboard unchanged");
+    }
+};
+
 class TestAutoStyle final : public CZqUnknown<IAutoStyleService> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -97,6 +136,69 @@ public:
     }
 };
 
+class TestStylePacks final : public CZqUnknown<IStylePackService> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void PrepareStylePacks() override { Seen().calls.push_back("prepare style packs"); }
+    void GetStylePackText(const std::string&, std::string& answer) const override { answer.clear(); }
+    bool QueryStylePack(const std::string&, std::string& answer) const override
+    {
+        answer.clear();
+        return false;
+    }
+    void NewStylePack(const UIDList&) override { }
+    void EditStylePack(const std::string&) override { }
+    void DeleteStylePack(const std::string&) override { }
+    bool CheckStyleChange(const StyleEntry&) override { return false; }
+};
+
+/// The style-packs extension's panel, under the action of the third extension panel.
+class TestStylePacksPanel final : public CZqUnknown<IZekPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ActionID GetActionID() const override { return ActionID{137325}; }
+    WidgetID GetWidgetID() const override { return WidgetID{137325}; }
+    std::uint32_t GetPanelNumber() const override { return 2; }
+    std::string_view GetExtensionID() const override { return "com.corvane.tessary.stylepackspanel"; }
+};
+constexpr auto kTestStylePacksPanelBoss = IdFromName<ClassID>("OnCanvasTestStylePacksPanelBoss");
+const BossClass kTestStylePacksPanel{kTestStylePacksPanelBoss, {Implementation<TestStylePacksPanel>()}};
+
+class TestZekPanels final : public CZqUnknown<IZekPanelManager> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<IZekPanel> QueryPanelByExtensionID(std::string_view extension) override
+    {
+        if (!Seen().stylePacksExtensionLoaded || extension != "com.corvane.tessary.stylepackspanel")
+            return {};
+        return CreateObject<IZekPanel>(kTestStylePacksPanelBoss);
+    }
+    InterfacePtr<IZekPanel> QueryPanel(std::string_view, std::string_view) override { return {}; }
+    InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
+    void RefreshPanel(std::string_view) override { }
+};
+
+/// Knows no panel of its own, and hears which ones it is asked to show.
+class TestPanels final : public StubPanelMgr {
+public:
+    using StubPanelMgr::StubPanelMgr;
+    void ShowPanel(ActionID action, bool activate) override
+    {
+        Seen().calls.push_back("show panel " + std::to_string(ToNumber(action)) + (activate ? " forward" : ""));
+    }
+};
+const BossClass kTestPanelMgr{kPanelMgrBoss, {Implementation<TestPanels>()}};
+
+/// Keeps what is posted to the main thread, with its delay, until the test runs it.
+class HeldCalls final : public lumocore::threads::AsyncEventLoopAdaptor {
+public:
+    void Post(std::function<void()> call, unsigned delayMilliseconds) override
+    {
+        calls.emplace_back(std::move(call), delayMilliseconds);
+    }
+    std::vector<std::pair<std::function<void()>, unsigned>> calls;
+};
+
 class TestUsageLog final : public CZqUnknown<IUsageEventLogger> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -107,12 +209,64 @@ public:
     }
 };
 
+class TestTouch final : public StubTouchWSUtils {
+public:
+    using StubTouchWSUtils::StubTouchWSUtils;
+    bool IsAppInTouchWSMode() const override { return Seen().touchMode; }
+};
+const AddIn kTouchOnUtils{kUtilsBoss, {Implementation<TestTouch>()}};
+
 /// The front view shows the pasteboard 1000 points right and 2000 down in its window, and is in no window itself.
+class TestSelection final : public StubSelectionManager {
+public:
+    using StubSelectionManager::StubSelectionManager;
+    bool SelectionExists(ClassID csb, ExistsKind kind) const override
+    {
+        return csb == kTextCSBBoss && kind == ExistsKind::kAny && Seen().selectedText.has_value();
+    }
+};
+
+class TestTextSuite final : public CZqUnknown<ITextSelectionSuite> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ClassID GetCSBClass() const override { return kTextCSBBoss; }
+    ErrorCode SelectTextRange(const UIDRef&, const TextRange&, int32_t, const TextRange&) override { return kFailure; }
+    bool GetTextTarget(UIDRef& story, TextRange& range) const override
+    {
+        story = UIDRef(nullptr, UID{7});
+        range = *Seen().selectedText;
+        return true;
+    }
+};
+
+constexpr auto kTestSelectionBoss = IdFromName<ClassID>("OnCanvasTestSelectionBoss");
+const BossClass kTestSelectionClass{kTestSelectionBoss,
+                                    {Implementation<TestSelection>(), Implementation<TestTextSuite>()}};
+constexpr auto kTestSuitelessSelectionBoss = IdFromName<ClassID>("OnCanvasTestSuitelessSelectionBoss");
+const BossClass kTestSuitelessSelection{kTestSuitelessSelectionBoss, {Implementation<TestSelection>()}};
+
+/// The caret before position N of any text stands N × 10 points from the left, 5 to 17 down.
+class TestTextPositions final : public CZqUnknown<ITextPositionUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ZqRect GetTextPositionRect(const UIDRef&, int32_t index) const override
+    {
+        return {index * 10.0, 5, index * 10.0, 17};
+    }
+};
+
+const AddIn kTextPositionsOnUtils{kUtilsBoss, {Implementation<TestTextPositions>()}};
+
 class TestContext final : public CZqUnknown<IActiveContext> {
 public:
     using CZqUnknown::CZqUnknown;
     IZqUnknown* GetContextView() const override { return nullptr; }
-    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        if (!Seen().selectedText)
+            return {};
+        return CreateObject<ISelectionManager>(Seen().textSuite ? kTestSelectionBoss : kTestSuitelessSelectionBoss);
+    }
     ZqRect GetContextViewBounds() const override { return {}; }
     ZqRect PasteboardToWindow(const ZqRect& rect) const override
     {
@@ -148,7 +302,9 @@ const BossClass kTestFrame{kTestFrameBoss, {Implementation<TestGeometry>(), Impl
 const AddIn kOnSession{kSessionBoss,
                        {Implementation<TestClipboardPreferences>(), Implementation<TestAutoStylePrefs>(),
                         Implementation<TestPasteMode>(), Implementation<TestAutoStyle>(),
-                        Implementation<TestUsageLog>(), Implementation<TestContext>()}};
+                        Implementation<TestUsageLog>(), Implementation<TestContext>(), Implementation<TestStylePacks>(),
+                        Implementation<TestZekPanels>(), Implementation<DataHolder<IOnCanvasOptionsTrigger>>(),
+                        Implementation<TestClipboard>()}};
 
 class OnCanvasOptionsHandlerForTextTest : public testing::Test {
 protected:
@@ -211,6 +367,14 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, PasteOptionsShowOnlyForAPasteFromElsew
     }
 }
 
+TEST_F(OnCanvasOptionsHandlerForTextTest, TheSessionHearsWhatBroughtInTheContentOfEachNewHandler)
+{
+    for (const uint32_t trigger : {Helper::kImportText, Helper::kPasteFrameFromTessary, Helper::kPasteText}) {
+        const auto handler = Handler(trigger);
+        EXPECT_EQ(FromSession<IOnCanvasOptionsTrigger>()->Get(), trigger);
+    }
+}
+
 TEST_F(OnCanvasOptionsHandlerForTextTest, TheSelectedOptionIsThePasteModeOrElseTheDefaultPaste)
 {
     struct Case {
@@ -265,8 +429,8 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, EachPasteOptionUndoesThePasteAndPastes
         auto handler = Handler();
         const int32_t mode = widget == kPasteTextOnlyWidget ? 1 : 0;
         EXPECT_EQ(handler.HandleTrayOption(widget), AbstractOnCanvasOptionsHandler::kCloseTray) << name;
-        EXPECT_THAT(Seen().calls,
-                    ElementsAre("undo in mode " + std::to_string(mode), "paste in mode " + std::to_string(mode)))
+        EXPECT_THAT(Seen().calls, ElementsAre("clipboard changed", "undo in mode " + std::to_string(mode),
+                                              "paste in mode " + std::to_string(mode), "clipboard changed"))
             << name;
         EXPECT_EQ(Seen().pasteMode, IPasteModePrefs::kFollowPreferences) << name;
         EXPECT_THAT(Seen().logged, ElementsAre(std::string("TextFromOther|TrayOptionClicked|") + name));
@@ -292,7 +456,8 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, WithTheLogOffNothingIsLoggedButTheOpti
     (void)handler.HandleTrayOption(kPasteTextOnlyWidget);
     handler.ReportNudgeClosed(true);
     EXPECT_THAT(Seen().logged, IsEmpty());
-    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "undo in mode 1", "paste in mode 1"));
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "clipboard changed", "undo in mode 1", "paste in mode 1",
+                                          "clipboard changed"));
 }
 
 TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleAloneIsSelectedAndAppliedOnlyOnceTheTrayHasClosed)
@@ -311,7 +476,13 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleAloneIsSelectedAndAppliedOnly
     EXPECT_THAT(Seen().calls, ElementsAre("analyse 1")) << "nothing is applied while the tray is open";
     handler.ProcessDeferredOption(kPasteTextOnlyWidget);
     handler.ProcessDeferredOption(kAutoStyleWidget);
-    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "apply 2 0"));
+    EXPECT_THAT(Seen().calls, ElementsAre("analyse 1", "apply 2 0", "prepare style packs"));
+
+    // A style that could not be applied leaves the packs as they were.
+    Seen().calls.clear();
+    Seen().applyResult = kFailure;
+    handler.ProcessDeferredOption(kAutoStyleWidget);
+    EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0"));
 }
 
 TEST_F(OnCanvasOptionsHandlerForTextTest, AutoStyleIsAnalysedEvenWhenNotOfferedAndNeverOfferedWhenNothingIsFound)
@@ -353,4 +524,62 @@ TEST_F(OnCanvasOptionsHandlerForTextTest, ImportedFramesPlaceTheNudgeBelowTheLas
     const ExpectedAssertions expected{"fUIDList.size() == fGraphicImportUIDList.size()"};
     OnCanvasOptionsHandlerForText mixed(frames, Helper::kImportTextAsFrame, {}, false);
     EXPECT_EQ(mixed.GetItemList().Length(), 2);
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, SelectedTextPlacesTheNudgeWhereTheSelectionEnds)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    UIDList frames(dataBase.get());
+    const UID frame = dataBase->NewUID(kTestFrameBoss);
+    Seen().bounds[frame] = {200, 300, 260, 390};
+    frames.Append(frame);
+    // Even over imported frames, the end of the selected text wins; the nudge hangs 28 points below it.
+    Seen().selectedText = TextRange{1, 4};
+    OnCanvasOptionsHandlerForText handler(frames, Helper::kImportTextAsFrame, {}, false);
+    handler.PrepareTray();
+    EXPECT_EQ(handler.GetNudgePositionRect(), (ZqRect{1040, 2005, 1040, 2045}));
+
+    // A text selection without its suite is reported, and gives no place.
+    Seen().textSuite = false;
+    const ExpectedAssertions expected{"trackerAccess != nil"};
+    OnCanvasOptionsHandlerForText unplaced(frames, Helper::kPasteText, {}, false);
+    unplaced.PrepareTray();
+    EXPECT_EQ(unplaced.GetNudgePositionRect(), kEmptyRect);
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, TheTouchWorkspaceOffersNoOptionsOnTheCanvas)
+{
+    const auto dataBase = DBUtils::CreateDataBase({"TEST"});
+    UIDList pasted(dataBase.get());
+    pasted.Append(dataBase->NewUID(kTestFrameBoss));
+    const Utils<Helper> helper;
+    ASSERT_TRUE(helper);
+    for (const bool touch : {false, true}) {
+        Seen() = World{.autoStylePreference = true, .touchMode = touch};
+        helper->ShowOptionsForText(pasted, Helper::kPasteFrame, {}, false, true);
+        // Asked at all, the handler logs what it would offer.
+        EXPECT_EQ(Seen().logged.empty(), touch) << touch;
+    }
+}
+
+TEST_F(OnCanvasOptionsHandlerForTextTest, AppliedAutoStyleShowsTheStylePacksExtensionsPanelALittleLater)
+{
+    lumocore::threads::DiscardWaitingCalls();
+    const auto loop = std::make_shared<HeldCalls>();
+    lumocore::threads::RegisterMainThread(loop);
+    for (const bool loaded : {false, true}) {
+        Seen() = World{.autoStylePreference = true, .analysisFinds = true, .stylePacksExtensionLoaded = loaded};
+        loop->calls.clear();
+        auto handler = Handler(Helper::kImportText);
+        handler.ProcessDeferredOption(kAutoStyleWidget);
+        ASSERT_EQ(loop->calls.size(), 1u);
+        EXPECT_EQ(loop->calls.front().second, 1000u);
+        EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0", "prepare style packs")) << "nothing shows at once";
+        loop->calls.front().first();
+        if (loaded)
+            EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0", "prepare style packs", "show panel 137325 forward"));
+        else
+            EXPECT_THAT(Seen().calls, ElementsAre("apply 2 0", "prepare style packs"));
+    }
+    lumocore::threads::RegisterMainThread(nullptr);
 }

@@ -169,7 +169,7 @@ TEST_F(OnCanvasOptionsTrayTest, TheNudgeOpensIntoTheTrayWhereTheSelectedOptionIs
     ASSERT_NE(dialog, nullptr);
     RECT window{};
     GetWindowRect(dialog->GetWindow(), &window);
-    EXPECT_EQ(window.left, 306) << "beside the place, clear of a frame's handles";
+    EXPECT_EQ(window.left, 300) << "against the place's right edge";
     EXPECT_EQ(window.top, 156) << "its middle at the nudge's";
     EXPECT_TRUE(dialog->IsCollapsed());
 
@@ -273,9 +273,8 @@ TEST(OnCanvasOptionsPositioningTest, CandidatesRunRightDownRightUpLeftDownLeftUp
 {
     OnCanvasOptionsExpandedTrayPositioningHelper helper;
     helper.InitPositions({100, 100, 50, 40}, {80, 36});
-    const float gap = OnCanvasOptionsExpandedTrayPositioningHelper::kGap;
-    const std::vector<PointF> expected{
-        {150 + gap, 106}, {150 + gap, 98}, {20 - gap, 106}, {20 - gap, 98}, {150 + gap, 106}};
+    // Flush against the anchor's right edge, then its left: 14 above the middle reaching down, 14 below reaching up.
+    const std::vector<PointF> expected{{150, 106}, {150, 98}, {20, 106}, {20, 98}, {150, 106}};
     std::vector<PointF> got;
     std::vector<bool> more;
     PointF at;
@@ -290,5 +289,5 @@ TEST(OnCanvasOptionsPositioningTest, CandidatesRunRightDownRightUpLeftDownLeftUp
     // Against the screen's right edge the window goes to the left.
     const PointF placed =
         OnCanvasOptionsExpandedTrayPositioningHelper::Place({100, 100, 50, 40}, {80, 36}, {0, 0, 200, 300});
-    EXPECT_EQ(placed, (PointF{20 - gap, 106}));
+    EXPECT_EQ(placed, (PointF{20, 106}));
 }

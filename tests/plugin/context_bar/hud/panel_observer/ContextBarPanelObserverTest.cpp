@@ -1,11 +1,14 @@
 #include "hostlib/base/TyFeatureManager.h"
 #include "hostlib/document/LayoutActionIds.h"
 #include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/generative/GenerativeFlags.h"
 #include "hostlib/generative/IAssistantHostUtils.h"
+#include "hostlib/generative/IEditImageFeedback.h"
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/IObserver.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
@@ -53,6 +56,8 @@ struct World {
     /// installed, "launch" with the view type reported and "show" with the action of the panel shown.
     std::vector<std::string> assistant;
     bool assistantInstalled = false;
+    bool assistantOpened = false;
+    bool editorUsed = false;
 };
 
 World& TheWorld()
@@ -131,6 +136,14 @@ public:
                                        + std::to_string(int(anchor.Width())));
     }
     void LogAssistantEvent(const TySDMEvent&) override { }
+    bool WasAssistantOpened() const override { return TheWorld().assistantOpened; }
+};
+
+class TestEditorFirstUse final : public CZqUnknown<IEditImageFirstUseFlag> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool Get() const override { return TheWorld().editorUsed; }
+    void Set(bool used) override { TheWorld().editorUsed = used; }
 };
 
 constexpr ActionID kAssistantPanelAction{4711};
@@ -179,7 +192,10 @@ public:
     }
 };
 
-const AddIn kSession{kSessionBoss, {Implementation<TestContext>(), Implementation<TestExtensions>()}};
+const AddIn kSession{kSessionBoss,
+                     {Implementation<TestContext>(), Implementation<TestExtensions>(),
+                      Implementation<DataHolder<IGenFillFlag>>(), Implementation<DataHolder<IGenExpandFlag>>(),
+                      Implementation<TestEditorFirstUse>()}};
 const AddIn kUtils{kUtilsBoss,
                    {Implementation<TestToolBox>(), Implementation<TestGenAI>(), Implementation<TestAssets>(),
                     Implementation<TestAssistant>(), Implementation<TestAssistantUsage>()}};
@@ -216,6 +232,22 @@ protected:
             button->Select();
         else
             button->Deselect();
+    }
+
+    /// The icon resource that the bar's button shows.
+    static ResourceID IconOf(WidgetID widget)
+    {
+        const auto panel = Manager().GetWindowPanel();
+        const auto view = panel ? panel->FindWidget(widget, 9999) : InterfacePtr<IControlView>{};
+        return view ? view->GetRsrcID() : ResourceID{};
+    }
+
+    static void SetFlag(ZqIID flag, bool set)
+    {
+        if (flag == IGenFillFlag::kIID)
+            FromSession<IGenFillFlag>()->Set(set);
+        else
+            FromSession<IGenExpandFlag>()->Set(set);
     }
 
     static InterfacePtr<IContextBarActiveContext> Context() { return FromSession<IContextBarActiveContext>(); }
@@ -470,4 +502,89 @@ TEST_F(ContextBarPanelObserverTest, WithItsExtensionInstalledTheAssistantsPanelC
         EXPECT_EQ(TheWorld().assistant[3], shown);
     }
     TyFeatureManager::ClearFeatures();
+}
+
+TEST_F(ContextBarPanelObserverTest, ThePromptBoxShowsWhileTheObserverIsAttached)
+{
+    Show(kGenExpand, 2);
+    const auto panel = Manager().GetWindowPanel();
+    ASSERT_TRUE(panel);
+    const auto main = panel->FindWidget(ContextBarWidgets::kMainPanel, 9999);
+    const auto prompt = panel->FindWidget(WidgetID{148996}, 9999);
+    const InterfacePtr<IObserver> observer(main.get());
+    ASSERT_TRUE(prompt && observer);
+    EXPECT_TRUE(prompt->IsVisible());
+    observer->AutoDetach();
+    EXPECT_FALSE(prompt->IsVisible());
+    observer->AutoAttach();
+    EXPECT_TRUE(prompt->IsVisible());
+}
+
+TEST_F(ContextBarPanelObserverTest, GenFillAndGenExpandShowTheirPlainIconsOnceTakenUp)
+{
+    const auto button = [](WidgetID widget) { return Manager().GetWindowPanel()->FindWidget(widget, 9999); };
+    // The bar is filled with Gen Fill's icon of a fill asked for while its flag is set.
+    SetFlag(IGenFillFlag::kIID, true);
+    Show(kGenExpand, kDefaultWidgetState);
+    const auto fill = button(ContextBarWidgets::kGenFill);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->GetRsrcID(), ResourceID{7066});
+    EXPECT_EQ(IconOf(ContextBarWidgets::kGenExpand), ResourceID{7030});
+    Press(ContextBarWidgets::kGenFill, false);
+    EXPECT_FALSE(FromSession<IGenFillFlag>()->Get());
+    EXPECT_EQ(fill->GetRsrcID(), ResourceID{7065});
+    // The plain icon goes back even when the flag was clear.
+    Show(kGenExpand, kDefaultWidgetState);
+    const auto again = button(ContextBarWidgets::kGenFill);
+    again->SetRsrcID(ResourceID{7066});
+    Press(ContextBarWidgets::kGenFill, false);
+    EXPECT_EQ(again->GetRsrcID(), ResourceID{7065});
+
+    const ResourceID marked{7109};
+    for (const bool flagged : {false, true}) {
+        SCOPED_TRACE(flagged ? "flag set" : "flag clear");
+        Show(kGenExpand, kDefaultWidgetState);
+        const auto expand = button(ContextBarWidgets::kGenExpand);
+        ASSERT_TRUE(expand);
+        expand->SetRsrcID(marked);
+        SetFlag(IGenExpandFlag::kIID, flagged);
+        Press(ContextBarWidgets::kGenExpand);
+        EXPECT_FALSE(FromSession<IGenExpandFlag>()->Get());
+        // Only a set flag gives Gen Expand its plain icon again; its click is handled either way.
+        EXPECT_EQ(expand->GetRsrcID(), flagged ? ResourceID{7030} : marked);
+        EXPECT_TRUE(Logged("gen-expand"));
+    }
+}
+
+TEST_F(ContextBarPanelObserverTest, TheAssistantButtonsShowWhetherTheAssistantWasOpened)
+{
+    TyFeatureManager::SetFeature(FeatureFlagStatus::kCreativeAssistant, {});
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened" : "not opened yet");
+        TheWorld().assistantOpened = opened;
+        const ResourceID assistant{opened ? 7116u : 7113u};
+        Show(kTextFrame, kDefaultWidgetState);
+        EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantSelected), assistant);
+        Show(kNoSelection, kDefaultWidgetState);
+        EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantUnselected), assistant);
+    }
+    // Asking for the assistant shows its plain icon again.
+    Show(kNoSelection, kDefaultWidgetState);
+    Press(ContextBarWidgets::kAssistantUnselected);
+    EXPECT_EQ(IconOf(ContextBarWidgets::kAssistantUnselected), ResourceID{7113});
+    TyFeatureManager::ClearFeatures();
+}
+
+TEST_F(ContextBarPanelObserverTest, TheOnlineEditorsButtonMarksTheEditorNewUntilItIsFirstUsed)
+{
+    // The editor's group is in the bar while its action can be performed.
+    ApplicationMenus menus;
+    menus.actions.AddAction({.id = ContextBarActions::kEditOnline, .name = u"x", .perform = [] {}});
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "used" : "not used yet");
+        TheWorld().editorUsed = used;
+        Show(kTextFrame, kDefaultWidgetState);
+        Show(kGraphic, kDefaultWidgetState);
+        EXPECT_EQ(IconOf(WidgetID{149094}), ResourceID{used ? 7109u : 3530u});
+    }
 }
