@@ -20,8 +20,9 @@ add_link_options(-pthread -fuse-ld=mold)
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 # An optimised build puts the functions that a start runs first in each library, side by side: a start then maps the
 # few pages that hold them, not most pages of every library (the kernel maps the neighbours of each page that it reads
-# in). scripts/startup-order lists them; mold takes no such list.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
+# in). scripts/startup-order lists them; mold takes no such list, so this needs lld, and goes without where it is not.
+find_program(FRONTIS_LLD ld.lld)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND FRONTIS_LLD)
     set(FRONTIS_STARTUP_ORDER "${PROJECT_SOURCE_DIR}/cmake/startup-order.txt")
     add_compile_options(-ffunction-sections)
     add_link_options(-fuse-ld=lld "LINKER:--symbol-ordering-file=${FRONTIS_STARTUP_ORDER}"
