@@ -72,7 +72,12 @@ public:
 class TestImageData final : public CZqUnknown<IGeneratedImageData> {
 public:
     using CZqUnknown::CZqUnknown;
-    bool IsGenerated() const override { return TheItems().storedPrompt.contains(UIDOf(this)); }
+    // A record that keeps a prompt is one of generated pictures too.
+    bool IsGenerated() const override
+    {
+        return TheItems().generated.contains(UIDOf(this)) || TheItems().storedPrompt.contains(UIDOf(this));
+    }
+    bool HasStoredPrompt() const override { return TheItems().storedPrompt.contains(UIDOf(this)); }
 };
 
 class TestKindTests final : public CZqUnknown<IPageItemKindTests> {
@@ -196,7 +201,8 @@ TEST_F(ContextBarKindFactsTest, AGeneratedImageWithAStoredPromptIsOfferedItsExpa
     EXPECT_EQ(Written(), kGenExpand);
     EXPECT_EQ(State(), 3u);
 
-    // Without a stored prompt, the image that cannot grow and takes no effect keeps its kind.
+    // A generated image whose record keeps no prompt (a plain text-to-image one), that cannot grow and takes no
+    // effect, keeps its kind.
     items_.storedPrompt.clear();
     EXPECT_EQ(Select(kGeneratedImage, frame), kGeneratedImage);
     EXPECT_EQ(State(), 3u);

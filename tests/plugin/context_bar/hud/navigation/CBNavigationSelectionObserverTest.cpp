@@ -176,6 +176,7 @@ class TestImageData final : public CZqUnknown<IGeneratedImageData> {
 public:
     using CZqUnknown::CZqUnknown;
     bool IsGenerated() const override { return true; }
+    bool HasStoredPrompt() const override { return true; }
     std::string GetStoredPrompt(std::string_view uri) const override
     {
         const auto found = Assets().storedPrompts.find(std::string(uri));
