@@ -15,6 +15,7 @@
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextFrameOptionsAvailability.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
@@ -458,8 +459,7 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
         menus.RemoveMenuItem(kContextBarOptionsMenu, item.action);
     const auto add = [&](ActionID action) {
         const auto item = std::ranges::find(kOptionsItems, action, &OptionsItem::action);
-        if (application->actions.IsRegistered(action))
-            menus.AddMenuItem(action, kContextBarOptionsMenu, item->position);
+        menus.AddMenuItem(action, kContextBarOptionsMenu, item->position);
     };
     add(Actions::kPin);
     switch (ContextKind(context->GetContextKind())) {
@@ -501,10 +501,18 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
     case kTextFrame:
     case kText:
     case kTextEffect:
-    case kGenerateText:
+    case kGenerateText: {
         add(Actions::kProperties);
+        const auto selection = FrontSelection();
+        const auto options =
+            selection ? InterfacePtr<ITextFrameOptionsAvailability>::Adopt(static_cast<ITextFrameOptionsAvailability*>(
+                selection->QuerySuite(ITextFrameOptionsAvailability::kIID, false)))
+                      : InterfacePtr<ITextFrameOptionsAvailability>{};
+        if (options && options->IsTextFrameOptionsAvailable())
+            add(Actions::kTextFrameOptions);
         add(Actions::kHide);
         break;
+    }
     default:
         break;
     }
