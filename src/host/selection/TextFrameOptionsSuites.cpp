@@ -72,7 +72,8 @@ public:
             return false;
         const SuiteImplementationList list = lister->QuerySuiteImplementations(ITextFrameOptionsAvailability::kIID);
         return std::ranges::any_of(list, [](const auto& suite) {
-            return suite && static_cast<const ITextFrameOptionsAvailability*>(suite.get())->IsTextFrameOptionsAvailable();
+            return suite
+                   && static_cast<const ITextFrameOptionsAvailability*>(suite.get())->IsTextFrameOptionsAvailable();
         });
     }
 };

@@ -163,23 +163,27 @@ public:
     void LazyUpdate(ISubject*, ZqIID protocol, const LazyNotificationData*) override
     {
         if (protocol == kVariationChangeProtocol)
-            AnswerSelection();
+            HandleSelectionChanged(nullptr);
     }
 
 protected:
     void HandleSelectionChanged(const SelectionMessage* message) override
     {
-        if (attaching_ && ContextItems() == answeredItems_)
+        if (attaching_) {
+            if (ContextItems() != answeredItems_)
+                AnswerSelection();
             return;
-        // The host's own followers of the selection hear of it first.
-        if (const Utils<ISelectionForwardingUtils> forwarding; forwarding && message)
+        }
+        // The host's own followers of the selection hear of it first, also of a change that comes without a message
+        // (another view in front, new variations).
+        if (const Utils<ISelectionForwardingUtils> forwarding; forwarding)
             forwarding->ForwardSelectionChanged(message);
         AnswerSelection();
     }
 
     void HandleSelectionAttributeChanged(const SelectionMessage* message) override
     {
-        if (const Utils<ISelectionForwardingUtils> forwarding; forwarding && message)
+        if (const Utils<ISelectionForwardingUtils> forwarding; forwarding)
             forwarding->ForwardSelectionAttributeChanged(message);
         AnswerSelection();
     }

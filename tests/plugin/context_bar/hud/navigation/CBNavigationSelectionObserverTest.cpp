@@ -633,6 +633,9 @@ TEST_F(NavigationTest, TheHostsFollowersOfTheSelectionHearEachMessageFirst)
     observer_->Update(ClassID{}, nullptr, kSelectionMessageProtocol, &changed);
     observer_->Update(ClassID{}, nullptr, kSelectionMessageProtocol, &attributes);
     EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "attributes"));
+    // News of variations, which comes lazily and without a message, is a change of the selection too.
+    observer_->LazyUpdate(nullptr, kVariationChangeProtocol, nullptr);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "attributes", "changed"));
 }
 
 TEST_F(NavigationTest, TheSelectionFollowedIsThatOfTheViewInFrontWhicheverViewComesThere)
@@ -649,16 +652,18 @@ TEST_F(NavigationTest, TheSelectionFollowedIsThatOfTheViewInFrontWhicheverViewCo
     tell(first.get(), changed);
     EXPECT_THAT(Assets().forwarded, ElementsAre("changed"));
 
-    // Once another view is in front, the first view's selection is no longer heard.
+    // Another view coming to the front is a change of the selection; the first view's selection is then no longer
+    // heard.
     gFrontSelection = second.get();
     BroadcastChange(GetExecutionContextSession(), IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "changed"));
     tell(first.get(), changed);
     tell(second.get(), attributes);
-    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "attributes"));
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "changed", "attributes"));
 
     observer_->AutoDetach();
     tell(second.get(), changed);
-    EXPECT_EQ(Assets().forwarded.size(), 2u);
+    EXPECT_EQ(Assets().forwarded.size(), 3u);
     gFrontSelection = nullptr;
 }
 
