@@ -576,12 +576,12 @@ ErrorCode DeletePages(const UIDList& pages)
 }
 
 ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
-                                std::vector<IGeneratedImageRecord::Picture> pictures)
+                                std::vector<IGeneratedImageRecord::Picture> pictures, bool storesPrompt)
 {
     if (pictures.empty())
         return kFailure;
     return ChangeGeneratedPictures(frame, "Generate Image", [&](IGeneratedImageRecord& record) {
-        record.SetPictures(std::move(prompt), std::move(pictures));
+        record.SetPictures(std::move(prompt), std::move(pictures), storesPrompt);
         return true;
     });
 }
@@ -600,7 +600,7 @@ ErrorCode RemoveGeneratedPicture(const UIDRef& frame, const std::string& uri)
             if (picture.id != removedId)
                 left.push_back(picture);
         emptied = left.empty();
-        record.SetPictures(record.GetPrompt(), std::move(left));
+        record.SetPictures(record.GetPrompt(), std::move(left), record.HasStoredPrompt());
         if (shown != removedId)
             record.SetCurrent(shown);
         if (emptied) {

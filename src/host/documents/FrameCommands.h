@@ -58,8 +58,9 @@ UIDRef NewMasterSpread(const UIDRef& document);
 /// Deletes the pages, as `kDeletePagesCmdBoss` does.
 ErrorCode DeletePages(const UIDList& pages);
 /// Has the frame show the pictures that a generative request made, the first of them, in place of what it held.
+/// `storesPrompt` keeps the prompt to be offered again with the pictures (an expansion's).
 ErrorCode ShowGeneratedPictures(const UIDRef& frame, std::string prompt,
-                                std::vector<IGeneratedImageRecord::Picture> pictures);
+                                std::vector<IGeneratedImageRecord::Picture> pictures, bool storesPrompt = false);
 /// Has the frame show another of its generated pictures; kFailure, changing nothing, when it has none of that id.
 ErrorCode ShowGeneratedPicture(const UIDRef& frame, int32_t id);
 /// Takes the generated picture of `uri` out of the frame's pictures. A frame that showed it shows the first of those

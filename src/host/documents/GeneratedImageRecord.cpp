@@ -10,9 +10,10 @@ auto GeneratedImageRecord::Find(std::string_view uri) const -> const Picture*
     return found != pictures_.end() ? &*found : nullptr;
 }
 
-void GeneratedImageRecord::SetPictures(std::string prompt, std::vector<Picture> pictures)
+void GeneratedImageRecord::SetPictures(std::string prompt, std::vector<Picture> pictures, bool storesPrompt)
 {
     PreDirty();
+    storesPrompt_ = storesPrompt;
     prompt_ = std::move(prompt);
     pictures_ = std::move(pictures);
     currentId_ = pictures_.empty() ? 0 : pictures_.front().id;
@@ -24,4 +25,15 @@ void GeneratedImageRecord::SetCurrent(int32_t id)
         return;
     PreDirty();
     currentId_ = id;
+}
+
+void GeneratedImageRecord::ReadWrite(IZqStream& stream)
+{
+    stream.Xfer(prompt_, pictures_, currentId_);
+    // A document from before stored prompts ends here: its pictures keep none.
+    if (stream.IsReading() && stream.GetRemaining() == 0) {
+        storesPrompt_ = false;
+        return;
+    }
+    stream.Xfer(storesPrompt_);
 }

@@ -10,6 +10,7 @@ public:
     using CZqUnknown::CZqUnknown;
 
     [[nodiscard]] bool IsGenerated() const override { return !pictures_.empty(); }
+    [[nodiscard]] bool HasStoredPrompt() const override { return storesPrompt_; }
     [[nodiscard]] std::string GetStoredPrompt(std::string_view uri) const override
     {
         return Find(uri) ? prompt_ : std::string();
@@ -19,13 +20,14 @@ public:
     [[nodiscard]] int32_t GetCurrentId() const override { return currentId_; }
     [[nodiscard]] const Picture* Find(std::string_view uri) const override;
 
-    void SetPictures(std::string prompt, std::vector<Picture> pictures) override;
+    void SetPictures(std::string prompt, std::vector<Picture> pictures, bool storesPrompt) override;
     void SetCurrent(int32_t id) override;
 
-    void ReadWrite(IZqStream& stream) { stream.Xfer(prompt_, pictures_, currentId_); }
+    void ReadWrite(IZqStream& stream);
 
 private:
     std::string prompt_;
     std::vector<Picture> pictures_;
     int32_t currentId_ = 0;
+    bool storesPrompt_ = false;
 };

@@ -32,8 +32,9 @@ public:
     /// Null when no picture of the record has that URI.
     [[nodiscard]] virtual const Picture* Find(std::string_view uri) const = 0;
 
-    /// Replaces the record with the pictures of a new request; the first is shown.
-    virtual void SetPictures(std::string prompt, std::vector<Picture> pictures) = 0;
+    /// Replaces the record with the pictures of a new request; the first is shown. `storesPrompt` marks a request
+    /// whose prompt is offered again with its pictures.
+    virtual void SetPictures(std::string prompt, std::vector<Picture> pictures, bool storesPrompt) = 0;
     /// Shows the picture of that id; another id changes nothing.
     virtual void SetCurrent(int32_t id) = 0;
 };

@@ -57,9 +57,10 @@ struct RequestCommand {
     std::string_view command;
     const char* kind;
 };
+constexpr const char* kExpandKind = "generateExpand";
 constexpr RequestCommand kRequests[] = {
     {"textToImageGenerate", "generateImage"},
-    {"expandImage", "generateExpand"},
+    {"expandImage", kExpandKind},
     {"generateEffect", "generateEffect"},
 };
 
@@ -144,8 +145,11 @@ public:
         if (ended->dialog && ended->dialog->IsOpen())
             ended->dialog->CloseDialog(cancelled);
         LocalGenerativeService& service = LocalGenerativeService::Instance();
+        // An expansion's variations are offered again with the prompt they grew from.
+        const bool storesPrompt = std::string_view(ended->kind) == kExpandKind;
         if (cancelled
-            || FrameCommands::ShowGeneratedPictures(ended->frame, ended->prompt, *ended->pictures) != kSuccess)
+            || FrameCommands::ShowGeneratedPictures(ended->frame, ended->prompt, *ended->pictures, storesPrompt)
+                   != kSuccess)
             ++service.cancelled;
         else
             ++service.generated;

@@ -14,6 +14,8 @@ public:
     /// Whether the item's content is the generated one, rather than a record kept of a request that has not yet
     /// given it.
     [[nodiscard]] virtual bool IsGenerated() const = 0;
+    /// Whether the record keeps its prompt to be offered again with its pictures, as an expansion's variations are.
+    [[nodiscard]] virtual bool HasStoredPrompt() const { return false; }
     /// The prompt that the picture of `uri` was generated from, as UTF-8; empty when the record keeps none for it.
     [[nodiscard]] virtual std::string GetStoredPrompt(std::string_view /*uri*/) const { return {}; }
 };

@@ -337,6 +337,16 @@ TEST_F(DocumentsTest, GeneratedPicturesFillAFrameInStepsThatUndoAndAreSavedWithT
     EXPECT_EQ(InterfacePtr<IGeneratedImageData>(frame)->GetStoredPrompt("generated:g/1"), "");
     EXPECT_EQ(InterfacePtr<IFrameContent>(frame)->GetKind(), Kind::kPicture);
     EXPECT_EQ(shown(frame).GetUTF8String(), "generated:f/1");
+    // Only an expansion's record marks its prompt stored, and keeps the mark while its pictures are thinned.
+    EXPECT_FALSE(record(frame)->HasStoredPrompt());
+    const UIDRef grown = FrameCommands::CreateFrame(Layer(document), {200, 10, 300, 60});
+    ASSERT_EQ(
+        FrameCommands::ShowGeneratedPictures(grown, "", {{1, "generated:e/1", "1"}, {2, "generated:e/2", "2"}}, true),
+        kSuccess);
+    EXPECT_TRUE(record(grown)->HasStoredPrompt());
+    ASSERT_EQ(FrameCommands::RemoveGeneratedPicture(grown, "generated:e/1"), kSuccess);
+    EXPECT_TRUE(record(grown)->HasStoredPrompt());
+    history_->Undo(3, DocumentRef(document));
     ASSERT_EQ(FrameCommands::ShowGeneratedPicture(frame, 2), kSuccess);
     EXPECT_EQ(shown(frame).GetUTF8String(), "generated:f/2");
     EXPECT_EQ(record(frame)->GetCurrentId(), 2);
@@ -365,10 +375,22 @@ TEST_F(DocumentsTest, GeneratedPicturesFillAFrameInStepsThatUndoAndAreSavedWithT
     EXPECT_EQ(record(again)->GetPictures(), pictures);
     EXPECT_EQ(record(again)->GetCurrentId(), 2);
     EXPECT_EQ(shown(again).GetUTF8String(), "generated:f/2");
+    EXPECT_FALSE(record(again)->HasStoredPrompt());
 
     ASSERT_EQ(FrameCommands::ShowGeneratedPicture(again, 1), kSuccess);
     history_->Undo(1, DocumentRef(reopened.document));
     EXPECT_EQ(shown(again).GetUTF8String(), "generated:f/2");
+
+    // The mark is saved with the document too.
+    const UIDRef expanded = FrameCommands::CreateFrame(Layer(reopened.document), {200, 10, 300, 60});
+    ASSERT_EQ(FrameCommands::ShowGeneratedPictures(expanded, "", {{1, "generated:e/1", "1"}}, true), kSuccess);
+    const TyFile second(folder_ / "expanded.tysd");
+    ASSERT_EQ(list_->SaveAs(*reopened.document, second), kSuccess);
+    list_->Close(*reopened.document);
+    const auto last = list_->Open(second);
+    ASSERT_TRUE(last.document);
+    EXPECT_TRUE(record(UIDRef(&DataBase(last.document), expanded.GetUID()))->HasStoredPrompt());
+    EXPECT_FALSE(record(UIDRef(&DataBase(last.document), frame.GetUID()))->HasStoredPrompt());
 }
 
 TEST_F(DocumentsTest, ADocumentNamesThePlugInsOfItsDataAndLogsWhatHappenedToIt)

@@ -21,6 +21,7 @@
 #include "hostlib/document/IPageItemKindTests.h"
 #include "hostlib/document/ISwatchColour.h"
 #include "hostlib/document/ISwatchLookup.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/ObjectModel.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
@@ -39,6 +40,7 @@
 #include "hostlib/selection/IScrapSuite.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/IStepAndRepeatSuite.h"
+#include "hostlib/selection/ITextFrameOptionsAvailability.h"
 #include "hostlib/selection/ITextSelectionSuite.h"
 #include "hostlib/selection/IZOrderSelectionSuite.h"
 #include "hostlib/selection/SelectionIds.h"
@@ -764,6 +766,23 @@ TEST_F(LayoutSuitesTest, APlacedFilmIsTheSelectionsMediaUntilUndoAndIsKeptWithTh
     Undo();
     Undo();
     EXPECT_FALSE(frame.ExistsInDB());
+}
+
+TEST_F(LayoutSuitesTest, TextFrameOptionsAreAvailableForASelectedTextFrameWhileTheApplicationHasThem)
+{
+    const UIDRef text = Frame({10, 20, 110, 70}, ZqString::Literal(u"menu"));
+    const UIDRef picture = Frame({200, 20, 260, 90});
+    const auto options = SuiteOf<ITextFrameOptionsAvailability>();
+    ASSERT_TRUE(options);
+    ApplicationMenus application;
+    Select({text});
+    EXPECT_FALSE(options->IsTextFrameOptionsAvailable()) << "without the options to show";
+    application.actions.AddAction({.id = ActionID{44289}, .name = u"Text Frame Options", .perform = [] {}});
+    EXPECT_TRUE(options->IsTextFrameOptionsAvailable());
+    Select({picture});
+    EXPECT_FALSE(options->IsTextFrameOptionsAvailable());
+    Select({picture, text});
+    EXPECT_TRUE(options->IsTextFrameOptionsAvailable());
 }
 
 TEST_F(LayoutSuitesTest, AFittingChangesOnlyPictureFramesAsOneStepAndIsKeptWithTheDocument)

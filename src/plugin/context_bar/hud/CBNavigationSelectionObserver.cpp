@@ -11,7 +11,7 @@
 #include "hostlib/generative/IGeneratedAssetUtils.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/ActiveSelectionObserver.h"
 #include "hostlib/selection/ISelectionForwardingUtils.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/SelectionIds.h"
@@ -115,35 +115,37 @@ const char* PlaceholderKey(ContextKind kind)
     }
 }
 
-class CBNavigationSelectionObserver final : public CObserver {
+class CBNavigationSelectionObserver final : public ActiveSelectionObserver {
 public:
-    using CObserver::CObserver;
+    using ActiveSelectionObserver::ActiveSelectionObserver;
 
     void AutoAttach() override
     {
+        // The selection of the view in front, and of whichever view comes to the front later. The bar is filled
+        // again when the selection changes, and this observer is attached afresh while the selection is still
+        // telling its observers: the new link hears nothing of it, so attaching answers a selection not yet answered.
+        attaching_ = true;
+        ActiveSelectionObserver::AutoAttach();
+        attaching_ = false;
         for (const Observed& observed : kObserved) {
             if (const auto widget = Find(observed.widget))
                 AttachTo(widget.get(), observed.protocol);
         }
-        Follow(FrontSelection(), FrontDocument());
-        // The bar is filled again when the selection changes, and this observer is attached afresh while the
-        // selection is still telling its observers: the new link hears nothing of it, so the change is taken here.
-        if (ContextItems() != answeredItems_) {
-            HandleSelectionChanged();
-        } else if (const auto item = SingleGenerativeImage()) {
+        FollowDocument(FrontDocument());
+        if (const auto item = SingleGenerativeImage())
             RefreshVariationNavigation(LinkURI(*item));
-        }
         UpdateGenerateButton();
         UpdatePromptPlaceholder();
     }
 
     void AutoDetach() override
     {
+        ActiveSelectionObserver::AutoDetach();
         for (const Observed& observed : kObserved) {
             if (const auto widget = Find(observed.widget))
                 DetachFrom(widget.get(), observed.protocol);
         }
-        Follow({}, nullptr);
+        FollowDocument(nullptr);
     }
 
     void Update(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy) override
@@ -151,34 +153,44 @@ public:
         if (updating_)
             return;
         updating_ = true;
-        Dispatch(change, subject, protocol, changedBy);
+        if (protocol == kSelectionMessageProtocol || protocol == IActiveContext::kIID)
+            ActiveSelectionObserver::Update(change, subject, protocol, changedBy);
+        else
+            Dispatch(change, subject);
         updating_ = false;
     }
 
     void LazyUpdate(ISubject*, ZqIID protocol, const LazyNotificationData*) override
     {
         if (protocol == kVariationChangeProtocol)
-            HandleSelectionChanged();
+            HandleSelectionChanged(nullptr);
+    }
+
+protected:
+    void HandleSelectionChanged(const SelectionMessage* message) override
+    {
+        if (attaching_) {
+            if (ContextItems() != answeredItems_)
+                AnswerSelection();
+            return;
+        }
+        // The host's own followers of the selection hear of it first, also of a change that comes without a message
+        // (another view in front, new variations).
+        if (const Utils<ISelectionForwardingUtils> forwarding; forwarding)
+            forwarding->ForwardSelectionChanged(message);
+        AnswerSelection();
+    }
+
+    void HandleSelectionAttributeChanged(const SelectionMessage* message) override
+    {
+        if (const Utils<ISelectionForwardingUtils> forwarding; forwarding)
+            forwarding->ForwardSelectionAttributeChanged(message);
+        AnswerSelection();
     }
 
 private:
-    void Dispatch(ClassID change, ISubject* subject, ZqIID protocol, void* changedBy)
+    void Dispatch(ClassID change, ISubject* subject)
     {
-        if (protocol == kSelectionMessageProtocol) {
-            const auto* message = static_cast<const SelectionMessage*>(changedBy);
-            if (!message)
-                return;
-            // The host's own followers of the selection hear of it first.
-            if (const Utils<ISelectionForwardingUtils> forwarding; forwarding) {
-                if (message->GetMessageType() == SelectionMessage::Type::kSelectionAttributesChanged)
-                    forwarding->ForwardSelectionAttributeChanged(message);
-                else
-                    forwarding->ForwardSelectionChanged(message);
-            }
-            // A change of the selection and one of what is selected are answered alike.
-            HandleSelectionChanged();
-            return;
-        }
         const InterfacePtr<IControlView> view(subject);
         const WidgetID widget = view ? view->GetWidgetID() : kInvalidWidgetID;
         const ContextKind kind = CurrentContextKind();
@@ -194,7 +206,8 @@ private:
             OpenPanel();
     }
 
-    void HandleSelectionChanged()
+    /// A change of the selection and one of what is selected are answered alike.
+    void AnswerSelection()
     {
         answeredItems_ = ContextItems();
         UpdateGenerateButton();
@@ -406,37 +419,28 @@ private:
         return hosted ? hosted->GetControl<lumoui::controls::TextField>() : nullptr;
     }
 
-    static InterfacePtr<ISelectionManager> FrontSelection()
-    {
-        const auto context = FromSession<IActiveContext>();
-        return context ? context->GetContextSelection() : InterfacePtr<ISelectionManager>{};
-    }
-
     static IDocument* FrontDocument()
     {
         const auto context = FromSession<IActiveContext>();
         return context ? context->GetContextDocument() : nullptr;
     }
 
-    /// Follows the front view's selection, and the front document's news of variations, which comes lazily.
-    void Follow(InterfacePtr<ISelectionManager> selection, IDocument* document)
+    /// Follows the front document's news of variations, which comes lazily.
+    void FollowDocument(IDocument* document)
     {
-        if (selection_)
-            DetachFrom(selection_.get(), kSelectionMessageProtocol);
+        if (document == document_.get())
+            return;
         if (document_)
             DetachFrom(document_.get(), kVariationChangeProtocol, Attachment::kLazy);
-        selection_ = std::move(selection);
         document_ = InterfacePtr<IDocument>::Retain(document);
-        if (selection_)
-            AttachTo(selection_.get(), kSelectionMessageProtocol);
         if (document_)
             AttachTo(document_.get(), kVariationChangeProtocol, Attachment::kLazy);
     }
 
-    InterfacePtr<ISelectionManager> selection_;
     InterfacePtr<IDocument> document_;
-    /// The items of the last selection change answered.
+    /// The items of the last selection answered.
     UIDList answeredItems_;
+    bool attaching_ = false;
     /// The observer's own changes to widgets and kind come back to it; they are not answered.
     bool updating_ = false;
 };

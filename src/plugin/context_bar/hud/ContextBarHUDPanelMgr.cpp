@@ -12,8 +12,10 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextFrameOptionsAvailability.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
@@ -24,7 +26,6 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
-#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/core/Assertions.h"
@@ -298,9 +299,8 @@ void ContextBarHUDPanelMgr::PlaceContextBar(ZqRect& anchor)
         SizeToView(InParent(*ribbon).Width() - kTrailingSpace);
     const ZqRect frame = window_->GetFrameBBox();
     const ZqPoint topLeft = ChoosePlacement(*helper, anchor, frame.Dimensions(), *room);
-    const HWND window = window_->GetSysWindow();
-    SetWindowPos(window, nullptr, TruncateZqRealToInt32(std::round(topLeft.x)),
-                 TruncateZqRealToInt32(std::round(topLeft.y)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Through the window, which stores every position it takes.
+    window_->SetPosition(TruncateZqRealToInt32(std::round(topLeft.x)), TruncateZqRealToInt32(std::round(topLeft.y)));
     if (!window_->IsVisible())
         window_->SetVisible(true);
     ++placements_;
@@ -459,8 +459,7 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
         menus.RemoveMenuItem(kContextBarOptionsMenu, item.action);
     const auto add = [&](ActionID action) {
         const auto item = std::ranges::find(kOptionsItems, action, &OptionsItem::action);
-        if (application->actions.IsRegistered(action))
-            menus.AddMenuItem(action, kContextBarOptionsMenu, item->position);
+        menus.AddMenuItem(action, kContextBarOptionsMenu, item->position);
     };
     add(Actions::kPin);
     switch (ContextKind(context->GetContextKind())) {
@@ -502,10 +501,18 @@ void ContextBarHUDPanelMgr::UpdateOptionsMenu(bool full)
     case kTextFrame:
     case kText:
     case kTextEffect:
-    case kGenerateText:
+    case kGenerateText: {
         add(Actions::kProperties);
+        const auto selection = FrontSelection();
+        const auto options =
+            selection ? InterfacePtr<ITextFrameOptionsAvailability>::Adopt(static_cast<ITextFrameOptionsAvailability*>(
+                selection->QuerySuite(ITextFrameOptionsAvailability::kIID, false)))
+                      : InterfacePtr<ITextFrameOptionsAvailability>{};
+        if (options && options->IsTextFrameOptionsAvailable())
+            add(Actions::kTextFrameOptions);
         add(Actions::kHide);
         break;
+    }
     default:
         break;
     }
@@ -577,9 +584,9 @@ ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList& items) const
     facts.hasActiveContext = ActiveContext() != nullptr;
     facts.hasFrontDocument = HasFrontDocument();
     facts.activeTool = ActiveLayoutTool();
-    // The front view full screen without the interface is the layout's presentation mode, which shows no bar.
-    const Utils<IPrivateTarnUtils> tarn;
-    facts.presentationMode = tarn && tarn->IsTargetFullScreenWithoutUI();
+    // The layout's presentation mode shows no bar.
+    const Utils<FrontDocumentUtils> front;
+    facts.presentationMode = front && front->IsFrontDocumentFullScreen();
     const UIDRef first = items.IsEmpty() ? kInvalidUIDRef : items.GetRef(0);
     facts.itemTest2 = ContextBarItemTests::IsPlacedPicture(first);
     facts.itemTest3 = facts.itemTest4 = ContextBarItemTests::IsExcluded(first);

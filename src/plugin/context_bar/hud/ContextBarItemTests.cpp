@@ -53,13 +53,13 @@ bool HasStoredGenerationPrompt(const UIDRef& item)
     if (!IsItem(item) || IsPlacedPicture(item))
         return false;
     const InterfacePtr<IGeneratedImageData> data(item);
-    return data && data->IsGenerated();
+    return data && data->HasStoredPrompt();
 }
 
 std::optional<std::string> StoredGenerationPrompt(const UIDRef& item, std::string_view uri)
 {
     const InterfacePtr<IGeneratedImageData> data(item);
-    return data && data->IsGenerated() ? std::optional(data->GetStoredPrompt(uri)) : std::nullopt;
+    return data && data->HasStoredPrompt() ? std::optional(data->GetStoredPrompt(uri)) : std::nullopt;
 }
 
 } // namespace ContextBarItemTests

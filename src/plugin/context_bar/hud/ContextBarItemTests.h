@@ -18,8 +18,9 @@ namespace ContextBarItemTests {
 [[nodiscard]] bool IsExcluded(const UIDRef& item);
 /// The frame that holds a placed picture; the item itself when it is none.
 [[nodiscard]] UIDRef FrameOf(const UIDRef& item);
-/// The item's generated-image record marks a stored generation prompt: its last flag, the one that says the content is
-/// the generated one. A placed picture answers for its frame through the frame's own record, not here.
+/// The item's generated-image record marks a stored generation prompt (its last flag): its pictures are an
+/// expansion's, offered again with their prompt. A placed picture answers for its frame through the frame's own
+/// record, not here.
 [[nodiscard]] bool HasStoredGenerationPrompt(const UIDRef& item);
 /// The prompt that the item's record keeps for the picture of `uri`, while it marks one stored; none otherwise.
 [[nodiscard]] std::optional<std::string> StoredGenerationPrompt(const UIDRef& item, std::string_view uri);

@@ -4,6 +4,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/ISelectionManager.h"
+#include "hostlib/selection/ITextFrameOptionsAvailability.h"
 #include "hostlib/selection/ITool.h"
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/IFontControlPrefs.h"
@@ -22,6 +23,7 @@
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/FrontViewSession.h"
 #include "tests/support/PumpMessages.h"
+#include "tests/support/StubSelectionManager.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +47,29 @@ Front& TheFront()
     return front;
 }
 
-/// A layout view in front of a document: its window, bounds and selection's absence.
+/// The front view's selection selects nothing, but may have text-frame options to show.
+bool gTextFrameOptions = false;
+
+class TestTextFrameOptions final : public CZqUnknown<ITextFrameOptionsAvailability> {
+public:
+    using CZqUnknown::CZqUnknown;
+    bool IsTextFrameOptionsAvailable() const override { return gTextFrameOptions; }
+};
+
+constexpr auto kFrontSelectionBoss = IdFromName<ClassID>("ContextBarManagerTestSelection");
+const BossClass kFrontSelectionClass{kFrontSelectionBoss,
+                                     {Implementation<StubSelectionManager>(), Implementation<TestTextFrameOptions>()}};
+
+/// A layout view in front of a document: its window, bounds and selection.
 class TestContext final : public CZqUnknown<IActiveContext> {
 public:
     using CZqUnknown::CZqUnknown;
 
     IZqUnknown* GetContextView() const override { return TheFront().window ? const_cast<TestContext*>(this) : nullptr; }
-    InterfacePtr<ISelectionManager> GetContextSelection() const override { return {}; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return CreateObject<ISelectionManager>(kFrontSelectionBoss);
+    }
     ZqRect GetContextViewBounds() const override { return TheFront().bounds; }
     ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
     void PopUpContextMenu(const ZqString&, ZqPoint) override { }
@@ -182,6 +200,8 @@ TEST_F(ContextBarManagerTest, StandsAboveTheViewsLowerEdgeWithNothingSelected)
     EXPECT_EQ(frame->top, origin.y + 500 - 92 + 24);
     EXPECT_NEAR(frame->left + frame->Width() / 2, origin.x + 350, 1);
     EXPECT_EQ(frame->Height(), 36);
+    // Each place the bar is given is stored, so that pinning it keeps it there.
+    EXPECT_EQ(FromWorkspace<IContextBarHUDPrefs>()->GetHUDPosition(), frame->LeftTop());
 }
 
 TEST_F(ContextBarManagerTest, HidesWhenThereIsNothingToOfferOrTheBarIsSwitchedOff)
@@ -255,11 +275,13 @@ TEST_F(ContextBarManagerTest, EveryKindsWidgetsStandSideBySideInsideTheBar)
     }
 }
 
-TEST_F(ContextBarManagerTest, TheOptionsMenuOffersHidingOnlyWhereTheKindHasIt)
+TEST_F(ContextBarManagerTest, TheOptionsMenuOffersWhatTheKindHas)
 {
     namespace Actions = ContextBarActions;
     ApplicationMenus application;
-    for (const ActionID action : {Actions::kHide, Actions::kPin})
+    for (const ActionID action : {Actions::kOpenGenAIPanel, Actions::kGuidelines, Actions::kLikeVariation,
+                                  Actions::kDislikeVariation, Actions::kReportVariation, Actions::kProperties,
+                                  Actions::kTemplates, Actions::kTextFrameOptions, Actions::kHide, Actions::kPin})
         application.actions.AddAction({.id = action, .name = u"Item", .perform = [] {}});
     const auto menuFor = [&](ContextKind kind) {
         FromSession<IContextBarActiveContext>()->SetContextKind(std::int32_t(kind));
@@ -269,10 +291,21 @@ TEST_F(ContextBarManagerTest, TheOptionsMenuOffersHidingOnlyWhereTheKindHasIt)
             shown.push_back(item.action);
         return shown;
     };
-    const std::vector<ActionID> hideAndPin{Actions::kHide, Actions::kPin};
-    const std::vector<ActionID> pinOnly{Actions::kPin};
-    EXPECT_EQ(menuFor(ContextKinds::kNoSelection), hideAndPin);
-    EXPECT_EQ(menuFor(ContextKinds::kTextFrame), hideAndPin);
+    using Menu = std::vector<ActionID>;
+    const Menu pinOnly{Actions::kPin};
+    EXPECT_EQ(menuFor(ContextKinds::kNoSelection),
+              (Menu{Actions::kProperties, Actions::kTemplates, Actions::kHide, Actions::kPin}));
+    // The text kinds offer the text-frame options where the selection says they can be shown.
+    for (const ContextKind kind :
+         {ContextKinds::kTextFrame, ContextKinds::kText, ContextKinds::kTextEffect, ContextKinds::kGenerateText}) {
+        SCOPED_TRACE(kind);
+        gTextFrameOptions = false;
+        EXPECT_EQ(menuFor(kind), (Menu{Actions::kProperties, Actions::kHide, Actions::kPin}));
+        gTextFrameOptions = true;
+        EXPECT_EQ(menuFor(kind),
+                  (Menu{Actions::kProperties, Actions::kTextFrameOptions, Actions::kHide, Actions::kPin}));
+    }
+    gTextFrameOptions = false;
     // No single page item is selected in the front view, so a graphic kind has no steps to offer but the pin.
     EXPECT_EQ(menuFor(ContextKinds::kGraphic), pinOnly);
     EXPECT_EQ(menuFor(ContextKinds::kGenFill), pinOnly);

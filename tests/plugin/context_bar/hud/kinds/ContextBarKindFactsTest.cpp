@@ -8,6 +8,7 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
@@ -38,6 +39,8 @@ struct Items {
     std::map<UID, UID> parents;
     std::set<UID> pictureFrames, excluded, storedPrompt, generated, sourceMissing;
     bool expandable = false;
+    /// The front document shown as a presentation.
+    bool presenting = false;
     /// What the front view's layout selection holds.
     std::vector<UID> selected;
 };
@@ -72,7 +75,12 @@ public:
 class TestImageData final : public CZqUnknown<IGeneratedImageData> {
 public:
     using CZqUnknown::CZqUnknown;
-    bool IsGenerated() const override { return TheItems().storedPrompt.contains(UIDOf(this)); }
+    // A record that keeps a prompt is one of generated pictures too.
+    bool IsGenerated() const override
+    {
+        return TheItems().generated.contains(UIDOf(this)) || TheItems().storedPrompt.contains(UIDOf(this));
+    }
+    bool HasStoredPrompt() const override { return TheItems().storedPrompt.contains(UIDOf(this)); }
 };
 
 class TestKindTests final : public CZqUnknown<IPageItemKindTests> {
@@ -106,6 +114,13 @@ public:
     bool IsGenAIPageItem(const UIDRef& item) const override { return TheItems().generated.contains(item.GetUID()); }
     bool FrameHasAreaToExpand(const UIDRef&, bool) const override { return TheItems().expandable; }
     bool IsImageEligibleForGenAI(const UIDRef&) const override { return TheItems().expandable; }
+};
+
+class TestFront final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    const IZqUnknown* GetFrontView() const override { return nullptr; }
+    bool IsFrontDocumentFullScreen() const override { return TheItems().presenting; }
 };
 
 /// The front view's layout selection: the items above that are selected.
@@ -148,7 +163,8 @@ const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
 constexpr auto kItemBoss = IdFromName<ClassID>("ContextBarKindFactsItemBoss");
 const BossClass kItemClass{kItemBoss, {Implementation<TestHierarchy>(), Implementation<TestImageData>()}};
 const AddIn kOnUtils{kUtilsBoss,
-                     {Implementation<TestKindTests>(), Implementation<TestLinks>(), Implementation<TestGenAI>()}};
+                     {Implementation<TestKindTests>(), Implementation<TestLinks>(), Implementation<TestGenAI>(),
+                      Implementation<TestFront>()}};
 
 class ContextBarKindFactsTest : public testing::Test {
 protected:
@@ -196,7 +212,8 @@ TEST_F(ContextBarKindFactsTest, AGeneratedImageWithAStoredPromptIsOfferedItsExpa
     EXPECT_EQ(Written(), kGenExpand);
     EXPECT_EQ(State(), 3u);
 
-    // Without a stored prompt, the image that cannot grow and takes no effect keeps its kind.
+    // A generated image whose record keeps no prompt (a plain text-to-image one), that cannot grow and takes no
+    // effect, keeps its kind.
     items_.storedPrompt.clear();
     EXPECT_EQ(Select(kGeneratedImage, frame), kGeneratedImage);
     EXPECT_EQ(State(), 3u);
@@ -289,6 +306,19 @@ TEST_F(ContextBarKindFactsTest, TheOptionsMenuRatesAGeneratedImageOnlyWhileItsVa
     items_.generated.clear();
     EXPECT_EQ(menuFor(3, true), unrated);
     items_.selected.clear();
+}
+
+TEST_F(ContextBarKindFactsTest, APresentationOfTheFrontDocumentShowsNoBarWhateverIsSelected)
+{
+    const UID frame = NewItem();
+    items_.generated.insert(frame);
+    items_.presenting = true;
+    for (const ContextKind kind : {kGraphic, kGeneratedImage, kTextFrame}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(Select(kind, frame), kNothing);
+    }
+    items_.presenting = false;
+    EXPECT_EQ(Select(kGraphic, frame), kGeneratedImage);
 }
 
 } // namespace

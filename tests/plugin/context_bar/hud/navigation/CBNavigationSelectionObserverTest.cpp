@@ -12,6 +12,8 @@
 #include "hostlib/selection/ISelectionForwardingUtils.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/selection/SelectionMessage.h"
+#include "hostlib/session/IActiveContext.h"
+#include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IControlView.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
@@ -27,6 +29,7 @@
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "tests/hostlib/session/SessionOnFile.h"
 #include "tests/support/StubPanelMgr.h"
+#include "tests/support/StubSelectionManager.h"
 #include "tests/support/StubZekGenAIUtils.h"
 #include "tests/support/TempFolder.h"
 
@@ -176,6 +179,7 @@ class TestImageData final : public CZqUnknown<IGeneratedImageData> {
 public:
     using CZqUnknown::CZqUnknown;
     bool IsGenerated() const override { return true; }
+    bool HasStoredPrompt() const override { return true; }
     std::string GetStoredPrompt(std::string_view uri) const override
     {
         const auto found = Assets().storedPrompts.find(std::string(uri));
@@ -234,6 +238,26 @@ public:
 };
 
 const BossClass kPanelsClass{kPanelMgrBoss, {Implementation<TestPanels>()}};
+
+/// The selections of two views, and the one of the view in front; none until a test puts one there.
+constexpr auto kViewSelectionBoss = IdFromName<ClassID>("NavigationTestViewSelection");
+const BossClass kViewSelectionClass{kViewSelectionBoss, {Implementation<StubSelectionManager>(), kSubjectImpl}};
+ISelectionManager* gFrontSelection = nullptr;
+
+class TestFrontContext final : public CZqUnknown<IActiveContext> {
+public:
+    using CZqUnknown::CZqUnknown;
+    IZqUnknown* GetContextView() const override { return nullptr; }
+    InterfacePtr<ISelectionManager> GetContextSelection() const override
+    {
+        return InterfacePtr<ISelectionManager>::Retain(gFrontSelection);
+    }
+    ZqRect GetContextViewBounds() const override { return {}; }
+    ZqRect PasteboardToWindow(const ZqRect& rect) const override { return rect; }
+    void PopUpContextMenu(const ZqString&, ZqPoint) override { }
+};
+
+const AddIn kFrontContext{kSessionBoss, {Implementation<TestFrontContext>()}};
 
 /// The bar's panel with the widgets of one view resource in its ribbon, and its navigation observer attached.
 class NavigationTest : public testing::Test {
@@ -609,6 +633,38 @@ TEST_F(NavigationTest, TheHostsFollowersOfTheSelectionHearEachMessageFirst)
     observer_->Update(ClassID{}, nullptr, kSelectionMessageProtocol, &changed);
     observer_->Update(ClassID{}, nullptr, kSelectionMessageProtocol, &attributes);
     EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "attributes"));
+    // News of variations, which comes lazily and without a message, is a change of the selection too.
+    observer_->LazyUpdate(nullptr, kVariationChangeProtocol, nullptr);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "attributes", "changed"));
+}
+
+TEST_F(NavigationTest, TheSelectionFollowedIsThatOfTheViewInFrontWhicheverViewComesThere)
+{
+    const auto first = CreateObject<ISelectionManager>(kViewSelectionBoss);
+    const auto second = CreateObject<ISelectionManager>(kViewSelectionBoss);
+    gFrontSelection = first.get();
+    Show(ContextKinds::kGraphic, {UID{7}}, 7075);
+    SelectionMessage changed(SelectionMessage::Type::kSelectionChanged);
+    SelectionMessage attributes(SelectionMessage::Type::kSelectionAttributesChanged);
+    const auto tell = [](const ISelectionManager* selection, SelectionMessage& message) {
+        BroadcastChange(selection, ClassID{}, kSelectionMessageProtocol, &message);
+    };
+    tell(first.get(), changed);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed"));
+
+    // Another view coming to the front is a change of the selection; the first view's selection is then no longer
+    // heard.
+    gFrontSelection = second.get();
+    BroadcastChange(GetExecutionContextSession(), IActiveContext::kContextViewChanged, IActiveContext::kIID);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "changed"));
+    tell(first.get(), changed);
+    tell(second.get(), attributes);
+    EXPECT_THAT(Assets().forwarded, ElementsAre("changed", "changed", "attributes"));
+
+    observer_->AutoDetach();
+    tell(second.get(), changed);
+    EXPECT_EQ(Assets().forwarded.size(), 3u);
+    gFrontSelection = nullptr;
 }
 
 } // namespace
