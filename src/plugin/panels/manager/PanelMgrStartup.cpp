@@ -14,6 +14,7 @@
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPaletteFactory.h"
@@ -106,6 +107,25 @@ void ApplyPreferencesToTheme()
                                                   preferences->GetEnableFloatingPresentationDocking()));
 }
 
+/// How the application's windows and views are to behave where the framework leaves it open: modal dialogs without a
+/// close box among them.
+void SetFrameworkCustomSettings()
+{
+    lumocore::config::CustomSettings* settings = lumocore::config::CustomSettings::Get();
+    if (!settings)
+        return;
+    using namespace lumocore::config;
+    constexpr std::pair<std::string_view, bool> kSettings[] = {
+        {kShowCloseBoxOnModalDialogsSetting, false},
+        {kAllowKeyboardTypeaheadForNoneditablePopupsSetting, true},
+        {kLegacyFontDependentBaselineCalculationSetting, true},
+        {kLoseFocusFromZekTextEditOnPremouseSetting, false},
+        {kResetPopupCloseTimerAndPopupWindowOnParentChangeSetting, true},
+    };
+    for (const auto& [name, value] : kSettings)
+        settings->FindOrAddCustomSetting(lumocore::utility::ImmutableString(name)) = value;
+}
+
 } // namespace
 
 namespace {
@@ -175,6 +195,7 @@ void PanelMgr::Startup()
 {
     startingUp_ = true;
     InitTarnThemeStrings();
+    SetFrameworkCustomSettings();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
     BroadcastChange(this, kStartingUpChange, kIID);
 
