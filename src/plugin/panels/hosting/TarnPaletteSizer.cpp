@@ -137,5 +137,5 @@ REGISTER_IMPLEMENTATION(TarnHostedPalettePresentation, kTarnHostedPalettePresent
 const BossClass kPalettePanelWrapper{kPanelWrapperBoss,
                                      {kPalettePanelWrapperViewImpl, kAnsweredBy<IControlView, IPanelWrapperView>,
                                       kHostedWidgetNodeImpl, kWidgetParentImpl, kTarnHostedPanelControlDataImpl,
-                                      kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
+                                      kPanelWrapperWindowImpl, kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
                                       kTarnHostedPalettePresentationImpl, kPanelWrapperActiveChildImpl}};

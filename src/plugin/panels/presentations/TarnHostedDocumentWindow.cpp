@@ -4,13 +4,8 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/window/AbstractWindow.h"
 #include "platform/lumo/theme/ThemeLookup.h"
+#include "plugin/panels/presentations/WindowTheme.h"
 
-namespace {
-
-/// The theme's font role of document windows.
-constexpr int kDocumentWindowTheme = 2;
-
-/// Gives the window the plain and the emphasised face of the theme's font role; false for a role the theme lacks.
 bool SetThemeForWindow(std::array<InterfaceFontInfo, 2>& fonts, int theme)
 {
     lm_utils::ThemeFonts faces;
@@ -24,6 +19,8 @@ bool SetThemeForWindow(std::array<InterfaceFontInfo, 2>& fonts, int theme)
              InterfaceFontInfo{name, size, static_cast<InterfaceFontStyle>(emphasis)}};
     return true;
 }
+
+namespace {
 
 class TarnHostedDocumentWindow final : public AbstractWindow {
 public:
