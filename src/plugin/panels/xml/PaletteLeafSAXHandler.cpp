@@ -226,6 +226,8 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
     // A closed palette does not create its panel while it is restored.
     if (!panelInstantiated_ && restoring_ && closed_)
         return;
+    // A leaf marked dynamic would have its panel made on request first; no service of this application makes panels
+    // on request, so every panel a leaf names is one the providers registered.
     if (static_cast<std::int32_t>(widget) <= 0)
         return;
     IControlView* panel = manager->GetPanelFromWidgetID(widget);
@@ -239,6 +241,9 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
     if (const InterfacePtr<IPanelDetailLevel> levels{panel};
         detailLevel_ >= 0 && (!levels || levels->GetDetailLevelCount() <= detailLevel_))
         detailLevel_ = -1;
+    // The list detail level and the never-shown mark of a leaf are kept for panels that have a list with levels of
+    // its own, or that remember whether they were ever shown, and a panel may read elements of its own inside its
+    // leaf; no panel of this application has either state or reads such elements, so the reader leaves them be.
 }
 
 void PaletteLeafSAXHandler::EndTarnPaletteLeaf()
