@@ -2,7 +2,7 @@
 // the panel's texts take the theme's panel fonts.
 #include "hostlib/window/AbstractWindow.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
-#include "plugin/panels/presentations/WindowTheme.h"
+#include "plugin/panels/presentations/api/WindowTheme.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/window/AbstractWindow.h"
 #include "platform/lumo/theme/ThemeLookup.h"
-#include "plugin/panels/presentations/WindowTheme.h"
+#include "plugin/panels/presentations/api/WindowTheme.h"
 
 bool SetThemeForWindow(std::array<InterfaceFontInfo, 2>& fonts, int theme)
 {
