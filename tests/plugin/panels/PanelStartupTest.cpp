@@ -390,7 +390,7 @@ TEST_F(PanelMgrTest, StartsUpWithTheFrameworksSettingsOfTheApplicationAndModalDi
         {kShowCloseBoxOnModalDialogsSetting, false},
         {kAllowKeyboardTypeaheadForNoneditablePopupsSetting, true},
         {kLegacyFontDependentBaselineCalculationSetting, true},
-        {kLoseFocusFromZekTextEditOnPremouseSetting, false},
+        {kLoseFocusFromZekTextEditOnPremouse, false},
         {kResetPopupCloseTimerAndPopupWindowOnParentChangeSetting, true},
     };
     for (const auto& [name, value] : expected) {

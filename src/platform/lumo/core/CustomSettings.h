@@ -23,8 +23,7 @@ inline constexpr std::string_view kAllowKeyboardTypeaheadForNoneditablePopupsSet
     "ALLOW_KEYBOARD_TYPEAHEAD_FOR_NONEDITABLE_POPUPS";
 inline constexpr std::string_view kLegacyFontDependentBaselineCalculationSetting =
     "LEGACY_FONT_DEPENDENT_BASELINE_CALCULATION";
-inline constexpr std::string_view kLoseFocusFromZekTextEditOnPremouseSetting =
-    "LOSE_FOCUS_FROM_ZEK_TEXTEDIT_ON_PREMOUSE";
+inline constexpr std::string_view kLoseFocusFromZekTextEditOnPremouse = "LOSE_FOCUS_FROM_ZEK_TEXTEDIT_ON_PREMOUSE";
 inline constexpr std::string_view kResetPopupCloseTimerAndPopupWindowOnParentChangeSetting =
     "RESET_POPUP_CLOSE_TIMER_AND_POPUPWINDOW_ON_PARENT_CHANGE";
 

@@ -119,7 +119,7 @@ void SetFrameworkCustomSettings()
         {kShowCloseBoxOnModalDialogsSetting, false},
         {kAllowKeyboardTypeaheadForNoneditablePopupsSetting, true},
         {kLegacyFontDependentBaselineCalculationSetting, true},
-        {kLoseFocusFromZekTextEditOnPremouseSetting, false},
+        {kLoseFocusFromZekTextEditOnPremouse, false},
         {kResetPopupCloseTimerAndPopupWindowOnParentChangeSetting, true},
     };
     for (const auto& [name, value] : kSettings)
