@@ -32,6 +32,10 @@ public:
         return menus ? menus->Front() : nullptr;
     }
     [[nodiscard]] bool IsFrontDocumentFullScreen() const override { return full_screen::IsOn(); }
+    [[nodiscard]] InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* widget, ZqIID iid) const override
+    {
+        return widget ? InterfacePtr<IZqUnknown>(widget, iid) : InterfacePtr<IZqUnknown>{};
+    }
     /// The view is laid out in units of the interface, its window in pixels.
     [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override
     {

@@ -3,8 +3,13 @@
 #include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/panels/IControlSet.h"
+#include "hostlib/widgets/panels/IListDetailLevel.h"
+#include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
@@ -12,6 +17,7 @@
 #include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/factories/PaletteFactoryIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 
@@ -226,8 +232,15 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
     // A closed palette does not create its panel while it is restored.
     if (!panelInstantiated_ && restoring_ && closed_)
         return;
-    // A leaf marked dynamic would have its panel made on request first; no service of this application makes panels
-    // on request, so every panel a leaf names is one the providers registered.
+    // A dynamic panel is made on request; it must exist before it is looked up.
+    if (HasAttribute(attributes, kDynamicPanelAttributeName)) {
+        if (const auto application = FromApplication<ISubject>()) {
+            DynamicPanelRequest request{&attributes, widget, WidgetID{}};
+            application->Change(IPrivatePanelMgr::kDynamicPanelRequest, IPrivatePanelMgr::kIID, &request);
+            if (request.result != WidgetID{} && request.result != widget && widgetData_)
+                widgetData_->Set(request.result);
+        }
+    }
     if (static_cast<std::int32_t>(widget) <= 0)
         return;
     IControlView* panel = manager->GetPanelFromWidgetID(widget);
@@ -241,9 +254,20 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
     if (const InterfacePtr<IPanelDetailLevel> levels{panel};
         detailLevel_ >= 0 && (!levels || levels->GetDetailLevelCount() <= detailLevel_))
         detailLevel_ = -1;
-    // The list detail level and the never-shown mark of a leaf are kept for panels that have a list with levels of
-    // its own, or that remember whether they were ever shown, and a panel may read elements of its own inside its
-    // leaf; no panel of this application has either state or reads such elements, so the reader leaves them be.
+    const std::int32_t listLevel = GetAttributeInt(attributes, kListBoxDetailLevelXMLAttributeName, -1);
+    if (const InterfacePtr<IListDetailLevel> lists{panel}; listLevel >= 0 && lists && paletteRef_.IsValid()
+                                                           && ::TarnIsPalette(paletteRef_.control)
+                                                           && listLevel < lists->GetListDetailLevelCount())
+        lists->SetListDetailLevel(listLevel);
+    if (HasControlBarPaneFeatureSet()) {
+        const bool neverShown = GetAttributeBool(attributes, kNeverShownXMLAttributeName, false);
+        if (const Utils<FrontDocumentUtils> utils; utils) {
+            if (const InterfacePtr<IPaletteNeverShownFlag> flag{
+                    utils->QueryWidgetInterface(GetActivePanel(), IPaletteNeverShownFlag::kIID).get(),
+                    IPaletteNeverShownFlag::kIID})
+                flag->SetNeverShown(neverShown);
+        }
+    }
 }
 
 void PaletteLeafSAXHandler::EndTarnPaletteLeaf()

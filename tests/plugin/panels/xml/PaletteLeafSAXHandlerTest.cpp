@@ -1,9 +1,15 @@
 #include "plugin/panels/xml/PaletteLeafSAXHandler.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IListDetailLevel.h"
+#include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "hostlib/xml/SAXServices.h"
 #include "platform/tarn/api/Tarn.h"
@@ -52,9 +58,47 @@ private:
     std::int32_t level_ = 0;
 };
 
+/// A list of rows that shows them in two kinds of detail.
+class TwoListDetailLevels final : public CZqUnknown<IListDetailLevel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetListDetailLevelCount() const override { return 2; }
+    std::int32_t GetListDetailLevel() const override { return level_; }
+    void SetListDetailLevel(std::int32_t level) override { level_ = level; }
+
+private:
+    std::int32_t level_ = 0;
+};
+
+class NeverShownFlag final : public CZqUnknown<IPaletteNeverShownFlag> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetNeverShown(bool neverShown) override { neverShown_ = neverShown; }
+    bool IsNeverShown() const override { return neverShown_; }
+
+private:
+    bool neverShown_ = false;
+};
+
 const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
-                                Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>()}};
+                                Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>(),
+                                Implementation<TwoListDetailLevels>(), Implementation<NeverShownFlag>()}};
+
+/// The host's widget utility as far as the reader needs it: a widget's own interfaces.
+class WidgetInterfaces final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    const IZqUnknown* GetFrontView() const override { return nullptr; }
+    InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* widget, ZqIID iid) const override
+    {
+        return InterfacePtr<IZqUnknown>(widget, iid);
+    }
+};
+const AddIn kWidgetInterfacesOnUtils{kUtilsBoss, {Implementation<WidgetInterfaces>()}};
 
 /// An extension's panel, shown under a widget ID that its platform gives it.
 class LeafExtensionPanel final : public CZqUnknown<IZekPanel> {
@@ -211,6 +255,95 @@ TEST_F(PaletteLeafReader, AStateThePanelHasIsRestoredWithTheLeafAndOneItLacksIsN
     EXPECT_EQ(levels->GetDetailLevel(), 2) << "a level equal to the count of states is dropped";
     ReadLeaf(R"(<palette-leaf id="265" detail-level="1"/>)", Type::kControlBar);
     EXPECT_EQ(levels->GetDetailLevel(), 1);
+}
+
+TEST_F(PaletteLeafReader, AListDetailLevelIsRestoredOnlyInATabPanelContainerAndOnlyWhenTheListHasIt)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(267);
+    const InterfacePtr<IListDetailLevel> list(panel);
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="1"/>)", Type::kControlBar);
+    EXPECT_EQ(list->GetListDetailLevel(), 0) << "a control bar is no palette";
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="1"/>)", Type::kTabPanelContainer);
+    EXPECT_EQ(list->GetListDetailLevel(), 1);
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="2"/>)", Type::kTabPanelContainer);
+    EXPECT_EQ(list->GetListDetailLevel(), 1) << "a level equal to the count is dropped";
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="0"/>)", Type::kTabPanelContainer);
+    EXPECT_EQ(list->GetListDetailLevel(), 0);
+}
+
+TEST_F(PaletteLeafReader, TheNeverShownMarkReachesThePanelThroughTheWidgetUtilityInTheProductsThatKeepIt)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(268);
+    const InterfacePtr<IPaletteNeverShownFlag> flag(panel);
+    const ZqLocaleId saved = WLocaleSetting::GetLocale();
+    struct Case {
+        std::uint16_t featureSet;
+        std::string_view leaf;
+        bool expected;
+    };
+    for (const Case& c : {Case{0xFF00, R"(<palette-leaf id="268" never-shown="true"/>)", true},
+                          Case{0x0200, R"(<palette-leaf id="268"/>)", false},
+                          Case{0x0200, R"(<palette-leaf id="268" never-shown="true"/>)", true},
+                          Case{0x0100, R"(<palette-leaf id="268" never-shown="false"/>)", true}}) {
+        ZqLocaleId locale = saved;
+        locale.featureSet = c.featureSet;
+        WLocaleSetting::SetLocale(locale);
+        ReadLeaf(c.leaf, Type::kControlBar);
+        EXPECT_EQ(flag->IsNeverShown(), c.expected) << c.leaf << " with feature set " << c.featureSet;
+    }
+    WLocaleSetting::SetLocale(saved);
+}
+
+std::vector<std::pair<WidgetID, std::string>> dynamicRequests;
+
+/// The service that makes dynamic panels: it makes a control bar's panel for the widget id it is asked for, and names
+/// a panel of its own in its answer.
+class DynamicPanelService final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
+    {
+        if (change != IPrivatePanelMgr::kDynamicPanelRequest || protocol != IPrivatePanelMgr::kIID)
+            return;
+        auto* request = static_cast<DynamicPanelRequest*>(changedBy);
+        dynamicRequests.emplace_back(request->widget, request->attributes->Get("name").value_or(""));
+        if (make)
+            make(request->widget);
+        request->result = WidgetID{299};
+    }
+    static inline std::function<void(WidgetID)> make;
+};
+const auto kDynamicPanelServiceBoss = IdFromName<ClassID>("TestDynamicPanelServiceBoss");
+const BossClass kDynamicPanelServiceClass{kDynamicPanelServiceBoss, {Implementation<DynamicPanelService>()}};
+
+TEST_F(PaletteLeafReader, ADynamicPanelIsAskedForBeforeItIsLookedUpAndAnAnswerOfAnotherPanelIsKept)
+{
+    const auto application = FromApplication<ISubject>();
+    ASSERT_TRUE(application);
+    const auto service = CreateObject<IObserver>(kDynamicPanelServiceBoss);
+    application->AttachObserver(service.get(), IPrivatePanelMgr::kIID);
+    dynamicRequests.clear();
+    InterfacePtr<IControlView> made;
+    DynamicPanelService::make = [&](WidgetID widget) {
+        if (!Manager().HasPanelEntryForWidgetID(widget))
+            made = AdoptInControlBar(static_cast<std::uint32_t>(widget));
+    };
+
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="269" name="Made" dynamic=""/>)", "palette", handlers), kSuccess);
+    ASSERT_EQ(dynamicRequests.size(), 1U);
+    EXPECT_EQ(dynamicRequests[0], std::make_pair(WidgetID{269}, std::string("Made")));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(reader.GetPaletteRef().control, Manager().GetPaletteRefContainingPanel(made.get()).control)
+        << "the panel made on request was found";
+    EXPECT_EQ(reader.GetWidgetID(), WidgetID{299}) << "the service's answer is the leaf's widget";
+
+    ReadLeaf(R"(<palette-leaf id="269"/>)", Type::kControlBar);
+    EXPECT_EQ(dynamicRequests.size(), 1U) << "only a dynamic leaf asks";
+    DynamicPanelService::make = nullptr;
+    application->DetachObserver(service.get(), IPrivatePanelMgr::kIID);
 }
 
 } // namespace
