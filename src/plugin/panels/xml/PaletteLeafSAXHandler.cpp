@@ -73,6 +73,11 @@ WidgetID PaletteLeafSAXHandler::ExtensionPanelWidget(const SAXAttributes& attrib
 void PaletteLeafSAXHandler::StartElement(std::string_view name, const SAXAttributes& attributes)
 {
     BasePaletteSAXHandler::StartElement(name, attributes);
+    if (panelReader_) {
+        ++panelReaderDepth_;
+        panelReader_->StartElement(name, attributes);
+        return;
+    }
     if (name == kTarnWorkspaceBookmarkXMLTag) {
         if (restoring_)
             ASSERT_FAIL("called in panel restoration mode");
@@ -85,6 +90,13 @@ void PaletteLeafSAXHandler::StartElement(std::string_view name, const SAXAttribu
 void PaletteLeafSAXHandler::EndElement(std::string_view name)
 {
     BasePaletteSAXHandler::EndElement(name);
+    if (panelReader_ && panelReaderDepth_ > 0) {
+        --panelReaderDepth_;
+        panelReader_->EndElement(name);
+        return;
+    }
+    panelReader_ = nullptr;
+    panelReaderOwner_ = nullptr;
     if (name == kTarnWorkspaceBookmarkXMLTag)
         EndBookmark();
     else if (name == kTarnPaletteLeafXMLTag)
@@ -95,6 +107,8 @@ void PaletteLeafSAXHandler::Characters(std::string_view text)
 {
     if (inBookmark_)
         bookmark_ += text;
+    else if (panelReader_)
+        panelReader_->Characters(text);
 }
 
 void PaletteLeafSAXHandler::BeginBookmark()
@@ -267,6 +281,12 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
                     IPaletteNeverShownFlag::kIID})
                 flag->SetNeverShown(neverShown);
         }
+    }
+    // A panel that keeps settings of its own inside its leaf reads them there.
+    if (const InterfacePtr<ISAXContentHandler> own{panel}; own) {
+        panelReader_ = own->Register();
+        panelReaderOwner_ = own;
+        panelReaderDepth_ = 0;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "hostlib/widgets/panels/IListDetailLevel.h"
 #include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
+#include "hostlib/xml/ISAXContentHandler.h"
 #include "hostlib/xml/SAXServices.h"
 #include "platform/tarn/api/Tarn.h"
 #include "plugin/panels/api/IKit.h"
@@ -82,10 +83,24 @@ private:
     bool neverShown_ = false;
 };
 
+/// Settings that the panel keeps inside its leaf: it notes the elements and text it is told of.
+class OwnSettingsReader final : public CZqUnknown<ISAXContentHandler>, public SAXContentHandler {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    SAXContentHandler* Register() override { return this; }
+    void StartElement(std::string_view name, const SAXAttributes&) override { seen.push_back("<" + std::string(name)); }
+    void EndElement(std::string_view name) override { seen.push_back(std::string(name) + ">"); }
+    void Characters(std::string_view text) override { seen.emplace_back(text); }
+
+    static inline std::vector<std::string> seen;
+};
+
 const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
                                 Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>(),
-                                Implementation<TwoListDetailLevels>(), Implementation<NeverShownFlag>()}};
+                                Implementation<TwoListDetailLevels>(), Implementation<NeverShownFlag>(),
+                                Implementation<OwnSettingsReader>()}};
 
 /// The host's widget utility as far as the reader needs it: a widget's own interfaces.
 class WidgetInterfaces final : public CZqUnknown<FrontDocumentUtils> {
@@ -344,6 +359,24 @@ TEST_F(PaletteLeafReader, ADynamicPanelIsAskedForBeforeItIsLookedUpAndAnAnswerOf
     EXPECT_EQ(dynamicRequests.size(), 1U) << "only a dynamic leaf asks";
     DynamicPanelService::make = nullptr;
     application->DetachObserver(service.get(), IPrivatePanelMgr::kIID);
+}
+
+TEST_F(PaletteLeafReader, APanelWithAReaderOfItsOwnIsToldOfTheElementsWithinItsLeafOnly)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(270);
+    OwnSettingsReader::seen.clear();
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    ASSERT_EQ(
+        SAXServices::Parse(R"(<workspace><palette-leaf id="270"><sort by="name"><key>size</key></sort></palette-leaf>)"
+                           R"(<after/></workspace>)",
+                           "palette", handlers),
+        kSuccess);
+    const std::vector<std::string> expected{"<sort", "<key", "size", "key>", "sort>"};
+    EXPECT_EQ(OwnSettingsReader::seen, expected);
+    EXPECT_EQ(reader.GetPaletteRef().control, Manager().GetPaletteRefContainingPanel(panel.get()).control)
+        << "the leaf itself is still the reader's";
 }
 
 } // namespace
