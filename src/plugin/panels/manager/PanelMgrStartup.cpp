@@ -3,6 +3,7 @@
 #include "hostlib/base/SysGeometry.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
@@ -297,8 +298,10 @@ void PanelMgr::Shutdown()
     BroadcastChange(this, kShuttingDownChange, kIID);
     shuttingDown_ = true;
     // The workspace manager and the workspace menu's observer live in a folder built on this one and are not reached
-    // from here. The extension-panel registry and the context bar have no shutdown of their own, the session has no
-    // early or late shutdown for the panels to start, and no shared image caches are kept for them to release.
+    // from here. The context bar has no shutdown of its own, the session has no early or late shutdown for the panels
+    // to start, and no shared image caches are kept for them to release.
+    if (const auto extensionPanels = FromSession<IZekPanelManager>())
+        extensionPanels->Shutdown();
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();

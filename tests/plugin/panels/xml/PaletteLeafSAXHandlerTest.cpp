@@ -147,6 +147,13 @@ public:
         return action == ActionID{137330} ? CreateObject<IZekPanel>(kLeafExtensionPanelBoss) : nullptr;
     }
     void RefreshPanel(std::string_view) override { }
+    void Shutdown() override
+    {
+        ++shutdowns;
+        managerDisabledAtShutdown = PaletteXML::ThePanelMgr() && PaletteXML::ThePanelMgr()->IsDisabled();
+    }
+    static inline int shutdowns = 0;
+    static inline bool managerDisabledAtShutdown = false;
 };
 const AddIn kLeafExtensionPanelsOnSession{kSessionBoss, {Implementation<LeafExtensionPanels>()}};
 
@@ -377,6 +384,15 @@ TEST_F(PaletteLeafReader, APanelWithAReaderOfItsOwnIsToldOfTheElementsWithinItsL
     EXPECT_EQ(OwnSettingsReader::seen, expected);
     EXPECT_EQ(reader.GetPaletteRef().control, Manager().GetPaletteRefContainingPanel(panel.get()).control)
         << "the leaf itself is still the reader's";
+}
+
+TEST_F(PanelMgrTest, ShutdownTellsTheExtensionPanelsWhileThePanelsAreStillUp)
+{
+    Manager().Startup();
+    LeafExtensionPanels::shutdowns = 0;
+    Manager().Shutdown();
+    EXPECT_EQ(LeafExtensionPanels::shutdowns, 1);
+    EXPECT_FALSE(LeafExtensionPanels::managerDisabledAtShutdown);
 }
 
 } // namespace
