@@ -11,6 +11,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "platform/windows/window/Windows.h"
 
 #include <algorithm>
@@ -34,7 +35,14 @@ public:
     [[nodiscard]] bool IsFrontDocumentFullScreen() const override { return full_screen::IsOn(); }
     [[nodiscard]] InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* widget, ZqIID iid) const override
     {
-        return widget ? InterfacePtr<IZqUnknown>(widget, iid) : InterfacePtr<IZqUnknown>{};
+        if (!widget)
+            return {};
+        // A panel's palette keeps what belongs to it on the wrapper that holds the panel: the nearest widget up the
+        // tree that has the interface answers.
+        if (InterfacePtr<IZqUnknown> own(widget, iid); own)
+            return own;
+        const InterfacePtr<IWidgetParent> parent(widget);
+        return parent ? InterfacePtr<IZqUnknown>::Adopt(parent->QueryParentFor(iid)) : InterfacePtr<IZqUnknown>{};
     }
     /// The view is laid out in units of the interface, its window in pixels.
     [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override

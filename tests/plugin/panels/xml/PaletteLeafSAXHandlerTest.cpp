@@ -7,6 +7,7 @@
 #include "hostlib/observers/CObserver.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetImplementations.h"
 #include "hostlib/widgets/panels/IListDetailLevel.h"
 #include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
@@ -72,17 +73,6 @@ private:
     std::int32_t level_ = 0;
 };
 
-class NeverShownFlag final : public CZqUnknown<IPaletteNeverShownFlag> {
-public:
-    using CZqUnknown::CZqUnknown;
-
-    void SetNeverShown(bool neverShown) override { neverShown_ = neverShown; }
-    bool IsNeverShown() const override { return neverShown_; }
-
-private:
-    bool neverShown_ = false;
-};
-
 /// Settings that the panel keeps inside its leaf: it notes the elements and text it is told of.
 class OwnSettingsReader final : public CZqUnknown<ISAXContentHandler>, public SAXContentHandler {
 public:
@@ -99,10 +89,9 @@ public:
 const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
                                 Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>(),
-                                Implementation<TwoListDetailLevels>(), Implementation<NeverShownFlag>(),
-                                Implementation<OwnSettingsReader>()}};
+                                Implementation<TwoListDetailLevels>(), Implementation<OwnSettingsReader>()}};
 
-/// The host's widget utility as far as the reader needs it: a widget's own interfaces.
+/// The host's widget utility as far as the reader needs it: a widget's own interfaces, or those of what holds it.
 class WidgetInterfaces final : public CZqUnknown<FrontDocumentUtils> {
 public:
     using CZqUnknown::CZqUnknown;
@@ -110,7 +99,10 @@ public:
     const IZqUnknown* GetFrontView() const override { return nullptr; }
     InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* widget, ZqIID iid) const override
     {
-        return InterfacePtr<IZqUnknown>(widget, iid);
+        if (InterfacePtr<IZqUnknown> own(widget, iid); own)
+            return own;
+        const InterfacePtr<IWidgetParent> parent(widget);
+        return parent ? InterfacePtr<IZqUnknown>::Adopt(parent->QueryParentFor(iid)) : InterfacePtr<IZqUnknown>{};
     }
 };
 const AddIn kWidgetInterfacesOnUtils{kUtilsBoss, {Implementation<WidgetInterfaces>()}};
@@ -293,10 +285,11 @@ TEST_F(PaletteLeafReader, AListDetailLevelIsRestoredOnlyInATabPanelContainerAndO
     EXPECT_EQ(list->GetListDetailLevel(), 0);
 }
 
-TEST_F(PaletteLeafReader, TheNeverShownMarkReachesThePanelThroughTheWidgetUtilityInTheProductsThatKeepIt)
+TEST_F(PaletteLeafReader, TheNeverShownMarkReachesThePanelsWrapperThroughTheWidgetUtilityInTheProductsThatKeepIt)
 {
     const InterfacePtr<IControlView> panel = AdoptInControlBar(268);
-    const InterfacePtr<IPaletteNeverShownFlag> flag(panel);
+    const auto flag = InterfacePtr<IWidgetParent>(panel)->QueryParent<IPaletteNeverShownFlag>();
+    ASSERT_TRUE(flag) << "the wrapper keeps the mark";
     const ZqLocaleId saved = WLocaleSetting::GetLocale();
     struct Case {
         std::uint16_t featureSet;
