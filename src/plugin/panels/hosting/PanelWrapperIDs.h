@@ -18,7 +18,7 @@ inline constexpr ImplementationOf<ITarnPaletteSizer> kTarnPaletteSizerImpl{91331
 inline constexpr ImplementationOf<IPalettePresentation> kTarnHostedPalettePresentationImpl{91365};
 inline constexpr ImplementationOf<IPanelControlData> kTarnHostedPanelControlDataImpl{91339};
 inline constexpr ImplementationOf<IActiveChildWidget> kPanelWrapperActiveChildImpl{"PanelWrapperActiveChild"};
-inline constexpr ImplementationOf<IPaletteNeverShownFlag> kPaletteNeverShownFlagImpl{91162};
+inline constexpr ImplementationOf<IPaletteNeverShownFlag> kPaletteNeverShownFlagImpl{"PaletteNeverShownFlag"};
 
 // The wrapper's boss is the panel manager's `kPanelWrapperBoss`: its view (which is its control view too), the panel
 // as its only child, its window object, the palette sizes, the palette's presentation, the widget that the keyboard
