@@ -12,6 +12,7 @@
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/controls/containers/ScrollView.h"
 #include "platform/lumo/controls/popups/DropDown.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/lumo/ui/Events.h"
 #include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/core/MessageIds.h"
@@ -52,6 +53,15 @@ bool IsField(const ui::UI_Node& node)
 
 constexpr char16_t kClass[] = u"FrontisDialog";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+/// A modal dialog goes without its close box where the application says so: it is answered by its buttons or Escape.
+DWORD StyleFor(DialogWindow::Mode mode)
+{
+    const auto* settings = lumocore::config::CustomSettings::Get();
+    const bool closeBox = mode != DialogWindow::Mode::kModal || !settings
+                          || settings->GetBool(lumocore::config::kShowCloseBoxOnModalDialogsSetting, true);
+    return closeBox ? kStyle : kStyle & ~WS_SYSMENU;
+}
 /// In layout units.
 constexpr float kMinimumWidth = 320;
 
@@ -148,7 +158,8 @@ DialogWindow::DialogWindow(HWND owner, const std::u16string& title, IntrusivePtr
     , mode_(mode)
 {
     RegisterDialogClass();
-    window_ = CreateWindowExW(0, kClass, title.c_str(), kStyle, 0, 0, 100, 100, owner_, nullptr, nullptr, nullptr);
+    window_ =
+        CreateWindowExW(0, kClass, title.c_str(), StyleFor(mode_), 0, 0, 100, 100, owner_, nullptr, nullptr, nullptr);
     if (!window_)
         return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

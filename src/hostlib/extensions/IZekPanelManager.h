@@ -42,4 +42,7 @@ public:
     [[nodiscard]] virtual InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID action) = 0;
     /// Asks the extension to draw its panel's view again, as after a change that it shows.
     virtual void RefreshPanel(std::string_view extension) = 0;
+    /// The panel manager is taking its panels down for the quit: the extension panels stop hearing of their palettes
+    /// being shown or hidden, so that putting every palette away does not tell each extension its panel was closed.
+    virtual void Shutdown() = 0;
 };

@@ -69,6 +69,13 @@ public:
     /// The window of `presentation` is about to be asked about its preview mode: its views catch up with a change of
     /// the preference that they have not yet heard of.
     virtual void SyncPreviewMode(IZqUnknown* /*presentation*/) { }
+    /// The object of interface `iid` that belongs to `widget` (a panel's or another control's view): its own, or else
+    /// that of the nearest widget that holds it; with a reference for the caller, empty when none has one.
+    [[nodiscard]] virtual InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* /*widget*/,
+                                                                        ZqIID /*iid*/) const
+    {
+        return {};
+    }
 };
 
 /// On a view: what it keeps of its drawing, which must be drawn again where the selection was.

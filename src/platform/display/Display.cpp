@@ -126,7 +126,7 @@ Rect Display::TitleBarOf(const Surface& surface) const
 Rect Display::CloseButtonOf(const Surface& surface) const
 {
     const auto bar = TitleBarOf(surface);
-    if (bar.IsEmpty())
+    if (bar.IsEmpty() || !surface.Properties().closable)
         return {};
     const auto width = std::min(bar.height * 3 / 2, bar.width);
     return {bar.Right() - width, bar.y, width, bar.height};
@@ -204,16 +204,18 @@ void Display::DrawTitleBar(cairo_t* context, const Surface& surface) const
     SetColour(context, colours.text);
     cairo_set_line_width(context, std::max(1.0, scale_));
     const auto close = CloseButtonOf(surface);
-    const auto arm = bar.height / 5.0;
-    const auto centre = close.Center();
-    cairo_move_to(context, centre.x - arm, centre.y - arm);
-    cairo_line_to(context, centre.x + arm, centre.y + arm);
-    cairo_move_to(context, centre.x + arm, centre.y - arm);
-    cairo_line_to(context, centre.x - arm, centre.y + arm);
-    cairo_stroke(context);
+    if (!close.IsEmpty()) {
+        const auto arm = bar.height / 5.0;
+        const auto centre = close.Center();
+        cairo_move_to(context, centre.x - arm, centre.y - arm);
+        cairo_line_to(context, centre.x + arm, centre.y + arm);
+        cairo_move_to(context, centre.x + arm, centre.y - arm);
+        cairo_line_to(context, centre.x - arm, centre.y + arm);
+        cairo_stroke(context);
+    }
 
     cairo_save(context);
-    cairo_rectangle(context, bar.x, bar.y, close.x - bar.x, bar.height);
+    cairo_rectangle(context, bar.x, bar.y, (close.IsEmpty() ? bar.Right() : close.x) - bar.x, bar.height);
     cairo_clip(context);
     cairo_set_font_size(context, bar.height * 0.45);
     cairo_move_to(context, bar.x + bar.height / 3.0, bar.y + bar.height * 0.65);

@@ -99,6 +99,7 @@ public:
         }
         return false;
     }
+    void ApplyAppContainerDocumentLayout(std::int32_t layout) override { ::ApplyAppContainerDocumentLayout(layout); }
     void InvalidateAppBarShareButton() override { ::InvalidateAppBarShareButton(); }
     void SetTextShareButtonDownState(bool down) override { ::SetTextShareButtonDownState(down); }
     void SetTextShareButtonIndicator(bool on) override { ::SetTextShareButtonIndicator(on); }

@@ -4,6 +4,7 @@
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/session/ISession.h"
 #include "plugin/extensions/ExtensionHost.h"
+#include "plugin/extensions/ExtensionPanelVisibility.h"
 #include "plugin/extensions/ZekEventPayload.h"
 #include "plugin/extensions/ZekPanel.h"
 
@@ -48,6 +49,8 @@ public:
         if (const auto* own = dynamic_cast<const ZekPanel*>(panel.get()); loaded && own)
             loaded->SendRefresh(own->GetPanelName());
     }
+
+    void Shutdown() override { WatchExtensionPanelVisibility(false); }
 };
 
 /// On the session: the registry of installed extensions that the interface's older callers ask.

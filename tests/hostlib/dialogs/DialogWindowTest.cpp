@@ -13,6 +13,7 @@
 #include "platform/lumo/controls/popups/PopupModalDialog.h"
 #include "platform/lumo/controls/text/ComboBox.h"
 #include "platform/lumo/controls/text/TextField.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/windows/core/MessageIds.h"
 #include "platform/windows/messages/IdleHook.h"
 #include "platform/windows/messages/Messages.h"
@@ -576,4 +577,68 @@ TEST_F(DialogWindowTest, TheKeyboardGoesBackWhereItWasOrElseToTheOwner)
         EXPECT_EQ(GetFocus(), each.focus);
     }
     CloseOwnerWindow(palette, kPaletteClass);
+}
+
+TEST_F(DialogWindowTest, AModalDialogGoesWithoutItsCloseBoxWhereTheApplicationSaysAndIsAnsweredByEscape)
+{
+    auto* settings = lumocore::config::CustomSettings::Get();
+    const lumocore::utility::ImmutableString key(lumocore::config::kShowCloseBoxOnModalDialogsSetting);
+    struct Case {
+        const char* name;
+        std::optional<bool> closeBox;
+        DialogWindow::Mode mode;
+        bool closesByItsBox;
+    };
+    const Case cases[] = {
+        {"unset", std::nullopt, DialogWindow::Mode::kModal, true},
+        {"shown", true, DialogWindow::Mode::kModal, true},
+        {"not shown", false, DialogWindow::Mode::kModal, false},
+        {"not shown, modeless", false, DialogWindow::Mode::kModeless, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        settings->Clear();
+        if (each.closeBox)
+            settings->FindOrAddCustomSetting(key) = *each.closeBox;
+        auto root = MakeRef<ui::UI_RootNode>();
+        auto cancel = MakeRef<Button>(u"Cancel");
+        root->AddChild(cancel);
+        DialogWindow dialog(owner_, u"Replace?", root, each.mode);
+        dialog.SetCancelButton(cancel.get());
+        int cancelled = 0;
+        cancel->SetOnActivate([&] {
+            ++cancelled;
+            dialog.EndModal(2);
+        });
+        EXPECT_EQ((GetWindowLongPtrW(dialog.GetWindow(), GWL_STYLE) & WS_SYSMENU) != 0, each.closesByItsBox);
+
+        // A press at the right end of the title bar, where a close box stands, and then Escape.
+        bool closedByTheBox = false;
+        const auto answer = [&] {
+            RECT frame{};
+            GetWindowRect(dialog.GetWindow(), &frame);
+            hands_.Click({int(frame.right) - 4, int(frame.top) + 4});
+            PumpMessages(display_);
+            closedByTheBox = cancelled > 0;
+            if (!closedByTheBox)
+                hands_.PressChord({Key::Escape});
+            PumpMessages(display_);
+        };
+        if (each.mode == DialogWindow::Mode::kModal) {
+            bool done = false;
+            windows::IdleHook hook([&](auto) {
+                if (!std::exchange(done, true)) {
+                    answer();
+                    PostMessageW(nullptr, WM_NULL, 0, 0);
+                }
+                return windows::IdleHook::Answer::LookAgain;
+            });
+            EXPECT_EQ(dialog.RunModal(), 2);
+        } else {
+            (void)dialog.RunModal();
+            answer();
+        }
+        EXPECT_EQ(closedByTheBox, each.closesByItsBox);
+    }
+    settings->Clear();
 }

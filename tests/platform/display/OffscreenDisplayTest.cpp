@@ -156,6 +156,25 @@ TEST(OffscreenDisplay, DrawsATitleBarThatCountsAsTheSurface)
     EXPECT_EQ(display.SurfaceAt({bar.x + 2, bar.y - 2}), nullptr);
 }
 
+TEST(OffscreenDisplay, AWindowThatCannotBeClosedHasNoCloseBoxInItsTitleBar)
+{
+    for (const bool closable : {true, false}) {
+        SCOPED_TRACE(closable ? "closable" : "not closable");
+        OffscreenDisplay display;
+        auto& surface = Show(display, kFront, {100, 100, 300, 200}, 0x00FF00, true);
+        auto properties = surface.Properties();
+        properties.closable = closable;
+        surface.SetProperties(properties);
+        display.Present();
+        const auto bar = display.TitleBarOf(surface);
+        EXPECT_EQ(display.CloseButtonOf(surface).IsEmpty(), !closable);
+        // The box's cross meets in the middle of the square at the bar's right end.
+        const auto shot = display.Screenshot();
+        const Point crossing{bar.Right() - bar.height * 3 / 4, bar.y + bar.height / 2};
+        EXPECT_EQ(shot.PixelAt(crossing) != shot.PixelAt({bar.x + 2, bar.y + 2}), closable);
+    }
+}
+
 TEST(OffscreenDisplay, ATitleBarIsLightAboveALightWindowAndDarkAboveADarkOne)
 {
     const auto luminance = [](std::uint32_t argb) {

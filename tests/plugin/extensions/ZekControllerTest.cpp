@@ -8,12 +8,16 @@
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/object_model/CZqUnknown.h"
 #include "hostlib/object_model/Registration.h"
+#include "hostlib/observers/IObserver.h"
+#include "hostlib/observers/ISubject.h"
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/panels/IPanelMgr.h"
 #include "plugin/extensions/ExtensionHost.h"
 #include "plugin/extensions/ZekEventPayload.h"
 #include "plugin/extensions/ZekPanel.h"
 #include "plugin/generative/api/IEditImageBrioPluginBindings.h"
+#include "plugin/panels/api/IPrivatePanelMgr.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/TempFolder.h"
 
@@ -321,6 +325,25 @@ TEST_F(ZekControllerTest, AnApplicationCodeNamesTheProductsOfTheFeatureSet)
         EXPECT_EQ(NamesRunningApplication("QRLY"), c.editorial) << int(c.product);
         EXPECT_FALSE(NamesRunningApplication("XXXX"));
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The panel manager's boss as far as its observers need it: the subject they attach to.
+const BossClass kPanelMgrSubject{kPanelMgrBoss, {kSubjectImpl}};
+
+TEST_F(ZekControllerTest, ThePanelRegistrysShutdownStopsTheExtensionPanelsHearingOfTheirPalettes)
+{
+    Start();
+    const auto observer =
+        FromSingleton<IObserver>(kPanelMgrBoss, IdFromName<ZqIID>("IExtensionPanelVisibilityObserver"));
+    const auto subject = FromSingleton<ISubject>(kPanelMgrBoss);
+    ASSERT_TRUE(observer && subject);
+    ASSERT_TRUE(subject->IsAttached(observer.get(), IPrivatePanelMgr::kIID)) << "a started host hears of them";
+    FromSession<IZekPanelManager>()->Shutdown();
+    EXPECT_FALSE(subject->IsAttached(observer.get(), IPrivatePanelMgr::kIID));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "hostlib/base/CookiesManager.h"
+#include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/streams/MemoryStreams.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "platform/lumo/controls/text/Label.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/tarn/api/Library.h"
 #include "platform/windows/system/Monitors.h"
+#include "platform/windows/window/Windows.h"
 #include "plugin/panels/api/IPaletteFactory.h"
 #include "plugin/panels/api/IPanelWrapperView.h"
 #include "plugin/panels/manager/DelayedPanelCreator.h"
@@ -374,6 +377,32 @@ TEST_F(PanelMgrTest, CentresTheHiddenPaletteOfTheDefaultGroupOnTheScreenOnceStar
     EXPECT_LE(std::abs((placed.left + placed.right) - (screen.rcWork.left + screen.rcWork.right)), 1);
     EXPECT_LE(std::abs((placed.top + placed.bottom) - (screen.rcWork.top + screen.rcWork.bottom)), 1);
     EXPECT_FALSE(PaletteRefUtils::IsPaletteVisible(PaletteRefUtils::GetParentOfPalette(EntryOf(10)->container)));
+}
+
+TEST_F(PanelMgrTest, StartsUpWithTheFrameworksSettingsOfTheApplicationAndModalDialogsWithoutCloseBoxes)
+{
+    auto* settings = lumocore::config::CustomSettings::Get();
+    settings->Clear();
+    Manager().Startup();
+
+    using namespace lumocore::config;
+    const std::pair<std::string_view, bool> expected[] = {
+        {kShowCloseBoxOnModalDialogsSetting, false},
+        {kAllowKeyboardTypeaheadForNoneditablePopupsSetting, true},
+        {kLegacyFontDependentBaselineCalculationSetting, true},
+        {kLoseFocusFromZekTextEditOnPremouse, false},
+        {kResetPopupCloseTimerAndPopupWindowOnParentChangeSetting, true},
+    };
+    for (const auto& [name, value] : expected) {
+        SCOPED_TRACE(std::string(name));
+        const auto& held = settings->FindOrAddCustomSetting(lumocore::utility::ImmutableString(name));
+        ASSERT_TRUE(std::holds_alternative<bool>(held));
+        EXPECT_EQ(std::get<bool>(held), value);
+    }
+    auto root = lumoui::MakeRef<lumoui::ui::UI_RootNode>();
+    const DialogWindow modal(nullptr, u"Replace?", root);
+    EXPECT_EQ(GetWindowLongPtrW(modal.GetWindow(), GWL_STYLE) & WS_SYSMENU, 0);
+    settings->Clear();
 }
 
 TEST_F(PanelMgrTest, StartsUpWithTheDrawerAndDockingPreferencesInTheThemeWhereItHasThem)

@@ -11,6 +11,7 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "platform/windows/window/Windows.h"
 
 #include <algorithm>
@@ -32,6 +33,17 @@ public:
         return menus ? menus->Front() : nullptr;
     }
     [[nodiscard]] bool IsFrontDocumentFullScreen() const override { return full_screen::IsOn(); }
+    [[nodiscard]] InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* widget, ZqIID iid) const override
+    {
+        if (!widget)
+            return {};
+        // A panel's palette keeps what belongs to it on the wrapper that holds the panel: the nearest widget up the
+        // tree that has the interface answers.
+        if (InterfacePtr<IZqUnknown> own(widget, iid); own)
+            return own;
+        const InterfacePtr<IWidgetParent> parent(widget);
+        return parent ? InterfacePtr<IZqUnknown>::Adopt(parent->QueryParentFor(iid)) : InterfacePtr<IZqUnknown>{};
+    }
     /// The view is laid out in units of the interface, its window in pixels.
     [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override
     {

@@ -50,6 +50,9 @@ public:
     [[nodiscard]] virtual bool ArePalettesVisible() = 0;
 
     // Passed on to the application bar, which does nothing before it is built.
+    /// Arranges the frame's document windows: 1 to 6 up, or 0, which leaves them where they are. The bar first gives
+    /// up the keyboard, so that an edit in it does not end under the new arrangement.
+    virtual void ApplyAppContainerDocumentLayout(std::int32_t layout) = 0;
     /// Has the share button's area redrawn.
     virtual void InvalidateAppBarShareButton() = 0;
     virtual void SetTextShareButtonDownState(bool down) = 0;

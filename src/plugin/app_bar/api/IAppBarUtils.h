@@ -6,6 +6,7 @@
 #include "hostlib/object_model/IZqUnknown.h"
 #include "platform/windows/window/Rects.h"
 
+#include <cstdint>
 #include <string>
 
 /// The class of the command that brings the whole bar in line with the application after the current event.
@@ -41,6 +42,10 @@ public:
     virtual void ReleaseAppBarViews() = 0;
     /// Where the node with that id of any of the bar's views lies on the screen; false when there is none.
     virtual bool GetAppBarNodeGlobalRect(RECT& rect, const std::string& node) = 0;
+
+    /// A document-window layout of the frame: 1 to 6 up, or 0, which leaves the windows where they are. The bar lets
+    /// go of the keyboard first.
+    virtual void ApplyAppContainerDocumentLayout(std::int32_t layout) = 0;
 
     /// Has the share button's area redrawn at the next paint.
     virtual void InvalidateAppBarShareButton() = 0;

@@ -8,6 +8,16 @@
 
 #include <functional>
 
+class SAXAttributes;
+
+/// What a dynamic panel is asked for with: the saved leaf's attributes and widget id. The service may answer the widget
+/// id of the panel that it made in `result`.
+struct DynamicPanelRequest {
+    const SAXAttributes* attributes = nullptr;
+    WidgetID widget;
+    WidgetID result;
+};
+
 class IPrivatePanelMgr : public IPanelMgr {
 public:
     /// Also the protocol on which the manager's boss announces its start-up and shutdown.
@@ -20,6 +30,9 @@ public:
     static constexpr ClassID kShutDownChange{91266};
     /// A panel's palette was shown or hidden; `changedBy` is the panel's view.
     static constexpr ClassID kPanelVisibilityChangedChange{91274};
+    /// Asked of the application's subject, on `kIID`, before a saved leaf's dynamic panel is looked up: the service
+    /// that makes such panels makes it now. `changedBy` is a `DynamicPanelRequest`.
+    static constexpr ClassID kDynamicPanelRequest{91180};
 
     /// Whether the panel with that widget id has its view yet; not affected by shutdown.
     [[nodiscard]] virtual bool IsPanelInstantiated(WidgetID widget) = 0;

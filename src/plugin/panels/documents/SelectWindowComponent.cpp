@@ -8,6 +8,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Assertions.h"
@@ -97,7 +98,8 @@ std::optional<DocumentLayout> SelectWindowComponent::LayoutOf(ActionID action)
 void SelectWindowComponent::DoAction(ActionID action)
 {
     if (const auto layout = LayoutOf(action)) {
-        TARN_CHECKRESULT(::TarnWorkspaceChangeDocumentLayout(layout->value));
+        if (const Utils<IPrivateTarnUtils> tarn; tarn)
+            tarn->ApplyAppContainerDocumentLayout(layout->value);
         LogLayoutChosen(*layout);
         return;
     }

@@ -184,11 +184,10 @@ ErrorCode TarnHostedAppFrameDDTarget::ProcessDragDropCommand(IDragDropController
         const OpenActionRecord action;
         std::vector<TyFile> imports;
         recorded = OpenFiles(files, imports);
-        if (!imports.empty()) {
-            const ErrorCode imported = ImportFiles(imports);
-            if (recorded == kSuccess)
-                recorded = imported;
-        }
+        // The files gathered before an open that failed are still converted; the drop then stands or falls with the
+        // conversion.
+        if (!imports.empty())
+            recorded = ImportFiles(imports);
     }
     // Only what the user is to hear of stays as the application's error.
     ErrorUtils::ZqSetGlobalErrorCode(
@@ -308,5 +307,7 @@ ErrorCode TarnHostedAppFrameDDTarget::ImportFiles(const std::vector<TyFile>& imp
         return kFailure;
     }
     list->SetFiles(imports);
+    // The conversion waits for the commands scheduled before it: every command of this application is scheduled at
+    // one priority, so the queue's order is the order they were scheduled in.
     return CmdUtils::ScheduleCommand(command.get());
 }

@@ -2,6 +2,7 @@
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
 #include "hostlib/widgets/panels/IPanelMgr.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "platform/lumo/core/Assertions.h"
@@ -129,7 +130,20 @@ public:
     [[nodiscard]] bool IsFloating() const override { return PaletteRefUtils::IsPaletteFloating(GetPaletteRef()); }
 };
 
+/// Whether the panel's palette has never been shown, as a restored workspace says.
+class PaletteNeverShownFlag final : public CZqUnknown<IPaletteNeverShownFlag> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    void SetNeverShown(bool neverShown) override { neverShown_ = neverShown; }
+    [[nodiscard]] bool IsNeverShown() const override { return neverShown_; }
+
+private:
+    bool neverShown_ = false;
+};
+
 REGISTER_IMPLEMENTATION(TarnPaletteSizer, kTarnPaletteSizerImpl);
+REGISTER_IMPLEMENTATION(PaletteNeverShownFlag, kPaletteNeverShownFlagImpl);
 REGISTER_IMPLEMENTATION(TarnHostedPalettePresentation, kTarnHostedPalettePresentationImpl);
 
 } // namespace
@@ -137,5 +151,6 @@ REGISTER_IMPLEMENTATION(TarnHostedPalettePresentation, kTarnHostedPalettePresent
 const BossClass kPalettePanelWrapper{kPanelWrapperBoss,
                                      {kPalettePanelWrapperViewImpl, kAnsweredBy<IControlView, IPanelWrapperView>,
                                       kHostedWidgetNodeImpl, kWidgetParentImpl, kTarnHostedPanelControlDataImpl,
-                                      kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
-                                      kTarnHostedPalettePresentationImpl, kPanelWrapperActiveChildImpl}};
+                                      kPanelWrapperWindowImpl, kDeferredFitCounterImpl, kTarnPaletteSizerImpl,
+                                      kTarnHostedPalettePresentationImpl, kPanelWrapperActiveChildImpl,
+                                      kPaletteNeverShownFlagImpl}};

@@ -3,6 +3,7 @@
 #include "hostlib/base/SysGeometry.h"
 #include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/idle/IIdleTask.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
@@ -14,6 +15,7 @@
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IKeyFocusArbiter.h"
 #include "hostlib/window/IWindow.h"
+#include "platform/lumo/core/CustomSettings.h"
 #include "platform/tarn/api/Tarn.h"
 #include "platform/tarn/app/TarnCheckResult.h"
 #include "plugin/panels/api/IPaletteFactory.h"
@@ -106,6 +108,25 @@ void ApplyPreferencesToTheme()
                                                   preferences->GetEnableFloatingPresentationDocking()));
 }
 
+/// How the application's windows and views are to behave where the framework leaves it open: modal dialogs without a
+/// close box among them.
+void SetFrameworkCustomSettings()
+{
+    lumocore::config::CustomSettings* settings = lumocore::config::CustomSettings::Get();
+    if (!settings)
+        return;
+    using namespace lumocore::config;
+    constexpr std::pair<std::string_view, bool> kSettings[] = {
+        {kShowCloseBoxOnModalDialogsSetting, false},
+        {kAllowKeyboardTypeaheadForNoneditablePopupsSetting, true},
+        {kLegacyFontDependentBaselineCalculationSetting, true},
+        {kLoseFocusFromZekTextEditOnPremouse, false},
+        {kResetPopupCloseTimerAndPopupWindowOnParentChangeSetting, true},
+    };
+    for (const auto& [name, value] : kSettings)
+        settings->FindOrAddCustomSetting(lumocore::utility::ImmutableString(name)) = value;
+}
+
 } // namespace
 
 namespace {
@@ -175,6 +196,7 @@ void PanelMgr::Startup()
 {
     startingUp_ = true;
     InitTarnThemeStrings();
+    SetFrameworkCustomSettings();
     PaletteRefUtils::ShowHideEntirePaletteSystem(0);
     BroadcastChange(this, kStartingUpChange, kIID);
 
@@ -275,8 +297,10 @@ void PanelMgr::Shutdown()
     BroadcastChange(this, kShuttingDownChange, kIID);
     shuttingDown_ = true;
     // The workspace manager and the workspace menu's observer live in a folder built on this one and are not reached
-    // from here. The extension-panel registry and the context bar have no shutdown of their own, the session has no
-    // early or late shutdown for the panels to start, and no shared image caches are kept for them to release.
+    // from here. The context bar has no shutdown of its own, the session has no early or late shutdown for the panels
+    // to start, and no shared image caches are kept for them to release.
+    if (const auto extensionPanels = FromSession<IZekPanelManager>())
+        extensionPanels->Shutdown();
     Attach(this, kApplicationProtocols, false);
     Attach(this, kWorkspaceProtocols, false);
     UnregisterProvidedPanels();

@@ -3,27 +3,9 @@
 #include "hostlib/document/IDocumentPresentation.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/window/AbstractWindow.h"
-#include "platform/lumo/theme/ThemeLookup.h"
+#include "plugin/panels/presentations/api/WindowTheme.h"
 
 namespace {
-
-/// The theme's font role of document windows.
-constexpr int kDocumentWindowTheme = 2;
-
-/// Gives the window the plain and the emphasised face of the theme's font role; false for a role the theme lacks.
-bool SetThemeForWindow(std::array<InterfaceFontInfo, 2>& fonts, int theme)
-{
-    lm_utils::ThemeFonts faces;
-    std::int16_t plain = 0;
-    std::int16_t emphasis = 0;
-    if (!lm_utils::GetThemeData(theme, faces, plain, emphasis))
-        return false;
-    const ZqString name = ZqString::Literal(faces.GetFontName(0));
-    const auto size = static_cast<std::int32_t>(faces.GetFontSize(0));
-    fonts = {InterfaceFontInfo{name, size, static_cast<InterfaceFontStyle>(plain)},
-             InterfaceFontInfo{name, size, static_cast<InterfaceFontStyle>(emphasis)}};
-    return true;
-}
 
 class TarnHostedDocumentWindow final : public AbstractWindow {
 public:

@@ -3,8 +3,13 @@
 #include "hostlib/extensions/ILegacyExtensionServices.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/ISubject.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/widgets/panels/IControlSet.h"
+#include "hostlib/widgets/panels/IListDetailLevel.h"
+#include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/tarn/api/Tarn.h"
@@ -12,6 +17,7 @@
 #include "plugin/panels/api/IKit.h"
 #include "plugin/panels/api/PaletteWorkspaceDefs.h"
 #include "plugin/panels/api/TarnSetup.h"
+#include "plugin/panels/factories/PaletteFactoryIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
 #include "plugin/panels/xml/PaletteXMLSupport.h"
 
@@ -67,6 +73,11 @@ WidgetID PaletteLeafSAXHandler::ExtensionPanelWidget(const SAXAttributes& attrib
 void PaletteLeafSAXHandler::StartElement(std::string_view name, const SAXAttributes& attributes)
 {
     BasePaletteSAXHandler::StartElement(name, attributes);
+    if (panelReader_) {
+        ++panelReaderDepth_;
+        panelReader_->StartElement(name, attributes);
+        return;
+    }
     if (name == kTarnWorkspaceBookmarkXMLTag) {
         if (restoring_)
             ASSERT_FAIL("called in panel restoration mode");
@@ -79,6 +90,13 @@ void PaletteLeafSAXHandler::StartElement(std::string_view name, const SAXAttribu
 void PaletteLeafSAXHandler::EndElement(std::string_view name)
 {
     BasePaletteSAXHandler::EndElement(name);
+    if (panelReader_ && panelReaderDepth_ > 0) {
+        --panelReaderDepth_;
+        panelReader_->EndElement(name);
+        return;
+    }
+    panelReader_ = nullptr;
+    panelReaderOwner_ = nullptr;
     if (name == kTarnWorkspaceBookmarkXMLTag)
         EndBookmark();
     else if (name == kTarnPaletteLeafXMLTag)
@@ -89,6 +107,8 @@ void PaletteLeafSAXHandler::Characters(std::string_view text)
 {
     if (inBookmark_)
         bookmark_ += text;
+    else if (panelReader_)
+        panelReader_->Characters(text);
 }
 
 void PaletteLeafSAXHandler::BeginBookmark()
@@ -226,6 +246,15 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
     // A closed palette does not create its panel while it is restored.
     if (!panelInstantiated_ && restoring_ && closed_)
         return;
+    // A dynamic panel is made on request; it must exist before it is looked up.
+    if (HasAttribute(attributes, kDynamicPanelAttributeName)) {
+        if (const auto application = FromApplication<ISubject>()) {
+            DynamicPanelRequest request{&attributes, widget, WidgetID{}};
+            application->Change(IPrivatePanelMgr::kDynamicPanelRequest, IPrivatePanelMgr::kIID, &request);
+            if (request.result != WidgetID{} && request.result != widget && widgetData_)
+                widgetData_->Set(request.result);
+        }
+    }
     if (static_cast<std::int32_t>(widget) <= 0)
         return;
     IControlView* panel = manager->GetPanelFromWidgetID(widget);
@@ -239,6 +268,26 @@ void PaletteLeafSAXHandler::BeginTarnPaletteLeaf(const SAXAttributes& attributes
     if (const InterfacePtr<IPanelDetailLevel> levels{panel};
         detailLevel_ >= 0 && (!levels || levels->GetDetailLevelCount() <= detailLevel_))
         detailLevel_ = -1;
+    const std::int32_t listLevel = GetAttributeInt(attributes, kListBoxDetailLevelXMLAttributeName, -1);
+    if (const InterfacePtr<IListDetailLevel> lists{panel}; listLevel >= 0 && lists && paletteRef_.IsValid()
+                                                           && ::TarnIsPalette(paletteRef_.control)
+                                                           && listLevel < lists->GetListDetailLevelCount())
+        lists->SetListDetailLevel(listLevel);
+    if (HasControlBarPaneFeatureSet()) {
+        const bool neverShown = GetAttributeBool(attributes, kNeverShownXMLAttributeName, false);
+        if (const Utils<FrontDocumentUtils> utils; utils) {
+            if (const InterfacePtr<IPaletteNeverShownFlag> flag{
+                    utils->QueryWidgetInterface(GetActivePanel(), IPaletteNeverShownFlag::kIID).get(),
+                    IPaletteNeverShownFlag::kIID})
+                flag->SetNeverShown(neverShown);
+        }
+    }
+    // A panel that keeps settings of its own inside its leaf reads them there.
+    if (const InterfacePtr<ISAXContentHandler> own{panel}; own) {
+        panelReader_ = own->Register();
+        panelReaderOwner_ = own;
+        panelReaderDepth_ = 0;
+    }
 }
 
 void PaletteLeafSAXHandler::EndTarnPaletteLeaf()

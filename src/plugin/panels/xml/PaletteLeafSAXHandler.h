@@ -10,6 +10,7 @@
 #include "hostlib/object_model/InterfacePtr.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/widgets/panels/IPaletteLeafData.h"
+#include "hostlib/xml/ISAXContentHandler.h"
 #include "plugin/panels/xml/BasePaletteSAXHandler.h"
 
 #include <string>
@@ -60,4 +61,8 @@ private:
     PaletteRef paletteRef_;
     InterfacePtr<IPaletteLeafWidgetID> widgetData_;
     InterfacePtr<IPaletteLeafName> nameData_;
+    /// While a leaf is read: the panel's own reader, told of the elements within the leaf, and how deep in it they are.
+    SAXContentHandler* panelReader_ = nullptr;
+    InterfacePtr<ISAXContentHandler> panelReaderOwner_;
+    int panelReaderDepth_ = 0;
 };

@@ -176,6 +176,12 @@ const AddIn kUtilsPrivateTarn{kUtilsBoss, {kPrivateTarnUtilsImpl}};
 
 } // namespace
 
+void PrivateTarnUtils::ApplyAppContainerDocumentLayout(std::int32_t layout)
+{
+    if (const Utils<IAppBarUtils> bar; bar)
+        bar->ApplyAppContainerDocumentLayout(layout);
+}
+
 void PrivateTarnUtils::InvalidateAppBarShareButton()
 {
     if (const Utils<IAppBarUtils> bar; bar)

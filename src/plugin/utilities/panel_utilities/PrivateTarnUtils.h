@@ -28,6 +28,7 @@ public:
     void UpdateLastTargetDisplayRect() override;
     void SetPalettesVisible(bool show) override;
     [[nodiscard]] bool ArePalettesVisible() override;
+    void ApplyAppContainerDocumentLayout(std::int32_t layout) override;
     void InvalidateAppBarShareButton() override;
     void SetTextShareButtonDownState(bool down) override;
     void SetTextShareButtonIndicator(bool on) override;

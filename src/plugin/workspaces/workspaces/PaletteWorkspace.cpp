@@ -83,6 +83,14 @@ bool IsHighResVariant(const ZqString& name)
     return name.IsEqual(ClassicEssentialsName() + HighResSuffix(), false);
 }
 
+/// Whether the start experience is installed, which shows the home screen's own workspaces among the supplied ones.
+/// Without the extension services (a session that runs no extensions) there is none.
+bool HasStartExperience()
+{
+    const auto extensions = FromSession<ILegacyExtensionServices>();
+    return extensions && extensions->QueryExtensionPanel(ZqString::Literal("com.corvane.nbx.start")) != nullptr;
+}
+
 /// The supplied folder's subfolder whose files add to every supplied workspace that is loaded.
 constexpr std::string_view kWorkspaceExtensionsFolder = "Workspace Extensions";
 
@@ -198,11 +206,14 @@ std::int32_t PaletteWorkspace::GetWorkspaceCount(std::int32_t kind)
     if (!folder)
         return 0;
     const auto most = kind == kUser ? kMostUserWorkspaces : kMostSuppliedWorkspaces;
-    // The home screen's own workspaces are its to show, and there is no start experience to show them here.
+    // The home screen's own workspaces are listed only where the start experience is there to show them.
     const Utils<IHomeScreenUtils> home;
-    names = NamesIn(*folder, RunningStateSuffix(), std::size_t(most), [&home, kind](const ZqString& name) {
-        return kind == kSupplied && (IsHighResVariant(name) || (home && home->IsSpecialWorkspaceName(name)));
-    });
+    const bool startExperience = kind == kSupplied && HasStartExperience();
+    names =
+        NamesIn(*folder, RunningStateSuffix(), std::size_t(most), [&home, kind, startExperience](const ZqString& name) {
+            return kind == kSupplied
+                   && (IsHighResVariant(name) || (!startExperience && home && home->IsSpecialWorkspaceName(name)));
+        });
     // The touch workspace has no file: where it is offered it follows the supplied workspaces by name.
     if (const Utils<ITouchWSUtils> touch; kind == kSupplied && touch && touch->IsTouchWorkspaceRelevant())
         if (const auto switcher = FromSession<ITouchWSSwitcher>()) {

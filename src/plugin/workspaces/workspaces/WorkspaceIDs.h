@@ -55,5 +55,7 @@ namespace WorkspaceMenus {
 void RebuildWorkspaceMenu(bool withMenu);
 /// Titles the reset item after the active workspace, or after the start-up one while none is active.
 void UpdateResetWorkspaceActionName();
+/// Whether one of the home screen's own workspaces may be chosen now: only while no document window shows a layout.
+[[nodiscard]] bool IsSpecialWorkspaceSelectable();
 
 } // namespace WorkspaceMenus

@@ -1,9 +1,11 @@
 #include "hostlib/base/StringUtils.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/commands/CmdUtils.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/TessarySessionDataManager.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
@@ -109,7 +111,14 @@ void ResetActive()
         (void)workspaces->LoadStartupWorkspace(true);
 }
 
-/// The action of the kind's workspace at `index`, titled by its name and checked while it is active.
+/// The editions whose home screen has a start experience of its own.
+bool HasStartExperienceEdition()
+{
+    return WLocaleSetting::GetLocale().IsProductFS(ProductFeatureSet::kTessary);
+}
+
+/// The action of the kind's workspace at `index`, titled by its name and checked while it is active. One of the home
+/// screen's own workspaces is offered only while it may be chosen.
 ActionDefinition WorkspaceItem(std::uint32_t first, std::int32_t index, std::int32_t kind, const ZqString& name)
 {
     const std::u16string title =
@@ -119,10 +128,14 @@ ActionDefinition WorkspaceItem(std::uint32_t first, std::int32_t index, std::int
         .name = title,
         .perform = [index, kind] { LoadListed(index, kind); },
         .update =
-            [name](ActionState& state) {
+            [name, kind](ActionState& state) {
                 const auto workspaces = Workspaces();
                 state.enabled = true;
                 state.checked = workspaces && workspaces->GetActiveWorkspaceName() == name;
+                if (const Utils<IHomeScreenUtils> home;
+                    kind == IPaletteWorkspace::kSupplied && HasStartExperienceEdition() && home
+                    && home->IsSpecialWorkspaceName(name) && !WorkspaceMenus::IsSpecialWorkspaceSelectable())
+                    state.enabled = false;
             },
         .area = kArea,
     };
@@ -184,6 +197,12 @@ RangeAdded AddRange(ApplicationMenus& application, IPaletteWorkspace& workspaces
 }
 
 } // namespace
+
+bool WorkspaceMenus::IsSpecialWorkspaceSelectable()
+{
+    const Utils<FrontDocumentUtils> front;
+    return !front || front->GetLayoutWindowCount() < 1;
+}
 
 void WorkspaceMenus::RebuildWorkspaceMenu(bool withMenu)
 {

@@ -12,6 +12,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/widgets/panels/PaletteRefUtils.h"
 #include "hostlib/window/IWindowList.h"
 #include "platform/lumo/core/Unicode.h"
@@ -64,7 +65,43 @@ public:
     static inline bool shown = false;
 };
 
-const AddIn kHomeScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>()}};
+/// The palette utilities as far as the Window menu reaches them: a layout is noted and applied to the library's
+/// documents, as the application bar has the frame's container apply it.
+class TestTarnUtils final : public CZqUnknown<IPrivateTarnUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void ApplyAppContainerDocumentLayout(std::int32_t layout) override
+    {
+        layouts.push_back(layout);
+        TarnWorkspaceChangeDocumentLayout(layout);
+    }
+    static inline std::vector<std::int32_t> layouts;
+
+    void PaletteLibraryInitialized() override { }
+    void Shutdown() override { }
+    void CreateApplicationBar() override { }
+    void DestroyApplicationBar() override { }
+    bool GetAppBarNodeGlobalRect(ZqRect&, const std::string&) override { return false; }
+    void SystemColorsChanged() override { }
+    std::uint32_t CountTarnDocuments() override { return 0; }
+    bool IsTargetFullScreenWithoutUI() override { return false; }
+    bool IsFullScreenWithoutUI(IZqUnknown*) override { return false; }
+    void SetFullScreenWithoutUI(bool, IZqUnknown*) override { }
+    bool IsApplicationMenuActive() override { return false; }
+    std::int32_t GetMessageFilterCode() override { return 0; }
+    void LockDocumentFocus(bool) override { }
+    void UpdateLastTargetDisplayRect() override { }
+    void SetPalettesVisible(bool) override { }
+    bool ArePalettesVisible() override { return true; }
+    void InvalidateAppBarShareButton() override { }
+    void SetTextShareButtonDownState(bool) override { }
+    void SetTextShareButtonIndicator(bool) override { }
+    void RefreshAIAssistantBlueDot(bool) override { }
+    void HideUAMAvatarContainerPanel() override { }
+    void InstallUAMAvatarView() override { }
+};
+
+const AddIn kHomeScreenOnUtils{kUtilsBoss, {Implementation<TestHomeScreen>(), Implementation<TestTarnUtils>()}};
 const BossClass kDocument{kDocumentBoss, {Implementation<TestDocument>(), kSubjectImpl}};
 const BossClass kPresentation{kDocumentPresentationBoss, {Implementation<TestPresentation>(), kSubjectImpl}};
 
@@ -229,10 +266,12 @@ TEST_F(DocumentWindowMenuTest, LayoutsAreEnabledOnceThereAreWindowsEnoughAndCasc
     EXPECT_FALSE(Enabled(ActionID{137311})); // three up
     EXPECT_FALSE(Enabled(kCascade));
 
+    TestTarnUtils::layouts.clear();
     ASSERT_EQ(menus.menus.ChooseByTitles("Window > Arrange > Document Layouts > 2-Up Vertical"), kSuccess);
     std::int32_t layout = 0;
     TarnWorkspaceGetDocumentLayout(&layout);
     EXPECT_EQ(layout, 5);
+    EXPECT_EQ(TestTarnUtils::layouts, (std::vector<std::int32_t>{5})) << "the layout goes through the application bar";
 
     ASSERT_EQ(menus.menus.ChooseByTitles("Window > Arrange > Float in Window"), kSuccess);
     EXPECT_TRUE(Enabled(kCascade));

@@ -1,5 +1,6 @@
 #include "hostlib/commands/DataInterfaces.h"
 #include "hostlib/document/IDocumentRecovery.h"
+#include "hostlib/generative/SDMUsageLoggingManager.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
@@ -193,15 +194,14 @@ TEST_F(AppContainerHandlerTest, ADragFromAnotherProgramIsAskedOfTheFramesDropTar
 TEST_F(AppContainerHandlerTest, FilesDroppedFromTheDesktopOnTheFrameReachItsDropTarget)
 {
     ASSERT_EQ(TarnApplicationContainerTakeDrops(frame), kTarnNoError);
-    // The import that PDF files wait for is not in this program: the target names the file as one it cannot open.
-    std::vector<std::string> alerts;
-    CAlert::SetPresenter([&alerts](const ZqString& message) {
-        alerts.push_back(message.GetUTF8String());
-        return 1;
-    });
+    // The target has the PDF file converted, and tells of each file that it converts.
+    SDMUsageLoggingManager::GetInstance().Clear();
     hands.DropFiles({300, 300}, {"/d/r.pdf"});
     windows::DispatchPendingMessages();
-    EXPECT_EQ(alerts, std::vector<std::string>{"\"r.pdf\" cannot be opened."});
+    std::vector<std::string> workflows;
+    for (const TySDMEvent& event : SDMUsageLoggingManager::GetInstance().Events())
+        workflows.push_back(event.GetWorkflow());
+    EXPECT_EQ(workflows, (std::vector<std::string>{"pdf-import", "pdf-open"}));
 }
 
 TEST_F(AppContainerHandlerTest, AnUnexpectedMessageIsReportedAndLeftToTheLibrary)

@@ -1,4 +1,5 @@
 #include "hostlib/base/ZqLocaleId.h"
+#include "hostlib/commands/CmdUtils.h"
 #include "hostlib/commands/Command.h"
 #include "hostlib/dataexchange/IDragDropTarget.h"
 #include "hostlib/dataexchange/IDropWidgetHandle.h"
@@ -134,12 +135,47 @@ public:
 const BossClass kOpenCmd{kOpenDocumentCmdBoss,
                          {Implementation<OpenCmd>(), Implementation<OpenData>(), Implementation<Placement>()}};
 
+/// The files that each conversion took, by name, once it ran.
+std::vector<std::vector<std::string>> imported;
+
+class ImportList final : public CZqUnknown<IPDFImportFileList> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void SetFiles(std::vector<TyFile> files) override { files_ = std::move(files); }
+    [[nodiscard]] const std::vector<TyFile>& GetFiles() const override { return files_; }
+
+private:
+    std::vector<TyFile> files_;
+};
+
+class ImportCmd final : public Command {
+public:
+    explicit ImportCmd(IZqUnknown* boss)
+        : Command(boss)
+    {
+        SetUndoability(kAutoUndo);
+    }
+
+protected:
+    void SetUpTarget() override { SetTarget(kApplicationTarget); }
+    void Do() override
+    {
+        std::vector<std::string> names;
+        for (const TyFile& file : InterfacePtr<IPDFImportFileList>(this)->GetFiles())
+            names.push_back(file.GetPath().filename().string());
+        imported.push_back(std::move(names));
+    }
+};
+
+const BossClass kImportCmd{kPDFImportCmdBoss, {Implementation<ImportCmd>(), Implementation<ImportList>()}};
+
 class AppFrameDropTargetTest : public testing::Test {
 protected:
     AppFrameDropTargetTest()
     {
         opened.clear();
         failures.clear();
+        imported.clear();
         openedWhileDropping.clear();
         explainedByTheOpen.clear();
         recorded.clear();
@@ -192,8 +228,8 @@ TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOp
         {{"/d/bad.tysd", "/d/c.tysd"}, {{"bad.tysd", ErrorCode{720}}}, {}, {"\"bad.tysd\" cannot be opened."}, false},
         // Quiet refusals go on with the next file.
         {{"/d/q.tysd", "/d/c.tysd"}, {{"q.tysd", ErrorCode{29449}}}, {"c.tysd"}, {}, true},
-        // PDF files wait for an import that is not there; the first is named.
-        {{"/d/r.PDF", "/d/a.tysd", "/d/s.vq"}, {}, {"a.tysd"}, {"\"r.PDF\" cannot be opened."}, false},
+        // PDF files are converted together once the others have opened.
+        {{"/d/r.PDF", "/d/a.tysd", "/d/s.vq"}, {}, {"a.tysd"}, {}, true},
     };
     for (const auto& c : cases) {
         opened.clear();
@@ -204,7 +240,7 @@ TEST_F(AppFrameDropTargetTest, OpensTheDroppedDocumentsInOrderUntilOneCannotBeOp
         EXPECT_EQ(alerts, c.alerts);
         EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess) << "the drop leaves no error behind";
     }
-    EXPECT_THAT(kinds, testing::AllOf(testing::SizeIs(3), testing::Each(CAlert::Kind::kError)))
+    EXPECT_THAT(kinds, testing::AllOf(testing::SizeIs(2), testing::Each(CAlert::Kind::kError)))
         << "a file that cannot be opened is an error";
 }
 
@@ -289,6 +325,18 @@ TEST(AppFrameDropTarget, ReportsHowManyFilesAreConvertedTogetherInBuckets)
     };
     for (const auto& [count, bucket] : cases)
         EXPECT_EQ(TarnHostedAppFrameDDTarget::CountBucket(count), bucket) << count;
+}
+
+TEST_F(AppFrameDropTargetTest, PDFFilesGatheredBeforeAFileThatCannotBeOpenedAreStillConvertedAndTheDropIsDone)
+{
+    failures = {{"bad.tysd", ErrorCode{720}}};
+    EXPECT_TRUE(DropFiles({"/d/r.pdf", "/d/s.vq", "/d/bad.tysd", "/d/t.pdf"})) << "the conversion was scheduled";
+    EXPECT_EQ(alerts, std::vector<std::string>{"\"bad.tysd\" cannot be opened."});
+    EXPECT_EQ(imported, std::vector<std::vector<std::string>>{}) << "the conversion waits for its turn";
+    (void)CmdUtils::ProcessScheduledCommands();
+    EXPECT_EQ(imported, (std::vector<std::vector<std::string>>{{"r.pdf", "s.vq"}}))
+        << "the file after the one that failed is not reached";
+    EXPECT_EQ(ErrorUtils::ZqGetGlobalErrorCode(), kSuccess);
 }
 
 TEST_F(AppFrameDropTargetTest, ReportsTheConvertedFilesAsOneEventAndEachFileAsItsOwn)

@@ -6,8 +6,10 @@
 #include "hostlib/widgets/IPanelControlData.h"
 #include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetFactory.h"
+#include "hostlib/window/AbstractWindow.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/containers/Box.h"
+#include "platform/lumo/theme/ThemeLookup.h"
 #include "platform/windows/window/Windows.h"
 #include "plugin/panels/hosting/PanelWrapperIDs.h"
 #include "plugin/panels/manager/PanelMgr.h"
@@ -143,6 +145,29 @@ TEST(PalettePanelWrapper, IsSeenOnlyOnceAPaletteHasAdoptedIt)
     EXPECT_FALSE(wrapper->AncestorsAreVisible(true));
     EXPECT_TRUE(InterfacePtr<IPalettePresentation>(wrapper));
     EXPECT_EQ(InterfacePtr<IPalettePresentation>(wrapper)->GetPalettePanel(), fixture.panel.get());
+}
+
+TEST(PalettePanelWrapper, ItsWindowFloatsAndTakesThePanelFontsOfTheThemeWhenItOpens)
+{
+    Fixture fixture(1.0);
+    const auto wrapper = fixture.MakeWrapper({0, 0, 50, 50});
+    const InterfacePtr<IWindow> window(wrapper);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(static_cast<AbstractWindow&>(*window).DoesFloat());
+
+    lm_utils::ThemeFonts faces;
+    std::int16_t plain = 0;
+    std::int16_t emphasis = 0;
+    ASSERT_TRUE(lm_utils::GetThemeData(1, faces, plain, emphasis));
+    const InterfaceFontInfo expected{ZqString::Literal(faces.GetFontName(0)),
+                                     static_cast<std::int32_t>(faces.GetFontSize(0)),
+                                     static_cast<InterfaceFontStyle>(plain)};
+    ASSERT_NE(window->GetPrimaryFont(), expected) << "the fonts come with opening";
+    window->OpenWindow();
+    EXPECT_EQ(window->GetPrimaryFont(), expected);
+    EXPECT_EQ(window->GetSecondaryFont().style, static_cast<InterfaceFontStyle>(emphasis));
+    window->CloseWindow();
+    EXPECT_FALSE(window->IsOpen());
 }
 
 } // namespace

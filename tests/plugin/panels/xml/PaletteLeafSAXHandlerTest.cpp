@@ -1,10 +1,18 @@
 #include "plugin/panels/xml/PaletteLeafSAXHandler.h"
+#include "hostlib/base/ZqLocaleId.h"
 #include "hostlib/database/IDataBase.h"
 #include "hostlib/extensions/IZekPanelManager.h"
 #include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
+#include "hostlib/widgets/IWidgetParent.h"
 #include "hostlib/widgets/WidgetImplementations.h"
+#include "hostlib/widgets/panels/IListDetailLevel.h"
+#include "hostlib/widgets/panels/IPaletteNeverShownFlag.h"
 #include "hostlib/widgets/panels/IPanelDetailLevel.h"
+#include "hostlib/xml/ISAXContentHandler.h"
 #include "hostlib/xml/SAXServices.h"
 #include "platform/lumo/core/Unicode.h"
 #include "platform/tarn/api/Tarn.h"
@@ -54,9 +62,52 @@ private:
     std::int32_t level_ = 0;
 };
 
+/// A list of rows that shows them in two kinds of detail.
+class TwoListDetailLevels final : public CZqUnknown<IListDetailLevel> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    std::int32_t GetListDetailLevelCount() const override { return 2; }
+    std::int32_t GetListDetailLevel() const override { return level_; }
+    void SetListDetailLevel(std::int32_t level) override { level_ = level; }
+
+private:
+    std::int32_t level_ = 0;
+};
+
+/// Settings that the panel keeps inside its leaf: it notes the elements and text it is told of.
+class OwnSettingsReader final : public CZqUnknown<ISAXContentHandler>, public SAXContentHandler {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    SAXContentHandler* Register() override { return this; }
+    void StartElement(std::string_view name, const SAXAttributes&) override { seen.push_back("<" + std::string(name)); }
+    void EndElement(std::string_view name) override { seen.push_back(std::string(name) + ">"); }
+    void Characters(std::string_view text) override { seen.emplace_back(text); }
+
+    static inline std::vector<std::string> seen;
+};
+
 const BossClass kBarOrTabPanel{kBarOrTabPanelBoss,
                                {kControlViewImpl, kHostedWidgetNodeImpl, kWidgetParentImpl, kPanelControlDataImpl,
-                                Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>()}};
+                                Implementation<BarOrTabPanelKits>(), Implementation<ThreeDetailLevels>(),
+                                Implementation<TwoListDetailLevels>(), Implementation<OwnSettingsReader>()}};
+
+/// The host's widget utility as far as the reader needs it: a widget's own interfaces, or those of what holds it.
+class WidgetInterfaces final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+
+    const IZqUnknown* GetFrontView() const override { return nullptr; }
+    InterfacePtr<IZqUnknown> QueryWidgetInterface(const IZqUnknown* widget, ZqIID iid) const override
+    {
+        if (InterfacePtr<IZqUnknown> own(widget, iid); own)
+            return own;
+        const InterfacePtr<IWidgetParent> parent(widget);
+        return parent ? InterfacePtr<IZqUnknown>::Adopt(parent->QueryParentFor(iid)) : InterfacePtr<IZqUnknown>{};
+    }
+};
+const AddIn kWidgetInterfacesOnUtils{kUtilsBoss, {Implementation<WidgetInterfaces>()}};
 
 /// An extension's panel, shown under a widget ID that its platform gives it.
 class LeafExtensionPanel final : public CZqUnknown<IZekPanel> {
@@ -90,6 +141,13 @@ public:
         return action == ActionID{137330} ? CreateObject<IZekPanel>(kLeafExtensionPanelBoss) : nullptr;
     }
     void RefreshPanel(std::string_view) override { }
+    void Shutdown() override
+    {
+        ++shutdowns;
+        managerDisabledAtShutdown = PaletteXML::ThePanelMgr() && PaletteXML::ThePanelMgr()->IsDisabled();
+    }
+    static inline int shutdowns = 0;
+    static inline bool managerDisabledAtShutdown = false;
 };
 const AddIn kLeafExtensionPanelsOnSession{kSessionBoss, {Implementation<LeafExtensionPanels>()}};
 
@@ -213,6 +271,123 @@ TEST_F(PaletteLeafReader, AStateThePanelHasIsRestoredWithTheLeafAndOneItLacksIsN
     EXPECT_EQ(levels->GetDetailLevel(), 2) << "a level equal to the count of states is dropped";
     ReadLeaf(R"(<palette-leaf id="265" detail-level="1"/>)", Type::kControlBar);
     EXPECT_EQ(levels->GetDetailLevel(), 1);
+}
+
+TEST_F(PaletteLeafReader, AListDetailLevelIsRestoredOnlyInATabPanelContainerAndOnlyWhenTheListHasIt)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(267);
+    const InterfacePtr<IListDetailLevel> list(panel);
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="1"/>)", Type::kControlBar);
+    EXPECT_EQ(list->GetListDetailLevel(), 0) << "a control bar is no palette";
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="1"/>)", Type::kTabPanelContainer);
+    EXPECT_EQ(list->GetListDetailLevel(), 1);
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="2"/>)", Type::kTabPanelContainer);
+    EXPECT_EQ(list->GetListDetailLevel(), 1) << "a level equal to the count is dropped";
+    ReadLeaf(R"(<palette-leaf id="267" list-detail-level="0"/>)", Type::kTabPanelContainer);
+    EXPECT_EQ(list->GetListDetailLevel(), 0);
+}
+
+TEST_F(PaletteLeafReader, TheNeverShownMarkReachesThePanelsWrapperThroughTheWidgetUtilityInTheProductsThatKeepIt)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(268);
+    const auto flag = InterfacePtr<IWidgetParent>(panel)->QueryParent<IPaletteNeverShownFlag>();
+    ASSERT_TRUE(flag) << "the wrapper keeps the mark";
+    const ZqLocaleId saved = WLocaleSetting::GetLocale();
+    struct Case {
+        std::uint16_t featureSet;
+        std::string_view leaf;
+        bool expected;
+    };
+    for (const Case& c : {Case{0xFF00, R"(<palette-leaf id="268" never-shown="true"/>)", true},
+                          Case{0x0200, R"(<palette-leaf id="268"/>)", false},
+                          Case{0x0200, R"(<palette-leaf id="268" never-shown="true"/>)", true},
+                          Case{0x0100, R"(<palette-leaf id="268" never-shown="false"/>)", true}}) {
+        ZqLocaleId locale = saved;
+        locale.featureSet = c.featureSet;
+        WLocaleSetting::SetLocale(locale);
+        ReadLeaf(c.leaf, Type::kControlBar);
+        EXPECT_EQ(flag->IsNeverShown(), c.expected) << c.leaf << " with feature set " << c.featureSet;
+    }
+    WLocaleSetting::SetLocale(saved);
+}
+
+std::vector<std::pair<WidgetID, std::string>> dynamicRequests;
+
+/// The service that makes dynamic panels: it makes a control bar's panel for the widget id it is asked for, and names
+/// a panel of its own in its answer.
+class DynamicPanelService final : public CObserver {
+public:
+    using CObserver::CObserver;
+    void Update(ClassID change, ISubject*, ZqIID protocol, void* changedBy) override
+    {
+        if (change != IPrivatePanelMgr::kDynamicPanelRequest || protocol != IPrivatePanelMgr::kIID)
+            return;
+        auto* request = static_cast<DynamicPanelRequest*>(changedBy);
+        dynamicRequests.emplace_back(request->widget, request->attributes->Get("name").value_or(""));
+        if (make)
+            make(request->widget);
+        request->result = WidgetID{299};
+    }
+    static inline std::function<void(WidgetID)> make;
+};
+const auto kDynamicPanelServiceBoss = IdFromName<ClassID>("TestDynamicPanelServiceBoss");
+const BossClass kDynamicPanelServiceClass{kDynamicPanelServiceBoss, {Implementation<DynamicPanelService>()}};
+
+TEST_F(PaletteLeafReader, ADynamicPanelIsAskedForBeforeItIsLookedUpAndAnAnswerOfAnotherPanelIsKept)
+{
+    const auto application = FromApplication<ISubject>();
+    ASSERT_TRUE(application);
+    const auto service = CreateObject<IObserver>(kDynamicPanelServiceBoss);
+    application->AttachObserver(service.get(), IPrivatePanelMgr::kIID);
+    dynamicRequests.clear();
+    InterfacePtr<IControlView> made;
+    DynamicPanelService::make = [&](WidgetID widget) {
+        if (!Manager().HasPanelEntryForWidgetID(widget))
+            made = AdoptInControlBar(static_cast<std::uint32_t>(widget));
+    };
+
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    ASSERT_EQ(SAXServices::Parse(R"(<palette-leaf id="269" name="Made" dynamic=""/>)", "palette", handlers), kSuccess);
+    ASSERT_EQ(dynamicRequests.size(), 1U);
+    EXPECT_EQ(dynamicRequests[0], std::make_pair(WidgetID{269}, std::string("Made")));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(reader.GetPaletteRef().control, Manager().GetPaletteRefContainingPanel(made.get()).control)
+        << "the panel made on request was found";
+    EXPECT_EQ(reader.GetWidgetID(), WidgetID{299}) << "the service's answer is the leaf's widget";
+
+    ReadLeaf(R"(<palette-leaf id="269"/>)", Type::kControlBar);
+    EXPECT_EQ(dynamicRequests.size(), 1U) << "only a dynamic leaf asks";
+    DynamicPanelService::make = nullptr;
+    application->DetachObserver(service.get(), IPrivatePanelMgr::kIID);
+}
+
+TEST_F(PaletteLeafReader, APanelWithAReaderOfItsOwnIsToldOfTheElementsWithinItsLeafOnly)
+{
+    const InterfacePtr<IControlView> panel = AdoptInControlBar(270);
+    OwnSettingsReader::seen.clear();
+    PaletteLeafSAXHandler reader;
+    reader.SetPaletteRef({Type::kControlBar, nullptr});
+    SAXContentHandler* const handlers[] = {&reader};
+    ASSERT_EQ(
+        SAXServices::Parse(R"(<workspace><palette-leaf id="270"><sort by="name"><key>size</key></sort></palette-leaf>)"
+                           R"(<after/></workspace>)",
+                           "palette", handlers),
+        kSuccess);
+    const std::vector<std::string> expected{"<sort", "<key", "size", "key>", "sort>"};
+    EXPECT_EQ(OwnSettingsReader::seen, expected);
+    EXPECT_EQ(reader.GetPaletteRef().control, Manager().GetPaletteRefContainingPanel(panel.get()).control)
+        << "the leaf itself is still the reader's";
+}
+
+TEST_F(PanelMgrTest, ShutdownTellsTheExtensionPanelsWhileThePanelsAreStillUp)
+{
+    Manager().Startup();
+    LeafExtensionPanels::shutdowns = 0;
+    Manager().Shutdown();
+    EXPECT_EQ(LeafExtensionPanels::shutdowns, 1);
+    EXPECT_FALSE(LeafExtensionPanels::managerDisabledAtShutdown);
 }
 
 } // namespace

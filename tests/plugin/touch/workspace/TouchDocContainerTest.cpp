@@ -73,6 +73,7 @@ public:
     void UpdateLastTargetDisplayRect() override { }
     void SetPalettesVisible(bool show) override { visible_ = show; }
     bool ArePalettesVisible() override { return visible_; }
+    void ApplyAppContainerDocumentLayout(std::int32_t) override { }
     void InvalidateAppBarShareButton() override { }
     void SetTextShareButtonDownState(bool) override { }
     void SetTextShareButtonIndicator(bool) override { }

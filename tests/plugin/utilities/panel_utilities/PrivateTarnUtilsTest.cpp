@@ -72,6 +72,10 @@ public:
         rect = {10, 20, 110, 44};
         return true;
     }
+    void ApplyAppContainerDocumentLayout(std::int32_t layout) override
+    {
+        calls.push_back("layout " + std::to_string(layout));
+    }
     void InvalidateAppBarShareButton() override { calls.emplace_back("redraw share"); }
     void SetTextShareButtonDownState(bool down) override { calls.emplace_back(down ? "share down" : "share up"); }
     void SetTextShareButtonIndicator(bool on) override { calls.emplace_back(on ? "dot on" : "dot off"); }
@@ -241,6 +245,7 @@ TEST_F(PrivateTarnUtilsTest, ABarNodeIsFoundWhereTheBarPutsIt)
 TEST_F(PrivateTarnUtilsTest, TheShareButtonTheAssistantsDotAndTheAvatarAreTheBarsToChange)
 {
     TestAppBar::calls.clear();
+    utils_->ApplyAppContainerDocumentLayout(5);
     utils_->InvalidateAppBarShareButton();
     utils_->SetTextShareButtonDownState(true);
     utils_->SetTextShareButtonDownState(false);
@@ -251,8 +256,8 @@ TEST_F(PrivateTarnUtilsTest, TheShareButtonTheAssistantsDotAndTheAvatarAreTheBar
     utils_->HideUAMAvatarContainerPanel();
     utils_->InstallUAMAvatarView();
     EXPECT_EQ(TestAppBar::calls,
-              (std::vector<std::string>{"redraw share", "share down", "share up", "dot on", "dot off", "assistant dot",
-                                        "no assistant dot", "hide avatar", "install avatar"}));
+              (std::vector<std::string>{"layout 5", "redraw share", "share down", "share up", "dot on", "dot off",
+                                        "assistant dot", "no assistant dot", "hide avatar", "install avatar"}));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "hostlib/commands/DataInterfaces.h"
+#include "hostlib/extensions/ILegacyExtensionServices.h"
+#include "hostlib/menus/ApplicationMenus.h"
 #include "hostlib/object_model/CZqUnknown.h"
+#include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/application/IHomeScreenUtils.h"
 #include "hostlib/session/application/IHostApplication.h"
@@ -12,6 +16,7 @@
 #include "platform/lumo/scrivet/TextLayout.h"
 #include "platform/lumo/theme/Theme.h"
 #include "platform/windows/window/Windows.h"
+#include "plugin/workspaces/workspaces/WorkspaceIDs.h"
 #include "tests/plugin/workspaces/workspaces/WorkspaceFixture.h"
 #include "tests/support/ExpectedAssertions.h"
 
@@ -55,7 +60,39 @@ public:
     }
 };
 
-const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>()}};
+/// Whether the start experience's extension is installed, and how many document windows show a layout.
+bool gStartExperience = false;
+std::int32_t gLayoutWindows = 0;
+
+class StartExperiencePanel final : public CZqUnknown<IExtensionPanel> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] Ids GetPanelIds() const override { return {}; }
+};
+constexpr ClassID kStartExperiencePanelBoss = IdFromName<ClassID>("StartExperiencePanelBoss");
+const BossClass kStartExperiencePanel{kStartExperiencePanelBoss, {Implementation<StartExperiencePanel>()}};
+
+class TestExtensions final : public CZqUnknown<ILegacyExtensionServices> {
+public:
+    using CZqUnknown::CZqUnknown;
+    InterfacePtr<IExtensionPanel> QueryExtensionPanel(const ZqString& extension) override
+    {
+        if (!gStartExperience || extension != ZqString::Literal("com.corvane.nbx.start"))
+            return {};
+        return CreateObject<IExtensionPanel>(kStartExperiencePanelBoss);
+    }
+    void DispatchEvent(const ZekEvent&, std::int32_t) override { }
+};
+
+class TestFrontDocument final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return nullptr; }
+    [[nodiscard]] std::int32_t GetLayoutWindowCount() const override { return gLayoutWindows; }
+};
+
+const AddIn kTestHomeScreen{kUtilsBoss, {Implementation<TestHomeScreenUtils>(), Implementation<TestFrontDocument>()}};
+const AddIn kTestExtensions{kSessionBoss, {Implementation<TestExtensions>()}};
 
 /// What the session recorded of the screen its start-up workspace was first shown on.
 std::string LaunchedOn()
@@ -77,7 +114,12 @@ protected:
         Workspaces().LoadInitialWorkspace();
         Arrange();
     }
-    ~WorkspacesTest() override { gHomeScreen = {}; }
+    ~WorkspacesTest() override
+    {
+        gHomeScreen = {};
+        gStartExperience = false;
+        gLayoutWindows = 0;
+    }
 
     void NewWorkspace(const std::u16string& name)
     {
@@ -257,6 +299,38 @@ TEST_F(WorkspacesTest, ASuppliedWorkspaceTheHomeScreenKeepsIsListedNowhere)
     // A user workspace of that name is the user's own.
     NewWorkspace(u"Typography");
     EXPECT_THAT(MenuTitles(), Contains("* Typography"));
+}
+
+TEST_F(WorkspacesTest, WithTheStartExperienceTheHomeScreensWorkspaceIsListedAndChosenOnlyWhileNoLayoutShows)
+{
+    gHomeScreen.special = ZqString::Literal("Typography");
+    gStartExperience = true;
+    ASSERT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kSupplied), 3);
+    EXPECT_EQ(Workspaces().GetNthWorkspaceName(2, IPaletteWorkspace::kSupplied), ZqString::Literal("Typography"));
+
+    // It has its action, for the switcher and the home screen, and no item; the room after its separator is its own.
+    const auto titles = MenuTitles();
+    EXPECT_THAT(titles, Not(Contains("[Typography]")));
+    auto& application = *ApplicationMenus::Current();
+    EXPECT_EQ(application.actions.GetName(ActionID{91194}), u"[Typography]");
+    std::vector<std::pair<std::uint32_t, double>> separators;
+    for (const auto& entry : application.menus.GetEntries("Main:&Window:&Workspace"))
+        if (entry.kind == ShownMenuItem::Kind::kSeparator && entry.action != ActionID{})
+            separators.emplace_back(std::uint32_t(entry.action), entry.position);
+    EXPECT_THAT(separators, Contains(std::pair<std::uint32_t, double>{91214, 322}));
+    EXPECT_EQ(std::ranges::count(separators, std::pair<std::uint32_t, double>{91214, 322}), 1)
+        << "a rebuild replaces the separator";
+
+    for (const std::int32_t windows : {0, 1}) {
+        gLayoutWindows = windows;
+        const ActionID ids[] = {ActionID{91192}, ActionID{91194}};
+        application.actions.UpdateStates(ids);
+        EXPECT_EQ(WorkspaceMenus::IsSpecialWorkspaceSelectable(), windows == 0);
+        EXPECT_EQ(application.actions.GetState(ActionID{91194})->enabled, windows == 0) << windows;
+        EXPECT_TRUE(application.actions.GetState(ActionID{91192})->enabled) << "the others stay enabled";
+    }
+    gStartExperience = false;
+    EXPECT_EQ(Workspaces().GetWorkspaceCount(IPaletteWorkspace::kSupplied), 2) << "without it, it is listed nowhere";
 }
 
 TEST_F(WorkspacesTest, DeleteAllAsksFirstAndNoKeepsEverything)

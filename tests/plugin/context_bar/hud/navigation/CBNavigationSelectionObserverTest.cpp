@@ -220,6 +220,7 @@ public:
     }
     InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
     void RefreshPanel(std::string_view) override { }
+    void Shutdown() override { }
 };
 
 const AddIn kZekPanels{kSessionBoss, {Implementation<TestZekPanels>()}};
