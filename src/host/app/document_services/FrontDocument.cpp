@@ -32,6 +32,8 @@ public:
         return menus ? menus->Front() : nullptr;
     }
     [[nodiscard]] bool IsFrontDocumentFullScreen() const override { return full_screen::IsOn(); }
+    void SetLayoutToolOption(bool on) override { layoutToolOption_ = on; }
+    [[nodiscard]] bool GetLayoutToolOption() const override { return layoutToolOption_; }
     /// The view is laid out in units of the interface, its window in pixels.
     [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override
     {
@@ -113,6 +115,9 @@ public:
         for (LayoutView* view : LayoutView::Views())
             view->Invalidate();
     }
+
+private:
+    bool layoutToolOption_ = false;
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<HostFrontDocumentUtils>()}};

@@ -11,6 +11,7 @@
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/IZqStream.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr ClassID kProductDefaultTool{119555};
 constexpr ClassID kAlternativeDefaultTool{119806};
+/// The tool option that the layout utility is told of as the tools are set up.
+constexpr uint32_t kLayoutUtilityToolOption = 512;
 /// The extension that shows hints for the tool in use.
 constexpr const char* kToolHintExtension = "com.corvane.tessary.toolhint";
 
@@ -253,7 +256,15 @@ void ToolManager::ChooseDefaultTools(bool wasSetUp)
     for (const ClassID type : std::vector<ClassID>(lists_.GetToolTypes())) {
         if (wasSetUp && type != kLayoutToolType)
             continue;
-        ChangeActiveTool(toolBox->QueryToolByClass(type), type, false);
+        const InterfacePtr<ITool> tool = toolBox->QueryToolByClass(type);
+        ChangeActiveTool(tool, type, false);
+        if (!tool)
+            continue;
+        // The layout utility hears whether the default tool has option 512; a layout tool without it says so too.
+        const bool option = tool->HasFlag(kLayoutUtilityToolOption);
+        if (option || ::GetClass(tool.get()) == kLayoutToolType)
+            if (const Utils<FrontDocumentUtils> layout; layout)
+                layout->SetLayoutToolOption(option);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/tools/IToolCmdData.h"
 #include "hostlib/tools/ToolIds.h"
@@ -79,6 +81,44 @@ TEST_F(ToolManagerTest, SetupSortsTheToolsMovesSubToolsUnderTheirParentsAndChoos
     EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kHand, kOther)) << "a second setup changes no list";
     EXPECT_EQ(Active(), kSelect) << "it chooses the layout type's default again";
     EXPECT_THAT(Calls(), ElementsAre("-7101", "+118800")) << "and only that type's";
+}
+
+/// The layout utility, which keeps what it was told of the default layout tool's option 512.
+struct LayoutToolOption {
+    static inline std::vector<bool> told;
+};
+
+class TestLayoutUtility final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return nullptr; }
+    void SetLayoutToolOption(bool on) override { LayoutToolOption::told.push_back(on); }
+};
+const AddIn kLayoutUtility{kUtilsBoss, {Implementation<TestLayoutUtility>()}};
+
+/// The default tool of a type of its own, with option 512.
+constexpr ClassID kOptionType{7002};
+class OptionTool final : public CZqUnknown<ITool> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool HasFlag(uint32_t flag) const override { return flag == 512; }
+    [[nodiscard]] ClassID GetToolType() const override { return kOptionType; }
+};
+const BossClass kOptionToolClass{kOptionType, {Implementation<OptionTool>()}};
+
+TEST_F(ToolManagerTest, SetupTellsTheLayoutUtilityWhetherADefaultToolHasOption512)
+{
+    LayoutToolOption::told.clear();
+    Add(kSelect, 10);
+    Add(kOther, 5, {}, 2);
+    Add(kOptionType, 6, {}, 2);
+    tools_->Setup();
+    // The layout type's default lacks the option, the other type's default has none to tell, the third has it.
+    EXPECT_THAT(LayoutToolOption::told, ElementsAre(false, true));
+
+    LayoutToolOption::told.clear();
+    tools_->Setup();
+    EXPECT_THAT(LayoutToolOption::told, ElementsAre(false)) << "a later setup chooses only the layout type's default";
 }
 
 TEST_F(ToolManagerTest, SetupReportsToolsItCannotPlace)
