@@ -6,6 +6,7 @@
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
@@ -204,14 +205,14 @@ public:
             (void)target->Clear();
             return;
         case kPasteInto:
-            PasteInside(*target, controller.get(), view, kNoPastePoint);
+            PasteInside(*target, controller.get(), FrontLayoutView(), kNoPastePoint);
             return;
         case kPasteIntoAtPointer:
             if (const auto where = InView(*context, mouse))
                 PasteInside(*target, controller.get(), view, *where);
             return;
         case kDuplicate:
-            Duplicate(context.get(), target.get(), view);
+            Duplicate(context.get(), target.get(), FrontLayoutView());
             return;
         case kDeselectAll:
             if (target)
@@ -324,7 +325,14 @@ private:
     }
 
     /// Only what the target can take there.
-    static void PasteInside(IScrapSuite& target, IClipboardController* controller, IZqUnknown* view,
+    /// The view that the user works in, whichever view the context names; null when no document is open.
+    static const IZqUnknown* FrontLayoutView()
+    {
+        const Utils<FrontDocumentUtils> front;
+        return front ? front->GetFrontView() : nullptr;
+    }
+
+    static void PasteInside(IScrapSuite& target, IClipboardController* controller, const IZqUnknown* view,
                             const ZqPoint& where)
     {
         if (!ReadyToPaste(controller) || !target.CanPasteInside(controller, view, where))
@@ -332,7 +340,7 @@ private:
         (void)target.PasteInside(controller, view, where);
     }
 
-    static void Duplicate(IActiveContext* context, IScrapSuite* target, IZqUnknown* view)
+    static void Duplicate(IActiveContext* context, IScrapSuite* target, const IZqUnknown* view)
     {
         const auto preferences = FromSession<IDuplicatePreferences>();
         const ZqPoint offset = preferences ? preferences->GetDuplicateOffset() : kDuplicateOffset;

@@ -13,6 +13,7 @@
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -81,6 +82,9 @@ struct World {
     ZqPoint duplicateOffset{12, 12};
     /// The items that a paste left waiting to be finished.
     std::vector<UIDRef> pending;
+    /// The view at the front, and the view that the last paste inside or duplicate was given.
+    const IZqUnknown* frontView = nullptr;
+    const IZqUnknown* view = nullptr;
 };
 World& Seen()
 {
@@ -151,8 +155,9 @@ public:
     {
         return Edit("Paste " + std::to_string(flags));
     }
-    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown*, uint8_t select) override
+    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown* view, uint8_t select) override
     {
+        Seen().view = view;
         return Edit("Duplicate " + std::to_string(offset.x) + "," + std::to_string(offset.y) + " "
                     + std::to_string(select));
     }
@@ -161,8 +166,9 @@ public:
         Seen().calls.emplace_back("DeselectAll");
         return kSuccess;
     }
-    ErrorCode PasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint& where) override
+    ErrorCode PasteInside(IClipboardController*, const IZqUnknown* view, const ZqPoint& where) override
     {
+        Seen().view = view;
         if (where == kNoPastePoint)
             return Edit("PasteInside");
         return Edit("PasteInside at " + std::to_string(int(where.x)) + "," + std::to_string(int(where.y)));
@@ -335,7 +341,13 @@ public:
 constexpr auto kPlainBoss = IdFromName<ClassID>("ScrapTestPlainBoss");
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl, Implementation<TestHierarchy>()}};
 const BossClass kPlain{kPlainBoss, {kIntegerValueImpl}};
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFinisher>()}};
+class TestFront final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return Seen().frontView; }
+};
+
+const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFinisher>(), Implementation<TestFront>()}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>(),
@@ -431,6 +443,24 @@ TEST_F(ScrapComponentTest, EachEditIsOneStepUnderItsNameAndCallsTheTargetAsItSho
         EXPECT_EQ(Seen().calls, std::vector<std::string>{row.call});
         EXPECT_EQ(Steps(), before + 1);
         EXPECT_EQ(StepName(), row.step);
+    }
+}
+
+TEST_F(ScrapComponentTest, PasteIntoAndDuplicateGoToTheFrontViewWhilePasteIntoAtThePointerGoesToTheContexts)
+{
+    const InterfacePtr<ISelectionManager> front = CreateObject<ISelectionManager>(kSelectionBoss);
+    Seen().frontView = front.get();
+    Seen().scrap = true;
+    const std::pair<ActionID, const IZqUnknown*> rows[] = {
+        {kPasteInto, front.get()},
+        {kDuplicate, front.get()},
+        // The pointer is over the context's view, so the paste lands there.
+        {kPasteIntoAtPointer, Seen().manager},
+    };
+    for (const auto& [action, view] : rows) {
+        Seen().view = nullptr;
+        Do(action, OnScreen(POINT{10, 20}));
+        EXPECT_EQ(Seen().view, view) << static_cast<int>(action);
     }
 }
 
