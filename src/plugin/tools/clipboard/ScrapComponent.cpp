@@ -3,6 +3,8 @@
 #include "hostlib/actions/CActionComponent.h"
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/dialogs/IClipboardAllowedInDialog.h"
+#include "hostlib/dialogs/IDialog.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/Utils.h"
@@ -18,6 +20,8 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_RootNode.h"
@@ -129,7 +133,12 @@ public:
         TessarySessionDataManager::GetInstance().Remove(kPasteItemsPendingKey);
     }
 
-    void SetName(const char* name) { sequence_->SetName(ZqString::Key(name)); }
+    /// Without a command processor no sequence was begun, and there is nothing to name.
+    void SetName(const char* name)
+    {
+        if (sequence_)
+            sequence_->SetName(ZqString::Key(name));
+    }
 
 private:
     /// The items that the paste left waiting are finished inside the step, and leave the list whether or not they
@@ -224,7 +233,9 @@ public:
             break;
         }
         if (const auto nudge = NudgeOf(action)) {
-            Move(*context, target.get(), *nudge);
+            // No context, no selection to move.
+            if (context)
+                Move(*context, target.get(), *nudge);
             return;
         }
         ASSERT_FAIL("Wrong id!");
@@ -388,10 +399,36 @@ private:
 
 } // namespace
 
+namespace {
+
+constexpr WidgetID kDialogTestWidget{18744};
+
+/// Whether the dialog in front has the widget whose state lets the clipboard commands through.
+bool DialogTest(const IDialogManager& dialogs)
+{
+    const auto front = dialogs.GetFrontDialog();
+    const auto panel = front ? front->GetDialogPanel() : nullptr;
+    const auto widget = panel ? panel->FindWidget(kDialogTestWidget, kSearchAllLevels) : nullptr;
+    const InterfacePtr<IDialogTestState> state(widget.get());
+    return state && state->GetState() != 1;
+}
+
+/// Clipboard commands go nowhere while a modal dialog is up, unless its panel lets them through.
+bool ModalDialogHoldsTheClipboard(const IDialogManager& dialogs)
+{
+    if (!dialogs.IsModalDialogUp())
+        return false;
+    const auto front = dialogs.GetFrontDialog();
+    const auto panel = front ? front->GetDialogPanel() : nullptr;
+    return !InterfacePtr<IClipboardAllowedInDialog>(panel.get());
+}
+
+} // namespace
+
 InterfacePtr<IScrapSuite> QueryScrapTargetForContext(IActiveContext* given, ActionID)
 {
-    // Clipboard commands go nowhere while a modal dialog is up.
-    if (const auto dialogs = FromApplication<IDialogManager>(); dialogs && dialogs->IsModalDialogUp())
+    if (const auto dialogs = FromApplication<IDialogManager>();
+        dialogs && !DialogTest(*dialogs) && ModalDialogHoldsTheClipboard(*dialogs))
         return nullptr;
     const auto context = ContextOr(given);
     const auto manager = context ? context->GetContextSelection() : nullptr;

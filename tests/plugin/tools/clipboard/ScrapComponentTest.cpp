@@ -14,6 +14,11 @@
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IClipboardAllowedInDialog.h"
+#include "hostlib/dialogs/IDialogManager.h"
+#include "tests/support/TempFolder.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -462,6 +467,44 @@ TEST_F(ScrapComponentTest, PasteIntoAndDuplicateGoToTheFrontViewWhilePasteIntoAt
         Do(action, OnScreen(POINT{10, 20}));
         EXPECT_EQ(Seen().view, view) << static_cast<int>(action);
     }
+}
+
+class ClipboardAllowed final : public CZqUnknown<IClipboardAllowedInDialog> {
+public:
+    using CZqUnknown::CZqUnknown;
+};
+const BossClass kHoldingDialog{IdFromName<ClassID>("ScrapTestHoldingDialogBoss"), kDialogBoss, {}};
+const BossClass kAllowingDialog{
+    IdFromName<ClassID>("ScrapTestAllowingDialogBoss"), kDialogBoss, {Implementation<ClipboardAllowed>()}};
+
+TEST_F(ScrapComponentTest, AModalDialogTakesTheClipboardCommandsUnlessItsPanelLetsThemThrough)
+{
+    const TempFolder views;
+    const auto dialogs = FromApplication<IDialogManager>();
+    dialogs->SetOwnerWindow(window_);
+    // Whether Copy is enabled while a modal dialog of that boss is up.
+    const auto enabledWhileUp = [&](const char* boss) {
+        const auto view = views.Write(std::string(boss) + ".view", std::string("dialog class=") + boss
+                                                                     + " title=\"$$$/Dialog/OK\"\n"
+                                                                       "  button id=ok text=\"$$$/Dialog/OK\" default\n");
+        const auto dialog = dialogs->CreateNewDialogFromFile(TyFile(view));
+        EXPECT_TRUE(dialog) << boss;
+        if (!dialog)
+            return false;
+        std::optional<bool> enabled;
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            if (running && !enabled) {
+                enabled = Enabled(kCopy);
+                dialog->CloseDialog();
+            }
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+        return enabled.value_or(false);
+    };
+    EXPECT_FALSE(enabledWhileUp("ScrapTestHoldingDialogBoss"));
+    EXPECT_TRUE(enabledWhileUp("ScrapTestAllowingDialogBoss"));
+    EXPECT_TRUE(Enabled(kCopy)) << "once the dialog has closed";
 }
 
 TEST_F(ScrapComponentTest, PasteAndPasteWithoutFormattingLandInViewWhilePasteInPlaceKeepsThePlace)
