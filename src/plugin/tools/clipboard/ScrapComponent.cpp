@@ -10,6 +10,7 @@
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
+#include "hostlib/selection/IClipboardTextTarget.h"
 #include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
@@ -184,7 +185,7 @@ public:
     {
         const auto context = ContextOr(given);
         const auto target = QueryScrapTargetForContext(context.get(), {});
-        if (!target && IsEdit(action))
+        if (IsEdit(action) && (!target || EditIsHeldBack(*target)))
             return;
         ScrapCommandSequenceGuard sequence;
         const auto controller = FromSession<IClipboardController>();
@@ -242,6 +243,16 @@ public:
     }
 
 private:
+    /// Text that holds back its edits, when the edit gate does not let them through.
+    static bool EditIsHeldBack(const IScrapSuite& target)
+    {
+        const InterfacePtr<IClipboardTextTarget> text(&target);
+        if (!text || !text->QueryEditGate(0))
+            return false;
+        const Utils<IEditGateUtility> gate;
+        return gate && !gate->LetsGatedEditsThrough();
+    }
+
     static bool IsEnabled(ActionID action, IActiveContext& context, IScrapSuite& target,
                           IClipboardController* controller, POINT mouse)
     {

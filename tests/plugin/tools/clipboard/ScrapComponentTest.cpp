@@ -19,6 +19,7 @@
 #include "hostlib/dialogs/IClipboardAllowedInDialog.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "tests/support/TempFolder.h"
+#include "hostlib/selection/IClipboardTextTarget.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -90,6 +91,9 @@ struct World {
     /// The view at the front, and the view that the last paste inside or duplicate was given.
     const IZqUnknown* frontView = nullptr;
     const IZqUnknown* view = nullptr;
+    /// Whether the selection's text holds back its edits, and whether the edit gate lets them through.
+    bool heldBack = false;
+    bool gateOpen = false;
 };
 World& Seen()
 {
@@ -346,17 +350,30 @@ public:
 constexpr auto kPlainBoss = IdFromName<ClassID>("ScrapTestPlainBoss");
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl, Implementation<TestHierarchy>()}};
 const BossClass kPlain{kPlainBoss, {kIntegerValueImpl}};
+class TestTextTarget final : public CZqUnknown<IClipboardTextTarget> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool QueryEditGate(int32_t which) const override { return which == 0 && Seen().heldBack; }
+};
+
+class TestEditGate final : public CZqUnknown<IEditGateUtility> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool LetsGatedEditsThrough() const override { return Seen().gateOpen; }
+};
+
 class TestFront final : public CZqUnknown<FrontDocumentUtils> {
 public:
     using CZqUnknown::CZqUnknown;
     [[nodiscard]] const IZqUnknown* GetFrontView() const override { return Seen().frontView; }
 };
 
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFinisher>(), Implementation<TestFront>()}};
+const AddIn kOnUtils{kUtilsBoss,
+                     {Implementation<TestFinisher>(), Implementation<TestFront>(), Implementation<TestEditGate>()}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>(),
-                            Implementation<TestCoordinates>()}};
+                            Implementation<TestCoordinates>(), Implementation<TestTextTarget>()}};
 const AddIn kSessionContext{kSessionBoss,
                             {Implementation<TestContext>(), Implementation<TestUsageLog>(),
                              Implementation<TestClipboard>(), Implementation<TestPasteForm>(),
@@ -505,6 +522,33 @@ TEST_F(ScrapComponentTest, AModalDialogTakesTheClipboardCommandsUnlessItsPanelLe
     EXPECT_FALSE(enabledWhileUp("ScrapTestHoldingDialogBoss"));
     EXPECT_TRUE(enabledWhileUp("ScrapTestAllowingDialogBoss"));
     EXPECT_TRUE(Enabled(kCopy)) << "once the dialog has closed";
+}
+
+TEST_F(ScrapComponentTest, TextThatHoldsBackItsEditsIsNeitherCutNorPastedNorClearedUnlessTheGateIsOpen)
+{
+    Seen().scrap = true;
+    Seen().heldBack = true;
+    const ActionID edits[] = {kCut,      kPaste,     kPasteInPlace, kPasteWithoutFormatting, kClear,
+                              kClearToo, kPasteInto, kPasteIntoAtPointer};
+    for (const ActionID action : edits) {
+        Seen().calls.clear();
+        const int32_t before = Steps();
+        Do(action, OnScreen(POINT{10, 20}));
+        EXPECT_TRUE(Seen().calls.empty()) << static_cast<int>(action);
+        EXPECT_EQ(Steps(), before) << "not even a step is begun";
+    }
+    // Copy and duplicate change no text, and the gate does not stop them.
+    Seen().calls.clear();
+    Do(kCopy);
+    Do(kDuplicate);
+    EXPECT_EQ(Seen().calls.size(), 2u);
+
+    Seen().gateOpen = true;
+    for (const ActionID action : edits) {
+        Seen().calls.clear();
+        Do(action, OnScreen(POINT{10, 20}));
+        EXPECT_EQ(Seen().calls.size(), 1u) << static_cast<int>(action);
+    }
 }
 
 TEST_F(ScrapComponentTest, PasteAndPasteWithoutFormattingLandInViewWhilePasteInPlaceKeepsThePlace)
