@@ -7,19 +7,18 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
-#include "hostlib/document/IPageItemHierarchy.h"
-#include "hostlib/object_model/CreateObject.h"
-#include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/IArrowKeyPreferences.h"
-#include "hostlib/selection/IClipboardController.h"
-#include "hostlib/selection/IDefaultCSB.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/dialogs/DialogImplementations.h"
 #include "hostlib/dialogs/DialogWindow.h"
 #include "hostlib/dialogs/IClipboardAllowedInDialog.h"
 #include "hostlib/dialogs/IDialogManager.h"
-#include "tests/support/TempFolder.h"
+#include "hostlib/document/IPageItemHierarchy.h"
+#include "hostlib/object_model/CreateObject.h"
+#include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/IArrowKeyPreferences.h"
+#include "hostlib/selection/IClipboardController.h"
 #include "hostlib/selection/IClipboardTextTarget.h"
+#include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -37,6 +36,7 @@
 #include "platform/windows/window/Windows.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubSelectionManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -501,9 +501,10 @@ TEST_F(ScrapComponentTest, AModalDialogTakesTheClipboardCommandsUnlessItsPanelLe
     dialogs->SetOwnerWindow(window_);
     // Whether Copy is enabled while a modal dialog of that boss is up.
     const auto enabledWhileUp = [&](const char* boss) {
-        const auto view = views.Write(std::string(boss) + ".view", std::string("dialog class=") + boss
-                                                                     + " title=\"$$$/Dialog/OK\"\n"
-                                                                       "  button id=ok text=\"$$$/Dialog/OK\" default\n");
+        const auto view =
+            views.Write(std::string(boss) + ".view", std::string("dialog class=") + boss
+                                                         + " title=\"$$$/Dialog/OK\"\n"
+                                                           "  button id=ok text=\"$$$/Dialog/OK\" default\n");
         const auto dialog = dialogs->CreateNewDialogFromFile(TyFile(view));
         EXPECT_TRUE(dialog) << boss;
         if (!dialog)
@@ -528,8 +529,8 @@ TEST_F(ScrapComponentTest, TextThatHoldsBackItsEditsIsNeitherCutNorPastedNorClea
 {
     Seen().scrap = true;
     Seen().heldBack = true;
-    const ActionID edits[] = {kCut,      kPaste,     kPasteInPlace, kPasteWithoutFormatting, kClear,
-                              kClearToo, kPasteInto, kPasteIntoAtPointer};
+    const ActionID edits[] = {kCut,   kPaste,    kPasteInPlace, kPasteWithoutFormatting,
+                              kClear, kClearToo, kPasteInto,    kPasteIntoAtPointer};
     for (const ActionID action : edits) {
         Seen().calls.clear();
         const int32_t before = Steps();

@@ -719,12 +719,8 @@ TEST(CursorDrawingTest, ACustomCursorWithoutAnIconTakesTheHotSpotOfItsCursorAndS
 TEST(CursorResourcesTest, AHotSpotIsTwoSigned16BitValuesAndMayLieOutsideTheImage)
 {
     const std::pair<const char*, std::optional<POINT>> cases[] = {
-        {"5 7", POINT{5, 7}},
-        {"-3 -32768", POINT{-3, -32768}},
-        {"32767 0", POINT{32767, 0}},
-        {"32768 0", std::nullopt},
-        {"0 -32769", std::nullopt},
-        {"5", std::nullopt},
+        {"5 7", POINT{5, 7}},      {"-3 -32768", POINT{-3, -32768}}, {"32767 0", POINT{32767, 0}},
+        {"32768 0", std::nullopt}, {"0 -32769", std::nullopt},       {"5", std::nullopt},
         {"x y", std::nullopt},
     };
     for (const auto& [text, hotSpot] : cases) {
