@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual const IZqUnknown* GetFrontView() const = 0;
     /// The document that the front view shows, not referenced; null when no document is open.
     [[nodiscard]] virtual const IZqUnknown* GetFrontDocument() const { return nullptr; }
+    /// Told, as the tools are set up, whether the default layout tool has the tool option 512 (`ITool::HasFlag`).
+    virtual void SetLayoutToolOption(bool /*on*/) { }
+    [[nodiscard]] virtual bool GetLayoutToolOption() const { return false; }
     /// Whether the front document fills the screen alone, as a presentation. The user may watch it while another
     /// program has the focus, so the application does not count as in the background then.
     [[nodiscard]] virtual bool IsFrontDocumentFullScreen() const { return false; }

@@ -44,6 +44,8 @@ public:
         const InterfacePtr<IWidgetParent> parent(widget);
         return parent ? InterfacePtr<IZqUnknown>::Adopt(parent->QueryParentFor(iid)) : InterfacePtr<IZqUnknown>{};
     }
+    void SetLayoutToolOption(bool on) override { layoutToolOption_ = on; }
+    [[nodiscard]] bool GetLayoutToolOption() const override { return layoutToolOption_; }
     /// The view is laid out in units of the interface, its window in pixels.
     [[nodiscard]] ZqPoint ScreenToLayout(const IZqUnknown* viewBoss, POINT screen) const override
     {
@@ -129,6 +131,9 @@ public:
         for (LayoutView* view : LayoutView::Views())
             view->Invalidate();
     }
+
+private:
+    bool layoutToolOption_ = false;
 };
 
 const AddIn kOnUtils{kUtilsBoss, {Implementation<HostFrontDocumentUtils>()}};

@@ -265,8 +265,9 @@ CorruptionAlertChoice ChooseCorruptionAlert(ErrorCode code, DocumentErrorKind ki
 
 int32_t PrivateDocumentUIUtils::ShowDocumentWarningDialog(const DocumentWarningRequest& request)
 {
-    // A dialog belongs to the main thread's loop: from any other thread the warning is not shown.
-    if (!lumocore::threads::CurrentThreadIsMainThread())
+    // A dialog belongs to the main thread's loop: from any other thread the warning is not shown. With alerts
+    // switched off (a script that runs unattended) nobody would answer it, so it is not shown either.
+    if (!lumocore::threads::CurrentThreadIsMainThread() || !CAlert::GetShowAlerts())
         return -1;
     if (CAlert::GetIsAlertShown()) {
         ASSERT_FAIL("Showing alert while another alert is displayed. This is bad. We will auto-dismiss the alert.");

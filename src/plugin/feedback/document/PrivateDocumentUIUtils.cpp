@@ -352,6 +352,9 @@ void PrivateDocumentUIUtils::OfferToSaveRecoveredDocument(IDocument& document, c
     }
     flag(RecoveryFlags::kSaveChosen);
 
+    // The application is not put into a state of its own around this save-as: none of its state operations means
+    // "a recovered document is being saved" (its mode 0 would put it to sleep, and its state word would lose the
+    // flags that others keep there). The session's key says so while the save-as runs.
     auto& session = TessarySessionDataManager::GetInstance();
     session.Insert(kRecoveredSaveAsKey, std::int16_t{1});
     ErrorUtils::ZqSetGlobalErrorCode(kSuccess);

@@ -3,11 +3,15 @@
 #include "hostlib/actions/CActionComponent.h"
 #include "hostlib/actions/IActionStateList.h"
 #include "hostlib/commands/CmdUtils.h"
+#include "hostlib/dialogs/IClipboardAllowedInDialog.h"
+#include "hostlib/dialogs/IDialog.h"
 #include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IClipboardTextTarget.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
 #include "hostlib/selection/IReferencePointSuite.h"
@@ -17,6 +21,8 @@
 #include "hostlib/session/IActiveContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/IUsageEventLogger.h"
+#include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/WidgetIds.h"
 #include "hostlib/widgets/graphics/IViewCoordinates.h"
 #include "platform/lumo/core/Assertions.h"
 #include "platform/lumo/ui/UI_RootNode.h"
@@ -128,7 +134,12 @@ public:
         TessarySessionDataManager::GetInstance().Remove(kPasteItemsPendingKey);
     }
 
-    void SetName(const char* name) { sequence_->SetName(ZqString::Key(name)); }
+    /// Without a command processor no sequence was begun, and there is nothing to name.
+    void SetName(const char* name)
+    {
+        if (sequence_)
+            sequence_->SetName(ZqString::Key(name));
+    }
 
 private:
     /// The items that the paste left waiting are finished inside the step, and leave the list whether or not they
@@ -174,7 +185,7 @@ public:
     {
         const auto context = ContextOr(given);
         const auto target = QueryScrapTargetForContext(context.get(), {});
-        if (!target && IsEdit(action))
+        if (IsEdit(action) && (!target || EditIsHeldBack(*target)))
             return;
         ScrapCommandSequenceGuard sequence;
         const auto controller = FromSession<IClipboardController>();
@@ -204,14 +215,14 @@ public:
             (void)target->Clear();
             return;
         case kPasteInto:
-            PasteInside(*target, controller.get(), view, kNoPastePoint);
+            PasteInside(*target, controller.get(), FrontLayoutView(), kNoPastePoint);
             return;
         case kPasteIntoAtPointer:
             if (const auto where = InView(*context, mouse))
                 PasteInside(*target, controller.get(), view, *where);
             return;
         case kDuplicate:
-            Duplicate(context.get(), target.get(), view);
+            Duplicate(context.get(), target.get(), FrontLayoutView());
             return;
         case kDeselectAll:
             if (target)
@@ -223,13 +234,25 @@ public:
             break;
         }
         if (const auto nudge = NudgeOf(action)) {
-            Move(*context, target.get(), *nudge);
+            // No context, no selection to move.
+            if (context)
+                Move(*context, target.get(), *nudge);
             return;
         }
         ASSERT_FAIL("Wrong id!");
     }
 
 private:
+    /// Text that holds back its edits, when the edit gate does not let them through.
+    static bool EditIsHeldBack(const IScrapSuite& target)
+    {
+        const InterfacePtr<IClipboardTextTarget> text(&target);
+        if (!text || !text->QueryEditGate(0))
+            return false;
+        const Utils<IEditGateUtility> gate;
+        return gate && !gate->LetsGatedEditsThrough();
+    }
+
     static bool IsEnabled(ActionID action, IActiveContext& context, IScrapSuite& target,
                           IClipboardController* controller, POINT mouse)
     {
@@ -324,7 +347,14 @@ private:
     }
 
     /// Only what the target can take there.
-    static void PasteInside(IScrapSuite& target, IClipboardController* controller, IZqUnknown* view,
+    /// The view that the user works in, whichever view the context names; null when no document is open.
+    static const IZqUnknown* FrontLayoutView()
+    {
+        const Utils<FrontDocumentUtils> front;
+        return front ? front->GetFrontView() : nullptr;
+    }
+
+    static void PasteInside(IScrapSuite& target, IClipboardController* controller, const IZqUnknown* view,
                             const ZqPoint& where)
     {
         if (!ReadyToPaste(controller) || !target.CanPasteInside(controller, view, where))
@@ -332,7 +362,7 @@ private:
         (void)target.PasteInside(controller, view, where);
     }
 
-    static void Duplicate(IActiveContext* context, IScrapSuite* target, IZqUnknown* view)
+    static void Duplicate(IActiveContext* context, IScrapSuite* target, const IZqUnknown* view)
     {
         const auto preferences = FromSession<IDuplicatePreferences>();
         const ZqPoint offset = preferences ? preferences->GetDuplicateOffset() : kDuplicateOffset;
@@ -380,10 +410,36 @@ private:
 
 } // namespace
 
+namespace {
+
+constexpr WidgetID kDialogTestWidget{18744};
+
+/// Whether the dialog in front has the widget whose state lets the clipboard commands through.
+bool DialogTest(const IDialogManager& dialogs)
+{
+    const auto front = dialogs.GetFrontDialog();
+    const auto panel = front ? front->GetDialogPanel() : nullptr;
+    const auto widget = panel ? panel->FindWidget(kDialogTestWidget, kSearchAllLevels) : nullptr;
+    const InterfacePtr<IDialogTestState> state(widget.get());
+    return state && state->GetState() != 1;
+}
+
+/// Clipboard commands go nowhere while a modal dialog is up, unless its panel lets them through.
+bool ModalDialogHoldsTheClipboard(const IDialogManager& dialogs)
+{
+    if (!dialogs.IsModalDialogUp())
+        return false;
+    const auto front = dialogs.GetFrontDialog();
+    const auto panel = front ? front->GetDialogPanel() : nullptr;
+    return !InterfacePtr<IClipboardAllowedInDialog>(panel.get());
+}
+
+} // namespace
+
 InterfacePtr<IScrapSuite> QueryScrapTargetForContext(IActiveContext* given, ActionID)
 {
-    // Clipboard commands go nowhere while a modal dialog is up.
-    if (const auto dialogs = FromApplication<IDialogManager>(); dialogs && dialogs->IsModalDialogUp())
+    if (const auto dialogs = FromApplication<IDialogManager>();
+        dialogs && !DialogTest(*dialogs) && ModalDialogHoldsTheClipboard(*dialogs))
         return nullptr;
     const auto context = ContextOr(given);
     const auto manager = context ? context->GetContextSelection() : nullptr;

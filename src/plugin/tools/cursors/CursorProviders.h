@@ -70,16 +70,24 @@ public:
     /// The front view's presentation decides, not the view under the mouse.
     CursorSpec GetCursor(IControlView*, POINT, std::uint32_t modifiers) override
     {
+        if (!FrontShowsVerticalText())
+            return spec_;
+        return {.cursorID = (modifiers & 0x02) ? kVerticalIBeamPlus : kVerticalIBeam};
+    }
+    /// Ctrl adds the plus to the I-beam on its side, so a press or release changes the cursor without a move.
+    bool ModifiersAffectCursor(HRGN) override { return FrontShowsVerticalText(); }
+
+private:
+    static bool FrontShowsVerticalText()
+    {
         const Utils<FrontDocumentUtils> front;
         const IZqUnknown* view = front ? front->GetFrontView() : nullptr;
         if (!view)
-            return spec_;
+            return false;
         const InterfacePtr<IWidgetParent> place(view);
         const auto presentation =
             InterfacePtr<IZqUnknown>::Adopt(place ? place->QueryParentFor(IDocumentPresentation::kIID) : nullptr);
-        if (!front->ShowsVerticalText(presentation.get()))
-            return spec_;
-        return {.cursorID = (modifiers & 0x02) ? kVerticalIBeamPlus : kVerticalIBeam};
+        return front->ShowsVerticalText(presentation.get());
     }
 };
 

@@ -135,17 +135,22 @@ std::optional<display::Bitmap> LoadImageFor(const CursorSpec& spec, double scale
         if (auto drawn = LoadSvg(*drawing, scale))
             return drawn;
     auto plain = LoadImage(spec);
-    if (!plain || scale == 1.0)
+    if (scale == 1.0)
         return plain;
-    const int width = static_cast<int>(std::lround(plain->Width() * scale));
-    const int height = static_cast<int>(std::lround(plain->Height() * scale));
+    std::optional<display::Bitmap> variantImage;
     if (const auto offset = VariantOffset(scale)) {
         CursorSpec variant = spec;
         variant.cursorID += *offset;
-        // A variant of another size would put the hot spot in the wrong place.
-        if (auto drawn = LoadImage(variant); drawn && drawn->Width() == width && drawn->Height() == height)
-            return drawn;
+        variantImage = LoadImage(variant);
     }
+    // A cursor drawn only for this scale is shown as it is drawn.
+    if (!plain)
+        return variantImage;
+    const int width = static_cast<int>(std::lround(plain->Width() * scale));
+    const int height = static_cast<int>(std::lround(plain->Height() * scale));
+    // A variant of another size would put the hot spot in the wrong place.
+    if (variantImage && variantImage->Width() == width && variantImage->Height() == height)
+        return variantImage;
     display::Bitmap scaled(width, height);
     const auto context = scaled.Draw(display::Rect{0, 0, width, height});
     cairo_scale(context.get(), scale, scale);
@@ -206,13 +211,20 @@ std::optional<POINT> LoadHotSpot(std::uint32_t pluginID, std::int32_t cursorID)
         return std::nullopt;
     }
     std::ifstream in(file->GetPath());
+    const auto hotSpot = ReadHotSpot(in);
+    if (!hotSpot)
+        ASSERT_MSG(false, "CCursorMgr couldn't get resource for this resource id");
+    return hotSpot;
+}
+
+std::optional<POINT> ReadHotSpot(std::istream& in)
+{
     long x = 0;
     long y = 0;
+    constexpr long kMin = std::numeric_limits<std::int16_t>::min();
     constexpr long kMax = std::numeric_limits<std::int16_t>::max();
-    if (!(in >> x >> y) || x < 0 || y < 0 || x > kMax || y > kMax) {
-        ASSERT_MSG(false, "CCursorMgr couldn't get resource for this resource id");
+    if (!(in >> x >> y) || x < kMin || y < kMin || x > kMax || y > kMax)
         return std::nullopt;
-    }
     return POINT{static_cast<LONG>(x), static_cast<LONG>(y)};
 }
 

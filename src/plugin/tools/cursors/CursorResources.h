@@ -4,6 +4,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/windows/core/Types.h"
 
+#include <iosfwd>
 #include <optional>
 
 /// The cursors of the plug-in's resources: `resources/cursors/ID.png`, or the drawing `ID.svg` where there is one,
@@ -25,5 +26,7 @@ namespace CursorResources {
 [[nodiscard]] double CursorScaleFactor();
 /// The hot spot of a resource cursor; none when its file is missing or damaged.
 [[nodiscard]] std::optional<POINT> LoadHotSpot(std::uint32_t pluginID, std::int32_t cursorID);
+/// A hot spot as its file holds it: "x y", each a signed 16-bit value, so that it may lie left of or above the image.
+[[nodiscard]] std::optional<POINT> ReadHotSpot(std::istream& in);
 
 } // namespace CursorResources

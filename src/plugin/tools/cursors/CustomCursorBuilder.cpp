@@ -61,17 +61,16 @@ CustomCursorBuilder::Icon* CustomCursorBuilder::GetCursorIcon(std::uint32_t plug
 {
     const IconKey key{pluginID, cursorID};
     if (const auto found = icons_.find(key); found != icons_.end())
-        return found->second ? &*found->second : nullptr;
-    auto& slot = icons_[key];
+        return &found->second;
     const CursorSpec spec{.cursorID = cursorID, .pluginID = pluginID};
     const double scale = CursorResources::CursorScaleFactor();
-    if (auto image = CursorResources::LoadImageFor(spec, scale)) {
-        const POINT loaded = CursorResources::LoadHotSpot(pluginID, cursorID).value_or(POINT{});
-        const POINT hotSpot{static_cast<LONG>(std::ceil(scale * loaded.x)),
-                            static_cast<LONG>(std::ceil(scale * loaded.y))};
-        slot = Icon{*image, hotSpot, hotSpot};
-    }
-    return slot ? &*slot : nullptr;
+    // An icon that cannot be loaded is not kept: the next cursor that needs it tries again.
+    auto image = CursorResources::LoadImageFor(spec, scale);
+    if (!image)
+        return nullptr;
+    const POINT loaded = CursorResources::LoadHotSpot(pluginID, cursorID).value_or(POINT{});
+    const POINT hotSpot{static_cast<LONG>(std::ceil(scale * loaded.x)), static_cast<LONG>(std::ceil(scale * loaded.y))};
+    return &icons_.insert_or_assign(key, Icon{*image, hotSpot, hotSpot}).first->second;
 }
 
 bool CustomCursorBuilder::CreateBitmap(const CursorSpec& spec, std::uint32_t& width, std::uint32_t& height)

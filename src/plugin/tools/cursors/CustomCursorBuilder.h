@@ -44,5 +44,5 @@ private:
     void DrawIcon(const Icon& icon, std::uint32_t width, std::uint32_t height, double dx);
 
     std::vector<std::uint32_t> pixels_;
-    std::map<IconKey, std::optional<Icon>> icons_;
+    std::map<IconKey, Icon> icons_;
 };

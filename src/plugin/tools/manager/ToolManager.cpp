@@ -11,6 +11,8 @@
 #include "hostlib/extensions/IZekEventManager.h"
 #include "hostlib/idle/IIdleTaskManager.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/scripting/IScriptEventSender.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/services/IServiceRegistry.h"
 #include "hostlib/streams/IZqStream.h"
@@ -29,8 +31,30 @@ namespace {
 
 constexpr ClassID kProductDefaultTool{119555};
 constexpr ClassID kAlternativeDefaultTool{119806};
+/// The tool option that the layout utility is told of as the tools are set up.
+constexpr uint32_t kLayoutUtilityToolOption = 512;
 /// The extension that shows hints for the tool in use.
 constexpr const char* kToolHintExtension = "com.corvane.tessary.toolhint";
+/// The script event of a change of the layout tool, and the property that it says has changed.
+constexpr ClassID kLayoutToolChangedEvent{30555};
+constexpr ScriptID kToolNameProperty{0x746C4E6D}; // 'tlNm'
+
+/// Fills the tool-changed event's data with the property that `datum` names, before any script hears of it.
+void AddToolNameMutation(IZqUnknown* data, std::int32_t phase, std::uintptr_t datum)
+{
+    if (phase != 0)
+        return;
+    if (datum == 0) {
+        ASSERT_FAIL("propID");
+        return;
+    }
+    const InterfacePtr<IScriptMutationData> mutation(data);
+    if (!mutation) {
+        ASSERT_FAIL("mutationData");
+        return;
+    }
+    mutation->AddChangedProperty(static_cast<ScriptID>(datum));
+}
 
 std::uint32_t SystemTicks()
 {
@@ -171,8 +195,11 @@ void ToolManager::Announce(ITool& tool)
     if (::GetClass(&tool) == lastClass || tool.GetToolType() != kLayoutToolType)
         return;
     lastAnnounced_ = GetUID(&tool);
-    // Scripts that listen for the layout tool's change (event 30555, naming the property 'tlNm') hear of it once the
-    // host's scripting sends events to listeners; until then there is nobody to send it to.
+    // Scripts that listen to the tool manager hear that its layout tool changed.
+    if (const auto tools = FromApplication<IToolManager>())
+        if (const InterfacePtr<IScriptEventSender> scripts{tools.get()})
+            (void)scripts->DispatchScriptEvent(kLayoutToolChangedEvent, AddToolNameMutation,
+                                               static_cast<std::uintptr_t>(kToolNameProperty));
     const auto extensions = FromApplication<IZekController>();
     if (!extensions || !extensions->IsExtensionLoaded(kToolHintExtension, false))
         return;
@@ -253,7 +280,15 @@ void ToolManager::ChooseDefaultTools(bool wasSetUp)
     for (const ClassID type : std::vector<ClassID>(lists_.GetToolTypes())) {
         if (wasSetUp && type != kLayoutToolType)
             continue;
-        ChangeActiveTool(toolBox->QueryToolByClass(type), type, false);
+        const InterfacePtr<ITool> tool = toolBox->QueryToolByClass(type);
+        ChangeActiveTool(tool, type, false);
+        if (!tool)
+            continue;
+        // The layout utility hears whether the default tool has option 512; a layout tool without it says so too.
+        const bool option = tool->HasFlag(kLayoutUtilityToolOption);
+        if (option || ::GetClass(tool.get()) == kLayoutToolType)
+            if (const Utils<FrontDocumentUtils> layout; layout)
+                layout->SetLayoutToolOption(option);
     }
 }
 

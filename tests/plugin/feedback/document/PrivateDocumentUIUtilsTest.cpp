@@ -5,6 +5,7 @@
 #include "hostlib/session/ExecutionContext.h"
 #include "hostlib/session/ISession.h"
 #include "hostlib/session/plug_ins/IPlugIn.h"
+#include "hostlib/widgets/alerts/CAlert.h"
 #include "platform/display/InputInjector.h"
 #include "platform/display/OffscreenDisplay.h"
 #include "platform/lumo/controls/pictures/ImageView.h"
@@ -89,6 +90,32 @@ TEST_F(PrivateDocumentUIUtilsTest, SpaceInTheWarningPressesItsDefaultButtonRathe
     CloseOwnerWindow(owner, kClass);
     EXPECT_EQ(answer, 0) << "OK, not Cancel";
     EXPECT_EQ(windows::ShellOpenedAddresses().size(), opened) << "no browser opened";
+}
+
+TEST_F(PrivateDocumentUIUtilsTest, WithAlertsSwitchedOffTheWarningIsNotShownAndNothingWaits)
+{
+    static constexpr char16_t kClass[] = u"UnattendedOwner";
+    display::OffscreenDisplay display;
+    display::InputInjector hands{display};
+    const HWND owner = OpenWarningOwner(kClass);
+    bool opened = false;
+    DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+        if (!running)
+            return;
+        opened = true;
+        hands.PressChord({display::Key::Space});
+    });
+    // As for a script that runs unattended: the answer is "not shown" rather than a dialog that waits for a person.
+    const bool before = CAlert::SetShowAlerts(false);
+    const int32_t answer = utils_->ShowDocumentWarningDialog({.message = ZqString::Literal("Damaged")});
+    CAlert::SetShowAlerts(before);
+    EXPECT_EQ(answer, -1);
+    EXPECT_FALSE(opened);
+    // With alerts on again the same warning is shown.
+    EXPECT_EQ(utils_->ShowDocumentWarningDialog({.message = ZqString::Literal("Damaged")}), 0);
+    EXPECT_TRUE(opened);
+    DialogWindow::SetRunListener({});
+    CloseOwnerWindow(owner, kClass);
 }
 
 /// The pictures of the dialog's nodes, in drawing order.

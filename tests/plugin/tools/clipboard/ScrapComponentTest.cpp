@@ -7,11 +7,17 @@
 #include "hostlib/commands/IUndoHistory.h"
 #include "hostlib/database/DBUtils.h"
 #include "hostlib/database/IDataBase.h"
+#include "hostlib/dialogs/DialogImplementations.h"
+#include "hostlib/dialogs/DialogWindow.h"
+#include "hostlib/dialogs/IClipboardAllowedInDialog.h"
+#include "hostlib/dialogs/IDialogManager.h"
 #include "hostlib/document/IPageItemHierarchy.h"
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/IArrowKeyPreferences.h"
 #include "hostlib/selection/IClipboardController.h"
+#include "hostlib/selection/IClipboardTextTarget.h"
 #include "hostlib/selection/IDefaultCSB.h"
 #include "hostlib/selection/IDuplicatePreferences.h"
 #include "hostlib/selection/IPendingPasteItems.h"
@@ -30,6 +36,7 @@
 #include "platform/windows/window/Windows.h"
 #include "tests/support/ExpectedAssertions.h"
 #include "tests/support/StubSelectionManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +88,12 @@ struct World {
     ZqPoint duplicateOffset{12, 12};
     /// The items that a paste left waiting to be finished.
     std::vector<UIDRef> pending;
+    /// The view at the front, and the view that the last paste inside or duplicate was given.
+    const IZqUnknown* frontView = nullptr;
+    const IZqUnknown* view = nullptr;
+    /// Whether the selection's text holds back its edits, and whether the edit gate lets them through.
+    bool heldBack = false;
+    bool gateOpen = false;
 };
 World& Seen()
 {
@@ -151,8 +164,9 @@ public:
     {
         return Edit("Paste " + std::to_string(flags));
     }
-    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown*, uint8_t select) override
+    ErrorCode Duplicate(const ZqPoint& offset, const IZqUnknown* view, uint8_t select) override
     {
+        Seen().view = view;
         return Edit("Duplicate " + std::to_string(offset.x) + "," + std::to_string(offset.y) + " "
                     + std::to_string(select));
     }
@@ -161,8 +175,9 @@ public:
         Seen().calls.emplace_back("DeselectAll");
         return kSuccess;
     }
-    ErrorCode PasteInside(IClipboardController*, const IZqUnknown*, const ZqPoint& where) override
+    ErrorCode PasteInside(IClipboardController*, const IZqUnknown* view, const ZqPoint& where) override
     {
+        Seen().view = view;
         if (where == kNoPastePoint)
             return Edit("PasteInside");
         return Edit("PasteInside at " + std::to_string(int(where.x)) + "," + std::to_string(int(where.y)));
@@ -335,11 +350,30 @@ public:
 constexpr auto kPlainBoss = IdFromName<ClassID>("ScrapTestPlainBoss");
 const BossClass kNumber{kNumberBoss, {kIntegerValueImpl, Implementation<TestHierarchy>()}};
 const BossClass kPlain{kPlainBoss, {kIntegerValueImpl}};
-const AddIn kOnUtils{kUtilsBoss, {Implementation<TestFinisher>()}};
+class TestTextTarget final : public CZqUnknown<IClipboardTextTarget> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool QueryEditGate(int32_t which) const override { return which == 0 && Seen().heldBack; }
+};
+
+class TestEditGate final : public CZqUnknown<IEditGateUtility> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool LetsGatedEditsThrough() const override { return Seen().gateOpen; }
+};
+
+class TestFront final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return Seen().frontView; }
+};
+
+const AddIn kOnUtils{kUtilsBoss,
+                     {Implementation<TestFinisher>(), Implementation<TestFront>(), Implementation<TestEditGate>()}};
 const BossClass kEditCmd{kEditCmdBoss, {Implementation<EditCmd>()}};
 const BossClass kSelection{kSelectionBoss,
                            {Implementation<TestManager>(), Implementation<TestScrap>(), Implementation<TestMover>(),
-                            Implementation<TestCoordinates>()}};
+                            Implementation<TestCoordinates>(), Implementation<TestTextTarget>()}};
 const AddIn kSessionContext{kSessionBoss,
                             {Implementation<TestContext>(), Implementation<TestUsageLog>(),
                              Implementation<TestClipboard>(), Implementation<TestPasteForm>(),
@@ -431,6 +465,90 @@ TEST_F(ScrapComponentTest, EachEditIsOneStepUnderItsNameAndCallsTheTargetAsItSho
         EXPECT_EQ(Seen().calls, std::vector<std::string>{row.call});
         EXPECT_EQ(Steps(), before + 1);
         EXPECT_EQ(StepName(), row.step);
+    }
+}
+
+TEST_F(ScrapComponentTest, PasteIntoAndDuplicateGoToTheFrontViewWhilePasteIntoAtThePointerGoesToTheContexts)
+{
+    const InterfacePtr<ISelectionManager> front = CreateObject<ISelectionManager>(kSelectionBoss);
+    Seen().frontView = front.get();
+    Seen().scrap = true;
+    const std::pair<ActionID, const IZqUnknown*> rows[] = {
+        {kPasteInto, front.get()},
+        {kDuplicate, front.get()},
+        // The pointer is over the context's view, so the paste lands there.
+        {kPasteIntoAtPointer, Seen().manager},
+    };
+    for (const auto& [action, view] : rows) {
+        Seen().view = nullptr;
+        Do(action, OnScreen(POINT{10, 20}));
+        EXPECT_EQ(Seen().view, view) << static_cast<int>(action);
+    }
+}
+
+class ClipboardAllowed final : public CZqUnknown<IClipboardAllowedInDialog> {
+public:
+    using CZqUnknown::CZqUnknown;
+};
+const BossClass kHoldingDialog{IdFromName<ClassID>("ScrapTestHoldingDialogBoss"), kDialogBoss, {}};
+const BossClass kAllowingDialog{
+    IdFromName<ClassID>("ScrapTestAllowingDialogBoss"), kDialogBoss, {Implementation<ClipboardAllowed>()}};
+
+TEST_F(ScrapComponentTest, AModalDialogTakesTheClipboardCommandsUnlessItsPanelLetsThemThrough)
+{
+    const TempFolder views;
+    const auto dialogs = FromApplication<IDialogManager>();
+    dialogs->SetOwnerWindow(window_);
+    // Whether Copy is enabled while a modal dialog of that boss is up.
+    const auto enabledWhileUp = [&](const char* boss) {
+        const auto view =
+            views.Write(std::string(boss) + ".view", std::string("dialog class=") + boss
+                                                         + " title=\"$$$/Dialog/OK\"\n"
+                                                           "  button id=ok text=\"$$$/Dialog/OK\" default\n");
+        const auto dialog = dialogs->CreateNewDialogFromFile(TyFile(view));
+        EXPECT_TRUE(dialog) << boss;
+        if (!dialog)
+            return false;
+        std::optional<bool> enabled;
+        DialogWindow::SetRunListener([&](DialogWindow&, bool running) {
+            if (running && !enabled) {
+                enabled = Enabled(kCopy);
+                dialog->CloseDialog();
+            }
+        });
+        dialog->Open();
+        DialogWindow::SetRunListener({});
+        return enabled.value_or(false);
+    };
+    EXPECT_FALSE(enabledWhileUp("ScrapTestHoldingDialogBoss"));
+    EXPECT_TRUE(enabledWhileUp("ScrapTestAllowingDialogBoss"));
+    EXPECT_TRUE(Enabled(kCopy)) << "once the dialog has closed";
+}
+
+TEST_F(ScrapComponentTest, TextThatHoldsBackItsEditsIsNeitherCutNorPastedNorClearedUnlessTheGateIsOpen)
+{
+    Seen().scrap = true;
+    Seen().heldBack = true;
+    const ActionID edits[] = {kCut,   kPaste,    kPasteInPlace, kPasteWithoutFormatting,
+                              kClear, kClearToo, kPasteInto,    kPasteIntoAtPointer};
+    for (const ActionID action : edits) {
+        Seen().calls.clear();
+        const int32_t before = Steps();
+        Do(action, OnScreen(POINT{10, 20}));
+        EXPECT_TRUE(Seen().calls.empty()) << static_cast<int>(action);
+        EXPECT_EQ(Steps(), before) << "not even a step is begun";
+    }
+    // Copy and duplicate change no text, and the gate does not stop them.
+    Seen().calls.clear();
+    Do(kCopy);
+    Do(kDuplicate);
+    EXPECT_EQ(Seen().calls.size(), 2u);
+
+    Seen().gateOpen = true;
+    for (const ActionID action : edits) {
+        Seen().calls.clear();
+        Do(action, OnScreen(POINT{10, 20}));
+        EXPECT_EQ(Seen().calls.size(), 1u) << static_cast<int>(action);
     }
 }
 

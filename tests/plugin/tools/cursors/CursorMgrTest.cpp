@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -480,6 +482,8 @@ TEST_F(CursorMgrTest, TheIBeamLiesOnItsSideWhileTheFrontPresentationShowsVertica
         FrontView::vertical = c.vertical;
         EXPECT_EQ(iBeam->GetCursor(nullptr, {}, c.modifiers), CursorSpec{.cursorID = c.cursor})
             << c.open << c.vertical << c.modifiers;
+        // Only the I-beam on its side changes with Ctrl, so only then is the cursor asked again as a key goes down.
+        EXPECT_EQ(iBeam->ModifiersAffectCursor(nullptr), c.open && c.vertical) << c.open << c.vertical;
     }
     FrontView::open = FrontView::vertical = false;
 }
@@ -710,6 +714,24 @@ TEST(CursorDrawingTest, ACustomCursorWithoutAnIconTakesTheHotSpotOfItsCursorAndS
     const HCURSOR cursor = builder.Build(CursorSpec{.cursorID = 999, .bitmapCreationProc = PaintReadout});
     EXPECT_TRUE(cursor) << "the readout is shown all the same, pointing from its corner";
     DestroyCursor(cursor);
+}
+
+TEST(CursorResourcesTest, AHotSpotIsTwoSigned16BitValuesAndMayLieOutsideTheImage)
+{
+    const std::pair<const char*, std::optional<POINT>> cases[] = {
+        {"5 7", POINT{5, 7}},      {"-3 -32768", POINT{-3, -32768}}, {"32767 0", POINT{32767, 0}},
+        {"32768 0", std::nullopt}, {"0 -32769", std::nullopt},       {"5", std::nullopt},
+        {"x y", std::nullopt},
+    };
+    for (const auto& [text, hotSpot] : cases) {
+        std::istringstream in(text);
+        const auto read = CursorResources::ReadHotSpot(in);
+        ASSERT_EQ(read.has_value(), hotSpot.has_value()) << text;
+        if (read) {
+            EXPECT_EQ(read->x, hotSpot->x) << text;
+            EXPECT_EQ(read->y, hotSpot->y) << text;
+        }
+    }
 }
 
 TEST(CursorDrawingTest, RightAlignedCursorsAreTheReadoutsThatPointRight)

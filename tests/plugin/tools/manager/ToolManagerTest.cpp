@@ -7,6 +7,9 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/CObserver.h"
+#include "hostlib/scripting/IScriptEventSender.h"
+#include "hostlib/selection/FrontDocumentUtils.h"
+#include "hostlib/selection/ITool.h"
 #include "hostlib/session/application/IHostApplication.h"
 #include "hostlib/tools/IToolCmdData.h"
 #include "hostlib/tools/ToolIds.h"
@@ -54,7 +57,40 @@ public:
     }
 };
 
-const AddIn kOnApplication{kApplicationBoss, {Implementation<TestController>(), Implementation<TestEvents>()}};
+/// The script events that the application's objects sent, each with the properties its data said had changed.
+struct ScriptEvents {
+    static inline std::vector<std::pair<ClassID, std::vector<ScriptID>>> sent;
+};
+
+class TestMutationData final : public CZqUnknown<IScriptMutationData> {
+public:
+    using CZqUnknown::CZqUnknown;
+    void AddChangedProperty(ScriptID property) override { properties_.push_back(property); }
+    [[nodiscard]] const std::vector<ScriptID>& GetChangedProperties() const override { return properties_; }
+
+private:
+    std::vector<ScriptID> properties_;
+};
+const BossClass kTestMutationData{IdFromName<ClassID>("ToolTestMutationDataBoss"),
+                                  {Implementation<TestMutationData>()}};
+
+class TestScriptEvents final : public CZqUnknown<IScriptEventSender> {
+public:
+    using CZqUnknown::CZqUnknown;
+    ErrorCode DispatchScriptEvent(ClassID event, Callback callback, std::uintptr_t datum) override
+    {
+        const auto data = CreateObject<IScriptMutationData>(kTestMutationData.bossClass);
+        callback(data.get(), 0, datum);
+        ScriptEvents::sent.emplace_back(event, data->GetChangedProperties());
+        return kSuccess;
+    }
+    std::int32_t AddScriptEventListener(ClassID, Listener) override { return 0; }
+    void RemoveScriptEventListener(std::int32_t) override { }
+};
+
+const AddIn kOnApplication{
+    kApplicationBoss,
+    {Implementation<TestController>(), Implementation<TestEvents>(), Implementation<TestScriptEvents>()}};
 
 TEST_F(ToolManagerTest, SetupSortsTheToolsMovesSubToolsUnderTheirParentsAndChoosesEachTypesDefault)
 {
@@ -79,6 +115,44 @@ TEST_F(ToolManagerTest, SetupSortsTheToolsMovesSubToolsUnderTheirParentsAndChoos
     EXPECT_THAT(TopLevel(), ElementsAre(kSelect, kHand, kOther)) << "a second setup changes no list";
     EXPECT_EQ(Active(), kSelect) << "it chooses the layout type's default again";
     EXPECT_THAT(Calls(), ElementsAre("-7101", "+118800")) << "and only that type's";
+}
+
+/// The layout utility, which keeps what it was told of the default layout tool's option 512.
+struct LayoutToolOption {
+    static inline std::vector<bool> told;
+};
+
+class TestLayoutUtility final : public CZqUnknown<FrontDocumentUtils> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] const IZqUnknown* GetFrontView() const override { return nullptr; }
+    void SetLayoutToolOption(bool on) override { LayoutToolOption::told.push_back(on); }
+};
+const AddIn kLayoutUtility{kUtilsBoss, {Implementation<TestLayoutUtility>()}};
+
+/// The default tool of a type of its own, with option 512.
+constexpr ClassID kOptionType{7002};
+class OptionTool final : public CZqUnknown<ITool> {
+public:
+    using CZqUnknown::CZqUnknown;
+    [[nodiscard]] bool HasFlag(uint32_t flag) const override { return flag == 512; }
+    [[nodiscard]] ClassID GetToolType() const override { return kOptionType; }
+};
+const BossClass kOptionToolClass{kOptionType, {Implementation<OptionTool>()}};
+
+TEST_F(ToolManagerTest, SetupTellsTheLayoutUtilityWhetherADefaultToolHasOption512)
+{
+    LayoutToolOption::told.clear();
+    Add(kSelect, 10);
+    Add(kOther, 5, {}, 2);
+    Add(kOptionType, 6, {}, 2);
+    tools_->Setup();
+    // The layout type's default lacks the option, the other type's default has none to tell, the third has it.
+    EXPECT_THAT(LayoutToolOption::told, ElementsAre(false, true));
+
+    LayoutToolOption::told.clear();
+    tools_->Setup();
+    EXPECT_THAT(LayoutToolOption::told, ElementsAre(false)) << "a later setup chooses only the layout type's default";
 }
 
 TEST_F(ToolManagerTest, SetupReportsToolsItCannotPlace)
@@ -209,6 +283,26 @@ TEST_F(ToolManagerTest, TheToolHintExtensionHearsOfEachNewLayoutToolThatWasAnnou
     Extensions::sent.clear();
     tools_->SetActiveTool(NewTool(kSelect), kLayoutType);
     EXPECT_TRUE(Extensions::sent.empty()) << "nothing is sent while the extension is not loaded";
+}
+
+TEST_F(ToolManagerTest, ScriptsHearOfEachNewLayoutToolThatWasAnnouncedAsAChangeOfItsName)
+{
+    Add(kSelect, 10);
+    Add(kFrame, 20);
+    Add(kOther, 5, {}, 2);
+    ScriptEvents::sent.clear();
+    tools_->Setup();
+    EXPECT_TRUE(ScriptEvents::sent.empty()) << "choosing the default tools announces nothing";
+
+    const auto frame = NewTool(kFrame);
+    tools_->SetActiveTool(frame, kLayoutType);
+    tools_->SetActiveTool(frame, kLayoutType);
+    tools_->SetActiveTool(NewTool(kOther), kOtherType);
+    tools_->SetActiveTool(NewTool(kSelect), kLayoutType);
+    constexpr ScriptID kToolName{0x746C4E6D};
+    using Sent = std::pair<ClassID, std::vector<ScriptID>>;
+    EXPECT_THAT(ScriptEvents::sent, ElementsAre(Sent{ClassID{30555}, {kToolName}}, Sent{ClassID{30555}, {kToolName}}))
+        << "the same class again, or another type, is not announced";
 }
 
 TEST_F(ToolManagerTest, TheToolBoxAnnouncesEachSwitchWithTheCommandThatCarriesTheTool)
