@@ -176,6 +176,7 @@ public:
     InterfacePtr<IZekPanel> QueryPanel(std::string_view, std::string_view) override { return {}; }
     InterfacePtr<IZekPanel> QueryPanelByActionID(ActionID) override { return {}; }
     void RefreshPanel(std::string_view) override { }
+    void Shutdown() override { }
 };
 
 /// Knows no panel of its own, and hears which ones it is asked to show.
