@@ -12,7 +12,6 @@
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
 #include "hostlib/observers/IObserver.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/ISelectionManager.h"
 #include "hostlib/selection/ITextFrameOptionsAvailability.h"
@@ -26,6 +25,7 @@
 #include "hostlib/tools/ToolIds.h"
 #include "hostlib/widgets/IHostedWidgetNode.h"
 #include "hostlib/widgets/IPanelControlData.h"
+#include "hostlib/widgets/panels/IPrivateTarnUtils.h"
 #include "hostlib/window/IPositioningHelper.h"
 #include "platform/lumo/controls/containers/Box.h"
 #include "platform/lumo/core/Assertions.h"
@@ -299,8 +299,9 @@ void ContextBarHUDPanelMgr::PlaceContextBar(ZqRect& anchor)
         SizeToView(InParent(*ribbon).Width() - kTrailingSpace);
     const ZqRect frame = window_->GetFrameBBox();
     const ZqPoint topLeft = ChoosePlacement(*helper, anchor, frame.Dimensions(), *room);
-    // Through the window, which stores every position it takes.
-    window_->SetPosition(TruncateZqRealToInt32(std::round(topLeft.x)), TruncateZqRealToInt32(std::round(topLeft.y)));
+    const HWND window = window_->GetSysWindow();
+    SetWindowPos(window, nullptr, TruncateZqRealToInt32(std::round(topLeft.x)),
+                 TruncateZqRealToInt32(std::round(topLeft.y)), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!window_->IsVisible())
         window_->SetVisible(true);
     ++placements_;
@@ -584,9 +585,9 @@ ContextKindFacts ContextBarHUDPanelMgr::GatherFacts(const UIDList& items) const
     facts.hasActiveContext = ActiveContext() != nullptr;
     facts.hasFrontDocument = HasFrontDocument();
     facts.activeTool = ActiveLayoutTool();
-    // The layout's presentation mode shows no bar.
-    const Utils<FrontDocumentUtils> front;
-    facts.presentationMode = front && front->IsFrontDocumentFullScreen();
+    // The front view full screen without the interface is the layout's presentation mode, which shows no bar.
+    const Utils<IPrivateTarnUtils> tarn;
+    facts.presentationMode = tarn && tarn->IsTargetFullScreenWithoutUI();
     const UIDRef first = items.IsEmpty() ? kInvalidUIDRef : items.GetRef(0);
     facts.itemTest2 = ContextBarItemTests::IsPlacedPicture(first);
     facts.itemTest3 = facts.itemTest4 = ContextBarItemTests::IsExcluded(first);

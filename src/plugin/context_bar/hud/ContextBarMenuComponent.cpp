@@ -25,6 +25,7 @@
 #include "platform/lumo/core/Assertions.h"
 #include "plugin/context_bar/hud/api/ContextBarIds.h"
 #include "plugin/context_bar/hud/api/ContextBarUsage.h"
+#include "plugin/context_bar/hud/api/IContextBarHUDPanelMgr.h"
 #include "plugin/context_bar/hud/api/IContextBarHUDPrefs.h"
 #include "plugin/generative/api/ICreativeAssistantUtils.h"
 #include "plugin/generative/api/IZekGenAIUtils.h"
@@ -258,8 +259,15 @@ void ContextBarMenuComponent::TogglePinned()
     const auto prefs = FromWorkspace<IContextBarHUDPrefs>();
     if (!prefs)
         return;
-    // The bar's place is stored wherever it goes, so a pinned bar stays where it stands.
     const bool pin = !prefs->GetIsPinned();
+    // A bar pinned before it was ever dragged stays where it stands, not at a place stored long ago or at none.
+    const Utils<IContextBarHUDPanelMgr> manager;
+    if (const auto frame = pin && manager ? manager->GetBarFrame() : std::nullopt) {
+        if (const auto command = CmdUtils::CreateCommand(ContextBarCommands::kSetPosition)) {
+            SetData<IPointValue>(command.get(), frame->LeftTop());
+            CmdUtils::ProcessCommand(command.get());
+        }
+    }
     RunFlagCommand(ContextBarCommands::kSetIsPinned, pin);
     LogGenerativeEvent(Event("Text To Image", "click", "pin", kBarViewType));
 }

@@ -200,8 +200,6 @@ TEST_F(ContextBarManagerTest, StandsAboveTheViewsLowerEdgeWithNothingSelected)
     EXPECT_EQ(frame->top, origin.y + 500 - 92 + 24);
     EXPECT_NEAR(frame->left + frame->Width() / 2, origin.x + 350, 1);
     EXPECT_EQ(frame->Height(), 36);
-    // Each place the bar is given is stored, so that pinning it keeps it there.
-    EXPECT_EQ(FromWorkspace<IContextBarHUDPrefs>()->GetHUDPosition(), frame->LeftTop());
 }
 
 TEST_F(ContextBarManagerTest, HidesWhenThereIsNothingToOfferOrTheBarIsSwitchedOff)

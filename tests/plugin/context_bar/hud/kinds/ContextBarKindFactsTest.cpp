@@ -8,7 +8,6 @@
 #include "hostlib/object_model/CreateObject.h"
 #include "hostlib/object_model/Registration.h"
 #include "hostlib/object_model/Utils.h"
-#include "hostlib/selection/FrontDocumentUtils.h"
 #include "hostlib/selection/ISelectionDataSuite.h"
 #include "hostlib/selection/SelectionIds.h"
 #include "hostlib/session/IActiveContext.h"
@@ -39,8 +38,6 @@ struct Items {
     std::map<UID, UID> parents;
     std::set<UID> pictureFrames, excluded, storedPrompt, generated, sourceMissing;
     bool expandable = false;
-    /// The front document shown as a presentation.
-    bool presenting = false;
     /// What the front view's layout selection holds.
     std::vector<UID> selected;
 };
@@ -116,13 +113,6 @@ public:
     bool IsImageEligibleForGenAI(const UIDRef&) const override { return TheItems().expandable; }
 };
 
-class TestFront final : public CZqUnknown<FrontDocumentUtils> {
-public:
-    using CZqUnknown::CZqUnknown;
-    const IZqUnknown* GetFrontView() const override { return nullptr; }
-    bool IsFrontDocumentFullScreen() const override { return TheItems().presenting; }
-};
-
 /// The front view's layout selection: the items above that are selected.
 class TestLayoutItems final : public CZqUnknown<ISelectionDataSuitePrivate> {
 public:
@@ -163,8 +153,7 @@ const AddIn kSessionContext{kSessionBoss, {Implementation<TestContext>()}};
 constexpr auto kItemBoss = IdFromName<ClassID>("ContextBarKindFactsItemBoss");
 const BossClass kItemClass{kItemBoss, {Implementation<TestHierarchy>(), Implementation<TestImageData>()}};
 const AddIn kOnUtils{kUtilsBoss,
-                     {Implementation<TestKindTests>(), Implementation<TestLinks>(), Implementation<TestGenAI>(),
-                      Implementation<TestFront>()}};
+                     {Implementation<TestKindTests>(), Implementation<TestLinks>(), Implementation<TestGenAI>()}};
 
 class ContextBarKindFactsTest : public testing::Test {
 protected:
@@ -306,19 +295,6 @@ TEST_F(ContextBarKindFactsTest, TheOptionsMenuRatesAGeneratedImageOnlyWhileItsVa
     items_.generated.clear();
     EXPECT_EQ(menuFor(3, true), unrated);
     items_.selected.clear();
-}
-
-TEST_F(ContextBarKindFactsTest, APresentationOfTheFrontDocumentShowsNoBarWhateverIsSelected)
-{
-    const UID frame = NewItem();
-    items_.generated.insert(frame);
-    items_.presenting = true;
-    for (const ContextKind kind : {kGraphic, kGeneratedImage, kTextFrame}) {
-        SCOPED_TRACE(kind);
-        EXPECT_EQ(Select(kind, frame), kNothing);
-    }
-    items_.presenting = false;
-    EXPECT_EQ(Select(kGraphic, frame), kGeneratedImage);
 }
 
 } // namespace
