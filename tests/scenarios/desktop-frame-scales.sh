@@ -21,7 +21,7 @@ frame_window() {
 # frame STATE: the frame's bounds, as the state gives them.
 frame() { printf '%s' "$1" | grep -o '"bounds":\[[0-9,-]*\],"modal":false,"title":"Tessary"' | grep -o '\[[0-9,-]*\]' | tr -d '[]' | tr , ' '; }
 # shown STATE NODE: whether the control is shown with a width.
-shown() { printf '%s' "$1" | grep -q "\"$2\":{\"bounds\":\[[0-9-]*,[0-9-]*,[1-9][0-9]*,[0-9]*\],\"enabled\":[a-z]*,\"visible\":true}"; }
+shown() { printf '%s' "$1" | grep -q "\"$2\":{\"bounds\":\[[0-9-]*,[0-9-]*,[1-9][0-9]*,[0-9]*\],\(\"clickable\":true,\)\{0,1\}\"enabled\":[a-z]*,\"visible\":true}"; }
 # left_of STATE A B WHAT: A ends where B begins, or before it.
 left_of() {
     set -- "$1" "$2" "$3" "$4" $(bounds "$1" "$2") $(bounds "$1" "$3")

@@ -33,7 +33,7 @@ next_state shown "Window > Pages did not bring the palette back"
 [ -n "$(window Pages)" ] || fail "Pages came back without its window: $(printf '%s' "$shown" | grep -o '"windows":\[[^]]*\]'); $(for w in $(xdotool search --name . 2>/dev/null); do printf '%s ' "$(xdotool getwindowname "$w" 2>/dev/null)"; xwininfo -id "$w" 2>/dev/null | grep 'Map State'; done)"
 set -- $(panel "$shown" Pages)
 [ $# -eq 4 ] || fail "Pages is not shown again: $shown"
-printf '%s' "$shown" | grep -q '"HostPagesRows":{"bounds":\[[0-9,-]*\],"enabled":true,\("items":\[[^]]*\],\)\{0,1\}"visible":true}' \
+printf '%s' "$shown" | grep -q '"HostPagesRows":{"bounds":\[[0-9,-]*\],\("clickable":true,\)\{0,1\}"enabled":true,\("items":\[[^]]*\],\)\{0,1\}"visible":true}' \
     || fail "Pages came back empty: its rows are not shown"
 set -- $(bounds "$shown" HostPagesRows) $(panel "$shown" Pages)
 [ "$1" -ge "$5" ] && [ "$2" -ge "$6" ] && [ $(($1 + $3)) -le $(($5 + $7)) ] && [ $(($2 + $4)) -le $(($6 + $8)) ] \

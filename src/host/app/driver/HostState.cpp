@@ -143,6 +143,10 @@ void AddControls(const lumoui::ui::UI_Node& node, json& controls, bool seen, POI
         json& shown = controls[node.GetNodeId()];
         if (&node == keyboard)
             shown["keyboard"] = true;
+        // One that takes the pointer and shows it, as a button or a field does.
+        if (const auto* control = dynamic_cast<const lumoui::controls::Control*>(&node);
+            control && control->ShowsHover())
+            shown["clickable"] = true;
         if (const auto* field = dynamic_cast<const lumoui::controls::TextField*>(&node))
             shown["text"] = lumocore::ToUTF8(field->GetText());
         else if (const auto* label = dynamic_cast<const lumoui::controls::Label*>(&node)) {

@@ -5,6 +5,7 @@
 #include "platform/lumo/scrivet/Scrivet.h"
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/lumo/ui/window/UI_PopupWindow.h"
+#include "platform/lumo/ui/window/UI_WindowHost.h"
 #include "platform/windows/core/Hooks.h"
 #include "platform/windows/core/Synchronization.h"
 #include "platform/windows/input/Input.h"
@@ -13,7 +14,10 @@
 #include "platform/windows/window/Windows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace lumoui::controls {
 
@@ -98,8 +102,9 @@ void CollectClickable(const ui::UI_Node& node, const Control& of, std::vector<Re
 }
 
 /// Where a tip of `size` goes by `at` within `room`: below it, beside it to the right, above it, or beside it to the
-/// left, the first of them that stays in the room and covers none of `avoid`; below, or above where below has no
-/// room, when each covers something.
+/// left, the first of them that stays in the room and covers none of `avoid`; where each covers something, the one
+/// that moves least when moved on in its own direction past what it covers; below, or above where below has no room,
+/// when none can be clear.
 PointF PlaceBeside(const RectF& at, SizeF size, float gap, const RectF& room, const std::vector<RectF>& avoid)
 {
     const auto clampX = [&](float x) { return std::clamp(x, room.x, std::max(room.x, room.Right() - size.width)); };
@@ -118,6 +123,44 @@ PointF PlaceBeside(const RectF& at, SizeF size, float gap, const RectF& room, co
     for (const PointF p : {below, right, above, left})
         if (inRoom(p) && clear(p))
             return p;
+    // Each covers something: the nearest of them moved on in its own direction past what it covers, as beside a tool
+    // past the column of buttons docked next to it.
+    const auto pushed = [&](PointF p, float dx, float dy) -> std::optional<PointF> {
+        for (std::size_t step = 0; step <= avoid.size() && inRoom(p); ++step) {
+            const RectF tip{p.x, p.y, size.width, size.height};
+            bool moved = false;
+            for (const RectF& other : avoid) {
+                if (!tip.Intersects(other))
+                    continue;
+                if (dx > 0)
+                    p.x = std::max(p.x, other.Right() + gap);
+                else if (dx < 0)
+                    p.x = std::min(p.x, other.x - gap - size.width);
+                else if (dy > 0)
+                    p.y = std::max(p.y, other.Bottom() + gap);
+                else
+                    p.y = std::min(p.y, other.y - gap - size.height);
+                moved = true;
+            }
+            if (!moved)
+                return p;
+        }
+        return std::nullopt;
+    };
+    std::optional<PointF> nearest;
+    float distance = 0;
+    const std::array<std::pair<PointF, PointF>, 4> ways{
+        {{below, {0, 1}}, {right, {1, 0}}, {above, {0, -1}}, {left, {-1, 0}}}};
+    for (const auto& [start, way] : ways) {
+        const auto p = pushed(start, way.x, way.y);
+        const float moved = p ? std::abs(p->x - start.x) + std::abs(p->y - start.y) : 0;
+        if (p && (!nearest || moved < distance)) {
+            nearest = p;
+            distance = moved;
+        }
+    }
+    if (nearest)
+        return *nearest;
     if (inRoom(below))
         return below;
     return {below.x, std::max(room.y, above.y)};
@@ -206,10 +249,21 @@ bool ToolTip::ShowOnScreen(const Control& control)
     const auto screen = root ? ui::UI_PopupWindow::ScreenOf(*root) : std::nullopt;
     if (!screen)
         return false;
+    // Clear of what may be clicked in every window shown, not only the control's own: a palette docked beside it
+    // has a window of its own.
     std::vector<RectF> avoid;
-    CollectClickable(*root, control, avoid);
-    for (RectF& rect : avoid)
-        rect = rect.Translated(screen->origin);
+    for (const ui::UI_WindowHost* host : ui::UI_WindowHost::All()) {
+        const HWND window = host->GetWindow();
+        const ui::UI_RootNode& other = host->GetRoot();
+        if (!window || !IsWindowVisible(window) || other.GetScale() <= 0)
+            continue;
+        POINT origin{};
+        ClientToScreen(window, &origin);
+        const std::size_t first = avoid.size();
+        CollectClickable(other, control, avoid);
+        for (std::size_t i = first; i < avoid.size(); ++i)
+            avoid[i] = avoid[i].Translated(PointF{float(origin.x), float(origin.y)} / other.GetScale());
+    }
     return OpenBeside(
         screen->window, control.GetBoundsInRoot().Translated(screen->origin), screen->room, screen->scale,
         [] { HideAll(); }, avoid);

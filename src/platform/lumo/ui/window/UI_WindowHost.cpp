@@ -111,6 +111,11 @@ UI_WindowHost* UI_WindowHost::FromRoot(const UI_RootNode& root)
     return found == hosts.end() ? nullptr : *found;
 }
 
+std::vector<UI_WindowHost*> UI_WindowHost::All()
+{
+    return BoundHosts();
+}
+
 LRESULT UI_WindowHost::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* host = FromWindow(window);

@@ -3,6 +3,8 @@
 #include "platform/lumo/ui/UI_RootNode.h"
 #include "platform/windows/core/Types.h"
 
+#include <vector>
+
 namespace lumoui::ui {
 
 /// Binds a tree of nodes to a window: its paint messages draw the damaged area, its mouse and key messages become
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] static UI_WindowHost* FromWindow(HWND window);
     /// The host whose window shows the tree, or null.
     [[nodiscard]] static UI_WindowHost* FromRoot(const UI_RootNode& root);
+    /// Every host bound to a window now, in the order in which they were bound.
+    [[nodiscard]] static std::vector<UI_WindowHost*> All();
 
 private:
     static LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

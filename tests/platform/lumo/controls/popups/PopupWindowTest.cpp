@@ -251,6 +251,45 @@ TEST_F(PopupWindowTest, ATipWithoutRoomInASmallPopupShowsInAWindowOfItsOwnBelowI
     inside->Hide();
 }
 
+TEST_F(PopupWindowTest, ATipOnTheScreenStandsClearOfWhatOtherWindowsOfferToClick)
+{
+    // A tool in a window no taller than itself, a button in a window of its own right under it and a bar of them
+    // beside it, as a palette docked next to the tool box is.
+    auto tool = MakeRef<Button>(u"A");
+    tool->SetToolTip(u"Tells what the button does, at some length");
+    ui::UI_PopupWindow window(frame_, tool, {200, 200, 40, 24}, 1, [] {});
+    const auto windowWith = [&](const RectF& at, IntrusivePtr<Button> button) {
+        const HWND made = CreateWindowExW(0, kClass, u"", WS_POPUP | WS_VISIBLE, int(at.x), int(at.y), int(at.width),
+                                          int(at.height), frame_, nullptr, nullptr, nullptr);
+        auto tree = MakeRef<ui::UI_RootNode>();
+        tree->AddChild(button);
+        auto host = std::make_unique<ui::UI_WindowHost>(made, tree);
+        button->SetBounds(tree->GetLocalBounds());
+        return std::pair{made, std::move(host)};
+    };
+    const RectF nextAt{200, 228, 40, 24};
+    const RectF besideAt{244, 180, 400, 64};
+    auto next = windowWith(nextAt, MakeRef<Button>(u"B"));
+    auto beside = windowWith(besideAt, MakeRef<Button>(u"Open"));
+    Pump();
+
+    const auto tip = ToolTip::ShowFor(*tool);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(tip->GetRootNode(), tool->GetRootNode());
+    const auto screen = ui::UI_PopupWindow::ScreenOf(*tip->GetRootNode());
+    ASSERT_TRUE(screen);
+    const RectF shown{screen->origin.x, screen->origin.y, tip->GetBounds().width, tip->GetBounds().height};
+    EXPECT_FALSE(shown.Intersects({200, 200, 40, 24})) << "clear of its own control";
+    EXPECT_FALSE(shown.Intersects(nextAt)) << "clear of the button below, in another window";
+    EXPECT_FALSE(shown.Intersects(besideAt)) << "clear of the one beside, in another window";
+    tip->Hide();
+
+    next.second.reset();
+    beside.second.reset();
+    DestroyWindow(next.first);
+    DestroyWindow(beside.first);
+}
+
 // The tree keeps a control hovered when it moves from under the pointer that stays still, or when a window comes over
 // it, as the touch window over the classic one; the tip that was waiting then shows for nothing under the pointer.
 TEST_F(PopupWindowTest, ATipShowsOnlyWhileThePointerIsOverItsControlOnTheScreen)
