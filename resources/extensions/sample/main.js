@@ -35,8 +35,8 @@ const clientFunctions = [
   { label: "Plug-ins Icon", call: (host) => host.text(10, "pluginIcon") },
   { label: "Plug-ins Panel", call: (host) => host.text(10, "pluginsPanel") },
   { label: "Three-Page Preset", call: (host) => host.action(19, JSON.stringify({ pages: 3 })) },
-  // Numbers that no host function has: each kind answers its neutral result, and the host reports the call.
-  { label: "Unknowns", call: (host) => [host.text(24), host.integer(2), host.real(1), host.boolean(15)] },
+  // No button calls a number that no host function has: the host reports such a call as a fault of its own, and a
+  // click in a supplied panel is no fault. The neutral answers to those numbers are the host's tests' to show.
 ];
 
 function showClientAnswer(label, answer) {
