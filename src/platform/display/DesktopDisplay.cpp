@@ -59,6 +59,10 @@ DesktopDisplay::DesktopDisplay(SdlWindow hiddenWindow, bool inputMethodHeldBack,
     SDL_AddEventWatch(&WatchEvent, this);
     context_.x11 = x11_;
     context_.managed = WindowManagerRuns(x11_);
+    // The window manager's title bar stands where the program leaves room for one at scale 1: at every other scale
+    // the frame would otherwise open lower and shorter than it was left, below a strip of the desktop.
+    if (context_.managed)
+        KeepCaptionsUnscaled();
     context_.sharedImages = CanShareImages(x11_);
     // A press keeps the X server's own grab on the window pressed: SDL would move it to the window that has the
     // keyboard.

@@ -79,7 +79,7 @@ Display::~Display()
 
 int Display::CaptionHeight() const
 {
-    return static_cast<int>(std::lround(28 * scale_));
+    return static_cast<int>(std::lround(28 * (captionsScaled_ ? scale_ : 1.0)));
 }
 
 Surface& Display::AddSurface(SurfaceId id, const SurfaceOptions& options)

@@ -105,6 +105,8 @@ protected:
     virtual bool OnWarpMouse(Point /*position*/) { return false; }
 
     void RemoveAllSurfaces() { surfaces_.clear(); }
+    /// A title bar that a window manager draws keeps its own pixels, whatever the program's scale.
+    void KeepCaptionsUnscaled() { captionsScaled_ = false; }
 
 private:
     struct Press {
@@ -120,6 +122,7 @@ private:
     void DrawFrame(cairo_t* context, const Surface& surface) const;
 
     double scale_;
+    bool captionsScaled_ = true;
     std::vector<std::unique_ptr<Surface>> surfaces_; // Back to front.
     SurfaceId focused_ = kNoSurface;
     std::deque<Event> events_;
