@@ -15,117 +15,94 @@ void Announce(IZqUnknown* preference, ZqIID iid)
         subject->PostLazyNotification(iid);
 }
 
-class RulersViewPrefs final : public CZqUnknown<IRulersViewPrefs> {
+/// One of the view preferences: a change is stored for undo and told to the workspace's lazy observers, and setting
+/// what is already there changes nothing.
+template <class Interface>
+class ViewPreference : public CZqUnknown<Interface> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using CZqUnknown<Interface>::CZqUnknown;
+
+protected:
+    template <class Value>
+    void Change(Value& stored, Value value)
+    {
+        if (value == stored)
+            return;
+        this->PreDirty();
+        stored = value;
+        Announce(this, Interface::kIID);
+    }
+};
+
+class RulersViewPrefs final : public ViewPreference<IRulersViewPrefs> {
+public:
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetRulersShown() const override { return shown_; }
-    void SetRulersShown(bool shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetRulersShown(bool shown) override { Change(shown_, shown); }
 
 private:
     bool shown_ = true;
 };
 
-class GuidesViewPrefs final : public CZqUnknown<IGuidesViewPrefs> {
+class GuidesViewPrefs final : public ViewPreference<IGuidesViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetGuidesShown() const override { return shown_; }
-    void SetGuidesShown(bool shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetGuidesShown(bool shown) override { Change(shown_, shown); }
 
 private:
     bool shown_ = true;
 };
 
-class FrameEdgesViewPrefs final : public CZqUnknown<IFrameEdgesViewPrefs> {
+class FrameEdgesViewPrefs final : public ViewPreference<IFrameEdgesViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetFrameEdgesShown() const override { return shown_; }
-    void SetFrameEdgesShown(bool shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetFrameEdgesShown(bool shown) override { Change(shown_, shown); }
 
 private:
     bool shown_ = true;
 };
 
-class BaselineGridViewPrefs final : public CZqUnknown<IBaselineGridViewPrefs> {
+class BaselineGridViewPrefs final : public ViewPreference<IBaselineGridViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetBaselineGridShown() const override { return shown_; }
-    void SetBaselineGridShown(bool shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetBaselineGridShown(bool shown) override { Change(shown_, shown); }
 
 private:
     bool shown_ = false;
 };
 
-class SmartGuidesViewPrefs final : public CZqUnknown<ISmartGuidesViewPrefs> {
+class SmartGuidesViewPrefs final : public ViewPreference<ISmartGuidesViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] int32_t GetSmartGuidesShown() const override { return shown_; }
-    void SetSmartGuidesShown(int32_t shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetSmartGuidesShown(int32_t shown) override { Change(shown_, shown); }
 
 private:
     int32_t shown_ = 1;
 };
 
-class TextEditingPrefs final : public CZqUnknown<ITextEditingPrefs> {
+class TextEditingPrefs final : public ViewPreference<ITextEditingPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetHiddenCharactersShown() const override { return shown_; }
-    void SetHiddenCharactersShown(bool shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetHiddenCharactersShown(bool shown) override { Change(shown_, shown); }
 
 private:
     bool shown_ = false;
 };
 
-class EditorialViewPrefs final : public CZqUnknown<IEditorialViewPrefs> {
+class EditorialViewPrefs final : public ViewPreference<IEditorialViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetParagraphBreakMarksShown() const override { return marks_; }
     void SetParagraphBreakMarksShown(bool shown) override { Change(marks_, shown); }
@@ -133,50 +110,27 @@ public:
     void SetDepthRulerShown(bool shown) override { Change(ruler_, shown); }
 
 private:
-    void Change(bool& stored, bool shown)
-    {
-        if (shown == stored)
-            return;
-        PreDirty();
-        stored = shown;
-        Announce(this, kIID);
-    }
-
     bool marks_ = false;
     bool ruler_ = true;
 };
 
-class NotesViewPrefs final : public CZqUnknown<INotesViewPrefs> {
+class NotesViewPrefs final : public ViewPreference<INotesViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetNotesHidden() const override { return hidden_; }
-    void SetNotesHidden(bool hidden) override
-    {
-        if (hidden == hidden_)
-            return;
-        PreDirty();
-        hidden_ = hidden;
-        Announce(this, kIID);
-    }
+    void SetNotesHidden(bool hidden) override { Change(hidden_, hidden); }
 
 private:
     bool hidden_ = false;
 };
 
-class TrackChangesViewPrefs final : public CZqUnknown<ITrackChangesViewPrefs> {
+class TrackChangesViewPrefs final : public ViewPreference<ITrackChangesViewPrefs> {
 public:
-    using CZqUnknown::CZqUnknown;
+    using ViewPreference::ViewPreference;
 
     [[nodiscard]] bool GetTrackChangesShown() const override { return shown_; }
-    void SetTrackChangesShown(bool shown) override
-    {
-        if (shown == shown_)
-            return;
-        PreDirty();
-        shown_ = shown;
-        Announce(this, kIID);
-    }
+    void SetTrackChangesShown(bool shown) override { Change(shown_, shown); }
 
 private:
     bool shown_ = false;
